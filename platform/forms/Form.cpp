@@ -1,0 +1,189 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/FormRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPropertyAnimation>
+#include <QScreen>
+
+namespace zforms {
+
+namespace {
+
+// Sends key presses to the window of the focused control before the control sees them.
+class KeyPreviewFilter : public QObject {
+public:
+  static void ensureInstalled() {
+    static KeyPreviewFilter *filter = nullptr;
+    if (!filter && qApp) {
+      filter = new KeyPreviewFilter(qApp);
+      qApp->installEventFilter(filter);
+    }
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+      return false;
+    auto *form = qobject_cast<Form *>(widget->window());
+    if (!form || !form->KeyPreview())
+      return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+      // A key the window consumes must not turn into a shortcut of some other widget; the
+      // press itself follows and is previewed then.
+      return false;
+    }
+    return form->PreviewKeyPress(key);
+  }
+
+private:
+  using QObject::QObject;
+};
+
+} // namespace
+
+Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {
+  KeyPreviewFilter::ensureInstalled();
+  FormRegistry::add(this);
+}
+
+Form::~Form() { FormRegistry::remove(this); }
+
+bool Form::PreviewKeyPress(QKeyEvent *event) {
+  int key = event->key();
+  FormKeyDown(key, event->modifiers());
+  if (key == 0)
+    return true;
+  const QString text = event->text();
+  if (text.size() == 1) {
+    QChar ch = text.at(0);
+    FormKeyPress(ch);
+    if (ch.isNull())
+      return true;
+  }
+  return false;
+}
+
+int Form::ShowModal() {
+  if (loop_)
+    return modalResult_;
+  modalResult_ = mrNone;
+  freeAfterModal_ = false;
+  const Qt::WindowModality previous = windowModality();
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  loop_ = &loop;
+  QPointer<Form> self(this);
+  show();
+  if (isVisible())
+    loop.exec(QEventLoop::DialogExec);
+  if (!self)
+    return mrCancel;
+  loop_ = nullptr;
+  setWindowModality(previous);
+  const int result = modalResult_;
+  if (freeAfterModal_)
+    deleteLater();
+  return result;
+}
+
+void Form::Show() { show(); }
+
+void Form::SetModalResult(int result) {
+  modalResult_ = result;
+  if (result != mrNone && loop_ && !closing_) {
+    if (!Close())
+      modalResult_ = mrNone;
+  }
+}
+
+bool Form::Close() {
+  if (closing_)
+    return false;
+  closing_ = true;
+  const bool canClose = FormCloseQuery();
+  CloseAction action = defaultAction_;
+  if (canClose)
+    FormClose(action);
+  closing_ = false;
+  if (!canClose || action == CloseAction::None)
+    return false;
+
+  if (loop_ && modalResult_ == mrNone)
+    modalResult_ = mrCancel;
+  switch (action) {
+  case CloseAction::Minimize:
+    showMinimized();
+    break;
+  case CloseAction::Free:
+    if (loop_) {
+      freeAfterModal_ = true;
+      hide();
+    } else {
+      hide();
+      deleteLater();
+    }
+    break;
+  case CloseAction::Hide:
+  case CloseAction::None:
+    hide();
+    break;
+  }
+  return true;
+}
+
+void Form::SetBorderless(bool on) { setWindowFlag(Qt::FramelessWindowHint, on); }
+
+void Form::SetStaysOnTop(bool on) { setWindowFlag(Qt::WindowStaysOnTopHint, on); }
+
+void Form::SetAlphaBlend(int value) {
+  alpha_ = qBound(0, value, 255);
+  setWindowOpacity(alpha_ / 255.0);
+}
+
+void Form::centreOnScreen() {
+  QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  const QRect area = screen->availableGeometry();
+  QRect frame = frameGeometry();
+  frame.moveCenter(area.center());
+  move(frame.topLeft());
+}
+
+void Form::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous())
+    return;
+  if (centred_)
+    centreOnScreen();
+  if (animationMs_ > 0) {
+    auto *fade = new QPropertyAnimation(this, "windowOpacity", this);
+    fade->setDuration(animationMs_);
+    fade->setStartValue(0.0);
+    fade->setEndValue(alpha_ / 255.0);
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+  }
+  FormShow();
+}
+
+void Form::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  if (loop_ && !event->spontaneous())
+    loop_->quit();
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+  // A close from outside (window manager, QWidget::close) runs the same rules as Close().
+  const bool closed = Close();
+  event->setAccepted(closed && isHidden());
+}
+
+} // namespace zforms

@@ -1,0 +1,20 @@
+#pragma once
+// The application's list of existing windows (every zforms::Form from construction to
+// destruction), searched first to last like the screen's form list of the old platform.
+
+#include <QList>
+
+class QWidget;
+
+namespace zforms {
+
+class FormRegistry {
+public:
+  static void add(QWidget *form);
+  static void remove(QWidget *form);
+  // True when that very instance exists now. Takes any pointer, dangling ones included.
+  static bool contains(const void *form);
+  static QList<QWidget *> forms();
+};
+
+} // namespace zforms
