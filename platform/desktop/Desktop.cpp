@@ -1,0 +1,77 @@
+#include "platform/desktop/Desktop.h"
+
+#include <QApplication>
+#include <QProcess>
+
+#include <uuid/uuid.h>
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace zdesktop {
+
+QString HostName() {
+  char buffer[256] = {};
+  if (gethostname(buffer, 255) != 0)
+    return QString();
+  buffer[255] = '\0';
+  return QString::fromLocal8Bit(buffer, static_cast<int>(std::strlen(buffer)));
+}
+
+QString IPv4Address() {
+  const QByteArray host = HostName().toLocal8Bit();
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo *found = nullptr;
+  if (host.isEmpty() || getaddrinfo(host.constData(), nullptr, &hints, &found) != 0 || !found)
+    return QString::fromLatin1(UnresolvedAddress);
+  QString text = QString::fromLatin1(UnresolvedAddress);
+  for (addrinfo *entry = found; entry; entry = entry->ai_next) {
+    if (entry->ai_family != AF_INET || !entry->ai_addr)
+      continue;
+    const auto *address = reinterpret_cast<const sockaddr_in *>(entry->ai_addr);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&address->sin_addr.s_addr);
+    text = QStringLiteral("%1.%2.%3.%4").arg(bytes[0]).arg(bytes[1]).arg(bytes[2]).arg(bytes[3]);
+    break;
+  }
+  freeaddrinfo(found);
+  return text;
+}
+
+QString AdapterAddressFrom(const Uuid &first, const Uuid &second) {
+  constexpr int node = 10;
+  for (int i = node; i < 16; ++i)
+    if (first[i] != second[i])
+      return QString();
+  if (first[node] & 0x01)
+    return QString();
+  QStringList parts;
+  for (int i = node; i < 16; ++i)
+    parts << QStringLiteral("%1").arg(first[i], 2, 16, QLatin1Char('0')).toUpper();
+  return parts.join(QLatin1Char('-'));
+}
+
+QString AdapterAddress() {
+  // The return value only says whether the identifier is guaranteed unique across
+  // processes (uuidd); the node is the same either way.
+  uuid_t a, b;
+  uuid_generate_time_safe(a);
+  uuid_generate_time_safe(b);
+  Uuid first{}, second{};
+  std::memcpy(first.data(), a, 16);
+  std::memcpy(second.data(), b, 16);
+  return AdapterAddressFrom(first, second);
+}
+
+bool StartDetached(const QString &program, const QStringList &arguments) {
+  return QProcess::startDetached(program, arguments);
+}
+
+void Beep() { QApplication::beep(); }
+
+} // namespace zdesktop
