@@ -1,0 +1,37 @@
+#include "creditquery/ClienteEstacao.h"
+
+#include "creditquery/UDm.h"
+#include "creditquery/UVarSis.h"
+#include "platform/db/Query.h"
+
+#include <QLocale>
+
+void LocalizaClienteEstacao(TDm &dm, const QString &enderecoMac, ClienteEstacao &cliente) {
+  cliente.CodEmpresa =
+      LeVarSisGlobal(*dm.CdsVarSysGlobal, QStringLiteral("EMPRESA-") + enderecoMac);
+
+  dm.CdsEmpresa->Close();
+  dm.CdsEmpresa->ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(cliente.CodEmpresa);
+  TDm::AbreCds(dm.CdsEmpresa);
+
+  cliente.CodCliente =
+      LeVarSisEmpresa(*dm.CdsVarSysEmpresa, cliente.CodEmpresa, QStringLiteral("SCPCCLIENTE"));
+
+  dm.CdsCliente->Close();
+  dm.CdsCliente->ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(cliente.CodCliente);
+  TDm::AbreCds(dm.CdsCliente);
+  TDm::AbreCds(dm.CdsClifisico);
+
+  auto texto = [](zdb::Query *cds, const char *campo) {
+    return cds->IsEmpty() ? QString() : cds->FieldByName(QString::fromLatin1(campo))->AsString();
+  };
+  cliente.Nome = texto(dm.CdsCliente, "NOME");
+  cliente.RG = texto(dm.CdsClifisico, "RG");
+  cliente.CPF = texto(dm.CdsClifisico, "CPF");
+  cliente.Nascimento =
+      dm.CdsClifisico->IsEmpty()
+          ? QString()
+          : QLocale::system().toString(
+                dm.CdsClifisico->FieldByName(QStringLiteral("DATANASC"))->AsDate(),
+                QLocale::ShortFormat);
+}

@@ -1,0 +1,29 @@
+#include "creditquery/ConfigScpc.h"
+
+#include "shared/Ufuncoes.h"
+
+#include <QUrl>
+
+namespace {
+const QString Secao = QStringLiteral("SCPC");
+}
+
+CredenciaisScpc LeCredenciaisScpc() {
+  return {LeIni(Secao, QStringLiteral("CO")),
+          DecodificaTexto(LeIni(Secao, QStringLiteral("KEY")), DeslocamentoCredencial)};
+}
+
+void GravaCredenciaisScpc(const CredenciaisScpc &credenciais) {
+  GravaIni(Secao, QStringLiteral("CO"), credenciais.Codigo);
+  GravaIni(Secao, QStringLiteral("KEY"), CodificaTexto(credenciais.Senha, DeslocamentoCredencial));
+}
+
+QString LeEnderecoBaseScpc() {
+  const QString url = LeIni(Secao, QStringLiteral("URL")).trimmed();
+  return url.isEmpty() ? QString::fromLatin1(EnderecoScpcPadrao) : url;
+}
+
+QString LeServidorSocketScpc() {
+  const QString servidor = LeIni(Secao, QStringLiteral("SERVIDOR")).trimmed();
+  return servidor.isEmpty() ? QUrl(LeEnderecoBaseScpc()).host() : servidor;
+}

@@ -1,0 +1,73 @@
+#include "creditquery/UConf.h"
+
+#include "creditquery/ConfigScpc.h"
+#include "creditquery/LimiteDigitacao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+TFConf *FConf = nullptr;
+
+TFConf::TFConf(QWidget *parent) : zforms::Form(parent) {
+  setObjectName(QStringLiteral("FConf"));
+  setWindowTitle(QStringLiteral("Configurações"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                 Qt::WindowCloseButtonHint);
+  SetCentred(true);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  setFixedSize(192, 107);
+
+  auto campo = [this](const QString &nome, const QString &rotulo, int x) {
+    auto *lb = new QLabel(rotulo, this);
+    lb->setObjectName(QStringLiteral("Lb") + nome);
+    lb->move(x, 10);
+    auto *ed = new QLineEdit(this);
+    ed->setObjectName(nome);
+    ed->setGeometry(x, 27, 80, 21);
+    LimiteDigitacao::Aplica(ed, 8);
+    lb->setBuddy(ed);
+    return ed;
+  };
+  Codigo = campo(QStringLiteral("Codigo"), QStringLiteral("Código:"), 10);
+  Senha = campo(QStringLiteral("Senha"), QStringLiteral("Senha:"), 102);
+  Senha->setEchoMode(QLineEdit::Password);
+
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            QStringLiteral("Salvar"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(10, 66, 80, 27);
+  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                            QStringLiteral("Cancelar"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  BitBtn2->setGeometry(102, 66, 80, 27);
+  connect(BitBtn1, &QPushButton::clicked, this, &TFConf::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TFConf::BitBtn2Click);
+
+  // The password comes first: it has the focus when the dialog opens.
+  setTabOrder(Senha, Codigo);
+  setTabOrder(Codigo, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+}
+
+void TFConf::FormShow() {
+  const CredenciaisScpc credenciais = LeCredenciaisScpc();
+  Codigo->setText(credenciais.Codigo);
+  Senha->setText(credenciais.Senha);
+  Senha->setFocus();
+}
+
+void TFConf::FormKeyDown(int &key, Qt::KeyboardModifiers) {
+  if (key == Qt::Key_Escape) {
+    key = 0;
+    BitBtn2Click();
+  }
+}
+
+void TFConf::BitBtn1Click() {
+  GravaCredenciaisScpc({Codigo->text(), Senha->text()});
+  SetModalResult(zforms::mrOk);
+}
+
+void TFConf::BitBtn2Click() { SetModalResult(zforms::mrCancel); }
