@@ -128,8 +128,8 @@ public:
     // Default role: QPushButton's isDefault()/setDefault(). Cancel role: Esc clicks the button.
     bool Cancel() const { return FCancel; }
     void setCancel(bool Value);
-    // Handed to the window on click when not zero: written to the window's "ModalResult"
-    // property when it declares one, else QDialog::done(ModalResult).
+    // Handed to the window when not zero, once the click's handlers have run: the window's
+    // zforms::Form::SetModalResult (which closes a modal window), or QDialog::done().
     int ModalResult() const { return FModalResult; }
     void setModalResult(int Value);
 
@@ -151,6 +151,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Init();
@@ -158,7 +159,10 @@ private:
     void FocusChanged(QWidget *Now);
     void WatchWindow();
     void ApplyModalResult();
+    void AdoptGlyphStrip();
     void PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed);
+    void DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State, const QColor &TextColour);
+    void DrawFocusRect(QPainter &Canvas, const QRect &Rect);
 
     QColor FPrimeiraCor{255, 255, 255};
     QColor FUltimaCor{128, 128, 128};
@@ -173,7 +177,7 @@ private:
     int FMargin = -1;
     int FSpacing = 4;
     QPointer<TImageList> FImageList;
-    QMetaObject::Connection FImageListLink;
+    QList<QMetaObject::Connection> FImageListLinks;
     int FImageIndex = 0;
     bool FCancel = false;
     int FModalResult = 0;
@@ -182,4 +186,7 @@ private:
     QPointer<QWidget> FWatchedWindow;
     bool FActive = false;
     bool FMouseOver = false;
+    bool FEntered = false;
+    int FClicks = 0;
+    int FDispatching = 0;
 };

@@ -1,0 +1,930 @@
+#include "shared/BtnMetal.h"
+
+#include "platform/forms/Form.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// TImageList
+
+TImageList::TImageList(int Width, int Height, QObject *parent)
+    : QObject(parent), FWidth(std::max(0, Width)), FHeight(std::max(0, Height))
+{
+}
+
+QImage TImageList::Fitted(const QImage &Image) const
+{
+    QImage Result = Image.size() == QSize(FWidth, FHeight)
+                        ? Image
+                        : Image.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return Result.convertToFormat(QImage::Format_ARGB32);
+}
+
+int TImageList::Add(const QImage &Image)
+{
+    FImages.append(Fitted(Image));
+    emit Change();
+    return Count() - 1;
+}
+
+void TImageList::Replace(int Index, const QImage &Image)
+{
+    if (Index < 0 || Index >= Count())
+        return;
+    FImages[Index] = Fitted(Image);
+    emit Change();
+}
+
+void TImageList::Delete(int Index)
+{
+    if (Index < 0 || Index >= Count())
+        return;
+    FImages.removeAt(Index);
+    emit Change();
+}
+
+void TImageList::Clear()
+{
+    if (FImages.isEmpty())
+        return;
+    FImages.clear();
+    emit Change();
+}
+
+QImage TImageList::GetBitmap(int Index) const
+{
+    if (Index >= 0 && Index < Count())
+        return FImages.at(Index);
+    QImage Blank(FWidth, FHeight, QImage::Format_ARGB32);
+    Blank.fill(Qt::transparent);
+    return Blank;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Glyph images: one image list per glyph size for the whole process, slots reused.
+
+namespace {
+
+class TGlyphList
+{
+public:
+    TGlyphList(int Width, int Height) : FWidth(Width), FHeight(Height) {}
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    int Count() const { return FCount; }
+
+    int Add(const QImage &Image)
+    {
+        const int Index = AllocateIndex();
+        if (Index == int(FImages.size()))
+            FImages.push_back(Image);
+        else
+            FImages[Index] = Image;
+        return Index;
+    }
+
+    void Delete(int Index)
+    {
+        if (Index < 0 || Index >= int(FUsed.size()) || !FUsed[Index])
+            return;
+        FUsed[Index] = false;
+        FImages[Index] = QImage();
+        --FCount;
+    }
+
+    const QImage &Image(int Index) const { return FImages.at(Index); }
+
+private:
+    int AllocateIndex()
+    {
+        auto Free = std::find(FUsed.begin(), FUsed.end(), false);
+        const int Index = int(Free - FUsed.begin());
+        if (Free == FUsed.end())
+            FUsed.push_back(true);
+        else
+            *Free = true;
+        ++FCount;
+        return Index;
+    }
+
+    int FWidth;
+    int FHeight;
+    int FCount = 0;
+    std::vector<bool> FUsed;
+    std::vector<QImage> FImages;
+};
+
+class TGlyphCache
+{
+public:
+    TGlyphList *GetList(int Width, int Height)
+    {
+        for (auto It = FLists.rbegin(); It != FLists.rend(); ++It)
+            if ((*It)->Width() == Width && (*It)->Height() == Height)
+                return It->get();
+        FLists.push_back(std::make_unique<TGlyphList>(Width, Height));
+        return FLists.back().get();
+    }
+
+    void ReturnList(TGlyphList *List)
+    {
+        if (!List || List->Count() != 0)
+            return;
+        auto It = std::find_if(FLists.begin(), FLists.end(),
+                               [List](const auto &Held) { return Held.get() == List; });
+        if (It != FLists.end())
+            FLists.erase(It);
+    }
+
+    bool Empty() const { return FLists.empty(); }
+
+private:
+    std::vector<std::unique_ptr<TGlyphList>> FLists;
+};
+
+// Created by the first glyph holder that needs it, freed by the last holder that leaves it
+// empty. Holders always reach it through GlyphCache(), so a cache freed by one holder is
+// simply made again by the next one that draws.
+TGlyphCache *TheGlyphCache = nullptr;
+
+TGlyphCache &GlyphCache()
+{
+    if (!TheGlyphCache)
+        TheGlyphCache = new TGlyphCache;
+    return *TheGlyphCache;
+}
+
+// Every pixel equal to Key becomes transparent.
+void MaskColour(QImage &Image, QRgb Key)
+{
+    for (int y = 0; y < Image.height(); ++y) {
+        auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(y));
+        for (int x = 0; x < Image.width(); ++x)
+            if (Line[x] == Key)
+                Line[x] = 0;
+    }
+}
+
+QRgb BottomLeft(const QImage &Image)
+{
+    return Image.pixel(0, Image.height() - 1);
+}
+
+// Windows' MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
+int MulDiv(int a, int b, int c)
+{
+    const long long Product = static_cast<long long>(a) * b;
+    const long long Quotient = (std::llabs(Product) * 2 + std::llabs(c)) / (2 * std::llabs(c));
+    return int(((Product < 0) != (c < 0)) ? -Quotient : Quotient);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TButtonGlyph: the glyph strip of one button and the images built from it per state.
+
+class TButtonGlyph
+{
+public:
+    enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+
+    // The colours of the face that the disabled images are made of.
+    struct TFaceColours
+    {
+        QColor Face;
+        QColor Highlight;
+        QColor Shadow;
+    };
+
+    explicit TButtonGlyph(std::function<void()> OnChange) : FOnChange(std::move(OnChange)) {}
+
+    ~TButtonGlyph()
+    {
+        Invalidate();
+        if (TheGlyphCache && TheGlyphCache->Empty()) {
+            delete TheGlyphCache;
+            TheGlyphCache = nullptr;
+        }
+    }
+
+    const QImage &Glyph() const { return FOriginal; }
+
+    void SetGlyph(const QImage &Value, std::optional<QColor> FixedTransparent = std::nullopt)
+    {
+        Invalidate();
+        FOriginal = Value.isNull() ? QImage() : Value.convertToFormat(QImage::Format_ARGB32);
+        FFixedTransparent = FOriginal.isNull() ? std::nullopt : FixedTransparent;
+        if (FFixedTransparent)
+            FTransparentColor = *FFixedTransparent;
+        else if (!FOriginal.isNull())
+            FTransparentColor = QColor::fromRgba(BottomLeft(FOriginal));
+        Changed();
+    }
+
+    int NumGlyphs() const { return FNumGlyphs; }
+
+    void SetNumGlyphs(int Value)
+    {
+        Invalidate();
+        FNumGlyphs = Value;
+        Changed();
+    }
+
+    void SetNotify(bool On) { FNotify = On; }
+
+    QSize GlyphSize() const
+    {
+        if (FOriginal.isNull())
+            return {0, 0};
+        return {FOriginal.width() / FNumGlyphs, FOriginal.height()};
+    }
+
+    void Draw(QPainter &Canvas, const QPoint &Pos, TButtonState State, const TFaceColours &Colours)
+    {
+        const int Index = CreateButtonGlyph(State, Colours);
+        if (Index >= 0)
+            Canvas.drawImage(Pos, FGlyphList->Image(Index));
+    }
+
+    // Releases the images built so far (the glyph or its colours changed).
+    void Invalidate()
+    {
+        if (!FGlyphList)
+            return;
+        for (int &Index : FIndexs) {
+            FGlyphList->Delete(Index);
+            Index = -1;
+        }
+        GlyphCache().ReturnList(FGlyphList);
+        FGlyphList = nullptr;
+    }
+
+private:
+    void Changed()
+    {
+        if (FNotify && FOnChange)
+            FOnChange();
+    }
+
+    int CreateButtonGlyph(TButtonState State, const TFaceColours &Colours)
+    {
+        if (State == bsDown && FNumGlyphs < 3)
+            State = bsUp;
+        if (FIndexs[State] != -1)
+            return FIndexs[State];
+        const QSize Size = GlyphSize();
+        if (Size.isEmpty())
+            return -1;
+        if (!FGlyphList)
+            FGlyphList = GlyphCache().GetList(Size.width(), Size.height());
+
+        int Image = State;
+        if (Image >= FNumGlyphs)
+            Image = 0;
+        QImage Source = FOriginal.copy(Image * Size.width(), 0, Size.width(), Size.height());
+
+        QImage Built;
+        if (State != bsDisabled) {
+            Built = Source;
+            MaskColour(Built, FFixedTransparent ? FFixedTransparent->rgba() : BottomLeft(Source));
+        } else if (FNumGlyphs > 1) {
+            Built = Recoloured(Source, Colours);
+            MaskColour(Built, BottomLeft(Built));
+        } else {
+            Built = Engraved(Source, Colours);
+            MaskColour(Built, BottomLeft(Built));
+        }
+        FIndexs[State] = FGlyphList->Add(Built.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return FIndexs[State];
+    }
+
+    // The disabled image of a strip: white turns into the highlight colour, grey into the
+    // shadow colour and the transparent colour into the face colour.
+    QImage Recoloured(const QImage &Source, const TFaceColours &Colours) const
+    {
+        const QRgb Transparent = FTransparentColor.rgba();
+        QImage Result = Source;
+        for (int y = 0; y < Result.height(); ++y) {
+            auto *Line = reinterpret_cast<QRgb *>(Result.scanLine(y));
+            for (int x = 0; x < Result.width(); ++x) {
+                const QRgb Pixel = Line[x];
+                if (Pixel == Transparent || qAlpha(Pixel) == 0)
+                    Line[x] = Colours.Face.rgba();
+                else if (Pixel == qRgb(128, 128, 128))
+                    Line[x] = Colours.Shadow.rgba();
+                else if (Pixel == qRgb(255, 255, 255))
+                    Line[x] = Colours.Highlight.rgba();
+            }
+        }
+        return Result;
+    }
+
+    // The disabled image of a single glyph: its silhouette engraved on the face colour. A pixel
+    // belongs to the silhouette when it is opaque, not the transparent colour and darker than
+    // light grey, so the light parts of a picture drop out as they do in a two-colour copy.
+    QImage Engraved(const QImage &Source, const TFaceColours &Colours) const
+    {
+        const QRgb Transparent = FFixedTransparent ? FFixedTransparent->rgba() : BottomLeft(Source);
+        const int W = Source.width();
+        const int H = Source.height();
+        std::vector<bool> Shape(size_t(W) * H, false);
+        for (int y = 0; y < H; ++y) {
+            const auto *Line = reinterpret_cast<const QRgb *>(Source.constScanLine(y));
+            for (int x = 0; x < W; ++x) {
+                const QRgb Pixel = Line[x];
+                Shape[size_t(y) * W + x] = Pixel != Transparent && qAlpha(Pixel) >= 128 && qGray(Pixel) < 192;
+            }
+        }
+        QImage Result(W, H, QImage::Format_ARGB32);
+        Result.fill(Colours.Face);
+        const auto Stamp = [&](int dx, int dy, const QColor &Colour) {
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    if (Shape[size_t(y) * W + x] && x + dx < W && y + dy < H)
+                        Result.setPixel(x + dx, y + dy, Colour.rgba());
+        };
+        Stamp(1, 1, Colours.Highlight);
+        Stamp(0, 0, Colours.Shadow);
+        return Result;
+    }
+
+    std::function<void()> FOnChange;
+    bool FNotify = true;
+    QImage FOriginal;
+    std::optional<QColor> FFixedTransparent;
+    QColor FTransparentColor{128, 128, 0};
+    int FNumGlyphs = 1;
+    std::array<int, 4> FIndexs{-1, -1, -1, -1};
+    TGlyphList *FGlyphList = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TBtnMetal
+
+TBtnMetal::TBtnMetal(QWidget *parent) : QPushButton(parent)
+{
+    Init();
+}
+
+TBtnMetal::TBtnMetal(const QString &Caption, QWidget *parent) : QPushButton(Caption, parent)
+{
+    Init();
+}
+
+TBtnMetal::~TBtnMetal() = default;
+
+void TBtnMetal::Init()
+{
+    FGlyph = std::make_unique<TButtonGlyph>([this] { update(); });
+    // Enter is handled through the active flag, not through Qt's auto-default buttons.
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        ++FClicks;
+        // A click() called by code, outside any event of the button.
+        if (FDispatching == 0)
+            ApplyModalResult();
+    });
+    if (auto *App = qobject_cast<QApplication *>(QCoreApplication::instance()))
+        connect(App, &QApplication::focusChanged, this,
+                [this](QWidget *, QWidget *Now) { FocusChanged(Now); });
+    WatchWindow();
+}
+
+void TBtnMetal::Repaint()
+{
+    update();
+}
+
+// --- properties
+
+void TBtnMetal::setPrimeiraCor(const QColor &Value)
+{
+    if (Value == FPrimeiraCor)
+        return;
+    FPrimeiraCor = Value;
+    Repaint();
+}
+
+void TBtnMetal::setUltimaCor(const QColor &Value)
+{
+    if (Value == FUltimaCor)
+        return;
+    FUltimaCor = Value;
+    Repaint();
+}
+
+void TBtnMetal::setCores(int Value)
+{
+    Value = std::clamp(Value, 0, 255);
+    if (Value == FCores)
+        return;
+    FCores = Value;
+    Repaint();
+}
+
+void TBtnMetal::setDirecao(TDirecao Value)
+{
+    if (Value == FDirecao)
+        return;
+    FDirecao = Value;
+    Repaint();
+}
+
+void TBtnMetal::setLarguraDaBorda(int Value)
+{
+    if (Value == FLarguraDaBorda)
+        return;
+    FLarguraDaBorda = Value;
+    Repaint();
+}
+
+void TBtnMetal::setCorFocado(const QColor &Value)
+{
+    if (Value == FCorFocado)
+        return;
+    FCorFocado = Value;
+    Repaint();
+}
+
+void TBtnMetal::setCorDesFocado(const QColor &Value)
+{
+    if (Value == FCorDesFocado)
+        return;
+    FCorDesFocado = Value;
+    Repaint();
+}
+
+void TBtnMetal::setCorMouseOver(const QColor &Value)
+{
+    FCorMouseOver = Value;
+}
+
+void TBtnMetal::setFocoPontilhado(bool Value)
+{
+    FFocoPontilhado = Value;
+}
+
+QImage TBtnMetal::Glyph() const
+{
+    return FGlyph->Glyph();
+}
+
+QPixmap TBtnMetal::GlyphPixmap() const
+{
+    return QPixmap::fromImage(FGlyph->Glyph());
+}
+
+void TBtnMetal::setGlyph(const QImage &Value)
+{
+    FGlyph->SetGlyph(Value);
+    AdoptGlyphStrip();
+}
+
+void TBtnMetal::setGlyph(const QImage &Value, const QColor &TransparentColor)
+{
+    FGlyph->SetGlyph(Value, TransparentColor);
+    AdoptGlyphStrip();
+}
+
+void TBtnMetal::setGlyph(const QPixmap &Value)
+{
+    setGlyph(Value.toImage());
+}
+
+// A strip whose width is an exact multiple of its height holds that many images (up to 4).
+void TBtnMetal::AdoptGlyphStrip()
+{
+    const QImage &Strip = FGlyph->Glyph();
+    if (Strip.height() > 0 && Strip.width() % Strip.height() == 0) {
+        const int Count = Strip.width() / Strip.height();
+        setNumGlyphs(Count <= 4 ? Count : 1);
+    }
+    Repaint();
+}
+
+int TBtnMetal::NumGlyphs() const
+{
+    return FGlyph->NumGlyphs();
+}
+
+void TBtnMetal::setNumGlyphs(int Value)
+{
+    if (Value < 1)
+        return;
+    Value = std::min(Value, 4);
+    if (Value == FGlyph->NumGlyphs())
+        return;
+    FGlyph->SetNumGlyphs(Value);
+    Repaint();
+}
+
+void TBtnMetal::setLayout(TButtonLayout Value)
+{
+    if (Value == FLayout)
+        return;
+    FLayout = Value;
+    Repaint();
+}
+
+void TBtnMetal::setMargin(int Value)
+{
+    if (Value < -1 || Value == FMargin)
+        return;
+    FMargin = Value;
+    Repaint();
+}
+
+void TBtnMetal::setSpacing(int Value)
+{
+    if (Value == FSpacing)
+        return;
+    FSpacing = Value;
+    Repaint();
+}
+
+void TBtnMetal::setImageList(TImageList *Value)
+{
+    for (const auto &Link : FImageListLinks)
+        disconnect(Link);
+    FImageListLinks.clear();
+    FImageList = Value;
+    if (Value) {
+        FImageListLinks.push_back(connect(Value, &TImageList::Change, this, &TBtnMetal::Repaint));
+        FImageListLinks.push_back(connect(Value, &QObject::destroyed, this, &TBtnMetal::Repaint));
+    }
+    Repaint();
+}
+
+void TBtnMetal::setImageIndex(int Value)
+{
+    FImageIndex = Value;
+    Repaint();
+}
+
+void TBtnMetal::setCancel(bool Value)
+{
+    FCancel = Value;
+}
+
+void TBtnMetal::setModalResult(int Value)
+{
+    FModalResult = Value;
+}
+
+// --- state
+
+void TBtnMetal::FocusChanged(QWidget *Now)
+{
+    if (!Now || Now->window() != window())
+        return;
+    const bool Active = qobject_cast<QPushButton *>(Now) ? Now == this : isDefault();
+    if (Active == FActive)
+        return;
+    FActive = Active;
+    Repaint();
+}
+
+void TBtnMetal::enterEvent(QEnterEvent *event)
+{
+    QPushButton::enterEvent(event);
+    FMouseOver = true;
+    Repaint();
+}
+
+void TBtnMetal::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    FMouseOver = false;
+    Repaint();
+}
+
+void TBtnMetal::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    if (!FEntered) {
+        FEntered = true;
+        emit Enter();
+    }
+}
+
+void TBtnMetal::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    // Switching to another program keeps the button the window's focused control.
+    if (FEntered && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+        FEntered = false;
+        emit Exit();
+    }
+}
+
+void TBtnMetal::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+        // The disabled images are made of the face colours.
+        FGlyph->Invalidate();
+        Repaint();
+        break;
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+        Repaint();
+        break;
+    default:
+        break;
+    }
+}
+
+void TBtnMetal::showEvent(QShowEvent *event)
+{
+    QPushButton::showEvent(event);
+    WatchWindow();
+}
+
+// Every click that comes from an event of the button (mouse, keyboard, mnemonic) has run its
+// handlers when the event is done; only then does the window receive the modal result.
+bool TBtnMetal::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        WatchWindow();
+    const int Before = FClicks;
+    ++FDispatching;
+    const bool Result = QPushButton::event(event);
+    --FDispatching;
+    if (FClicks != Before)
+        ApplyModalResult();
+    return Result;
+}
+
+// The window's Enter and Esc arrive here once the focused control has left them unhandled.
+void TBtnMetal::WatchWindow()
+{
+    QWidget *Window = window();
+    if (Window == FWatchedWindow)
+        return;
+    if (FWatchedWindow)
+        FWatchedWindow->removeEventFilter(this);
+    FWatchedWindow = Window;
+    if (Window != this)
+        Window->installEventFilter(this);
+}
+
+bool TBtnMetal::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != FWatchedWindow || event->type() != QEvent::KeyPress)
+        return QPushButton::eventFilter(watched, event);
+    auto *Key = static_cast<QKeyEvent *>(event);
+    if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !isVisible() || !isEnabled())
+        return false;
+    const bool Return = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+    const bool Escape = Key->key() == Qt::Key_Escape;
+    if (!((Return && FActive) || (Escape && FCancel)))
+        return false;
+    const int Before = FClicks;
+    ++FDispatching;
+    click();
+    --FDispatching;
+    if (FClicks != Before)
+        ApplyModalResult();
+    return true;
+}
+
+void TBtnMetal::keyPressEvent(QKeyEvent *event)
+{
+    // A focused button pressed with Enter is clicked by the window's Enter (active flag).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void TBtnMetal::ApplyModalResult()
+{
+    if (FModalResult == 0 || FDispatching > 0)
+        return;
+    QWidget *Window = window();
+    if (auto *AForm = qobject_cast<zforms::Form *>(Window))
+        AForm->SetModalResult(FModalResult);
+    else if (auto *Dialog = qobject_cast<QDialog *>(Window))
+        Dialog->done(FModalResult);
+}
+
+// --- painting
+
+void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed)
+{
+    const QColor A = (Pressed ? FUltimaCor : FPrimeiraCor).toRgb();
+    const QColor B = (Pressed ? FPrimeiraCor : FUltimaCor).toRgb();
+    const bool Vertical = FDirecao == DiTopoBaixo;
+    const QColor C0 = Vertical ? A : B;
+    const QColor C1 = Vertical ? B : A;
+    const int Extent = Vertical ? R.height() : R.width();
+
+    const int N = std::max(2, std::min(FCores, Extent));
+    FCores = N;
+    const int T = Extent / N;
+    const auto Band = [&](int Offset, int Thickness) {
+        return Vertical ? QRect(R.left(), R.top() + Offset, R.width(), Thickness)
+                        : QRect(R.left() + Offset, R.top(), Thickness, R.height());
+    };
+    if (T > 0) {
+        for (int i = 0; i < N; ++i) {
+            const auto Channel = [&](int From, int To) { return (From + MulDiv(i, To - From, N - 1)) & 0xFF; };
+            const QColor Colour(Channel(C0.red(), C1.red()), Channel(C0.green(), C1.green()),
+                                Channel(C0.blue(), C1.blue()));
+            Canvas.fillRect(Band(i * T, T), Colour);
+        }
+    }
+    const int Rest = Extent % N;
+    if (Rest > 0)
+        Canvas.fillRect(Band(Extent - Rest, Rest), C1);
+}
+
+void TBtnMetal::paintEvent(QPaintEvent *)
+{
+    // The glyph bitmap taken from the image list lives for this paint only; changes made to
+    // the glyph while painting do not ask for another paint.
+    struct TPaintScope
+    {
+        TBtnMetal *Button;
+        explicit TPaintScope(TBtnMetal *B) : Button(B) { Button->FGlyph->SetNotify(false); }
+        ~TPaintScope()
+        {
+            if (Button->FImageList)
+                Button->FGlyph->SetGlyph(QImage());
+            Button->FGlyph->SetNotify(true);
+        }
+    } Scope(this);
+
+    QPainter Canvas(this);
+    const QRect Client = rect();
+    const bool Pressed = isDown();
+    const bool FocusState = hasFocus();
+    const QPalette &Colours = palette();
+
+    QRect R = Client;
+    if (FActive || FocusState) {
+        Canvas.setPen(QPen(Colours.color(QPalette::Normal, QPalette::WindowText), 1));
+        Canvas.setBrush(Qt::NoBrush);
+        Canvas.drawRect(Client.adjusted(0, 0, -1, -1));
+        R.adjust(1, 1, -1, -1);
+    }
+
+    PaintGradient(Canvas, R, Pressed);
+
+    QPen Border(hasFocus() ? FCorFocado : FCorDesFocado);
+    Border.setWidth(std::max(1, FLarguraDaBorda));
+    Border.setJoinStyle(Qt::MiterJoin);
+    Border.setCapStyle(Qt::SquareCap);
+    Canvas.setPen(Border);
+    const int Right = width() - 1;
+    const int Bottom = height() - 1;
+    Canvas.drawPolyline(QPolygon({QPoint(0, 0), QPoint(Right, 0), QPoint(Right, Bottom), QPoint(0, Bottom), QPoint(0, 0)}));
+
+    Canvas.setFont(font());
+    const QColor TextColour = FMouseOver ? FCorMouseOver : Colours.color(QPalette::Normal, QPalette::ButtonText);
+
+    if (FActive)
+        R = Client.adjusted(1, 1, -1, -1);
+    if (FImageList)
+        FGlyph->SetGlyph(FImageList->GetBitmap(FImageIndex));
+    if (Pressed)
+        R.translate(1, 1);
+
+    const TButtonGlyph::TButtonState State = !isEnabled() ? TButtonGlyph::bsDisabled
+                                             : Pressed    ? TButtonGlyph::bsDown
+                                                          : TButtonGlyph::bsUp;
+    DrawGlyphAndCaption(Canvas, R, State, TextColour);
+
+    if (FActive && FocusState && FFocoPontilhado)
+        DrawFocusRect(Canvas, Client.adjusted(4, 4, -4, -4));
+}
+
+void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State, const QColor &TextColour)
+{
+    const TButtonLayout Layout = FLayout;
+    const QSize Glyph = FGlyph->GlyphSize();
+    const QString Caption = text();
+    const QSize Text = Caption.isEmpty() ? QSize(0, 0) : Canvas.fontMetrics().size(Qt::TextShowMnemonic, Caption);
+    const int W = R.width();
+    const int H = R.height();
+    const bool Horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
+
+    QPoint GlyphPos;
+    QPoint TextPos;
+    if (Horizontal) {
+        GlyphPos.setY((H - Glyph.height() + 1) / 2);
+        TextPos.setY((H - Text.height() + 1) / 2);
+    } else {
+        GlyphPos.setX((W - Glyph.width() + 1) / 2);
+        TextPos.setX((W - Text.width() + 1) / 2);
+    }
+
+    int Margin = FMargin;
+    int Spacing = FSpacing;
+    if (Text.width() == 0 || Glyph.width() == 0)
+        Spacing = 0;
+
+    const int C = Horizontal ? W : H;
+    const int G = Horizontal ? Glyph.width() : Glyph.height();
+    const int T = Horizontal ? Text.width() : Text.height();
+    if (Margin == -1) {
+        if (Spacing == -1) {
+            Margin = (C - (G + T)) / 3;
+            Spacing = Margin;
+        } else {
+            Margin = (C - (G + Spacing + T) + 1) / 2;
+        }
+    } else if (Spacing == -1) {
+        Spacing = (C - (Margin + G) - T) / 2;
+    }
+
+    switch (Layout) {
+    case blGlyphLeft:
+        GlyphPos.setX(Margin);
+        TextPos.setX(Margin + Glyph.width() + Spacing);
+        break;
+    case blGlyphRight:
+        GlyphPos.setX(W - Margin - Glyph.width());
+        TextPos.setX(GlyphPos.x() - Spacing - Text.width());
+        break;
+    case blGlyphTop:
+        GlyphPos.setY(Margin);
+        TextPos.setY(Margin + Glyph.height() + Spacing);
+        break;
+    case blGlyphBottom:
+        GlyphPos.setY(H - Margin - Glyph.height());
+        TextPos.setY(GlyphPos.y() - Spacing - Text.height());
+        break;
+    }
+    GlyphPos += R.topLeft();
+    TextPos += R.topLeft();
+    const QRect TextBounds(TextPos, Text);
+
+    const QPalette &Colours = palette();
+    const TButtonGlyph::TFaceColours Face{Colours.color(QPalette::Normal, QPalette::Button),
+                                          Colours.color(QPalette::Normal, QPalette::Light),
+                                          Colours.color(QPalette::Normal, QPalette::Dark)};
+    FGlyph->Draw(Canvas, GlyphPos, TButtonGlyph::TButtonState(State), Face);
+
+    if (Caption.isEmpty())
+        return;
+    if (State == TButtonGlyph::bsDisabled) {
+        const int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        Canvas.setPen(Face.Highlight);
+        Canvas.drawText(TextBounds.translated(1, 1), Flags, Caption);
+        Canvas.setPen(Face.Shadow);
+        Canvas.drawText(TextBounds, Flags, Caption);
+    } else {
+        Canvas.setPen(TextColour);
+        Canvas.drawText(TextBounds, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, Caption);
+    }
+}
+
+// The dotted focus rectangle: every other pixel of the outline inverted, so that it shows on
+// any face. Devices without raster operations get the dots in the caption colour.
+void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect)
+{
+    if (Rect.width() <= 0 || Rect.height() <= 0)
+        return;
+    QPolygon Dots;
+    const auto Dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            Dots << QPoint(x, y);
+    };
+    for (int x = Rect.left(); x <= Rect.right(); ++x) {
+        Dot(x, Rect.top());
+        if (Rect.bottom() != Rect.top())
+            Dot(x, Rect.bottom());
+    }
+    for (int y = Rect.top() + 1; y < Rect.bottom(); ++y) {
+        Dot(Rect.left(), y);
+        if (Rect.right() != Rect.left())
+            Dot(Rect.right(), y);
+    }
+    Canvas.save();
+    if (Canvas.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+        Canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        Canvas.setPen(QPen(Qt::white, 1));
+    } else {
+        Canvas.setPen(QPen(palette().color(QPalette::Normal, QPalette::ButtonText), 1));
+    }
+    Canvas.drawPoints(Dots);
+    Canvas.restore();
+}
