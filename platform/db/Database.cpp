@@ -1,0 +1,189 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Errors.h"
+#include "platform/db/FbApi.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+#include <ibase.h>
+
+namespace zdb {
+
+using namespace Firebird;
+
+Database::Database(QObject *parent) : QObject(parent) {}
+
+Database::~Database()
+{
+    try {
+        Close();
+    } catch (const Error &) {
+        // Nothing sensible to do with a failed detach while being destroyed.
+    }
+    for (Transaction *t : std::as_const(m_transactions))
+        t->m_database = nullptr;
+}
+
+void Database::SetDatabaseName(const QString &name)
+{
+    if (Connected())
+        throw DataError(QStringLiteral("O nome do banco de dados não pode mudar com a conexão aberta."));
+    m_name = name;
+}
+
+void Database::SetParams(const QStringList &params) { m_params = params; }
+
+void Database::SetDefaultTransaction(Transaction *transaction)
+{
+    m_defaultTransaction = transaction;
+    if (transaction && transaction->GetDatabase() != this)
+        transaction->SetDatabase(this);
+}
+
+QByteArray Database::buildDpb(bool forCreate, int pageSize) const
+{
+    fb::Status st;
+    fb::Ref<IXpbBuilder> dpb(fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
+    st.check();
+    for (const QString &line : m_params) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString key = line.left(eq).trimmed().toLower();
+        const QByteArray value = line.mid(eq + 1).toUtf8();
+        if (key.isEmpty())
+            continue;
+        if (key == u"user_name" || key == u"user")
+            dpb->insertString(&st, isc_dpb_user_name, value.constData());
+        else if (key == u"password")
+            dpb->insertString(&st, isc_dpb_password, value.constData());
+        else if (key == u"sql_role_name")
+            dpb->insertString(&st, isc_dpb_sql_role_name, value.constData());
+        else if (key == u"lc_ctype" || key == u"sql_dialect")
+            continue; // the connection always speaks WIN1252, dialect 3
+        else
+            throw DataError(QStringLiteral("Parâmetro de conexão desconhecido: \"%1\".").arg(line));
+        st.check();
+    }
+    dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+    dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    dpb->insertTag(&st, isc_dpb_utf8_filename);
+    if (forCreate) {
+        dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
+        dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+        dpb->insertInt(&st, isc_dpb_set_db_sql_dialect, 3);
+    }
+    st.check();
+    const unsigned len = dpb->getBufferLength(&st);
+    const unsigned char *buf = dpb->getBuffer(&st);
+    st.check();
+    return QByteArray(reinterpret_cast<const char *>(buf), int(len));
+}
+
+void Database::Open()
+{
+    if (Connected())
+        return;
+    if (m_name.isEmpty())
+        throw DataError(QStringLiteral("O nome do banco de dados não foi informado."));
+    const QByteArray dpb = buildDpb(false, 0);
+    fb::Status st;
+    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    m_attachment = provider->attachDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
+                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    if (st.failed()) {
+        m_attachment = nullptr;
+        st.raise();
+    }
+    emit connected();
+}
+
+void Database::CreateDatabase(int pageSize)
+{
+    if (Connected())
+        throw DataError(QStringLiteral("Feche a conexão antes de criar um banco de dados."));
+    if (m_name.isEmpty())
+        throw DataError(QStringLiteral("O nome do banco de dados não foi informado."));
+    const QByteArray dpb = buildDpb(true, pageSize);
+    fb::Status st;
+    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+    m_attachment = provider->createDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
+                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    if (st.failed()) {
+        m_attachment = nullptr;
+        st.raise();
+    }
+    emit connected();
+}
+
+void Database::Close()
+{
+    if (!Connected())
+        return;
+    // Active transactions end with their default action, commit; a failure still lets
+    // the connection go, and is reported afterwards.
+    std::exception_ptr firstError;
+    for (Transaction *t : QList<Transaction *>(m_transactions)) {
+        try {
+            if (t->Active())
+                t->Commit();
+        } catch (const Error &) {
+            if (!firstError)
+                firstError = std::current_exception();
+            t->databaseGone();
+        }
+    }
+    emit aboutToClose();
+    fb::Status st;
+    m_attachment->detach(&st);
+    if (st.failed())
+        m_attachment->release();
+    m_attachment = nullptr;
+    emit disconnected();
+    if (firstError)
+        std::rethrow_exception(firstError);
+}
+
+void Database::DropDatabase()
+{
+    IAttachment *att = requireAttachment();
+    for (Transaction *t : QList<Transaction *>(m_transactions))
+        if (t->Active())
+            t->Rollback();
+    emit aboutToClose();
+    fb::Status st;
+    att->dropDatabase(&st);
+    if (st.failed()) {
+        st.raise();
+    }
+    m_attachment = nullptr;
+    emit disconnected();
+}
+
+QVariantList Database::Execute(const QString &sql, const QVariantList &params)
+{
+    Transaction t(this);
+    QVariantList out = t.Execute(sql, params);
+    t.Commit();
+    return out;
+}
+
+IAttachment *Database::requireAttachment() const
+{
+    if (!m_attachment)
+        throw DataError(QStringLiteral("O banco de dados não está conectado."));
+    return m_attachment;
+}
+
+void Database::attachTransaction(Transaction *t)
+{
+    if (!m_transactions.contains(t))
+        m_transactions.append(t);
+}
+
+void Database::detachTransaction(Transaction *t)
+{
+    m_transactions.removeAll(t);
+    if (m_defaultTransaction == t)
+        m_defaultTransaction = nullptr;
+}
+
+} // namespace zdb

@@ -1,0 +1,49 @@
+#include "platform/db/Errors.h"
+
+#include <algorithm>
+
+namespace zdb {
+
+namespace {
+constexpr std::intptr_t lockCodes[] = {335544345 /* isc_lock_conflict */,
+                                       335544451 /* isc_update_conflict */,
+                                       335544336 /* isc_deadlock */};
+constexpr std::intptr_t connectionCodes[] = {
+    335544721 /* isc_network_error */,     335544726 /* isc_net_read_err */,
+    335544727 /* isc_net_write_err */,     335544741 /* isc_lost_db_connection */,
+    335544648 /* isc_conn_lost */,         335544528 /* isc_shutdown */,
+    335544856 /* isc_att_shutdown */,      335544324 /* isc_bad_db_handle */};
+
+bool anyOf(const std::vector<std::intptr_t> &codes, const auto &wanted)
+{
+    return std::any_of(codes.begin(), codes.end(), [&](std::intptr_t c) {
+        return std::find(std::begin(wanted), std::end(wanted), c) != std::end(wanted);
+    });
+}
+} // namespace
+
+Error::Error(const QString &message)
+    : std::runtime_error(message.toStdString()), m_message(message)
+{
+}
+
+ServerError::ServerError(const QString &message, std::vector<std::intptr_t> codes)
+    : Error(message), m_codes(std::move(codes))
+{
+}
+
+bool ServerError::hasCode(std::intptr_t code) const
+{
+    return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
+}
+
+void throwServerError(const QString &message, std::vector<std::intptr_t> codes)
+{
+    if (anyOf(codes, lockCodes))
+        throw LockConflict(message, std::move(codes));
+    if (anyOf(codes, connectionCodes))
+        throw ConnectionLost(message, std::move(codes));
+    throw ServerError(message, std::move(codes));
+}
+
+} // namespace zdb

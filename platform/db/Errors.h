@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace zdb {
+
+// Every error of the data layer. what() is the UTF-8 form of message().
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The client refused something before anything reached the server: a text that
+// Windows-1252 cannot hold, a declared column missing from a result, a required field
+// left empty, an operation the dataset's state does not allow.
+class DataError : public Error {
+public:
+    using Error::Error;
+};
+
+// The server (or the client library on its behalf) reported an error. message() is the
+// server's own text; codes() holds every code of the status vector in order.
+class ServerError : public Error {
+public:
+    ServerError(const QString &message, std::vector<std::intptr_t> codes);
+    const std::vector<std::intptr_t> &codes() const { return m_codes; }
+    bool hasCode(std::intptr_t code) const;
+    // Only the transaction is affected; the connection is still usable.
+    virtual bool connectionBroken() const { return false; }
+
+private:
+    std::vector<std::intptr_t> m_codes;
+};
+
+// Another transaction holds the row (isc_lock_conflict, isc_update_conflict, isc_deadlock).
+class LockConflict : public ServerError {
+public:
+    using ServerError::ServerError;
+};
+
+// The connection to the database is gone (network errors, shutdown, lost connection).
+class ConnectionLost : public ServerError {
+public:
+    using ServerError::ServerError;
+    bool connectionBroken() const override { return true; }
+};
+
+// Builds the exception that matches the codes, with the text given.
+[[noreturn]] void throwServerError(const QString &message, std::vector<std::intptr_t> codes);
+
+} // namespace zdb

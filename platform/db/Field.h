@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/db/FieldType.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace zdb {
+
+class Query;
+
+// A field of a dataset: presentation settings plus access to the value of the dataset's
+// current row (or of the row being edited). Fields are owned by their Query.
+class Field {
+public:
+    Field(Query *dataset, const QString &name, FieldType type, int size, int scale);
+    Field(const Field &) = delete;
+    Field &operator=(const Field &) = delete;
+
+    Query *DataSet() const { return m_dataset; }
+    QString FieldName() const { return m_name; }
+    FieldType DataType() const { return m_type; }
+    int Size() const { return m_size; }   // characters for text types
+    int Scale() const { return m_scale; } // digits after the point for Numeric
+    int Index() const { return m_index; } // position in the dataset's field list
+
+    bool Required() const { return m_required; }
+    void SetRequired(bool required) { m_required = required; }
+    // Label shown by grids and required-field messages; the field name when not set.
+    QString DisplayLabel() const { return m_displayLabel.isEmpty() ? m_name : m_displayLabel; }
+    void SetDisplayLabel(const QString &label) { m_displayLabel = label; }
+    QString DisplayFormat() const { return m_displayFormat; }
+    void SetDisplayFormat(const QString &format) { m_displayFormat = format; }
+    QString EditMask() const { return m_editMask; }
+    void SetEditMask(const QString &mask) { m_editMask = mask; }
+    bool Currency() const { return m_currency; }
+    void SetCurrency(bool currency) { m_currency = currency; }
+    bool ReadOnly() const { return m_readOnly; }
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+
+    // Value of the current row. Setting needs the dataset in edit or insert state.
+    QVariant Value() const;
+    QVariant AsVariant() const { return Value(); }
+    void SetValue(const QVariant &value);
+    void SetAsVariant(const QVariant &value) { SetValue(value); }
+    bool IsNull() const;
+    void Clear();
+
+    QString AsString() const;
+    void SetAsString(const QString &value);
+    int AsInteger() const;
+    void SetAsInteger(int value);
+    qint64 AsLargeInt() const;
+    void SetAsLargeInt(qint64 value);
+    double AsFloat() const;
+    void SetAsFloat(double value);
+    QDate AsDate() const;
+    void SetAsDate(const QDate &value);
+    QDateTime AsDateTime() const;
+    void SetAsDateTime(const QDateTime &value);
+    bool AsBoolean() const;
+    void SetAsBoolean(bool value);
+
+    // Called after the value was set (by code or by a control), the row still in edit.
+    std::function<void(Field &)> OnChange;
+
+    // Converts a value to this field's type; throws DataError when it does not fit.
+    QVariant convert(const QVariant &value) const;
+
+private:
+    friend class Query;
+    Query *m_dataset;
+    QString m_name;
+    FieldType m_type;
+    int m_size;
+    int m_scale;
+    int m_index = -1;
+    int m_column = -1; // column of the current result, -1 when closed
+    bool m_required = false;
+    bool m_currency = false;
+    bool m_readOnly = false;
+    bool m_visible = true;
+    QString m_displayLabel;
+    QString m_displayFormat;
+    QString m_editMask;
+};
+
+} // namespace zdb

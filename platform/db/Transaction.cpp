@@ -1,0 +1,198 @@
+#include "platform/db/Transaction.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/FbApi.h"
+#include "platform/db/Statement.h"
+
+#include <ibase.h>
+
+namespace zdb {
+
+using namespace Firebird;
+
+Transaction::Transaction(QObject *parent) : QObject(parent) {}
+
+Transaction::Transaction(Database *database, QObject *parent) : QObject(parent)
+{
+    SetDatabase(database);
+}
+
+Transaction::~Transaction()
+{
+    try {
+        if (Active())
+            Commit();
+    } catch (const Error &) {
+        databaseGone();
+    }
+    if (m_database)
+        m_database->detachTransaction(this);
+}
+
+void Transaction::SetDatabase(Database *database)
+{
+    if (database == m_database)
+        return;
+    if (Active())
+        throw DataError(QStringLiteral("A transação ativa não pode mudar de banco de dados."));
+    if (m_database)
+        m_database->detachTransaction(this);
+    m_database = database;
+    if (m_database)
+        m_database->attachTransaction(this);
+}
+
+void Transaction::SetParams(const QStringList &params)
+{
+    if (Active())
+        throw DataError(QStringLiteral("Os parâmetros de uma transação ativa não podem mudar."));
+    m_params = params;
+}
+
+QByteArray Transaction::buildTpb() const
+{
+    QByteArray tpb(1, char(isc_tpb_version3));
+    for (const QString &raw : m_params) {
+        const QString p = raw.trimmed().toLower();
+        if (p.isEmpty())
+            continue;
+        if (p == u"read_committed") tpb += char(isc_tpb_read_committed);
+        else if (p == u"rec_version") tpb += char(isc_tpb_rec_version);
+        else if (p == u"no_rec_version") tpb += char(isc_tpb_no_rec_version);
+        else if (p == u"nowait") tpb += char(isc_tpb_nowait);
+        else if (p == u"wait") tpb += char(isc_tpb_wait);
+        else if (p == u"concurrency") tpb += char(isc_tpb_concurrency);
+        else if (p == u"consistency") tpb += char(isc_tpb_consistency);
+        else if (p == u"read") tpb += char(isc_tpb_read);
+        else if (p == u"write") tpb += char(isc_tpb_write);
+        else
+            throw DataError(QStringLiteral("Parâmetro de transação desconhecido: \"%1\".").arg(raw));
+    }
+    return tpb;
+}
+
+void Transaction::StartTransaction()
+{
+    if (Active())
+        throw DataError(QStringLiteral("A transação já está ativa."));
+    if (!m_database)
+        throw DataError(QStringLiteral("A transação não tem banco de dados."));
+    IAttachment *att = m_database->requireAttachment();
+    const QByteArray tpb = buildTpb();
+    fb::Status st;
+    ITransaction *handle = att->startTransaction(&st, unsigned(tpb.size()),
+                                                 reinterpret_cast<const unsigned char *>(tpb.constData()));
+    if (st.failed())
+        st.raise();
+    m_handle = handle;
+    emit started();
+}
+
+void Transaction::EnsureActive()
+{
+    if (!Active())
+        StartTransaction();
+}
+
+ITransaction *Transaction::requireHandle()
+{
+    EnsureActive();
+    return m_handle;
+}
+
+void Transaction::databaseGone()
+{
+    emit aboutToEnd();
+    if (m_handle)
+        m_handle->release();
+    m_handle = nullptr;
+}
+
+namespace {
+// A failed end leaves the transaction usable, except when the connection is gone.
+template <class End>
+void endTransaction(ITransaction *&handle, End end, Transaction &t)
+{
+    fb::Status st;
+    end(handle, st);
+    if (!st.failed()) {
+        handle = nullptr;
+        return;
+    }
+    try {
+        st.raise();
+    } catch (const ConnectionLost &) {
+        handle->release();
+        handle = nullptr;
+        throw;
+    }
+}
+} // namespace
+
+void Transaction::Commit()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("A transação não está ativa."));
+    emit aboutToEnd();
+    endTransaction(m_handle, [](ITransaction *h, fb::Status &st) { h->commit(&st); }, *this);
+    emit committed(false);
+}
+
+void Transaction::Rollback()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("A transação não está ativa."));
+    emit aboutToEnd();
+    endTransaction(m_handle, [](ITransaction *h, fb::Status &st) { h->rollback(&st); }, *this);
+    emit rolledBack(false);
+}
+
+void Transaction::CommitRetaining()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("A transação não está ativa."));
+    fb::Status st;
+    m_handle->commitRetaining(&st);
+    st.check();
+    emit committed(true);
+}
+
+void Transaction::RollbackRetaining()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("A transação não está ativa."));
+    fb::Status st;
+    m_handle->rollbackRetaining(&st);
+    st.check();
+    emit rolledBack(true);
+}
+
+QVariantList Transaction::Execute(const QString &sql, const QVariantList &params)
+{
+    if (!m_database)
+        throw DataError(QStringLiteral("A transação não tem banco de dados."));
+    IAttachment *att = m_database->requireAttachment();
+    ITransaction *tra = requireHandle();
+    fb::Statement stmt(att, tra, sql);
+    stmt.bind(params, tra);
+    if (stmt.returnsRows()) {
+        fb::Ref<IResultSet> rs(stmt.openCursor(tra));
+        fb::Status st;
+        const int r = rs->fetchNext(&st, stmt.outputBuffer());
+        st.check();
+        QVariantList row;
+        if (r == IStatus::RESULT_OK)
+            row = stmt.outputRow(tra);
+        rs->close(&st);
+        if (!st.failed())
+            rs.release();
+        return row;
+    }
+    stmt.execute(tra);
+    if (stmt.type() == isc_info_sql_stmt_exec_procedure || !stmt.columns().empty())
+        return stmt.outputRow(tra);
+    return {};
+}
+
+} // namespace zdb

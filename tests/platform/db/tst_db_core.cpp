@@ -1,0 +1,164 @@
+// Connection, transactions, statements with parameters and the error classes.
+
+#include "DbTestFixture.h"
+
+#include "platform/db/Errors.h"
+
+#include <QtTest>
+
+using namespace zdb;
+
+namespace {
+const QStringList schema{
+    QStringLiteral("CREATE TABLE PESSOA (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
+                   "SIGLA CHAR(3), VALOR NUMERIC(18,2), NASC DATE)"),
+    QStringLiteral("CREATE PROCEDURE DOBRO (X INTEGER) RETURNS (Y INTEGER) AS "
+                   "BEGIN Y = X * 2; SUSPEND; END"),
+    QStringLiteral("CREATE PROCEDURE GRAVA (C INTEGER, N VARCHAR(40)) AS "
+                   "BEGIN INSERT INTO PESSOA (COD, NOME) VALUES (:C, :N); END"),
+};
+}
+
+class TestDbCore : public QObject {
+    Q_OBJECT
+private slots:
+    void createdDatabaseSpeaksWin1252();
+    void parametersReachTheServerAsValues_data();
+    void parametersReachTheServerAsValues();
+    void textThatWin1252CannotHoldIsRefusedBeforeSending();
+    void executeProcedureReturnsItsOutput();
+    void closeCommitsActiveTransactions();
+    void rollbackDiscards();
+    void lockConflictFailsAtOnceWithServerText();
+    void otherServerErrorsCarryTextAndCodes();
+};
+
+void TestDbCore::createdDatabaseSpeaksWin1252()
+{
+    DbTestFixture f(schema);
+    const QVariantList row = f.tr.Execute(QStringLiteral(
+        "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE D "
+        "JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_NAME = D.RDB$CHARACTER_SET_NAME"));
+    QCOMPARE(row.value(0).toString(), QStringLiteral("WIN1252"));
+    const QVariantList conn = f.tr.Execute(QStringLiteral(
+        "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM MON$ATTACHMENTS A JOIN RDB$CHARACTER_SETS C "
+        "ON C.RDB$CHARACTER_SET_ID = A.MON$CHARACTER_SET_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    QCOMPARE(conn.value(0).toString(), QStringLiteral("WIN1252"));
+}
+
+void TestDbCore::parametersReachTheServerAsValues_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("apóstrofo") << QStringLiteral("D'Ávila'; DELETE FROM PESSOA; --");
+    QTest::newRow("acentos e euro") << QStringLiteral("João Conceição € œ “aspas”");
+    QTest::newRow("vazio") << QString(QStringLiteral(""));
+}
+
+void TestDbCore::parametersReachTheServerAsValues()
+{
+    QFETCH(QString, nome);
+    DbTestFixture f(schema);
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME, SIGLA, VALOR, NASC) VALUES (?, ?, ?, ?, ?)"),
+                 {1, nome, QStringLiteral("AB"), 1234.56, QDate(1980, 2, 29)});
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (?)"), {2});
+    const QVariantList row = f.tr.Execute(
+        QStringLiteral("SELECT NOME, SIGLA, VALOR, NASC, (SELECT COUNT(*) FROM PESSOA) FROM PESSOA WHERE NOME = ?"),
+        {nome});
+    QCOMPARE(row.value(0).toString(), nome);
+    QCOMPARE(row.value(1).toString(), QStringLiteral("AB ")); // CHAR keeps its padding
+    QCOMPARE(row.value(2).toDouble(), 1234.56);
+    QCOMPARE(row.value(3).toDate(), QDate(1980, 2, 29));
+    QCOMPARE(row.value(4).toInt(), 2);
+}
+
+void TestDbCore::textThatWin1252CannotHoldIsRefusedBeforeSending()
+{
+    DbTestFixture f(schema);
+    try {
+        f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (?, ?)"),
+                     {1, QStringLiteral("Ωmega")});
+        QFAIL("the text was accepted");
+    } catch (const DataError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("Windows-1252")), qPrintable(e.message()));
+        QVERIFY(e.message().contains(QStringLiteral("Ω")));
+    }
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
+}
+
+void TestDbCore::executeProcedureReturnsItsOutput()
+{
+    DbTestFixture f(schema);
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT Y FROM DOBRO(?)"), {21}).value(0).toInt(), 42);
+    f.tr.Execute(QStringLiteral("EXECUTE PROCEDURE GRAVA(?, ?)"), {7, QStringLiteral("Sete")});
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA WHERE COD = 7")).value(0).toString(),
+             QStringLiteral("Sete"));
+}
+
+void TestDbCore::closeCommitsActiveTransactions()
+{
+    DbTestFixture f(schema);
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
+    QVERIFY(f.tr.Active());
+    f.db.Close();
+    QVERIFY(!f.tr.Active());
+    f.db.Open();
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(),
+             QStringLiteral("Ana"));
+}
+
+void TestDbCore::rollbackDiscards()
+{
+    DbTestFixture f(schema);
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+    f.tr.RollbackRetaining();
+    QVERIFY(f.tr.Active());
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (2)"));
+    f.tr.Rollback();
+    QVERIFY(!f.tr.Active());
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
+}
+
+void TestDbCore::lockConflictFailsAtOnceWithServerText()
+{
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
+    auto other = f.connectAgain();
+    Transaction otherTr(other.get());
+    otherTr.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Bia' WHERE COD = 1"));
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        f.tr.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Carla' WHERE COD = 1"));
+        QFAIL("no conflict");
+    } catch (const LockConflict &e) {
+        QVERIFY(e.hasCode(335544345) || e.hasCode(335544451) || e.hasCode(335544336));
+        QVERIFY2(e.message().contains(QStringLiteral("conflict")), qPrintable(e.message()));
+        QVERIFY(!e.connectionBroken());
+    }
+    QVERIFY(clock.elapsed() < 5000); // nowait: no waiting for the other transaction
+    otherTr.Commit();
+    f.tr.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Carla' WHERE COD = 1"));
+    f.tr.Commit();
+    QCOMPARE(other->Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(),
+             QStringLiteral("Carla"));
+}
+
+void TestDbCore::otherServerErrorsCarryTextAndCodes()
+{
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+    try {
+        f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+        QFAIL("duplicate key accepted");
+    } catch (const LockConflict &) {
+        QFAIL("a constraint is no lock conflict");
+    } catch (const ServerError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("PRIMARY")) || e.message().contains(QStringLiteral("PESSOA")),
+                 qPrintable(e.message()));
+        QVERIFY(!e.codes().empty());
+    }
+    QVERIFY_THROWS_EXCEPTION(ServerError, f.db.Execute(QStringLiteral("SELECT * FROM NAO_EXISTE")));
+}
+
+QTEST_GUILESS_MAIN(TestDbCore)
+#include "tst_db_core.moc"
