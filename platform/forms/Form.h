@@ -29,6 +29,8 @@ enum ModalResult : int {
 
 class Form : public QWidget {
   Q_OBJECT
+  // Buttons with a modal result write it here when clicked.
+  Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
 public:
   explicit Form(QWidget *parent = nullptr);
   ~Form() override;

@@ -1,0 +1,45 @@
+#pragma once
+// The installation settings (section "Dados") and the database location rule of both
+// programs: which database to open and with which login, from the settings file.
+
+#include "shared/Ufuncoes.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zdb {
+class Database;
+}
+
+// The six texts of section "Dados" (SENHA still scrambled).
+struct TConfiguracao {
+  QString Modo;
+  QString IP;
+  QString Dir;
+  QString TipoServidor;
+  QString Senha;
+  QString Unidade;
+};
+
+// The installation dialog was cancelled: the program ends before any connection attempt.
+class EInstalacaoCancelada : public std::exception {
+public:
+  const char *what() const noexcept override { return "Instalação do sistema cancelada"; }
+};
+
+// Reads section "Dados". When the settings file does not exist, first shows the
+// installation dialog modally; throws EInstalacaoCancelada when it is cancelled.
+TConfiguracao LeConfiguracao();
+
+// The database name: "W" joins IP, UNIDADE, DIR and "\Dados\Zelvora.gdb" (crivex:
+// "\Dados\zelvora.gdb"); "L" joins IP, DIR and "/zelvora/dados/zelvora.gdb"; any other
+// server type gives the built-in name. Pieces are joined as they are.
+QString NomeBanco(const TConfiguracao &config, TSistema sistema = Sistema());
+QString NomeBancoPadrao(TSistema sistema = Sistema());
+
+// Exactly "user_name=SYSDBA" and "password=" + the unscrambled SENHA.
+QStringList ParametrosLogin(const TConfiguracao &config);
+
+// LeConfiguracao, the location rule and the connection opened on db. Errors of the
+// database rise as its exceptions; the settings file is left unchanged.
+void ConectaBanco(zdb::Database &db);

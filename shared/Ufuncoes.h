@@ -1,0 +1,65 @@
+#pragma once
+// Shared routines of both programs: the installation settings file, the password
+// scrambling, the workstation's name and address, the open-form test and the alert.
+//
+// Each program chooses its variant once at start (DefineSistema); the routines whose
+// behaviour differs between the programs follow it.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <stdexcept>
+
+enum class TSistema {
+  Folha,  // remivo, the payroll program
+  Crivex, // crivex, the credit-bureau query program
+};
+
+void DefineSistema(TSistema sistema);
+TSistema Sistema();
+
+// The amount by which the settings password is shifted in the file. Every printable ASCII
+// character (32..126) lands on 161..255: no control character, blank or quote, so any such
+// password survives the reader's trimming and unquoting.
+inline constexpr int DeslocamentoSenha = 129;
+
+// The settings file could not be written, or a value cannot be held by it.
+class EErroConfiguracao : public std::runtime_error {
+public:
+  explicit EErroConfiguracao(const QString &mensagem);
+  QString Mensagem() const { return mensagem_; }
+
+private:
+  QString mensagem_;
+};
+
+// The workstation folder: ZELVORA_HOME, else $XDG_CONFIG_HOME/zelvora (~/.config/zelvora).
+QString PastaEstacao();
+// The installation settings file, "ZELVORA.Ini" in the workstation folder.
+QString ArquivoIni();
+
+// Writes one key (creating the folder and the file when missing). Throws EErroConfiguracao.
+void GravaIni(const QString &secao, const QString &chave, const QString &valor);
+// Writes several keys of one section in the order given, in one change of the file: either
+// all of them reach it or none.
+using TChavesIni = QList<QPair<QString, QString>>;
+void GravaIni(const QString &secao, const TChavesIni &chaves);
+// The key's value; empty when the file, the section or the key is missing. Never creates
+// the file.
+QString LeIni(const QString &secao, const QString &chave);
+
+// Each byte of the Windows-1252 form becomes (byte + shift) modulo 256; Decodifica undoes it.
+// Throws EErroConfiguracao for a character that Windows-1252 cannot hold.
+QString CodificaTexto(const QString &texto, int deslocamento);
+QString DecodificaTexto(const QString &texto, int deslocamento);
+
+QString NomeComputador();
+// "%d.%d.%d.%d"; "127.0.0.1" when the host name does not resolve.
+QString IPComputador();
+
+// True when that very form instance exists now.
+bool FormAberto(const void *form);
+
+// The timed alert: three seconds or Esc. The payroll program beeps first.
+void ExibeMensagem(const QString &texto);
