@@ -1,0 +1,21 @@
+#pragma once
+// Start-up timing aid: with the environment variable ZELVORA_QUIT_WHEN_SHOWN=1 the program
+// ends as soon as the watched window has painted itself for the first time (the start-up
+// benchmark measures process start to that moment). Without the variable nothing happens.
+
+#include <QObject>
+
+class QWidget;
+
+class QuitWhenShown : public QObject {
+public:
+  static bool Requested();
+  // Watches the window when the variable asks for it.
+  static void InstallIfRequested(QWidget *window);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  using QObject::QObject;
+};

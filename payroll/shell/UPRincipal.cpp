@@ -1,0 +1,58 @@
+#include "payroll/shell/UPRincipal.h"
+
+#include "payroll/data/UDm.h"
+#include "ui_UPRincipal.h"
+
+#include <QMouseEvent>
+
+TFPRincipal *FPRincipal = nullptr;
+
+TFPRincipal::TFPRincipal(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFPRincipal) {
+  ui->setupUi(this);
+  ui->StatusBar->setSizeGripEnabled(false);
+  LigaTelas();
+}
+
+TFPRincipal::~TFPRincipal() {
+  delete ui;
+  if (FPRincipal == this)
+    FPRincipal = nullptr;
+}
+
+void TFPRincipal::LigaTelas() {
+  // Screens not built yet (search lists, pay calculation, report screens) are connected
+  // here as they arrive; "Recibo de Pagamento Salarial" and "Configurações" open nothing.
+  connect(ui->MnAcrescimos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("A")); });
+  connect(ui->MnDescontos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("D")); });
+
+  LigaAtalho(ui->ImFuncionarios, ui->LbFuncionarios, ui->MnFuncionarios);
+  LigaAtalho(ui->ImAcrescimos, ui->LbAcrescimos, ui->MnAcrescimos);
+  LigaAtalho(ui->ImDescontos, ui->LbDescontos, ui->MnDescontos);
+}
+
+void TFPRincipal::LigaAtalho(QLabel *imagem, QLabel *rotulo, QAction *entrada) {
+  for (QLabel *l : {imagem, rotulo}) {
+    l->setProperty("entrada", QVariant::fromValue(static_cast<QObject *>(entrada)));
+    l->installEventFilter(this);
+  }
+}
+
+bool TFPRincipal::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    auto *label = static_cast<QWidget *>(watched);
+    if (label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+      if (auto *entrada = qobject_cast<QAction *>(watched->property("entrada").value<QObject *>()))
+        entrada->trigger();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TFPRincipal::NovoMovimento(const QString &Tipo) {
+  Dm->FiltraTipoMov(Tipo);
+  Dm->AbreQuery(Dm->QMovFuncionarios, false);
+  Dm->QMovFuncionarios.Append();
+  Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// TFPRincipal: the main window of remivo. Its menu and its shortcut bar open the screens of
+// the program, each as a new modal window.
+
+#include <QMainWindow>
+
+namespace Ui {
+class TFPRincipal;
+}
+
+class QAction;
+class QLabel;
+
+class TFPRincipal : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TFPRincipal(QWidget *parent = nullptr);
+  ~TFPRincipal() override;
+
+  // A new addition ("A") or discount ("D"): movement types of that kind, a new movement row
+  // of that kind, and the movement entry screen.
+  void NovoMovimento(const QString &Tipo);
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  // Every menu entry meets its screen here.
+  void LigaTelas();
+  // The picture and the label under it act as the menu entry.
+  void LigaAtalho(QLabel *imagem, QLabel *rotulo, QAction *entrada);
+
+  Ui::TFPRincipal *ui;
+};
+
+extern TFPRincipal *FPRincipal;

@@ -1,0 +1,36 @@
+// remivo, the payroll program of the Zelvora suite.
+//
+// Environment: ZELVORA_HOME, the workstation folder holding ZELVORA.Ini;
+// ZELVORA_QUIT_WHEN_SHOWN=1 ends the program once the main window has been painted
+// (start-up timing).
+
+#include "payroll/shell/UInicio.h"
+#include "platform/desktop/TopLevelWindow.h"
+#include "platform/forms/Application.h"
+
+int main(int argc, char **argv) {
+  // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
+  if (const zdesktop::WindowId aberta =
+          zdesktop::FindTopLevelWindow(QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH"))) {
+    zdesktop::BringToFront(aberta);
+    return 0;
+  }
+
+  zforms::Application app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("remivo"));
+  zforms::LoadPortugueseTranslations();
+
+  int resultado = 0;
+  switch (IniciaPrograma()) {
+  case TInicio::Continua:
+    resultado = app.exec();
+    break;
+  case TInicio::Encerra:
+    break;
+  case TInicio::Falhou:
+    resultado = 1;
+    break;
+  }
+  FinalizaPrograma();
+  return resultado;
+}
