@@ -1,0 +1,662 @@
+#include "platform/report/Generator.h"
+
+#include "platform/report/Format.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace zrep {
+
+Pipeline *findPipeline(const std::vector<Pipeline *> &pipelines, const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (Pipeline *p : pipelines)
+        if (p && p->userName().compare(name, Qt::CaseInsensitive) == 0)
+            return p;
+    return nullptr;
+}
+
+namespace {
+
+constexpr double MeasureDpi = 720.0;
+
+// Text measuring on a fixed high-resolution device, so that layout does not depend on the screen.
+class Measure {
+public:
+    Measure() : m_device(1, 1, QImage::Format_RGB32)
+    {
+        m_device.setDotsPerMeterX(int(MeasureDpi / 0.0254));
+        m_device.setDotsPerMeterY(int(MeasureDpi / 0.0254));
+    }
+    QFont font(const FontSpec &spec) { return deviceFont(spec, MeasureDpi / 25.4, &m_device); }
+    // Lines of `text` wrapped to `widthMm`, and the height of one line in mm.
+    QStringList wrap(const QString &text, const FontSpec &spec, double widthMm, double *lineHeightMm)
+    {
+        const QFont f = font(spec);
+        const QFontMetricsF fm(f, &m_device);
+        *lineHeightMm = fm.lineSpacing() * 25.4 / MeasureDpi;
+        const double widthPx = widthMm * MeasureDpi / 25.4;
+        QStringList lines;
+        for (const QString &para : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+            if (para.isEmpty()) {
+                lines << QString();
+                continue;
+            }
+            QTextLayout layout(para, f, &m_device);
+            QTextOption opt;
+            opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(opt);
+            layout.beginLayout();
+            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                l.setLineWidth(widthPx);
+                lines << para.mid(l.textStart(), l.textLength()).trimmed();
+            }
+            layout.endLayout();
+        }
+        return lines;
+    }
+
+private:
+    QImage m_device;
+};
+
+struct Acc {
+    CalcKind kind = CalcKind::Sum;
+    double sum = 0, min = 0, max = 0;
+    long long count = 0;
+    void add(const QVariant &v, bool countOnly)
+    {
+        if (countOnly) {
+            ++count;
+            return;
+        }
+        if (isEmptyValue(v))
+            return;
+        const double d = v.typeId() == QMetaType::QString ? v.toString().replace(u',', u'.').toDouble() : v.toDouble();
+        min = count ? std::min(min, d) : d;
+        max = count ? std::max(max, d) : d;
+        sum += d;
+        ++count;
+    }
+    double value() const
+    {
+        switch (kind) {
+        case CalcKind::Sum: return sum;
+        case CalcKind::Count: return double(count);
+        case CalcKind::Min: return min;
+        case CalcKind::Max: return max;
+        case CalcKind::Avg: return count ? sum / double(count) : 0.0;
+        }
+        return 0;
+    }
+};
+using AccPtr = std::shared_ptr<Acc>;
+
+struct Deferred {
+    enum Kind { PageNumber, PageCount, PageNofM, Total } kind = PageNumber;
+    size_t cmd = 0;           // index in the block, then in the page
+    AccPtr acc;
+    QString format;
+};
+
+struct Update {
+    const Component *calc;
+    QVariant value;
+};
+
+struct Block {
+    double height = 0;
+    std::vector<DrawCmd> cmds;
+    std::vector<Deferred> deferred;
+    std::vector<Update> updates;
+    bool keepWithNext = false;
+};
+
+class Generator {
+public:
+    Generator(const Template &t, const GenerateContext &ctx) : t(t), ctx(ctx) {}
+
+    Document run()
+    {
+        doc.title = t.name;
+        main = t.mainPipeline.isEmpty() ? ctx.defaultMain : findPipeline(ctx.pipelines, t.mainPipeline);
+        collectCalcs(t.bands, main);
+        for (const Band &b : t.bands)
+            if (b.kind == BandKind::Detail || b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter)
+                hasBodyBands = true;
+        for (auto &[calc, acc] : accs)
+            acc = newAcc(calc);
+
+        newPage();
+        if (const Band *title = visibleBand(BandKind::Title))
+            renderBand(*title, 0, main);
+        walkMain();
+        if (const Band *summary = visibleBand(BandKind::Summary))
+            renderBand(*summary, 0, main);
+        flushPending();
+        finishPage();
+        resolve();
+        return std::move(doc);
+    }
+
+private:
+    const Template &t;
+    const GenerateContext &ctx;
+    Document doc;
+    Measure measure;
+    Pipeline *main = nullptr;
+    bool hasBodyBands = false;
+
+    std::map<const Component *, AccPtr> accs;                 // current accumulator of each calc
+    std::map<const Component *, Pipeline *> calcPipeline;
+    std::vector<std::pair<size_t, Deferred>> deferred;        // page index, deferred text
+    QHash<QByteArray, std::shared_ptr<const QImage>> images;
+    QHash<QString, QVariant> *rowOverride = nullptr;         // main pipeline values shown in group footers
+
+    double y = 0, bodyBottom = 0;
+    bool pageHasBody = false;
+    std::optional<Block> pending;
+
+    const Band *visibleBand(BandKind kind, const QString &group = {}) const
+    {
+        const Band *b = t.band(kind, group);
+        return b && b->visible ? b : nullptr;
+    }
+
+    // A calc naming no pipeline counts the records of the pipeline its bands walk.
+    void collectCalcs(const std::vector<Band> &bands, Pipeline *walked)
+    {
+        for (const Band &b : bands)
+            for (const Component &c : b.components) {
+                if (c.kind == ComponentKind::Calc) {
+                    accs[&c];
+                    calcPipeline[&c] = c.pipeline.isEmpty() ? walked : findPipeline(ctx.pipelines, c.pipeline);
+                }
+                if (c.kind == ComponentKind::SubReport)
+                    collectCalcs(c.bands, findPipeline(ctx.pipelines, c.pipeline));
+            }
+    }
+
+    AccPtr newAcc(const Component *c)
+    {
+        auto a = std::make_shared<Acc>();
+        a->kind = c->calc;
+        return a;
+    }
+
+    void resetScope(CalcScope scope, const QString &group = {})
+    {
+        for (auto &[calc, acc] : accs)
+            if (calc->scope == scope && (scope != CalcScope::Group || calc->group == group))
+                acc = newAcc(calc);
+    }
+
+    // ---- pages -----------------------------------------------------------------------------
+
+    int pageNumber() const { return int(doc.pages.size()); }
+    double contentWidth() const { return t.page.sheetWidth() - t.page.marginLeft - t.page.marginRight; }
+
+    bool onThisPage(const Band *b) const { return b && (pageNumber() > 1 || b->printOnFirstPage); }
+
+    void newPage()
+    {
+        Page p;
+        p.size = QSizeF(t.page.sheetWidth(), t.page.sheetHeight());
+        doc.pages.push_back(std::move(p));
+        resetScope(CalcScope::Page);
+        y = t.page.marginTop;
+        const Band *footer = visibleBand(BandKind::PageFooter);
+        bodyBottom = t.page.sheetHeight() - t.page.marginBottom - (onThisPage(footer) ? footer->height : 0);
+        pageHasBody = false;
+        const Band *header = visibleBand(BandKind::PageHeader);
+        if (onThisPage(header))
+            put(buildStatic(*header, 0, header->height, 0, true));
+    }
+
+    void finishPage()
+    {
+        const Band *footer = visibleBand(BandKind::PageFooter);
+        if (onThisPage(footer)) {
+            y = t.page.sheetHeight() - t.page.marginBottom - footer->height;
+            put(buildStatic(*footer, 0, footer->height, 0, false));
+        }
+    }
+
+    void breakPage()
+    {
+        finishPage();
+        newPage();
+    }
+
+    // Places a block at the cursor, breaking the page first when it does not fit.
+    void place(Block b)
+    {
+        if (pending) {
+            Block first = std::move(*pending);
+            pending.reset();
+            if (pageHasBody && y + first.height + b.height > bodyBottom)
+                breakPage();
+            put(std::move(first));
+        }
+        if (b.keepWithNext) {
+            pending = std::move(b);
+            return;
+        }
+        if (pageHasBody && y + b.height > bodyBottom)
+            breakPage();
+        put(std::move(b));
+    }
+
+    void flushPending()
+    {
+        if (!pending)
+            return;
+        Block b = std::move(*pending);
+        pending.reset();
+        b.keepWithNext = false;
+        place(std::move(b));
+    }
+
+    void put(Block b)
+    {
+        for (const Update &u : b.updates)
+            accs[u.calc]->add(u.value, u.calc->calc == CalcKind::Count);
+        Page &page = doc.pages.back();
+        const size_t base = page.cmds.size();
+        for (DrawCmd &c : b.cmds) {
+            c.box.translate(0, y);
+            page.cmds.push_back(std::move(c));
+        }
+        for (Deferred &d : b.deferred) {
+            d.cmd += base;
+            deferred.emplace_back(doc.pages.size() - 1, std::move(d));
+        }
+        y += b.height;
+        pageHasBody = true;
+    }
+
+    // ---- the main pipeline ----------------------------------------------------------------
+
+    QString groupValue(const Group &g)
+    {
+        return main ? main->value(g.field).toString() : QString();
+    }
+
+    void walkMain()
+    {
+        const Band *detail = visibleBand(BandKind::Detail);
+        if (!main || !main->isOpen()) {
+            if (!main && detail)
+                renderRecord(*detail, 0, nullptr);
+            return;
+        }
+        main->first();
+        if (main->eof()) {
+            if (!main->skipWhenEmpty && detail)
+                renderRecord(*detail, 0, main);
+            return;
+        }
+        std::vector<QString> current(t.groups.size());
+        QHash<QString, QVariant> lastRow;
+        bool firstRecord = true;
+        for (; !main->eof(); main->next()) {
+            size_t changed = t.groups.size();
+            for (size_t g = 0; g < t.groups.size(); ++g) {
+                const QString v = groupValue(t.groups[g]);
+                if (firstRecord || v != current[g]) {
+                    changed = g;
+                    break;
+                }
+            }
+            if (!firstRecord && changed < t.groups.size()) {
+                rowOverride = &lastRow;
+                groupFooters(changed);
+                rowOverride = nullptr;
+            }
+            for (size_t g = changed; g < t.groups.size(); ++g) {
+                current[g] = groupValue(t.groups[g]);
+                resetScope(CalcScope::Group, t.groups[g].name);
+                flushPending();
+                if (t.groups[g].newPage && pageHasBody && !firstRecord)
+                    breakPage();
+                if (const Band *h = visibleBand(BandKind::GroupHeader, t.groups[g].name)) {
+                    Block b = buildStatic(*h, 0, h->height, 0, true);
+                    b.keepWithNext = true;
+                    place(std::move(b));
+                }
+            }
+            if (detail)
+                renderRecord(*detail, 0, main);
+            if (!t.groups.empty()) {
+                lastRow.clear();
+                for (const QString &f : main->fieldNames())
+                    lastRow.insert(f.toUpper(), main->value(f));
+            }
+            firstRecord = false;
+        }
+        rowOverride = &lastRow;
+        groupFooters(0);
+        rowOverride = nullptr;
+    }
+
+    void groupFooters(size_t downTo)
+    {
+        for (size_t g = t.groups.size(); g-- > downTo;)
+            if (const Band *f = visibleBand(BandKind::GroupFooter, t.groups[g].name))
+                place(buildStatic(*f, 0, f->height, 0, false));
+    }
+
+    // ---- bands ------------------------------------------------------------------------------
+
+    // A record's band: static segments between its sub-reports, each sub-report's records
+    // in between; the accumulators of `pipeline` take this record's values.
+    void renderRecord(const Band &band, double x0, Pipeline *pipeline)
+    {
+        std::vector<Update> updates;
+        if (pipeline && !pipeline->eof())
+            for (auto &[calc, p] : calcPipeline)
+                if (p == pipeline)
+                    updates.push_back({calc, calc->field.isEmpty() ? QVariant() : pipeline->value(calc->field)});
+        renderBand(band, x0, pipeline, std::move(updates));
+    }
+
+    void renderBand(const Band &band, double x0, Pipeline *pipeline, std::vector<Update> updates = {})
+    {
+        if (!band.visible)
+            return;
+        std::vector<const Component *> subs;
+        for (const Component &c : band.components)
+            if (c.kind == ComponentKind::SubReport)
+                subs.push_back(&c);
+        std::sort(subs.begin(), subs.end(), [](auto *a, auto *b) { return a->top < b->top; });
+        const bool header = band.kind == BandKind::Title || band.kind == BandKind::GroupHeader;
+        double segTop = 0;
+        bool first = true;
+        auto emitSegment = [&](double top, double bottom, bool keep) {
+            if (bottom <= top && !first)
+                return;
+            Block b = buildStatic(band, top, std::max(0.0, bottom - top), x0, header);
+            b.keepWithNext = keep;
+            if (first)
+                b.updates = std::move(updates);
+            first = false;
+            place(std::move(b));
+        };
+        for (const Component *s : subs) {
+            emitSegment(segTop, s->top, true);
+            renderSubReport(*s, x0 + s->left);
+            segTop = std::max(segTop, s->top + s->height);
+        }
+        emitSegment(segTop, band.height, false);
+    }
+
+    void renderSubReport(const Component &sub, double x0)
+    {
+        Pipeline *p = findPipeline(ctx.pipelines, sub.pipeline);
+        if (!p || !p->isOpen())
+            return;
+        p->first();
+        const bool empty = p->eof();
+        if (empty && p->skipWhenEmpty)
+            return;
+        auto bandOf = [&](BandKind k) -> const Band * {
+            for (const Band &b : sub.bands)
+                if (b.kind == k && b.visible)
+                    return &b;
+            return nullptr;
+        };
+        for (auto &[calc, acc] : accs)
+            if (calc->scope == CalcScope::Group && calcPipeline[calc] == p && calc->group.isEmpty())
+                acc = newAcc(calc);   // a sub-report's own totals restart for each master row
+        if (const Band *h = bandOf(BandKind::Title)) {
+            Block b = buildStatic(*h, 0, h->height, x0, true);
+            b.keepWithNext = true;
+            place(std::move(b));
+        }
+        if (const Band *d = bandOf(BandKind::Detail)) {
+            if (empty)
+                renderBand(*d, x0, p);
+            for (; !p->eof(); p->next())
+                renderRecord(*d, x0, p);
+        }
+        if (const Band *f = bandOf(BandKind::Summary))
+            renderBand(*f, x0, p);
+    }
+
+    QVariant fieldValue(const Component &c)
+    {
+        Pipeline *p = c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline);
+        if (!p || c.field.isEmpty())
+            return {};
+        if (rowOverride && p == main) {
+            auto it = rowOverride->constFind(c.field.toUpper());
+            return it == rowOverride->constEnd() ? QVariant() : *it;
+        }
+        return p->value(c.field);
+    }
+
+    std::shared_ptr<const QImage> image(const QByteArray &data)
+    {
+        if (data.isEmpty())
+            return {};
+        auto it = images.constFind(data);
+        if (it != images.constEnd())
+            return *it;
+        auto img = std::make_shared<QImage>();
+        img->loadFromData(data);
+        std::shared_ptr<const QImage> shared = img->isNull() ? nullptr : img;
+        images.insert(data, shared);
+        return shared;
+    }
+
+    DrawCmd textCmd(const Component &c, const QRectF &box, const QString &text) const
+    {
+        DrawCmd d;
+        d.type = DrawCmd::Text;
+        d.box = box;
+        d.text = text;
+        d.font = c.font;
+        d.color = c.color;
+        d.fill = c.background;
+        d.align = c.align;
+        d.pen = c.border ? c.penWidth : 0;
+        return d;
+    }
+
+    // The components of `band` whose top lies in [top, bottom), as one block.
+    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand)
+    {
+        Block b;
+        b.height = height;
+        const double bottom = top + height;
+        const double left = t.page.marginLeft + x0;
+        for (const Component &c : band.components) {
+            if (c.kind == ComponentKind::SubReport)
+                continue;
+            const bool lastSegment = bottom >= band.height;
+            if (c.top < top || (c.top >= bottom && !(lastSegment && c.top >= top)))
+                continue;
+            QRectF box(left + c.left, c.top - top, c.width, c.height);
+            switch (c.kind) {
+            case ComponentKind::Label:
+                b.cmds.push_back(textCmd(c, box, c.text));
+                break;
+            case ComponentKind::DataText: {
+                const QVariant v = fieldValue(c);
+                if (c.hideWhenEmpty && isEmptyValue(v))
+                    break;
+                b.cmds.push_back(textCmd(c, box, formatValue(v, c.displayFormat)));
+                break;
+            }
+            case ComponentKind::Memo: {
+                QString text = c.text;
+                if (!c.field.isEmpty()) {
+                    const QVariant v = fieldValue(c);
+                    if (c.hideWhenEmpty && isEmptyValue(v))
+                        break;
+                    text = formatValue(v, c.displayFormat);
+                }
+                double lineHeight = 0;
+                QStringList lines = measure.wrap(text, c.font, c.width, &lineHeight);
+                const double needed = lines.size() * lineHeight;
+                if (c.stretch || band.stretch)
+                    box.setHeight(std::max(c.height, needed));
+                else
+                    while (lines.size() > 1 && lines.size() * lineHeight > c.height + 0.01)
+                        lines.removeLast();
+                b.cmds.push_back(textCmd(c, box, lines.join(u'\n')));
+                if (c.stretch || band.stretch)
+                    b.height = std::max(b.height, box.bottom());
+                break;
+            }
+            case ComponentKind::Image: {
+                std::shared_ptr<const QImage> img =
+                    c.field.isEmpty() ? image(c.imageData) : image(fieldValue(c).toByteArray());
+                if (!img)
+                    break;
+                DrawCmd d;
+                d.type = DrawCmd::Picture;
+                d.box = box;
+                d.image = img;
+                d.keepAspect = c.keepAspect;
+                b.cmds.push_back(d);
+                break;
+            }
+            case ComponentKind::Line: {
+                DrawCmd d;
+                d.type = DrawCmd::Line;
+                d.box = c.lineVertical ? QRectF(box.topLeft(), QSizeF(0, box.height()))
+                                       : QRectF(box.topLeft(), QSizeF(box.width(), 0));
+                d.color = c.color;
+                d.pen = c.penWidth;
+                b.cmds.push_back(d);
+                break;
+            }
+            case ComponentKind::Rect: {
+                DrawCmd d;
+                d.type = DrawCmd::Rect;
+                d.box = box;
+                d.color = c.color;
+                d.fill = c.background;
+                d.pen = c.penWidth;
+                b.cmds.push_back(d);
+                break;
+            }
+            case ComponentKind::SystemVar: {
+                Deferred df;
+                QString now;
+                switch (c.sysVar) {
+                case SystemVarKind::PageNumber: df.kind = Deferred::PageNumber; break;
+                case SystemVarKind::PageCount: df.kind = Deferred::PageCount; break;
+                case SystemVarKind::PageNofM: df.kind = Deferred::PageNofM; break;
+                case SystemVarKind::PrintDate:
+                    now = formatValue(ctx.printTime.date(), c.displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : c.displayFormat);
+                    break;
+                case SystemVarKind::PrintTime:
+                    now = formatValue(ctx.printTime.time(), c.displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : c.displayFormat);
+                    break;
+                case SystemVarKind::PrintDateTime:
+                    now = formatValue(ctx.printTime, c.displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn") : c.displayFormat);
+                    break;
+                }
+                const bool isPageVar = c.sysVar == SystemVarKind::PageNumber || c.sysVar == SystemVarKind::PageCount
+                    || c.sysVar == SystemVarKind::PageNofM;
+                if (isPageVar) {
+                    df.cmd = b.cmds.size();
+                    df.format = c.text;
+                    b.deferred.push_back(df);
+                }
+                b.cmds.push_back(textCmd(c, box, now));
+                break;
+            }
+            case ComponentKind::Calc: {
+                const AccPtr &acc = accs[&c];
+                // In a title, page header or group header the total is that of the rows that follow.
+                if (headerBand && c.scope != CalcScope::Page) {
+                    b.deferred.push_back({Deferred::Total, b.cmds.size(), acc, c.displayFormat});
+                    b.cmds.push_back(textCmd(c, box, QString()));
+                } else if (band.kind == BandKind::PageHeader && c.scope == CalcScope::Page) {
+                    b.deferred.push_back({Deferred::Total, b.cmds.size(), acc, c.displayFormat});
+                    b.cmds.push_back(textCmd(c, box, QString()));
+                } else {
+                    b.cmds.push_back(textCmd(c, box, formatValue(acc->value(), c.displayFormat)));
+                }
+                break;
+            }
+            case ComponentKind::SubReport:
+                break;
+            }
+        }
+        return b;
+    }
+
+    // ---- second pass ------------------------------------------------------------------------
+
+    void resolve()
+    {
+        const QString count = QString::number(doc.pages.size());
+        for (auto &[pageIndex, d] : deferred) {
+            DrawCmd &cmd = doc.pages[pageIndex].cmds[d.cmd];
+            const QString n = QString::number(pageIndex + 1);
+            switch (d.kind) {
+            case Deferred::PageNumber:
+                cmd.text = d.format.isEmpty() ? n : QString(d.format).replace(QStringLiteral("%N"), n);
+                break;
+            case Deferred::PageCount:
+                cmd.text = d.format.isEmpty() ? count : QString(d.format).replace(QStringLiteral("%M"), count);
+                break;
+            case Deferred::PageNofM:
+                cmd.text = (d.format.isEmpty() ? QStringLiteral("Página %N de %M") : d.format)
+                               .replace(QStringLiteral("%N"), n)
+                               .replace(QStringLiteral("%M"), count);
+                break;
+            case Deferred::Total:
+                cmd.text = formatValue(d.acc->value(), d.format);
+                break;
+            }
+        }
+    }
+};
+
+// Opens what the run must open and closes, at the end, what it must close.
+class RunGuard {
+public:
+    explicit RunGuard(const std::vector<Pipeline *> &pipelines) : m_pipelines(pipelines)
+    {
+        for (Pipeline *p : m_pipelines)
+            if (p && p->openAtRunStart && !p->isOpen())
+                p->open();
+    }
+    ~RunGuard()
+    {
+        for (Pipeline *p : m_pipelines)
+            if (p && p->closeAtRunEnd && p->isOpen()) {
+                try {
+                    p->close();
+                } catch (...) {
+                }
+            }
+    }
+
+private:
+    const std::vector<Pipeline *> &m_pipelines;
+};
+
+} // namespace
+
+Document generate(const Template &t, const GenerateContext &context)
+{
+    RunGuard guard(context.pipelines);
+    Generator g(t, context);
+    return g.run();
+}
+
+} // namespace zrep

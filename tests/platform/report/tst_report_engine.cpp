@@ -1,0 +1,519 @@
+// The report engine: template files, formats, pipelines, generation and PDF output.
+
+#include "platform/report/Format.h"
+#include "platform/report/Generator.h"
+#include "platform/report/Output.h"
+#include "platform/report/Pipeline.h"
+#include "platform/report/Report.h"
+#include "platform/report/TemplateFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zrep;
+
+namespace {
+
+Component comp(ComponentKind kind, double left, double top, double width, double height)
+{
+    Component c;
+    c.kind = kind;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+Component label(const QString &text, double left, double top, double width = 40)
+{
+    Component c = comp(ComponentKind::Label, left, top, width, 5);
+    c.text = text;
+    return c;
+}
+
+Component dataText(const QString &pipe, const QString &field, double left, double top, double width = 40)
+{
+    Component c = comp(ComponentKind::DataText, left, top, width, 5);
+    c.pipeline = pipe;
+    c.field = field;
+    return c;
+}
+
+Band band(BandKind kind, double height, std::vector<Component> comps, const QString &group = {})
+{
+    Band b;
+    b.kind = kind;
+    b.height = height;
+    b.group = group;
+    b.components = std::move(comps);
+    return b;
+}
+
+QByteArray pngBytes()
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray data;
+    QBuffer buf(&data);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return data;
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Employees in three branches, each with its own movements (the last one has none).
+struct Fixture {
+    MemoryPipeline emp{QStringLiteral("FUNCIONARIO"), {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME"),
+                                                       QStringLiteral("CODFILIAL"), QStringLiteral("OBS")}};
+    MemoryPipeline mov{QStringLiteral("MOVIMENTACAO"), {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("DESCRICAO"),
+                                                        QStringLiteral("VALOR")}};
+    std::map<int, double> empTotal, branchTotal;
+    double total = 0;
+    static constexpr int Employees = 40;
+
+    Fixture()
+    {
+        std::vector<QVariantList> e, m;
+        for (int i = 1; i <= Employees; ++i) {
+            const int branch = (i - 1) / 15 + 1;
+            e.push_back({i, QStringLiteral("EMPREGADO %1").arg(i, 2, 10, QChar(u'0')), branch,
+                         QStringLiteral("Observação do empregado %1 que ocupa mais de uma linha quando impressa "
+                                        "na largura estreita da coluna de observações").arg(i)});
+            const int count = i == Employees ? 0 : 1 + i % 4;
+            for (int k = 1; k <= count; ++k) {
+                const double v = 1000.0 * i + k + 0.5;
+                m.push_back({i, QStringLiteral("MOV %1-%2").arg(i).arg(k), v});
+                empTotal[i] += v;
+                branchTotal[branch] += v;
+                total += v;
+            }
+        }
+        emp.setRows(e);
+        mov.setRows(m);
+        mov.setMasterLink(&emp, QStringLiteral("CODFUNCIONARIO"), QStringLiteral("CODFUNCIONARIO"));
+        emp.openAtRunStart = true;
+    }
+
+    Template templ() const
+    {
+        Template t;
+        t.mainPipeline = QStringLiteral("FUNCIONARIO");
+        t.page.paper = Paper::A4;
+        t.page.applyPaper();
+        t.groups.push_back({QStringLiteral("Filial"), QStringLiteral("CODFILIAL"), false});
+        Component pageNo = comp(ComponentKind::SystemVar, 140, 0, 50, 5);
+        pageNo.sysVar = SystemVarKind::PageNofM;
+        t.bands.push_back(band(BandKind::PageHeader, 8, {label(QStringLiteral("FOLHA DE TESTE"), 0, 0), pageNo}));
+        Component grand = comp(ComponentKind::Calc, 100, 0, 60, 5);
+        grand.pipeline = QStringLiteral("MOVIMENTACAO");
+        grand.field = QStringLiteral("VALOR");
+        grand.displayFormat = QStringLiteral("###,##0.00");
+        grand.scope = CalcScope::Report;
+        t.bands.push_back(band(BandKind::Title, 8, {label(QStringLiteral("TOTAL GERAL ANTECIPADO"), 0, 0, 60), grand}));
+        Component branchNo = dataText({}, QStringLiteral("CODFILIAL"), 20, 0, 20);
+        t.bands.push_back(band(BandKind::GroupHeader, 7, {label(QStringLiteral("FILIAL"), 0, 0, 20), branchNo},
+                               QStringLiteral("Filial")));
+        Component branchSum = grand;
+        branchSum.scope = CalcScope::Group;
+        branchSum.group = QStringLiteral("Filial");
+        t.bands.push_back(band(BandKind::GroupFooter, 7, {label(QStringLiteral("TOTAL FILIAL"), 0, 0, 60), branchSum},
+                               QStringLiteral("Filial")));
+
+        // Detail: the employee, a memo that wraps, then the movements sub-report with its own total.
+        Component memo = comp(ComponentKind::Memo, 120, 0, 60, 4);
+        memo.field = QStringLiteral("OBS");
+        memo.stretch = true;
+        memo.font.size = 7;
+        Component sub = comp(ComponentKind::SubReport, 10, 14, 170, 5);
+        sub.pipeline = QStringLiteral("MOVIMENTACAO");
+        Component value = dataText(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR"), 60, 0, 40);
+        value.displayFormat = QStringLiteral("###,##0.00");
+        value.align = HAlign::Right;
+        sub.bands.push_back(band(BandKind::Detail, 5, {dataText(QStringLiteral("MOVIMENTACAO"), QStringLiteral("DESCRICAO"), 0, 0), value}));
+        Component empSum = grand;
+        empSum.scope = CalcScope::Group;
+        empSum.group.clear();
+        empSum.left = 60;
+        empSum.width = 40;
+        empSum.align = HAlign::Right;
+        sub.bands.push_back(band(BandKind::Summary, 5, {label(QStringLiteral("TOTAL EMPREGADO"), 0, 0), empSum}));
+        t.bands.push_back(band(BandKind::Detail, 20, {dataText({}, QStringLiteral("NOME"), 0, 0, 60), memo, sub}));
+        Component foot = comp(ComponentKind::SystemVar, 0, 0, 60, 5);
+        foot.sysVar = SystemVarKind::PageNumber;
+        foot.text = QStringLiteral("Folha %N");
+        t.bands.push_back(band(BandKind::PageFooter, 6, {foot}));
+        return t;
+    }
+
+    GenerateContext context()
+    {
+        GenerateContext ctx;
+        ctx.pipelines = {&emp, &mov};
+        return ctx;
+    }
+};
+
+QString money(double v) { return formatNumber(v, QStringLiteral("###,##0.00")); }
+
+} // namespace
+
+class TestReportEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void templateRoundTrip();
+    void damagedFileRefused_data();
+    void damagedFileRefused();
+    void displayFormats_data();
+    void displayFormats();
+    void textPipelineFields_data();
+    void textPipelineFields();
+    void unknownPipelineOrFieldPrintsEmpty();
+    void masterDetailToPdf();
+    void runOpensAndClosesPipelines();
+    void emptyPipelineSkippedOrPrintedOnce();
+    void pageSubtotalCarriedForward();
+    void printerOutputGoesToPdfFromEnvironment();
+};
+
+void TestReportEngine::templateRoundTrip()
+{
+    Fixture f;
+    Template t = f.templ();
+    t.name = QStringLiteral("Modelo \"completo\"\ncom quebra");
+    t.page.paper = Paper::Custom;
+    t.page.width = 280;
+    t.page.height = 240;
+    t.page.orientation = Orientation::Landscape;
+    t.page.unit = Unit::Inch;
+    Component img = comp(ComponentKind::Image, 0, 0, 20, 10);
+    img.imageData = pngBytes();
+    img.keepAspect = false;
+    Component line = comp(ComponentKind::Line, 0, 9, 100, 0);
+    line.lineVertical = true;
+    line.color = QColor(10, 20, 30);
+    Component rect = comp(ComponentKind::Rect, 1, 1, 50, 5);
+    rect.background = QColor(Qt::yellow);
+    rect.penWidth = 0.5;
+    Component l = label(QStringLiteral("Ação ç \\ \"x\""), 3.25, 1.125);
+    l.font = {QStringLiteral("DejaVu Serif"), 11.5, true, true, true};
+    l.align = HAlign::Center;
+    l.border = true;
+    l.hideWhenEmpty = true;
+    l.autoSize = true;
+    Band summary = band(BandKind::Summary, 12.75, {img, line, rect, l});
+    summary.stretch = true;
+    summary.visible = false;
+    summary.printOnFirstPage = false;
+    t.bands.push_back(summary);
+    // a sub-report inside the sub-report
+    Component inner = comp(ComponentKind::SubReport, 5, 0, 100, 5);
+    inner.pipeline = QStringLiteral("X");
+    inner.bands.push_back(band(BandKind::Detail, 4, {dataText(QStringLiteral("X"), QStringLiteral("Y"), 0, 0)}));
+    t.band(BandKind::Detail)->components[2].bands[0].components.push_back(inner);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("modelo.rtm"));
+    saveTemplate(t, file);
+    const Template back = loadTemplate(file);
+    QVERIFY(back == t);
+    QCOMPARE(templateToText(back), templateToText(t));
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(raw.readLine().startsWith("ZELVORA-RTM 1"));
+}
+
+void TestReportEngine::damagedFileRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    const QByteArray good = templateToText(Fixture().templ()).toUtf8();
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 12) << QStringLiteral("não é um modelo");
+    QTest::newRow("foreign text") << QByteArray("object ppReport1: TppReport\n  end\n") << QStringLiteral("não é um modelo");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("não é um modelo");
+    QTest::newRow("cut short") << good.left(good.size() / 2) << QStringLiteral("danificado");
+    QTest::newRow("bad number") << QByteArray(good).replace("Height = 8", "Height = oito") << QStringLiteral("danificado");
+    QTest::newRow("bad kind") << QByteArray(good).replace("Kind = Detail", "Kind = Rodape") << QStringLiteral("danificado");
+    QTest::newRow("newer version") << QByteArray(good).replace("ZELVORA-RTM 1", "ZELVORA-RTM 9") << QStringLiteral("versão 9");
+    QTest::newRow("missing") << QByteArray("<none>") << QStringLiteral("Não foi possível abrir");
+}
+
+void TestReportEngine::damagedFileRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("RELATÓRIO RUIM.rtm"));
+    if (content != "<none>") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    Report report;
+    report.setTemplateFileName(file);
+    try {
+        report.loadFromFile();
+        QFAIL("the file was accepted");
+    } catch (const TemplateError &e) {
+        QVERIFY2(e.message().contains(file), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(expected), qPrintable(e.message()));
+    }
+}
+
+void TestReportEngine::displayFormats_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("thousands") << QVariant(1234.56) << "###,##0.00" << "1.234,56";
+    QTest::newRow("millions negative") << QVariant(-1234567.891) << "###,##0.00" << "-1.234.567,89";
+    QTest::newRow("zero") << QVariant(0.0) << "###,##0.00" << "0,00";
+    QTest::newRow("rounding") << QVariant(2.005) << "0.00" << "2,01";
+    QTest::newRow("integer") << QVariant(qlonglong(1500)) << "#,##0" << "1.500";
+    QTest::newRow("prefix") << QVariant(10.5) << "R$ ###,##0.00" << "R$ 10,50";
+    QTest::newRow("number as text") << QVariant(QStringLiteral("1234.5")) << "###,##0.00" << "1.234,50";
+    QTest::newRow("date default") << QVariant(QDate(2026, 1, 5)) << "" << "05/01/26";
+    QTest::newRow("date dd/mm/yy") << QVariant(QDate(2005, 12, 31)) << "dd/mm/yy" << "31/12/05";
+    QTest::newRow("date dd/mm/yyyy") << QVariant(QDate(2005, 2, 3)) << "dd/mm/yyyy" << "03/02/2005";
+    QTest::newRow("time hh:mm") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7))) << "dd/mm/yy hh:mm" << "03/02/05 14:07";
+    QTest::newRow("double default") << QVariant(12.5) << "" << "12,5";
+    QTest::newRow("null") << QVariant() << "###,##0.00" << "";
+}
+
+void TestReportEngine::displayFormats()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    QCOMPARE(formatValue(value, format), shown);
+}
+
+void TestReportEngine::textPipelineFields_data()
+{
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("comma") << "," << QByteArray("JANEIRO de 2005,abc,d\xe9""f\r\n");
+    QTest::newRow("semicolon") << ";" << QByteArray("JANEIRO de 2005;abc;d\xe9""f\n");
+}
+
+void TestReportEngine::textPipelineFields()
+{
+    QFETCH(QString, delimiter);
+    QFETCH(QByteArray, line);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Exporta.txt"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(line);
+    f.close();
+    TextPipeline p(QStringLiteral("Periodo"), {{QStringLiteral("Dados"), 255}, {QStringLiteral("Dados1"), 10}, {QStringLiteral("Dados2"), 10}},
+                   delimiter[0]);
+    p.setFileName(file);
+    p.open();
+    QVERIFY(!p.eof());
+    QCOMPARE(p.value(QStringLiteral("Dados")).toString(), QStringLiteral("JANEIRO de 2005"));
+    QCOMPARE(p.value(QStringLiteral("Dados1")).toString(), QStringLiteral("abc"));
+    QCOMPARE(p.value(QStringLiteral("Dados2")).toString(), QStringLiteral("déf"));
+    p.next();
+    QVERIFY(p.eof());
+}
+
+void TestReportEngine::unknownPipelineOrFieldPrintsEmpty()
+{
+    Fixture f;
+    Template t;
+    t.mainPipeline = QStringLiteral("FUNCIONARIO");
+    Component sub = comp(ComponentKind::SubReport, 0, 6, 100, 5);
+    sub.pipeline = QStringLiteral("NAOEXISTE");
+    sub.bands.push_back(band(BandKind::Detail, 5, {label(QStringLiteral("NUNCA"), 0, 0)}));
+    t.bands.push_back(band(BandKind::Detail, 12, {dataText({}, QStringLiteral("NOME"), 0, 0), dataText({}, QStringLiteral("SEMCAMPO"), 50, 0),
+                                                  dataText(QStringLiteral("OUTRA"), QStringLiteral("NOME"), 100, 0), sub}));
+    const Document doc = generate(t, f.context());
+    QStringList texts;
+    for (const Page &p : doc.pages)
+        for (const DrawCmd &c : p.cmds)
+            if (c.type == DrawCmd::Text && !c.text.isEmpty())
+                texts << c.text;
+    QCOMPARE(texts.size(), Fixture::Employees);
+    QVERIFY(!texts.contains(QStringLiteral("NUNCA")));
+
+    // a template naming a main pipeline the run does not offer prints its detail once, empty
+    t.mainPipeline = QStringLiteral("NADA");
+    QVERIFY(!generate(t, f.context()).pages.empty());
+}
+
+void TestReportEngine::masterDetailToPdf()
+{
+    Fixture f;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("folha.pdf"));
+    writePdf(generate(f.templ(), f.context()), pdf);
+    const QString text = pdfText(pdf);
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 3, qPrintable(text.left(500)));
+    const int pageCount = int(pages.size());
+
+    // Page numbers: every page carries "Página N de M" in its header and "Folha N" in its footer.
+    for (int i = 0; i < pageCount; ++i) {
+        QVERIFY2(pages[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(pageCount)), qPrintable(pages[i]));
+        QVERIFY2(pages[i].contains(QStringLiteral("Folha %1").arg(i + 1)), qPrintable(pages[i]));
+    }
+    // The grand total is printed in the title, before the rows it sums.
+    QVERIFY(pages[0].contains(QStringLiteral("TOTAL GERAL ANTECIPADO")));
+    QVERIFY2(pages[0].contains(money(f.total)), qPrintable(money(f.total)));
+
+    // Each employee is followed by its own movements and their total; no row is split by a page break.
+    QStringList lines;
+    for (const QString &page : pages)
+        for (const QString &l : page.split(u'\n'))
+            if (!l.trimmed().isEmpty())
+                lines << l.simplified();
+    int expectedEmp = 1;
+    int currentEmp = 0;
+    int nextMov = 1;
+    int branchSeen = 0;
+    for (const QString &l : lines) {
+        static const QRegularExpression empRe(QStringLiteral("^EMPREGADO (\\d+)"));
+        static const QRegularExpression movRe(QStringLiteral("^MOV (\\d+)-(\\d+) ([\\d.,]+)$"));
+        if (auto m = empRe.match(l); m.hasMatch()) {
+            if (currentEmp > 0 && currentEmp < Fixture::Employees)
+                QCOMPARE(nextMov, 2 + currentEmp % 4);   // all movements of the previous one were listed
+            currentEmp = m.captured(1).toInt();
+            QCOMPARE(currentEmp, expectedEmp++);
+            nextMov = 1;
+        } else if (auto m = movRe.match(l); m.hasMatch()) {
+            QCOMPARE(m.captured(1).toInt(), currentEmp);
+            QCOMPARE(m.captured(2).toInt(), nextMov++);
+            QCOMPARE(m.captured(3), money(1000.0 * currentEmp + m.captured(2).toInt() + 0.5));
+        } else if (l.startsWith(QStringLiteral("TOTAL EMPREGADO"))) {
+            QCOMPARE(l, QStringLiteral("TOTAL EMPREGADO ") + money(f.empTotal[currentEmp]));
+        } else if (l.startsWith(QStringLiteral("TOTAL FILIAL"))) {
+            ++branchSeen;
+            QCOMPARE(l, QStringLiteral("TOTAL FILIAL ") + money(f.branchTotal[branchSeen]));
+        }
+    }
+    QCOMPARE(expectedEmp, Fixture::Employees + 1);
+    QCOMPARE(branchSeen, 3);
+    // The employee without movements prints no sub-report total.
+    QVERIFY(!text.contains(QStringLiteral("MOV 40-")));
+
+    // Page breaks split no band: an employee's name and the whole of its wrapped remark sit on one page.
+    for (const QString &page : pages) {
+        static const QRegularExpression remark(QStringLiteral("Observação do empregado (\\d+)"));
+        for (auto it = remark.globalMatch(page); it.hasNext();) {
+            const QString n = it.next().captured(1);
+            QVERIFY2(page.contains(QStringLiteral("EMPREGADO %1").arg(n.toInt(), 2, 10, QChar(u'0'))), qPrintable(n));
+            QVERIFY2(page.contains(QStringLiteral("observações")), qPrintable(page));
+        }
+    }
+    // the remark's last words follow its first on the same page for every employee
+    QCOMPARE(text.count(QStringLiteral("observações")), Fixture::Employees);
+}
+
+void TestReportEngine::runOpensAndClosesPipelines()
+{
+    Fixture f;
+    QVERIFY(!f.emp.isOpen());
+    const Document doc = generate(f.templ(), f.context());
+    QVERIFY(!doc.pages.empty());
+    QVERIFY(!f.emp.isOpen());
+    QVERIFY(!f.mov.isOpen());
+
+    // a pipeline that does not open itself and is closed prints nothing
+    f.emp.openAtRunStart = false;
+    f.emp.closeAtRunEnd = false;
+    const Document none = generate(f.templ(), f.context());
+    QCOMPARE(none.pages.size(), size_t(1));
+    f.emp.open();
+    generate(f.templ(), f.context());
+    QVERIFY(f.emp.isOpen());
+}
+
+void TestReportEngine::emptyPipelineSkippedOrPrintedOnce()
+{
+    MemoryPipeline empty(QStringLiteral("Empresa"), {QStringLiteral("NOMEFANTASIA")});
+    Template t;
+    t.mainPipeline = QStringLiteral("Empresa");
+    t.bands.push_back(band(BandKind::Detail, 6, {label(QStringLiteral("LINHA"), 0, 0), dataText({}, QStringLiteral("NOMEFANTASIA"), 50, 0)}));
+    GenerateContext ctx;
+    ctx.pipelines = {&empty};
+    auto labels = [](const Document &d) {
+        int n = 0;
+        for (const Page &p : d.pages)
+            for (const DrawCmd &c : p.cmds)
+                n += c.text == QStringLiteral("LINHA");
+        return n;
+    };
+    QCOMPARE(labels(generate(t, ctx)), 0);
+    empty.skipWhenEmpty = false;
+    QCOMPARE(labels(generate(t, ctx)), 1);
+}
+
+void TestReportEngine::pageSubtotalCarriedForward()
+{
+    // 100 rows of value 1: the page footer shows the page's own sum and the running total.
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")});
+    std::vector<QVariantList> data;
+    for (int i = 0; i < 100; ++i)
+        data.push_back({1.0});
+    rows.setRows(data);
+    Template t;
+    t.mainPipeline = QStringLiteral("R");
+    t.bands.push_back(band(BandKind::Detail, 10, {dataText({}, QStringLiteral("V"), 0, 0)}));
+    Component page = comp(ComponentKind::Calc, 0, 0, 30, 5);
+    page.field = QStringLiteral("V");
+    page.scope = CalcScope::Page;
+    page.displayFormat = QStringLiteral("0");
+    Component carried = page;
+    carried.scope = CalcScope::Report;
+    carried.left = 50;
+    t.bands.push_back(band(BandKind::PageFooter, 6, {page, carried}));
+    GenerateContext ctx;
+    ctx.pipelines = {&rows};
+    const Document doc = generate(t, ctx);
+    QVERIFY(doc.pages.size() > 2);
+    int running = 0;
+    for (const Page &p : doc.pages) {
+        int onPage = 0;
+        for (const DrawCmd &c : p.cmds)
+            onPage += c.text == QStringLiteral("1");
+        running += onPage;
+        const DrawCmd &a = p.cmds[p.cmds.size() - 2], &b = p.cmds.back();
+        QCOMPARE(a.text, QString::number(onPage));
+        QCOMPARE(b.text, QString::number(running));
+    }
+    QCOMPARE(running, 100);
+}
+
+void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
+{
+    Fixture f;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("impressora.pdf"));
+    qputenv("ZELVORA_PRINTER_PDF", pdf.toLocal8Bit());
+    Report report;
+    report.setTemplate(f.templ());
+    report.addPipeline(&f.emp);
+    report.addPipeline(&f.mov);
+    report.setDevice(Device::Printer);
+    report.setDocumentName(QStringLiteral("Zelvora - Imprimir"));
+    report.print();
+    qunsetenv("ZELVORA_PRINTER_PDF");
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("EMPREGADO 01")));
+}
+
+QTEST_MAIN(TestReportEngine)
+#include "tst_report_engine.moc"
