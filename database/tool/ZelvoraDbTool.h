@@ -1,0 +1,18 @@
+#pragma once
+// The zelvora-db command line:
+//   zelvora-db create DB                        schema and procedures, no rows
+//   zelvora-db demo DB                          created, with the demo data
+//   zelvora-db synth DB --employees N           created, demo data plus N employees
+//   zelvora-db handover DB --customer N [--mac ADDRESS]
+//   options: --user USER (SYSDBA)  --password PASSWORD (the build's default)
+// DB is a local path (embedded) or host[/port]:path. Errors are one line on err and a
+// non-zero result.
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace zdatabase {
+
+int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+} // namespace zdatabase
