@@ -56,7 +56,7 @@ TFMensagem::TFMensagem(TSistema sistema, QWidget *parent) : zforms::Form(parent)
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(3000);
-  Timer1->setSingleShot(false);
+  Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5 % early
   connect(Timer1, &QTimer::timeout, this, &TFMensagem::Timer1Timer);
   if (sistema_ == TSistema::Folha)
     montaFolha();

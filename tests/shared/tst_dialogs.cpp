@@ -1,0 +1,320 @@
+// The installation dialog and the timed alert, driven by control name and real keys.
+#include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
+#include "shared/BtnMetal.h"
+#include "shared/LocalizacaoBanco.h"
+#include "shared/UMensagem.h"
+#include "shared/URegistra.h"
+#include "shared/Ufuncoes.h"
+
+#include "zelvora_build_config.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray readFile(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+template <typename T> T *child(QWidget *w, const char *name) {
+  T *found = w->findChild<T *>(QString::fromLatin1(name));
+  if (!found)
+    qFatal("no control %s", name);
+  return found;
+}
+
+// Runs `step` once the window of type W is shown modally.
+template <typename W> void whenShown(std::function<void(W *)> step) {
+  auto *poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, step] {
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *window = qobject_cast<W *>(w); window && window->isVisible()) {
+        poll->stop();
+        poll->deleteLater();
+        step(window);
+        return;
+      }
+  });
+  poll->start();
+}
+
+void choose(QComboBox *box, const QString &text) {
+  // By keyboard, as a user would: the first letters pick the item.
+  box->setFocus();
+  QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+
+private slots:
+  void init() {
+    qputenv("ZELVORA_HOME", home_.filePath("estacao").toLocal8Bit());
+    QDir(home_.filePath("estacao")).removeRecursively();
+    DefineSistema(TSistema::Folha);
+  }
+
+  void initialState() {
+    TFRegistra dialog(TSistema::Folha);
+    dialog.show();
+    QCOMPARE(dialog.size(), QSize(339, 240));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog.focusWidget(), child<QComboBox>(&dialog, "EdModo"));
+    QCOMPARE(child<QComboBox>(&dialog, "EdModo")->currentText(), QString());
+    auto *unidade = child<QComboBox>(&dialog, "EdUnidade");
+    QCOMPARE(unidade->count(), 25);
+    QCOMPARE(unidade->findText("W"), -1);
+    QCOMPARE(unidade->itemText(21), QString("V"));
+    QCOMPARE(unidade->itemText(22), QString("X"));
+    QCOMPARE(unidade->currentText(), QString());
+    auto *senha = child<QLineEdit>(&dialog, "EdSenha");
+    QCOMPARE(senha->text(), QString(zelvora::build::DefaultDatabasePassword));
+    QCOMPARE(senha->echoMode(), QLineEdit::Password);
+    QCOMPARE(senha->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, senha),
+             int('*'));
+    QVERIFY(child<QRadioButton>(&dialog, "CbWindows")->isChecked());
+    QCOMPARE(child<QLineEdit>(&dialog, "EdDir")->text(), QString("\\zelvora"));
+    QVERIFY(qobject_cast<TBtnMetal *>(child<QPushButton>(&dialog, "BtnGravar")));
+    QCOMPARE(child<QPushButton>(&dialog, "BtnGravar")->text(), QString("Confirmar"));
+    QCOMPARE(child<QPushButton>(&dialog, "BtnGravar")->size(), QSize(95, 28));
+    QCOMPARE(child<QPushButton>(&dialog, "BtnCancelar")->size(), QSize(101, 28));
+  }
+
+  void writingRules_data() {
+    QTest::addColumn<bool>("linux");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("unidade");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray senha = CodificaTexto(zelvora::build::DefaultDatabasePassword,
+                                           DeslocamentoSenha).toLatin1();
+    auto file = [&](const char *modo, const char *ipLine, const char *unidade, const char *tipo,
+                    const char *dir) {
+      return QByteArray("[DADOS]\r\nMODO=") + modo + "\r\n" + ipLine + "UNIDADE=" + unidade +
+             "\r\nSENHA=" + senha + "\r\nTIPOSERVIDOR=" + tipo + "\r\nDIR=" + dir + "\r\n";
+    };
+    QTest::newRow("CLIENTE with address") << false << "C" << "H" << "192.168.0.10"
+                                          << file("CLIENTE", "IP=192.168.0.10:\r\n", "H:\\", "W", "\\zelvora");
+    QTest::newRow("CLIENTE with empty address gives colon")
+        << false << "C" << "H" << "" << file("CLIENTE", "IP=:\r\n", "H:\\", "W", "\\zelvora");
+    QTest::newRow("SERVIDOR with address writes no IP")
+        << false << "S" << "C" << "servidor" << file("SERVIDOR", "", "C:\\", "W", "\\zelvora");
+    QTest::newRow("SERVIDOR without address writes empty IP")
+        << false << "S" << "C" << "" << file("SERVIDOR", "IP=\r\n", "C:\\", "W", "\\zelvora");
+    QTest::newRow("nothing chosen") << false << "" << "" << "srv"
+                                    << file("", "", ":\\", "W", "\\zelvora");
+    QTest::newRow("Linux forces CLIENTE") << true << "S" << "" << "10.0.0.1"
+                                          << file("CLIENTE", "IP=10.0.0.1:\r\n", ":\\", "L", "/");
+  }
+  void writingRules() {
+    QFETCH(bool, linux);
+    QFETCH(QString, modo);
+    QFETCH(QString, unidade);
+    QFETCH(QString, ip);
+    QFETCH(QByteArray, file);
+    TFRegistra dialog(TSistema::Folha);
+    int result = -1;
+    whenShown<TFRegistra>([&](TFRegistra *d) {
+      if (!modo.isEmpty())
+        choose(child<QComboBox>(d, "EdModo"), modo);
+      if (!unidade.isEmpty())
+        choose(child<QComboBox>(d, "EdUnidade"), unidade);
+      if (linux) {
+        QTest::mouseClick(child<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
+        QVERIFY(!child<QComboBox>(d, "EdModo")->isEnabled());
+        QVERIFY(!child<QComboBox>(d, "EdUnidade")->isEnabled());
+      }
+      QTest::keyClicks(child<QLineEdit>(d, "EdIP"), ip);
+      QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+    });
+    result = dialog.ShowModal();
+    QCOMPARE(result, int(zforms::mrOk));
+    QCOMPARE(readFile(ArquivoIni()), file);
+  }
+
+  void windowsAfterLinuxEnablesListsAgain() {
+    TFRegistra dialog(TSistema::Folha);
+    dialog.show();
+    QTest::mouseClick(child<QRadioButton>(&dialog, "CbLinux"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>(&dialog, "EdDir")->text(), QString("/"));
+    QTest::mouseClick(child<QRadioButton>(&dialog, "CbWindows"), Qt::LeftButton);
+    QVERIFY(child<QComboBox>(&dialog, "EdModo")->isEnabled());
+    QVERIFY(child<QComboBox>(&dialog, "EdUnidade")->isEnabled());
+    QCOMPARE(child<QComboBox>(&dialog, "EdModo")->currentText(), QString("CLIENTE"));
+    QCOMPARE(child<QLineEdit>(&dialog, "EdDir")->text(), QString("\\zelvora"));
+  }
+
+  void enterInPasswordOrFolderConfirms_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("EdSenha") << "EdSenha";
+    QTest::newRow("EdDir") << "EdDir";
+  }
+  void enterInPasswordOrFolderConfirms() {
+    QFETCH(QString, control);
+    TFRegistra dialog(TSistema::Folha);
+    whenShown<TFRegistra>([&](TFRegistra *d) {
+      auto *edit = child<QLineEdit>(d, control.toLatin1().constData());
+      edit->setFocus();
+      QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.ShowModal(), int(zforms::mrOk));
+    QCOMPARE(LeIni("Dados", "TIPOSERVIDOR"), QString("W"));
+  }
+
+  void emptyPasswordShowsTheAlertAndWritesNothing() {
+    TFRegistra dialog(TSistema::Folha);
+    QString alert;
+    bool stayedOpen = false;
+    whenShown<TFRegistra>([&](TFRegistra *d) {
+      child<QLineEdit>(d, "EdSenha")->clear();
+      whenShown<TFMensagem>([&](TFMensagem *m) {
+        alert = m->Texto();
+        QTest::keyClick(m, Qt::Key_Escape);
+      });
+      QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+      stayedOpen = d->isVisible();
+      QTest::mouseClick(child<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.ShowModal(), int(zforms::mrCancel));
+    QCOMPARE(alert, QString("Senha Obrigatória"));
+    QVERIFY(stayedOpen);
+    QVERIFY(!QFileInfo::exists(ArquivoIni()));
+  }
+
+  void unwritableFileIsReportedAndTheDialogStays() {
+    QFile blocker(home_.filePath("arquivo"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("ZELVORA_HOME", home_.filePath("arquivo/estacao").toLocal8Bit());
+    zforms::ScriptedPrompts prompts;
+    prompts.answer(zforms::Ok);
+    TFRegistra dialog(TSistema::Folha);
+    bool stayedOpen = false;
+    whenShown<TFRegistra>([&](TFRegistra *d) {
+      QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+      stayedOpen = d->isVisible() && d->ModalResult() == zforms::mrNone;
+      QTest::mouseClick(child<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.ShowModal(), int(zforms::mrCancel));
+    QVERIFY(stayedOpen);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.first().text.startsWith("Não foi possível gravar"),
+             qPrintable(prompts.messages.first().text));
+    QCOMPARE(prompts.messages.first().icon, zforms::MsgIcon::Error);
+  }
+
+  void crivexVariant() {
+    TFRegistra dialog(TSistema::Crivex);
+    QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(dialog.windowTitle(), QString("Instalação do Sistema"));
+    QVERIFY(child<QComboBox>(&dialog, "EdModo")->isEditable());
+    whenShown<TFRegistra>([&](TFRegistra *d) {
+      QCOMPARE(child<QComboBox>(d, "EdModo")->currentText(), QString("SERVIDOR"));
+      QCOMPARE(child<QComboBox>(d, "EdUnidade")->currentText(), QString("C"));
+      QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.ShowModal(), int(zforms::mrOk));
+    TConfiguracao config = LeConfiguracao();
+    QCOMPARE(config.Modo, QString("SERVIDOR"));
+    QCOMPARE(config.IP, QString());
+    QCOMPARE(NomeBanco(config, TSistema::Crivex), QString("C:\\\\zelvora\\Dados\\zelvora.gdb"));
+  }
+
+  void cancelEndsBeforeAnyConnection() {
+    whenShown<TFRegistra>([](TFRegistra *d) {
+      QTest::mouseClick(child<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
+    });
+    QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, LeConfiguracao());
+    QVERIFY(!QFileInfo::exists(ArquivoIni()));
+    for (QWidget *w : QApplication::topLevelWidgets())
+      QVERIFY(!qobject_cast<TFRegistra *>(w));
+  }
+
+  void alertLineBreaking_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QString a20 = "ABCDEFGHIJKLMNOPQRST";
+    const QString b20 = "abcdefghijklmnopqrst";
+    const QString c20 = "01234567890123456789";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("20 characters on one line") << a20 << a20;
+    QTest::newRow("21 characters") << a20 + "U" << a20 + "\rU\r";
+    QTest::newRow("40 characters") << a20 + b20 << a20 + "\r" + b20 + "\r";
+    QTest::newRow("41 characters") << a20 + b20 + "x" << a20 + "\r" + b20 + "\rx";
+    QTest::newRow("75 characters: first 60")
+        << a20 + b20 + c20 + "ZZZZZZZZZZZZZZZ" << a20 + "\r" + b20 + "\r" + c20;
+    QTest::newRow("breaks inside words") << "Registro gravado com sucesso"
+                                         << "Registro gravado com\r sucesso\r";
+  }
+  void alertLineBreaking() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QuebraTextoAlerta(text), shown);
+    TFMensagem alert(TSistema::Folha);
+    alert.SetTexto(text);
+    QCOMPARE(alert.Texto(), shown);
+    QCOMPARE(child<QLabel>(&alert, "LbMsg")->text(), QString(shown).replace('\r', '\n'));
+  }
+
+  void alertClosesAfterThreeSecondsOrAtEsc() {
+    TFMensagem *alert = CriaFMensagem();
+    QCOMPARE(CriaFMensagem(), alert); // created once
+    QCOMPARE(alert->size(), QSize(403, 134));
+    QVERIFY(alert->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(child<QLabel>(alert, "Label2")->text(), QString("Atenção"));
+    QCOMPARE(child<QLabel>(alert, "Label1")->text(),
+             QString("Esc para fechar a mensagem ou aguarde 3 seg"));
+    QElapsedTimer clock;
+    clock.start();
+    whenShown<TFMensagem>([](TFMensagem *m) { QTest::keyClick(m, Qt::Key_Escape); });
+    ExibeMensagem("Esc fecha");
+    QVERIFY2(clock.elapsed() < 2500, "Esc did not close the alert at once");
+    QVERIFY(!child<QTimer>(alert, "Timer1")->isActive());
+    // The next alert right after stays its own full three seconds.
+    clock.restart();
+    ExibeMensagem("Aguarde");
+    QVERIFY2(clock.elapsed() >= 2990, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!alert->isVisible());
+    QCOMPARE(alert->Texto(), QString("Aguarde"));
+  }
+
+  void crivexAlertLook() {
+    TFMensagem alert(TSistema::Crivex);
+    const QString text = "Cliente não encontrado para esta estação de trabalho, verifique o cadastro";
+    alert.SetTexto(text);
+    QCOMPARE(alert.size(), QSize(360, 177));
+    QCOMPARE(qRound(alert.windowOpacity() * 255), 230);
+    QCOMPARE(child<QPlainTextEdit>(&alert, "MemoMsg")->toPlainText(), "\n" + text);
+    QVERIFY(child<QPlainTextEdit>(&alert, "MemoMsg")->isReadOnly());
+    QCOMPARE(child<QLabel>(&alert, "LbSair")->text(), QString("Sair-esc"));
+    whenShown<TFMensagem>([](TFMensagem *m) { QTest::keyClick(m, Qt::Key_Escape); });
+    QElapsedTimer clock;
+    clock.start();
+    alert.Exibe(text);
+    QVERIFY(clock.elapsed() < 2500);
+  }
+};
+
+int main(int argc, char **argv) {
+  zforms::Application app(argc, argv);
+  TestDialogs tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_dialogs.moc"
