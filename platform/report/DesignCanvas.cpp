@@ -4,6 +4,7 @@
 #include "platform/report/Document.h"
 
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -334,6 +335,19 @@ void DesignCanvas::mouseReleaseEvent(QMouseEvent *)
     if (m_drag != Drag::None && m_dragged)
         m_designer.changed();
     m_drag = Drag::None;
+}
+
+void DesignCanvas::keyPressEvent(QKeyEvent *e)
+{
+    const double step = (e->modifiers() & Qt::ShiftModifier) ? 5 : 0.5;
+    switch (e->key()) {
+    case Qt::Key_Delete: m_designer.deleteSelection(); return;
+    case Qt::Key_Left: m_designer.nudge(-step, 0); return;
+    case Qt::Key_Right: m_designer.nudge(step, 0); return;
+    case Qt::Key_Up: m_designer.nudge(0, -step); return;
+    case Qt::Key_Down: m_designer.nudge(0, step); return;
+    default: QWidget::keyPressEvent(e);
+    }
 }
 
 void DesignCanvas::dragEnterEvent(QDragEnterEvent *e)

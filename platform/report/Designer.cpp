@@ -716,30 +716,21 @@ void Designer::pageSetup()
     changed();
 }
 
-void Designer::keyPressEvent(QKeyEvent *e)
+void Designer::nudge(double dx, double dy)
 {
     Band *band = m_canvas->currentBand();
-    const auto &sel = m_canvas->selectedComponents();
-    if (band && !sel.empty() && m_canvas->hasFocus()) {
-        double dx = 0, dy = 0;
-        switch (e->key()) {
-        case Qt::Key_Delete: deleteSelection(); return;
-        case Qt::Key_Left: dx = -0.5; break;
-        case Qt::Key_Right: dx = 0.5; break;
-        case Qt::Key_Up: dy = -0.5; break;
-        case Qt::Key_Down: dy = 0.5; break;
-        default: break;
-        }
-        if (dx != 0 || dy != 0) {
-            for (int i : sel) {
-                Component &c = band->components[size_t(i)];
-                c.left = std::max(0.0, c.left + dx);
-                c.top = std::max(0.0, c.top + dy);
-            }
-            changed();
-            return;
-        }
+    if (!band || m_canvas->selectedComponents().empty())
+        return;
+    for (int i : m_canvas->selectedComponents()) {
+        Component &c = band->components[size_t(i)];
+        c.left = std::max(0.0, c.left + dx);
+        c.top = std::max(0.0, c.top + dy);
     }
+    changed();
+}
+
+void Designer::keyPressEvent(QKeyEvent *e)
+{
     if (e->key() == Qt::Key_Escape) {
         close();
         return;

@@ -39,6 +39,7 @@ public:
     void preview();
     void addComponent(ComponentKind kind);
     void deleteSelection();
+    void nudge(double dx, double dy); // moves the selected components
     void alignSelection(int how); // 0 left, 1 top, 2 same width, 3 same height
     void pageSetup();
     void changed();              // after every edit: records the undo step, refreshes the views

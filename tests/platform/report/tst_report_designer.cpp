@@ -1,1 +1,125 @@
+// The designer driven offscreen: drop a field onto a band, move it, save, load it back.
 
+#include "platform/report/DesignCanvas.h"
+#include "platform/report/Designer.h"
+#include "platform/report/Report.h"
+#include "platform/report/TemplateFile.h"
+
+#include <QAction>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zrep;
+
+class TestReportDesigner : public QObject {
+    Q_OBJECT
+private slots:
+    void dropMoveSaveReload();
+    void unknownFieldsAreMarked();
+};
+
+static int detailEntry(const DesignCanvas &canvas)
+{
+    for (size_t i = 0; i < canvas.entries().size(); ++i)
+        if (canvas.entries()[i].band->kind == BandKind::Detail)
+            return int(i);
+    return -1;
+}
+
+void TestReportDesigner::dropMoveSaveReload()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Folha.rtm"));
+    Template t;
+    t.mainPipeline = QStringLiteral("FUNCIONARIO");
+    t.ensureBand(BandKind::PageHeader).height = 10;
+    t.ensureBand(BandKind::Detail).height = 20;
+    saveTemplate(t, file);
+
+    MemoryPipeline emp(QStringLiteral("FUNCIONARIO"), {QStringLiteral("NOME"), QStringLiteral("SALARIO")});
+    Report report;
+    report.addPipeline(&emp);
+    report.setTemplateFileName(file);
+    report.loadFromFile();
+
+    Designer designer(report);
+    designer.show();
+    QCOMPARE(designer.windowTitle(), QStringLiteral("Editor de Relatórios"));
+    QVERIFY(designer.windowState() & Qt::WindowMaximized);
+    auto *canvas = designer.findChild<DesignCanvas *>(QStringLiteral("CanvasRelatorio"));
+    QVERIFY(canvas);
+    const int entry = detailEntry(*canvas);
+    QVERIFY(entry >= 0);
+
+    // drop NOME at 10 mm x 3 mm of the detail band
+    QMimeData mime;
+    mime.setData(QString::fromLatin1(DesignCanvas::FieldMime), "FUNCIONARIO\nNOME");
+    const QPoint at = canvas->pointFor(entry, 10, 3);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drop);
+    QVERIFY(drop.isAccepted());
+    const Band *detail = designer.templ().band(BandKind::Detail);
+    QCOMPARE(detail->components.size(), size_t(1));
+    QCOMPARE(detail->components[0].kind, ComponentKind::DataText);
+    QCOMPARE(detail->components[0].field, QStringLiteral("NOME"));
+    QCOMPARE(detail->components[0].left, 10.0);
+    QCOMPARE(detail->components[0].top, 3.0);
+
+    // drag it 10 mm right and 5 mm down
+    const QPoint from = canvas->componentRect(entry, 0).center();
+    const QPoint to = from + QPoint(int(10 * canvas->scale()), int(5 * canvas->scale()));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas, (from + to) / 2);
+    QTest::mouseMove(canvas, to);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    detail = designer.templ().band(BandKind::Detail);
+    QCOMPARE(detail->components[0].left, 20.0);
+    QCOMPARE(detail->components[0].top, 8.0);
+
+    // undo brings it back, a nudge with the arrow key moves it again
+    designer.undo();
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components[0].left, 10.0);
+    canvas->select(entry, 0);
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Right);
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components[0].left, 10.5);
+
+    // save with the toolbar action and load the file again
+    auto *save = designer.findChild<QAction *>(QStringLiteral("AcSalvar"));
+    QVERIFY(save);
+    save->trigger();
+    QVERIFY(designer.saved());
+    QVERIFY(!designer.modified());
+    const Template back = loadTemplate(file);
+    const Band *savedDetail = back.band(BandKind::Detail);
+    QVERIFY(savedDetail);
+    QCOMPARE(savedDetail->components.size(), size_t(1));
+    QCOMPARE(savedDetail->components[0].pipeline, QStringLiteral("FUNCIONARIO"));
+    QCOMPARE(savedDetail->components[0].field, QStringLiteral("NOME"));
+    QCOMPARE(savedDetail->components[0].left, 10.5);
+    QCOMPARE(savedDetail->components[0].top, 3.0);
+    QVERIFY(back == designer.templ());
+
+    // the window's settings land in the engine's own settings file
+    designer.accept();
+    QVERIFY(QFile::exists(engineSettingsFile()));
+}
+
+void TestReportDesigner::unknownFieldsAreMarked()
+{
+    MemoryPipeline emp(QStringLiteral("FUNCIONARIO"), {QStringLiteral("NOME")});
+    Report report;
+    report.addPipeline(&emp);
+    Designer designer(report);
+    QVERIFY(designer.offers(QStringLiteral("FUNCIONARIO"), QStringLiteral("NOME")));
+    QVERIFY(designer.offers(QStringLiteral("funcionario"), QStringLiteral("nome")));
+    QVERIFY(!designer.offers(QStringLiteral("FUNCIONARIO"), QStringLiteral("SALARIO")));
+    QVERIFY(!designer.offers(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR")));
+}
+
+QTEST_MAIN(TestReportDesigner)
+#include "tst_report_designer.moc"
