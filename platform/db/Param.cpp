@@ -41,7 +41,6 @@ void ParamList::ClearValues()
 {
     for (auto &p : m_params) {
         p->m_value = QVariant();
-        p->m_bound = false;
     }
 }
 

@@ -19,11 +19,9 @@ public:
     explicit Param(const QString &name) : m_name(name) {}
     QString Name() const { return m_name; }
     QVariant Value() const { return m_value; }
-    void SetValue(const QVariant &value) { m_value = value; m_bound = true; }
+    void SetValue(const QVariant &value) { m_value = value; }
     bool IsNull() const { return m_value.isNull(); }
-    void Clear() { m_value = QVariant(); m_bound = true; }
-    // Whether code set the value (a master link fills only parameters nobody set).
-    bool Bound() const { return m_bound; }
+    void Clear() { m_value = QVariant(); }
 
     QString AsString() const { return m_value.toString(); }
     void SetAsString(const QString &v) { SetValue(v); }
@@ -40,7 +38,6 @@ private:
     friend class ParamList;
     QString m_name;
     QVariant m_value;
-    bool m_bound = false;
 };
 
 // The parameters of a statement, by name (upper case; one Param per distinct name).

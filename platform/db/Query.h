@@ -68,8 +68,7 @@ public:
     void Open();
     void Close();
     bool Active() const;
-    // Executes a statement that returns no rows (DML, DDL, EXECUTE PROCEDURE). Output
-    // values of EXECUTE PROCEDURE are then readable through Fields().
+    // Executes a statement that returns no rows (DML, DDL, EXECUTE PROCEDURE).
     void ExecSQL();
     qint64 RowsAffected() const;
 
@@ -127,8 +126,8 @@ public:
     // Generator key: on Append/Insert, when the field is empty, draws GEN_ID(generator, n).
     void SetGenerator(const QString &field, const QString &generator, int increment = 1);
 
-    // Master link: parameters named like the master's columns (and not set by code)
-    // take the master's current row; an open detail re-runs when that row changes.
+    // Master link: parameters named like the master's fields take the master's current
+    // row on every open; an open detail re-runs when that row changes.
     void SetDataSource(DataSource *master);
     DataSource *GetDataSource() const;
 

@@ -1,0 +1,1287 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/db/FbApi.h"
+#include "platform/db/FilterExpression.h"
+#include "platform/db/RowLayout.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/Win1252.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace zdb {
+
+using namespace Firebird;
+using detail::RowData;
+
+namespace {
+
+struct Record {
+    RowData data;     // current values; empty for the row being inserted
+    RowData original; // as read from the server, while a cached modification is pending
+    UpdateStatus status = UpdateStatus::Unmodified;
+};
+
+enum UpdateKind { Modify = 0, InsertRow = 1, DeleteRow = 2, RefreshRow = 3 };
+
+struct PreparedUpdate {
+    QString text;
+    QStringList names;
+    std::unique_ptr<fb::Statement> stmt;
+};
+
+} // namespace
+
+struct Query::Private {
+    explicit Private(Query *owner) : q(owner) {}
+
+    Query *q;
+    QPointer<Database> db;
+    QPointer<Transaction> tr;
+    QMetaObject::Connection trEnding, dbClosing;
+
+    QStringList sql;
+    ParamList params;
+    QStringList positionalNames;
+    std::unique_ptr<fb::Statement> stmt;
+    QString preparedText;
+    fb::Ref<IResultSet> cursor;
+    ITransaction *cursorTra = nullptr;
+    qint64 rowsAffected = 0;
+
+    std::vector<std::unique_ptr<Field>> fields;
+    bool autoFields = false;
+    detail::RowLayout layout;
+
+    std::vector<Record> records;
+    std::vector<int> visible; // record index of each visible row
+    std::vector<Record> deleted; // cached deletes waiting to be applied
+    int cur = -1;
+    bool eof = true, bof = true;
+    bool allFetched = true;
+
+    DatasetState state = DatasetState::Inactive;
+    std::vector<QVariant> edit; // values of the row in edit/insert
+    bool modified = false;
+    int returnTo = -1;          // current row to go back to when an insert is cancelled
+
+    bool cached = false;
+    QPointer<UpdateSql> update;
+    PreparedUpdate prepared[4];
+    quint64 applyGeneration = 0;
+
+    QString genField, genName;
+    int genIncrement = 1;
+    std::unique_ptr<fb::Statement> genStmt;
+    QString genText;
+
+    QPointer<DataSource> master;
+    QList<QMetaObject::Connection> masterLinks;
+    QVariantList lastMasterValues;
+
+    int tag = 0;
+    QString filterText;
+    std::shared_ptr<const FilterExpression> filterExpr;
+    std::function<bool(Query &)> predicate;
+    bool filtered = false;
+    const char *peek = nullptr;
+    bool peeking = false;
+
+    // --- helpers ---
+    QString name() const
+    {
+        return q->objectName().isEmpty() ? QStringLiteral("(consulta)") : q->objectName();
+    }
+    Database *database() const
+    {
+        if (db)
+            return db;
+        if (tr)
+            return tr->GetDatabase();
+        return nullptr;
+    }
+    Transaction *transaction() const
+    {
+        if (tr)
+            return tr;
+        Database *d = database();
+        return d ? d->DefaultTransaction() : nullptr;
+    }
+    IAttachment *attachment() const
+    {
+        Database *d = database();
+        if (!d)
+            throw DataError(QStringLiteral("A consulta %1 não tem banco de dados.").arg(name()));
+        return d->requireAttachment();
+    }
+    Transaction &activeTransaction() const
+    {
+        Transaction *t = transaction();
+        if (!t)
+            throw DataError(QStringLiteral("A consulta %1 não tem transação.").arg(name()));
+        t->EnsureActive();
+        return *t;
+    }
+    bool editing() const { return state == DatasetState::Edit || state == DatasetState::Insert; }
+    Record *currentRecord()
+    {
+        return cur >= 0 && cur < int(visible.size()) ? &records[size_t(visible[size_t(cur)])] : nullptr;
+    }
+    void requireActive() const
+    {
+        if (state == DatasetState::Inactive)
+            throw DataError(QStringLiteral("A consulta %1 não está aberta.").arg(name()));
+    }
+
+    void closeCursor()
+    {
+        if (!cursor)
+            return;
+        fb::Status st;
+        cursor->close(&st);
+        if (!st.failed())
+            cursor.release();
+        cursor.reset();
+        cursorTra = nullptr;
+    }
+
+    bool passes(const char *row)
+    {
+        if (!filtered || (!filterExpr && !predicate))
+            return true;
+        peek = row;
+        peeking = true;
+        struct Restore {
+            Private *p;
+            ~Restore() { p->peeking = false; p->peek = nullptr; }
+        } restore{this};
+        if (filterExpr && !filterExpr->matches([this](const QString &f) { return q->FieldByName(f)->Value(); }))
+            return false;
+        return !predicate || predicate(*q);
+    }
+
+    // Fetches until `wanted` more visible rows arrived or the result ended.
+    int fetch(int wanted)
+    {
+        if (allFetched || wanted <= 0)
+            return 0;
+        const int firstVisible = int(visible.size());
+        IAttachment *att = attachment();
+        unsigned char *buffer = stmt->outputBuffer();
+        fb::Status st;
+        int arrived = 0;
+        try {
+            while (arrived < wanted) {
+                const int r = cursor->fetchNext(&st, buffer);
+                if (r == IStatus::RESULT_NO_DATA) {
+                    closeCursor();
+                    allFetched = true;
+                    break;
+                }
+                if (st.failed())
+                    st.raise();
+                records.push_back(Record{layout.packMessage(buffer, att, cursorTra), {}, UpdateStatus::Unmodified});
+                if (passes(records.back().data.get())) {
+                    visible.push_back(int(records.size() - 1));
+                    ++arrived;
+                }
+            }
+        } catch (...) {
+            if (int(visible.size()) > firstVisible)
+                emit q->rowsFetched(firstVisible, int(visible.size()) - firstVisible);
+            throw;
+        }
+        if (arrived > 0)
+            emit q->rowsFetched(firstVisible, arrived);
+        return arrived;
+    }
+
+    void setState(DatasetState s)
+    {
+        if (state == s)
+            return;
+        state = s;
+        emit q->stateChanged(s);
+    }
+
+    void setCurrent(int index)
+    {
+        if (index == cur)
+            return;
+        cur = index;
+        emit q->currentChanged(q->RecNo());
+        emit q->dataChanged(nullptr);
+        if (q->AfterScroll)
+            q->AfterScroll(*q);
+    }
+
+    void checkBrowseMode()
+    {
+        if (editing())
+            q->Post();
+    }
+
+    void rebuildVisible()
+    {
+        visible.clear();
+        for (size_t i = 0; i < records.size(); ++i)
+            if (!records[i].data || passes(records[i].data.get()))
+                visible.push_back(int(i));
+        emit q->recordsReset();
+        cur = -1;
+        if (!visible.empty() || !allFetched)
+            fetch(visible.empty() ? 1 : 0);
+        eof = bof = true;
+        if (!visible.empty()) {
+            eof = false;
+            setCurrent(0);
+        } else {
+            emit q->currentChanged(0);
+        }
+    }
+
+    // Binds the result's columns to the fields, creating fields when none were declared.
+    void bindFields()
+    {
+        const std::vector<fb::Column> &cols = stmt->columns();
+        auto columnOf = [&](const QString &n) {
+            for (size_t i = 0; i < cols.size(); ++i)
+                if (cols[i].name.compare(n, Qt::CaseInsensitive) == 0)
+                    return int(i);
+            return -1;
+        };
+        if (fields.empty() || autoFields) {
+            std::vector<std::unique_ptr<Field>> next;
+            for (const fb::Column &c : cols) {
+                std::unique_ptr<Field> f;
+                for (auto &old : fields)
+                    if (old && old->FieldName() == c.name && old->DataType() == c.type)
+                        f = std::move(old);
+                if (!f) {
+                    const int size = isTextType(c.type) && c.type != FieldType::Memo ? c.length : 0;
+                    f = std::make_unique<Field>(q, c.name, c.type, size, -c.scale);
+                }
+                next.push_back(std::move(f));
+            }
+            fields = std::move(next);
+            autoFields = true;
+        }
+        std::vector<int> columnOfSlot;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            Field &f = *fields[i];
+            const int c = columnOf(f.FieldName());
+            if (c < 0)
+                throw DataError(QStringLiteral("A consulta %1 não pôde ser aberta: o campo %2 (%3) não está no resultado.")
+                                    .arg(name(), f.FieldName(), f.DisplayLabel()));
+            f.m_index = int(i);
+            f.m_column = c;
+            columnOfSlot.push_back(c);
+        }
+        layout.build(cols, columnOfSlot);
+    }
+
+    QVariantList paramValues(const QStringList &names) const
+    {
+        QVariantList values;
+        for (const QString &n : names)
+            values << params.ParamByName(n).Value();
+        return values;
+    }
+
+    void takeMasterValues()
+    {
+        lastMasterValues.clear();
+        Query *m = master ? master->DataSet() : nullptr;
+        if (!m)
+            return;
+        for (int i = 0; i < params.Count(); ++i) {
+            Param &p = params[i];
+            if (Field *f = m->FindField(p.Name())) {
+                p.SetValue(m->Active() ? f->Value() : QVariant());
+                lastMasterValues << p.Value();
+            }
+        }
+    }
+
+    QVariantList masterValuesNow() const
+    {
+        QVariantList values;
+        Query *m = master ? master->DataSet() : nullptr;
+        if (!m)
+            return values;
+        for (int i = 0; i < params.Count(); ++i)
+            if (Field *f = m->FindField(params[i].Name()))
+                values << (m->Active() ? f->Value() : QVariant());
+        return values;
+    }
+
+    void masterMoved()
+    {
+        if (state != DatasetState::Browse || masterValuesNow() == lastMasterValues)
+            return;
+        q->Close();
+        q->Open();
+    }
+
+    std::vector<QVariant> nulls() const { return std::vector<QVariant>(fields.size()); }
+
+    fb::Statement &preparedUpdate(UpdateKind kind, const QStringList &lines, ITransaction *tra)
+    {
+        PreparedUpdate &p = prepared[kind];
+        const QString text = lines.join(u'\n');
+        if (!p.stmt || p.text != text) {
+            const PositionalSql pos = toPositional(text);
+            p.stmt = std::make_unique<fb::Statement>(attachment(), tra, pos.sql);
+            p.names = pos.names;
+            p.text = text;
+        }
+        return *p.stmt;
+    }
+
+    QVariantList updateValues(const QStringList &names, const std::vector<QVariant> &now,
+                              const std::vector<QVariant> &old) const
+    {
+        QVariantList values;
+        for (const QString &n : names) {
+            if (Field *f = q->FindField(n)) {
+                values << now[size_t(f->Index())];
+            } else if (n.startsWith(QLatin1String("OLD_")) && q->FindField(n.mid(4))) {
+                values << old[size_t(q->FindField(n.mid(4))->Index())];
+            } else {
+                throw DataError(QStringLiteral("O parâmetro :%1 das instruções de gravação de %2 não corresponde a nenhum campo.")
+                                    .arg(n, name()));
+            }
+        }
+        return values;
+    }
+
+    // Writes one change through the update object; returns the row's values afterwards
+    // (re-read by the refresh statement when there is one).
+    std::vector<QVariant> writeChange(UpdateKind kind, const std::vector<QVariant> &now,
+                                      const std::vector<QVariant> &old)
+    {
+        if (!update)
+            throw DataError(QStringLiteral("A consulta %1 não permite alterações: não tem instruções de gravação.").arg(name()));
+        const QStringList &lines = kind == Modify ? update->ModifySQL()
+                                   : kind == InsertRow ? update->InsertSQL()
+                                                       : update->DeleteSQL();
+        if (lines.join(QString()).trimmed().isEmpty())
+            throw DataError(QStringLiteral("A consulta %1 não tem a instrução de %2.")
+                                .arg(name(), kind == Modify ? QStringLiteral("alteração")
+                                             : kind == InsertRow ? QStringLiteral("inclusão")
+                                                                 : QStringLiteral("exclusão")));
+        Transaction &t = activeTransaction();
+        ITransaction *tra = t.handle();
+        fb::Statement &s = preparedUpdate(kind, lines, tra);
+        s.bind(updateValues(prepared[kind].names, now, old), tra);
+        s.execute(tra);
+        std::vector<QVariant> after = now;
+        if (kind == DeleteRow || update->RefreshSQL().join(QString()).trimmed().isEmpty())
+            return after;
+        fb::Statement &r = preparedUpdate(RefreshRow, update->RefreshSQL(), tra);
+        r.bind(updateValues(prepared[RefreshRow].names, now, old), tra);
+        fb::Ref<IResultSet> rs(r.openCursor(tra));
+        fb::Status st;
+        const int got = rs->fetchNext(&st, r.outputBuffer());
+        st.check();
+        if (got == IStatus::RESULT_OK) {
+            const QVariantList row = r.outputRow(tra);
+            for (size_t c = 0; c < r.columns().size(); ++c)
+                if (Field *f = q->FindField(r.columns()[c].name))
+                    after[size_t(f->Index())] = f->convert(row[qsizetype(c)]);
+        }
+        rs->close(&st);
+        if (!st.failed())
+            rs.release();
+        return after;
+    }
+
+    void drawGeneratedKey()
+    {
+        if (genField.isEmpty())
+            return;
+        Field *f = q->FindField(genField);
+        if (!f || !edit[size_t(f->Index())].isNull())
+            return;
+        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+        if (!identifier.match(genName).hasMatch())
+            throw DataError(QStringLiteral("Nome de gerador inválido: \"%1\".").arg(genName));
+        Transaction &t = activeTransaction();
+        const QString text = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(genName).arg(genIncrement);
+        if (!genStmt || genText != text) {
+            genStmt = std::make_unique<fb::Statement>(attachment(), t.handle(), text);
+            genText = text;
+        }
+        fb::Ref<IResultSet> rs(genStmt->openCursor(t.handle()));
+        fb::Status st;
+        rs->fetchNext(&st, genStmt->outputBuffer());
+        st.check();
+        const QVariant value = genStmt->outputRow(t.handle()).value(0);
+        rs->close(&st);
+        if (!st.failed())
+            rs.release();
+        edit[size_t(f->Index())] = f->convert(value); // drawing the key is no change
+        emit q->dataChanged(f);
+    }
+
+    void checkRequired() const
+    {
+        for (const auto &f : fields) {
+            if (!f->Required())
+                continue;
+            const QVariant &v = edit[size_t(f->Index())];
+            if (v.isNull() || (isTextType(f->DataType()) && v.toString().isEmpty()))
+                throw DataError(QStringLiteral("O campo \"%1\" deve ser preenchido.").arg(f->DisplayLabel()));
+        }
+    }
+
+    void startNewRow(bool append);
+};
+
+Query::Query(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
+
+Query::~Query()
+{
+    // No hooks while being destroyed: their owner may be half gone.
+    BeforeClose = AfterClose = BeforeCancel = AfterCancel = nullptr;
+    AfterScroll = nullptr;
+    blockSignals(true);
+    try {
+        Close();
+    } catch (const Error &) {
+    }
+    d->closeCursor();
+    d->stmt.reset();
+    for (auto &p : d->prepared)
+        p.stmt.reset();
+    d->genStmt.reset();
+}
+
+// --- connection ---
+
+void Query::SetDatabase(Database *database)
+{
+    if (database == d->db)
+        return;
+    Close();
+    Unprepare();
+    QObject::disconnect(d->dbClosing);
+    d->db = database;
+    if (database)
+        d->dbClosing = connect(database, &Database::aboutToClose, this, [this] {
+            Close();
+            Unprepare();
+            for (auto &p : d->prepared)
+                p.stmt.reset();
+            d->genStmt.reset();
+        });
+}
+
+Database *Query::GetDatabase() const { return d->database(); }
+
+void Query::SetTransaction(Transaction *transaction)
+{
+    if (transaction == d->tr)
+        return;
+    Close();
+    QObject::disconnect(d->trEnding);
+    d->tr = transaction;
+    if (transaction) {
+        d->trEnding = connect(transaction, &Transaction::aboutToEnd, this, [this] { Close(); });
+        if (!d->db && transaction->GetDatabase())
+            SetDatabase(transaction->GetDatabase());
+    }
+}
+
+Transaction *Query::GetTransaction() const { return d->transaction(); }
+
+// --- statement ---
+
+void Query::SetSQL(const QStringList &lines)
+{
+    if (lines == d->sql)
+        return;
+    Close();
+    Unprepare();
+    d->sql = lines;
+    d->positionalNames = toPositional(SQLText()).names;
+    d->params.Reset(d->positionalNames);
+}
+
+QStringList Query::SQL() const { return d->sql; }
+
+void Query::AddSQL(const QString &line)
+{
+    QStringList lines = d->sql;
+    lines << line;
+    SetSQL(lines);
+}
+
+void Query::ClearSQL() { SetSQL({}); }
+
+QString Query::SQLText() const { return d->sql.join(u'\n'); }
+
+ParamList &Query::Params() { return d->params; }
+
+Param &Query::ParamByName(const QString &name) { return d->params.ParamByName(name); }
+
+void Query::Prepare()
+{
+    const QString text = SQLText();
+    if (d->stmt && d->preparedText == text)
+        return;
+    if (text.trimmed().isEmpty())
+        throw DataError(QStringLiteral("A consulta %1 não tem instrução SQL.").arg(d->name()));
+    Transaction &t = d->activeTransaction();
+    const PositionalSql pos = toPositional(text);
+    d->stmt = std::make_unique<fb::Statement>(d->attachment(), t.handle(), pos.sql);
+    d->preparedText = text;
+    d->positionalNames = pos.names;
+}
+
+void Query::Unprepare()
+{
+    if (Active())
+        Close();
+    d->stmt.reset();
+    d->preparedText.clear();
+}
+
+bool Query::Prepared() const { return d->stmt != nullptr; }
+
+void Query::Open()
+{
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(*this);
+    Prepare();
+    Transaction &t = d->activeTransaction();
+    d->takeMasterValues();
+    d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
+    if (!d->stmt->returnsRows())
+        throw DataError(QStringLiteral("A instrução de %1 não devolve linhas; use ExecSQL.").arg(d->name()));
+    d->cursor.reset(d->stmt->openCursor(t.handle()));
+    d->cursorTra = t.handle();
+    d->allFetched = false;
+    try {
+        d->bindFields();
+        d->records.clear();
+        d->visible.clear();
+        d->deleted.clear();
+        d->cur = -1;
+        d->fetch(1);
+    } catch (...) {
+        d->closeCursor();
+        d->records.clear();
+        d->visible.clear();
+        d->allFetched = true;
+        throw;
+    }
+    d->bof = true;
+    d->eof = d->visible.empty();
+    d->cur = d->visible.empty() ? -1 : 0;
+    d->setState(DatasetState::Browse);
+    emit opened();
+    emit currentChanged(RecNo());
+    emit dataChanged(nullptr);
+    if (AfterOpen)
+        AfterOpen(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
+}
+
+void Query::Close()
+{
+    if (!Active())
+        return;
+    if (BeforeClose)
+        BeforeClose(*this);
+    d->closeCursor();
+    d->records.clear();
+    d->visible.clear();
+    d->deleted.clear();
+    d->edit.clear();
+    d->modified = false;
+    d->cur = -1;
+    d->eof = d->bof = true;
+    d->allFetched = true;
+    for (auto &f : d->fields)
+        f->m_column = -1;
+    d->setState(DatasetState::Inactive);
+    emit closed();
+    if (AfterClose)
+        AfterClose(*this);
+}
+
+bool Query::Active() const { return d->state != DatasetState::Inactive; }
+
+void Query::ExecSQL()
+{
+    Prepare();
+    Transaction &t = d->activeTransaction();
+    d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
+    d->rowsAffected = d->stmt->execute(t.handle());
+}
+
+qint64 Query::RowsAffected() const { return d->rowsAffected; }
+
+// --- fields ---
+
+Field *Query::AddField(const QString &name, FieldType type, int size, int scale)
+{
+    if (Active())
+        throw DataError(QStringLiteral("Campos só podem ser declarados com a consulta %1 fechada.").arg(d->name()));
+    if (d->autoFields) {
+        d->fields.clear();
+        d->autoFields = false;
+    }
+    if (FindField(name))
+        throw DataError(QStringLiteral("O campo %1 já foi declarado em %2.").arg(name, d->name()));
+    d->fields.push_back(std::make_unique<Field>(this, name, type, size, scale));
+    d->fields.back()->m_index = int(d->fields.size() - 1);
+    return d->fields.back().get();
+}
+
+void Query::ClearFields()
+{
+    if (Active())
+        throw DataError(QStringLiteral("Campos só podem ser removidos com a consulta %1 fechada.").arg(d->name()));
+    d->fields.clear();
+    d->autoFields = false;
+}
+
+Field *Query::FindField(const QString &name) const
+{
+    for (const auto &f : d->fields)
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field *Query::FieldByName(const QString &name) const
+{
+    if (Field *f = FindField(name))
+        return f;
+    throw DataError(QStringLiteral("Campo \"%1\" não encontrado em %2.").arg(name, d->name()));
+}
+
+QList<Field *> Query::Fields() const
+{
+    QList<Field *> out;
+    for (const auto &f : d->fields)
+        out << f.get();
+    return out;
+}
+
+int Query::FieldCount() const { return int(d->fields.size()); }
+
+QVariant Query::fieldValue(const Field *f) const
+{
+    if (d->peeking)
+        return d->peek ? d->layout.value(d->peek, f->m_index) : QVariant();
+    if (d->state == DatasetState::Inactive)
+        return {};
+    if (d->editing())
+        return d->edit[size_t(f->m_index)];
+    const Record *r = d->cur >= 0 ? &d->records[size_t(d->visible[size_t(d->cur)])] : nullptr;
+    return r && r->data ? d->layout.value(r->data.get(), f->m_index) : QVariant();
+}
+
+void Query::setFieldValue(Field *f, const QVariant &value, bool byUser)
+{
+    if (!d->editing())
+        throw DataError(QStringLiteral("A consulta %1 não está em edição: o campo \"%2\" não pode receber um valor.")
+                            .arg(d->name(), f->DisplayLabel()));
+    QVariant v = f->convert(value);
+    if (isTextType(f->DataType()) && !v.isNull())
+        win1252::encode(v.toString(), QStringLiteral("\"%1\"").arg(f->DisplayLabel()));
+    d->edit[size_t(f->m_index)] = v;
+    if (byUser)
+        d->modified = true;
+    emit dataChanged(f);
+    emit rowChanged(d->cur);
+    if (f->OnChange)
+        f->OnChange(*f);
+}
+
+// --- rows ---
+
+void Query::FetchAll()
+{
+    d->requireActive();
+    d->fetch(std::numeric_limits<int>::max());
+}
+
+int Query::FetchMore(int count)
+{
+    if (!Active())
+        return 0;
+    return d->fetch(count);
+}
+
+bool Query::AllFetched() const { return d->allFetched; }
+
+int Query::RecordCount() const { return int(d->visible.size()); }
+
+int Query::RecNo() const { return d->cur + 1; }
+
+void Query::SetRecNo(int recNo)
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    if (recNo > RecordCount())
+        d->fetch(recNo - RecordCount());
+    if (recNo < 1 || recNo > RecordCount())
+        return;
+    d->eof = d->bof = false;
+    d->setCurrent(recNo - 1);
+}
+
+void Query::First()
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    d->bof = true;
+    d->eof = d->visible.empty();
+    if (!d->visible.empty())
+        d->setCurrent(0);
+}
+
+void Query::Next()
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    if (d->cur + 1 < RecordCount() || d->fetch(1) > 0) {
+        d->bof = false;
+        d->eof = false;
+        d->setCurrent(d->cur + 1);
+    } else {
+        d->eof = true;
+    }
+}
+
+void Query::Prior()
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    if (d->cur > 0) {
+        d->bof = false;
+        d->eof = false;
+        d->setCurrent(d->cur - 1);
+    } else {
+        d->bof = true;
+    }
+}
+
+void Query::Last()
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    d->fetch(std::numeric_limits<int>::max());
+    d->eof = true;
+    d->bof = d->visible.empty();
+    if (!d->visible.empty())
+        d->setCurrent(RecordCount() - 1);
+}
+
+int Query::MoveBy(int distance)
+{
+    int moved = 0;
+    while (distance > 0 && !Eof()) {
+        const int before = d->cur;
+        Next();
+        if (d->cur == before)
+            break;
+        --distance;
+        ++moved;
+    }
+    while (distance < 0 && !Bof()) {
+        const int before = d->cur;
+        Prior();
+        if (d->cur == before)
+            break;
+        ++distance;
+        --moved;
+    }
+    return moved;
+}
+
+bool Query::Eof() const { return d->eof; }
+bool Query::Bof() const { return d->bof; }
+
+bool Query::IsEmpty() const { return d->visible.empty(); }
+
+QVariant Query::RowValue(int row, const Field *field) const
+{
+    if (!field || row < 0 || row >= RecordCount())
+        return {};
+    if (row == d->cur && d->editing())
+        return d->edit[size_t(field->m_index)];
+    const Record &r = d->records[size_t(d->visible[size_t(row)])];
+    return r.data ? d->layout.value(r.data.get(), field->m_index) : QVariant();
+}
+
+UpdateStatus Query::RowStatus(int row) const
+{
+    if (row < 0 || row >= RecordCount())
+        return UpdateStatus::Unmodified;
+    return d->records[size_t(d->visible[size_t(row)])].status;
+}
+
+// --- editing ---
+
+DatasetState Query::State() const { return d->state; }
+
+void Query::Private::startNewRow(bool append)
+{
+    requireActive();
+    checkBrowseMode();
+    if (q->BeforeInsert)
+        q->BeforeInsert(*q);
+    if (append)
+        fetch(std::numeric_limits<int>::max());
+    const int at = append || cur < 0 ? int(visible.size()) : cur;
+    const int recordAt = at < int(visible.size()) ? visible[size_t(at)] : int(records.size());
+    edit = nulls();
+    modified = false;
+    drawGeneratedKey(); // before anything changes: a failure leaves the dataset as it was
+    returnTo = append ? cur : at;
+    records.insert(records.begin() + recordAt, Record{});
+    for (int &v : visible)
+        if (v >= recordAt)
+            ++v;
+    visible.insert(visible.begin() + at, recordAt);
+    emit q->rowInserted(at);
+    setState(DatasetState::Insert);
+    eof = bof = false;
+    cur = -1;
+    setCurrent(at);
+    if (q->AfterInsert)
+        q->AfterInsert(*q);
+}
+
+void Query::Append() { d->startNewRow(true); }
+
+void Query::Insert() { d->startNewRow(false); }
+
+void Query::Edit()
+{
+    d->requireActive();
+    if (d->editing())
+        return;
+    Record *r = d->currentRecord();
+    if (!r)
+        throw DataError(QStringLiteral("Não há registro para alterar em %1.").arg(d->name()));
+    if (BeforeEdit)
+        BeforeEdit(*this);
+    d->edit = d->layout.values(r->data.get());
+    d->modified = false;
+    d->setState(DatasetState::Edit);
+    if (AfterEdit)
+        AfterEdit(*this);
+}
+
+void Query::Post()
+{
+    if (!d->editing())
+        throw DataError(QStringLiteral("A consulta %1 não está em edição nem em inclusão.").arg(d->name()));
+    if (BeforePost)
+        BeforePost(*this);
+    d->checkRequired();
+    const DatasetState from = d->state;
+    const int recIndex = d->visible[size_t(d->cur)];
+    RowData posted = d->layout.packValues(d->edit);
+
+    if (!d->cached) {
+        // Written at once; the dataset leaves edit only when the server took the row.
+        Record &rec = d->records[size_t(recIndex)];
+        const std::vector<QVariant> old = from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
+        const std::vector<QVariant> after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
+        d->records[size_t(recIndex)].data = d->layout.packValues(after);
+        d->edit.clear();
+        d->modified = false;
+        d->setState(DatasetState::Browse);
+        emit rowChanged(d->cur);
+        emit dataChanged(nullptr);
+        if (AfterPost)
+            AfterPost(*this);
+        return;
+    }
+
+    // Cached: the change waits in the dataset. AfterPost usually applies it; when the
+    // server refuses it there, the row goes back to the edit or insert it came from.
+    Record &rec = d->records[size_t(recIndex)];
+    Record backup{rec.data ? d->layout.copy(rec.data.get()) : nullptr,
+                  rec.original ? d->layout.copy(rec.original.get()) : nullptr, rec.status};
+    if (from == DatasetState::Insert) {
+        rec.status = UpdateStatus::Inserted;
+    } else if (rec.status == UpdateStatus::Unmodified) {
+        rec.original = std::move(rec.data);
+        rec.status = UpdateStatus::Modified;
+    }
+    rec.data = std::move(posted);
+    std::vector<QVariant> typed = std::move(d->edit);
+    d->edit.clear();
+    const bool wasModified = d->modified;
+    d->modified = false;
+    d->setState(DatasetState::Browse);
+    emit rowChanged(d->cur);
+    emit dataChanged(nullptr);
+    const quint64 generation = d->applyGeneration;
+    try {
+        if (AfterPost)
+            AfterPost(*this);
+    } catch (...) {
+        if (d->applyGeneration == generation && d->state == DatasetState::Browse
+            && recIndex < int(d->records.size())) {
+            Record &r = d->records[size_t(recIndex)];
+            r.data = std::move(backup.data);
+            r.original = std::move(backup.original);
+            r.status = backup.status;
+            const auto it = std::find(d->visible.begin(), d->visible.end(), recIndex);
+            if (it != d->visible.end())
+                d->setCurrent(int(it - d->visible.begin()));
+            d->edit = std::move(typed);
+            d->modified = wasModified;
+            d->setState(from);
+            emit rowChanged(d->cur);
+            emit dataChanged(nullptr);
+        }
+        throw;
+    }
+}
+
+void Query::Cancel()
+{
+    if (!d->editing())
+        return;
+    if (BeforeCancel)
+        BeforeCancel(*this);
+    const DatasetState from = d->state;
+    d->edit.clear();
+    d->modified = false;
+    if (from == DatasetState::Insert) {
+        const int at = d->cur;
+        const int recIndex = d->visible[size_t(at)];
+        d->records.erase(d->records.begin() + recIndex);
+        d->visible.erase(d->visible.begin() + at);
+        for (int &v : d->visible)
+            if (v > recIndex)
+                --v;
+        d->setState(DatasetState::Browse);
+        emit rowRemoved(at);
+        d->cur = -1;
+        const int back = std::min(d->returnTo, RecordCount() - 1);
+        d->eof = d->visible.empty();
+        d->bof = d->visible.empty();
+        if (back >= 0)
+            d->setCurrent(back);
+        else
+            emit currentChanged(0);
+    } else {
+        d->setState(DatasetState::Browse);
+        emit rowChanged(d->cur);
+        emit dataChanged(nullptr);
+    }
+    if (AfterCancel)
+        AfterCancel(*this);
+}
+
+void Query::Delete()
+{
+    d->requireActive();
+    if (d->state == DatasetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (d->state == DatasetState::Edit)
+        Cancel();
+    if (!d->currentRecord())
+        throw DataError(QStringLiteral("Não há registro para excluir em %1.").arg(d->name()));
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    const int at = d->cur;
+    const int recIndex = d->visible[size_t(at)];
+    Record &rec = d->records[size_t(recIndex)];
+    if (!d->cached) {
+        d->writeChange(DeleteRow, d->nulls(), d->layout.values(rec.data.get()));
+    }
+    Record removed = std::move(rec);
+    d->records.erase(d->records.begin() + recIndex);
+    d->visible.erase(d->visible.begin() + at);
+    for (int &v : d->visible)
+        if (v > recIndex)
+            --v;
+    bool queued = false;
+    if (d->cached && removed.status != UpdateStatus::Inserted) {
+        const char *old = removed.original ? removed.original.get() : removed.data.get();
+        d->deleted.push_back(Record{d->layout.copy(old), {}, UpdateStatus::Deleted});
+        queued = true;
+    }
+    emit rowRemoved(at);
+    d->cur = -1;
+    d->eof = d->visible.empty();
+    d->bof = d->visible.empty();
+    if (!d->visible.empty())
+        d->setCurrent(std::min(at, RecordCount() - 1));
+    else
+        emit currentChanged(0);
+    const quint64 generation = d->applyGeneration;
+    try {
+        if (AfterDelete)
+            AfterDelete(*this);
+    } catch (...) {
+        // The server refused the delete: the row comes back where it was.
+        if (d->cached && d->applyGeneration == generation && d->state == DatasetState::Browse) {
+            if (queued && !d->deleted.empty())
+                d->deleted.pop_back();
+            const int recAt = std::min(recIndex, int(d->records.size()));
+            d->records.insert(d->records.begin() + recAt, std::move(removed));
+            for (int &v : d->visible)
+                if (v >= recAt)
+                    ++v;
+            const int visAt = std::min(at, RecordCount());
+            d->visible.insert(d->visible.begin() + visAt, recAt);
+            emit rowInserted(visAt);
+            d->eof = d->bof = false;
+            d->cur = -1;
+            d->setCurrent(visAt);
+        }
+        throw;
+    }
+}
+
+bool Query::Modified() const { return d->editing() && d->modified; }
+
+bool Query::CanModify() const { return d->update != nullptr; }
+
+// --- cached updates ---
+
+void Query::SetCachedUpdates(bool cached)
+{
+    if (cached == d->cached)
+        return;
+    if (Active())
+        throw DataError(QStringLiteral("CachedUpdates só muda com a consulta %1 fechada.").arg(d->name()));
+    d->cached = cached;
+}
+
+bool Query::CachedUpdates() const { return d->cached; }
+
+void Query::SetUpdateObject(UpdateSql *update)
+{
+    d->update = update;
+    for (auto &p : d->prepared)
+        p.stmt.reset();
+}
+
+UpdateSql *Query::UpdateObject() const { return d->update; }
+
+bool Query::UpdatesPending() const
+{
+    if (!d->deleted.empty())
+        return true;
+    return std::any_of(d->records.begin(), d->records.end(),
+                       [](const Record &r) { return r.status != UpdateStatus::Unmodified; });
+}
+
+void Query::ApplyUpdates()
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    if (!UpdatesPending())
+        return;
+    Transaction &t = d->activeTransaction();
+    // All or nothing: a refused row undoes the rows written before it.
+    t.Execute(QStringLiteral("SAVEPOINT ZDB_APPLY_UPDATES"));
+    std::vector<std::pair<size_t, std::vector<QVariant>>> written;
+    try {
+        for (const Record &r : d->deleted)
+            d->writeChange(DeleteRow, d->nulls(), d->layout.values(r.data.get()));
+        for (size_t i = 0; i < d->records.size(); ++i) {
+            const Record &r = d->records[i];
+            if (r.status == UpdateStatus::Unmodified || !r.data)
+                continue;
+            const std::vector<QVariant> now = d->layout.values(r.data.get());
+            const std::vector<QVariant> old = r.original ? d->layout.values(r.original.get()) : d->nulls();
+            written.emplace_back(i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now, old));
+        }
+        t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
+    } catch (...) {
+        try {
+            t.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ZDB_APPLY_UPDATES"));
+            t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
+        } catch (const Error &) {
+            // The connection may be gone; the first error is the one to report.
+        }
+        throw;
+    }
+    d->deleted.clear();
+    for (auto &[index, values] : written) {
+        Record &r = d->records[index];
+        r.data = d->layout.packValues(values);
+        r.original.reset();
+        r.status = UpdateStatus::Unmodified;
+        const auto it = std::find(d->visible.begin(), d->visible.end(), int(index));
+        if (it != d->visible.end())
+            emit rowChanged(int(it - d->visible.begin()));
+    }
+    ++d->applyGeneration;
+    emit dataChanged(nullptr);
+}
+
+void Query::CancelUpdates()
+{
+    if (!Active())
+        return;
+    Cancel();
+    d->deleted.clear();
+    std::vector<Record> kept;
+    for (Record &r : d->records) {
+        if (r.status == UpdateStatus::Inserted)
+            continue;
+        if (r.status == UpdateStatus::Modified) {
+            r.data = std::move(r.original);
+            r.status = UpdateStatus::Unmodified;
+        }
+        kept.push_back(std::move(r));
+    }
+    d->records = std::move(kept);
+    d->rebuildVisible();
+}
+
+void Query::SetGenerator(const QString &field, const QString &generator, int increment)
+{
+    d->genField = field;
+    d->genName = generator;
+    d->genIncrement = increment;
+    d->genStmt.reset();
+}
+
+// --- master link ---
+
+void Query::SetDataSource(DataSource *master)
+{
+    for (const auto &c : std::as_const(d->masterLinks))
+        QObject::disconnect(c);
+    d->masterLinks.clear();
+    d->master = master;
+    if (!master)
+        return;
+    auto moved = [this] { d->masterMoved(); };
+    d->masterLinks << connect(master, &DataSource::currentChanged, this, moved)
+                   << connect(master, &DataSource::opened, this, moved)
+                   << connect(master, &DataSource::dataSetChanged, this, moved)
+                   << connect(master, &DataSource::stateChanged, this, [this](DatasetState s) {
+                          if (s == DatasetState::Browse)
+                              d->masterMoved(); // a posted master row may have a new key
+                      });
+}
+
+DataSource *Query::GetDataSource() const { return d->master; }
+
+int Query::Tag() const { return d->tag; }
+void Query::SetTag(int tag) { d->tag = tag; }
+
+// --- filter and locate ---
+
+void Query::SetFilter(const QString &expression)
+{
+    d->filterExpr = expression.trimmed().isEmpty() ? nullptr : FilterExpression::parse(expression);
+    d->filterText = expression;
+    if (d->filtered && Active()) {
+        d->checkBrowseMode();
+        d->rebuildVisible();
+    }
+}
+
+QString Query::Filter() const { return d->filterText; }
+
+void Query::SetFilterPredicate(std::function<bool(Query &)> predicate)
+{
+    d->predicate = std::move(predicate);
+    if (d->filtered && Active()) {
+        d->checkBrowseMode();
+        d->rebuildVisible();
+    }
+}
+
+void Query::SetFiltered(bool filtered)
+{
+    if (filtered == d->filtered)
+        return;
+    d->filtered = filtered;
+    if (Active()) {
+        d->checkBrowseMode();
+        d->rebuildVisible();
+    }
+}
+
+bool Query::Filtered() const { return d->filtered; }
+
+bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOptions options)
+{
+    d->requireActive();
+    d->checkBrowseMode();
+    QList<Field *> keyFields;
+    for (const QString &n : fieldNames.split(u';', Qt::SkipEmptyParts))
+        keyFields << FieldByName(n.trimmed());
+    QVariantList wanted;
+    if (keyFields.size() == 1)
+        wanted << values;
+    else
+        wanted = values.toList();
+    if (wanted.size() != keyFields.size())
+        throw DataError(QStringLiteral("Locate em %1: %2 campo(s) e %3 valor(es).")
+                            .arg(d->name())
+                            .arg(keyFields.size())
+                            .arg(wanted.size()));
+    const Qt::CaseSensitivity cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive
+                                                                                  : Qt::CaseSensitive;
+    const bool partial = options.testFlag(LocateOption::PartialKey);
+    auto matches = [&](int row) {
+        for (qsizetype k = 0; k < keyFields.size(); ++k) {
+            const Field *f = keyFields[k];
+            const QVariant have = RowValue(row, f);
+            const QVariant want = wanted[k];
+            if (have.isNull() || want.isNull()) {
+                if (have.isNull() != want.isNull())
+                    return false;
+                continue;
+            }
+            if (isTextType(f->DataType())) {
+                const QString h = have.toString(), w = want.toString();
+                if (partial ? !h.startsWith(w, cs) : h.compare(w, cs) != 0)
+                    return false;
+            } else if (isNumericType(f->DataType())) {
+                bool ok = false;
+                const double w = f->convert(want).toDouble(&ok);
+                if (!ok || have.toDouble() != w)
+                    return false;
+            } else if (f->convert(want) != have) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int row = 0;; ++row) {
+        if (row >= RecordCount() && d->fetch(1) == 0)
+            return false;
+        if (matches(row)) {
+            d->eof = d->bof = false;
+            d->setCurrent(row);
+            return true;
+        }
+    }
+}
+
+} // namespace zdb

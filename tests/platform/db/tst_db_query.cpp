@@ -1,0 +1,691 @@
+// The dataset layer: parameters, fields, editing, cached updates, generators, master
+// link, filter and locate, transactions and refused changes.
+
+#include "DbTestFixture.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace zdb;
+
+namespace {
+
+const QStringList schema{
+    QStringLiteral("CREATE TABLE EMP (CODEMP INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"),
+    QStringLiteral("CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
+                   "STATUS CHAR(1), SIGLA CHAR(3), SALARIO DOUBLE PRECISION, VALOR NUMERIC(18,2), "
+                   "ADMISSAO DATE, CODEMP INTEGER, OBS VARCHAR(10), "
+                   "CONSTRAINT CK_FUNC_SALARIO CHECK (SALARIO IS NULL OR SALARIO >= 0))"),
+    QStringLiteral("CREATE GENERATOR GEN_FUNC"),
+    QStringLiteral("SET GENERATOR GEN_FUNC TO 100"),
+    QStringLiteral("INSERT INTO EMP VALUES (1, 'Matriz')"),
+    QStringLiteral("INSERT INTO EMP VALUES (2, 'Filial')"),
+    QStringLiteral("INSERT INTO FUNC (COD, NOME, STATUS, SIGLA, SALARIO, VALOR, ADMISSAO, CODEMP) "
+                   "VALUES (1, 'Ana Souza', 'A', 'AS', 1500.5, 10.25, '2020-01-15', 1)"),
+    QStringLiteral("INSERT INTO FUNC (COD, NOME, STATUS, SIGLA, SALARIO, VALOR, ADMISSAO, CODEMP) "
+                   "VALUES (2, 'Bruno Lima', 'I', 'BL', 2500, 0, '2019-06-01', 1)"),
+    QStringLiteral("INSERT INTO FUNC (COD, NOME, STATUS, SIGLA, SALARIO, VALOR, ADMISSAO, CODEMP) "
+                   "VALUES (3, 'Carla D''Ávila', 'A', 'CD', 3000, 1.5, '2021-03-10', 2)"),
+};
+
+const QStringList funcColumns{QStringLiteral("COD"), QStringLiteral("NOME"), QStringLiteral("STATUS"),
+                              QStringLiteral("SIGLA"), QStringLiteral("SALARIO"), QStringLiteral("VALOR"),
+                              QStringLiteral("ADMISSAO"), QStringLiteral("CODEMP")};
+
+// A dataset over FUNC as the data module sets them up: declared fields, cached updates,
+// an update object, the generator, and every post/delete applied at once.
+struct FuncDataset {
+    explicit FuncDataset(Database &db, Transaction &tr, bool applyAtOnce = true)
+    {
+        q.setObjectName(QStringLiteral("QFunc"));
+        q.SetDatabase(&db);
+        q.SetTransaction(&tr);
+        q.SetSQL({QStringLiteral("select * from FUNC"), QStringLiteral("ORDER BY COD")});
+        q.AddField(QStringLiteral("COD"), FieldType::Integer)->SetDisplayLabel(QStringLiteral("Código"));
+        q.FieldByName(QStringLiteral("COD"))->SetRequired(true);
+        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)->SetDisplayLabel(QStringLiteral("Nome"));
+        q.AddField(QStringLiteral("STATUS"), FieldType::FixedChar, 1);
+        q.AddField(QStringLiteral("SIGLA"), FieldType::FixedChar, 3);
+        q.AddField(QStringLiteral("SALARIO"), FieldType::Double);
+        q.AddField(QStringLiteral("VALOR"), FieldType::Numeric, 18, 2);
+        q.AddField(QStringLiteral("ADMISSAO"), FieldType::Date);
+        q.AddField(QStringLiteral("CODEMP"), FieldType::Integer);
+        q.SetCachedUpdates(true);
+        q.SetGenerator(QStringLiteral("COD"), QStringLiteral("GEN_FUNC"));
+        up.SetRefreshSQL({QStringLiteral("SELECT * FROM FUNC WHERE COD = :COD")});
+        up.SetModifySQL({QStringLiteral("UPDATE FUNC SET COD = :COD, NOME = :NOME, STATUS = :STATUS, "
+                                        "SIGLA = :SIGLA, SALARIO = :SALARIO, VALOR = :VALOR, "
+                                        "ADMISSAO = :ADMISSAO, CODEMP = :CODEMP"),
+                         QStringLiteral("WHERE COD = :OLD_COD")});
+        up.SetInsertSQL({QStringLiteral("INSERT INTO FUNC (COD, NOME, STATUS, SIGLA, SALARIO, VALOR, ADMISSAO, CODEMP)"),
+                         QStringLiteral("VALUES (:COD, :NOME, :STATUS, :SIGLA, :SALARIO, :VALOR, :ADMISSAO, :CODEMP)")});
+        up.SetDeleteSQL({QStringLiteral("DELETE FROM FUNC WHERE COD = :OLD_COD")});
+        q.SetUpdateObject(&up);
+        if (applyAtOnce) {
+            q.AfterPost = [](Query &self) { self.ApplyUpdates(); };
+            q.AfterDelete = [](Query &self) { self.ApplyUpdates(); };
+        }
+    }
+    Field *f(const char *name) { return q.FieldByName(QLatin1String(name)); }
+
+    Query q;
+    UpdateSql up;
+};
+
+QVariant scalar(Database &db, const QString &sql, const QVariantList &params = {})
+{
+    return db.Execute(sql, params).value(0);
+}
+
+} // namespace
+
+class TestDbQuery : public QObject {
+    Q_OBJECT
+private slots:
+    void namedParametersAreBoundAsValues();
+    void preparedStatementIsReusedAcrossReopens();
+    void rowsAreFetchedOnDemand();
+    void declaredColumnMissingFromResultFailsOpen();
+    void extraColumnsAreIgnoredAndCharKeepsPadding();
+    void queryWithoutDeclaredFieldsTakesTheResultColumns();
+    void requiredFieldStopsPostNamingItsLabel();
+    void generatorDrawsKeyAndCancelledRowLeavesGap();
+    void modifiedRule();
+    void cachedUpdatesWriteThroughUpdateObject();
+    void textRoundTripAndRefusal();
+    void masterDetailFollowsMasterRow();
+    void filter_data();
+    void filter();
+    void filterPredicate();
+    void locate_data();
+    void locate();
+    void commitRetainingKeepsDatasetsOpenHardCommitClosesThem();
+    void refusedPostKeepsTypedValues();
+    void refusedApplyWritesNothingOfTheBatch();
+    void refusedDeleteKeepsTheRow();
+    void lockConflictBetweenTwoWorkstations();
+    void dataSourceRelaysTheDataset();
+};
+
+void TestDbQuery::namedParametersAreBoundAsValues()
+{
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select COD, NOME from FUNC"),
+              QStringLiteral("where NOME = :NOME or (COD = :COD and NOME <> ':NAO_E_PARAMETRO')"),
+              QStringLiteral("or COD = :COD -- :COMENTARIO")});
+    QCOMPARE(q.Params().Count(), 2);
+    q.ParamByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Carla D'Ávila"));
+    q.ParamByName(QStringLiteral("COD")).SetAsInteger(-1);
+    q.Open();
+    QCOMPARE(q.RecordCount(), 1);
+    QCOMPARE(q.FieldByName(QStringLiteral("COD"))->AsInteger(), 3);
+
+    // A value written to look like SQL stays a value.
+    q.Close();
+    q.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("x' or '1'='1"));
+    q.Open();
+    QVERIFY(q.IsEmpty());
+    QVERIFY(q.Eof());
+}
+
+void TestDbQuery::preparedStatementIsReusedAcrossReopens()
+{
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select NOME from FUNC where COD = :COD")});
+    q.Prepare();
+    QVERIFY(q.Prepared());
+    const auto prepares = [&] {
+        return scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$ATTACHMENTS A "
+                                           "ON A.MON$ATTACHMENT_ID = S.MON$ATTACHMENT_ID "
+                                           "WHERE S.MON$SQL_TEXT CONTAINING 'where COD = ?' AND S.MON$SQL_TEXT NOT CONTAINING 'MON$' "
+                                           "AND A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")).toInt();
+    };
+    for (int cod = 1; cod <= 3; ++cod) {
+        q.Close();
+        q.ParamByName(QStringLiteral("COD")).SetValue(cod);
+        q.Open();
+        QVERIFY(q.Prepared());
+        QCOMPARE(q.RecordCount(), 1);
+    }
+    QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Carla D'Ávila"));
+    QCOMPARE(prepares(), 1);
+    q.SetSQL({QStringLiteral("select NOME from FUNC")});
+    QVERIFY(!q.Prepared());
+    QVERIFY(!q.Active());
+    q.Unprepare();
+}
+
+void TestDbQuery::rowsAreFetchedOnDemand()
+{
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN "
+                                "WHILE (I < 1010) DO BEGIN INSERT INTO FUNC (COD, NOME) VALUES (:I, 'N' || :I); "
+                                "I = I + 1; END END"));
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select COD, NOME from FUNC order by COD")});
+    QSignalSpy fetched(&q, &Query::rowsFetched);
+    q.Open();
+    QCOMPARE(q.RecordCount(), 1);
+    QVERIFY(!q.AllFetched());
+    QCOMPARE(q.FetchMore(99), 99);
+    QCOMPARE(q.RecordCount(), 100);
+    QCOMPARE(fetched.size(), 2);
+    QCOMPARE(fetched.last().at(0).toInt(), 1);
+    QCOMPARE(fetched.last().at(1).toInt(), 99);
+    q.SetRecNo(150);
+    QCOMPARE(q.RecNo(), 150);
+    QCOMPARE(q.RecordCount(), 150);
+    q.Last();
+    QCOMPARE(q.RecordCount(), 1003);
+    QVERIFY(q.Eof());
+    QCOMPARE(q.FieldByName(QStringLiteral("COD"))->AsInteger(), 1009);
+    q.Next();
+    QVERIFY(q.Eof());
+    QCOMPARE(q.RecNo(), 1003);
+    QCOMPARE(q.MoveBy(-2), -2);
+    QCOMPARE(q.FieldByName(QStringLiteral("COD"))->AsInteger(), 1007);
+    q.First();
+    QVERIFY(q.Bof());
+    q.Prior();
+    QVERIFY(q.Bof());
+    QCOMPARE(q.RecNo(), 1);
+    QCOMPARE(q.RowValue(2, q.FieldByName(QStringLiteral("NOME"))).toString(), QStringLiteral("Carla D'Ávila"));
+}
+
+void TestDbQuery::declaredColumnMissingFromResultFailsOpen()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.SetSQL({QStringLiteral("select COD, NOME, STATUS, SIGLA, SALARIO, VALOR, CODEMP from FUNC")});
+    try {
+        ds.q.Open();
+        QFAIL("opened without ADMISSAO");
+    } catch (const DataError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("ADMISSAO")), qPrintable(e.message()));
+        QVERIFY(e.message().contains(QStringLiteral("QFunc")));
+    }
+    QVERIFY(!ds.q.Active());
+}
+
+void TestDbQuery::extraColumnsAreIgnoredAndCharKeepsPadding()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open(); // FUNC also has OBS, not declared
+    QCOMPARE(ds.q.FieldCount(), int(funcColumns.size()));
+    QVERIFY(!ds.q.FindField(QStringLiteral("OBS")));
+    QCOMPARE(ds.f("SIGLA")->AsString(), QStringLiteral("AS "));
+    QCOMPARE(ds.f("STATUS")->AsString(), QStringLiteral("A"));
+    QCOMPARE(ds.f("VALOR")->AsFloat(), 10.25);
+    QCOMPARE(ds.f("VALOR")->AsString(), QStringLiteral("10.25"));
+    QCOMPARE(ds.f("ADMISSAO")->AsDate(), QDate(2020, 1, 15));
+    QCOMPARE(ds.f("SALARIO")->AsFloat(), 1500.5);
+}
+
+void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns()
+{
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select COD, NOME as APELIDO, SIGLA, VALOR from FUNC where COD = 1")});
+    q.Open();
+    QCOMPARE(q.FieldCount(), 4);
+    QCOMPARE(q.Fields().at(1)->FieldName(), QStringLiteral("APELIDO"));
+    QCOMPARE(q.FieldByName(QStringLiteral("SIGLA"))->DataType(), FieldType::FixedChar);
+    QCOMPARE(q.FieldByName(QStringLiteral("SIGLA"))->Size(), 3);
+    QCOMPARE(q.FieldByName(QStringLiteral("VALOR"))->DataType(), FieldType::Numeric);
+    QCOMPARE(q.FieldByName(QStringLiteral("VALOR"))->Scale(), 2);
+    QCOMPARE(q.FieldByName(QStringLiteral("APELIDO"))->AsString(), QStringLiteral("Ana Souza"));
+    Field *kept = q.FieldByName(QStringLiteral("COD"));
+    q.Close();
+    q.Open();
+    QCOMPARE(q.FieldByName(QStringLiteral("COD")), kept); // controls bound to it stay valid
+    QVERIFY_THROWS_EXCEPTION(DataError, q.FieldByName(QStringLiteral("NAO_EXISTE")));
+}
+
+void TestDbQuery::requiredFieldStopsPostNamingItsLabel()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.SetGenerator({}, {});
+    ds.q.Open();
+    ds.q.Append();
+    ds.f("NOME")->SetAsString(QStringLiteral("Sem código"));
+    try {
+        ds.q.Post();
+        QFAIL("posted without the key");
+    } catch (const DataError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("\"Código\"")), qPrintable(e.message()));
+    }
+    QCOMPARE(ds.q.State(), DatasetState::Insert);
+    QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Sem código"));
+    ds.f("COD")->SetAsInteger(50);
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 50")).toString(),
+             QStringLiteral("Sem código"));
+}
+
+void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    ds.q.Next();
+    ds.q.Append(); // fetches every row: the new row goes at the end
+    QCOMPARE(ds.f("COD")->AsInteger(), 101);
+    QCOMPARE(ds.q.RecNo(), 4);
+    ds.q.Cancel();
+    QCOMPARE(ds.q.RecordCount(), 3);
+    QCOMPARE(ds.q.RecNo(), 2); // back where it was
+    ds.q.Insert();
+    QCOMPARE(ds.f("COD")->AsInteger(), 102); // 101 was used by the cancelled row
+    ds.f("NOME")->SetAsString(QStringLiteral("Nova"));
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT LIST(COD) FROM FUNC WHERE COD > 100")).toString(),
+             QStringLiteral("102"));
+    // A key already given is kept.
+    ds.q.AfterInsert = [](Query &q) { q.FieldByName(QStringLiteral("COD"))->SetAsInteger(500); };
+    ds.q.Append();
+    QCOMPARE(ds.f("COD")->AsInteger(), 500);
+}
+
+void TestDbQuery::modifiedRule()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    // A drawn key alone is no change (a new position only once something is typed).
+    ds.q.Append();
+    QVERIFY(!ds.f("COD")->IsNull());
+    QVERIFY(!ds.q.Modified());
+    ds.f("NOME")->SetAsString(QStringLiteral("x"));
+    QVERIFY(ds.q.Modified());
+    ds.q.Cancel();
+    QVERIFY(!ds.q.Modified());
+    // Values of an after-insert rule are a change from the start (a new movement type).
+    ds.q.AfterInsert = [](Query &q) { q.FieldByName(QStringLiteral("STATUS"))->SetAsString(QStringLiteral("A")); };
+    ds.q.Append();
+    QVERIFY(ds.q.Modified());
+    ds.q.Cancel();
+    ds.q.First();
+    ds.q.Edit();
+    QVERIFY(!ds.q.Modified());
+    ds.f("SALARIO")->SetAsFloat(1600);
+    QVERIFY(ds.q.Modified());
+    ds.q.Post();
+    QVERIFY(!ds.q.Modified());
+}
+
+void TestDbQuery::cachedUpdatesWriteThroughUpdateObject()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr, false);
+    ds.q.Open();
+    ds.q.Locate(QStringLiteral("COD"), 2);
+    ds.q.Edit();
+    ds.f("COD")->SetAsInteger(20); // the key itself changes: WHERE uses :OLD_COD
+    ds.f("VALOR")->SetAsFloat(99.99);
+    ds.q.Post();
+    ds.q.Append();
+    const int newKey = ds.f("COD")->AsInteger();
+    ds.f("NOME")->SetAsString(QStringLiteral("Dora"));
+    ds.f("SIGLA")->SetAsString(QStringLiteral("D"));
+    ds.f("ADMISSAO")->SetAsString(QStringLiteral("05/02/2024"));
+    ds.q.Post();
+    ds.q.Locate(QStringLiteral("COD"), 1);
+    ds.q.Delete();
+    QVERIFY(ds.q.UpdatesPending());
+    QCOMPARE(ds.q.RecordCount(), 3);
+    QCOMPARE(ds.q.RowStatus(ds.q.RecordCount() - 1), UpdateStatus::Inserted);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD IN (1, 2)")).toInt(), 2);
+
+    ds.q.ApplyUpdates();
+    QVERIFY(!ds.q.UpdatesPending());
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT LIST(COD, ',') FROM (SELECT COD FROM FUNC ORDER BY COD)")).toString(),
+             QStringLiteral("3,20,%1").arg(newKey));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT VALOR FROM FUNC WHERE COD = 20")).toDouble(), 99.99);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT ADMISSAO FROM FUNC WHERE COD = ?"), {newKey}).toDate(), QDate(2024, 2, 5));
+    // The refresh statement re-read the inserted row: CHAR came back padded.
+    QVERIFY(ds.q.Locate(QStringLiteral("COD"), newKey));
+    QCOMPARE(ds.f("SIGLA")->AsString(), QStringLiteral("D  "));
+    QCOMPARE(ds.q.RecordCount(), 3);
+}
+
+void TestDbQuery::textRoundTripAndRefusal()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    const QString text = QStringLiteral("Ção “€” œ Ÿ ß ÿ ‰");
+    ds.q.Open();
+    ds.q.Edit();
+    ds.f("NOME")->SetAsString(text);
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), text);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT OCTET_LENGTH(NOME) FROM FUNC WHERE COD = 1")).toInt(), int(text.size()));
+    ds.q.Close();
+    ds.q.Open();
+    QCOMPARE(ds.f("NOME")->AsString(), text);
+
+    ds.q.Edit();
+    try {
+        ds.f("NOME")->SetAsString(QStringLiteral("Tomé ✓"));
+        QFAIL("refused text was taken");
+    } catch (const DataError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("✓")) && e.message().contains(QStringLiteral("Nome")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(ds.f("NOME")->AsString(), text);
+    ds.q.Cancel();
+
+    // Parameters are checked the same way before anything is sent.
+    Query p;
+    p.SetDatabase(&f.db);
+    p.SetSQL({QStringLiteral("select COD from FUNC where NOME = :NOME")});
+    p.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("日本"));
+    QVERIFY_THROWS_EXCEPTION(DataError, p.Open());
+    QVERIFY(!p.Active());
+}
+
+void TestDbQuery::masterDetailFollowsMasterRow()
+{
+    DbTestFixture f(schema);
+    Query emp;
+    emp.SetDatabase(&f.db);
+    emp.SetSQL({QStringLiteral("select * from EMP order by CODEMP")});
+    DataSource dsEmp(&emp);
+    Query func;
+    func.SetDatabase(&f.db);
+    func.SetSQL({QStringLiteral("select COD from FUNC"), QStringLiteral("WHERE CODEMP=:CODEMP"),
+                 QStringLiteral("ORDER BY COD")});
+    func.SetDataSource(&dsEmp);
+    emp.Open();
+    func.Open();
+    func.FetchAll();
+    QCOMPARE(func.RecordCount(), 2);
+    QSignalSpy reopened(&func, &Query::opened);
+    emp.Next();
+    QCOMPARE(reopened.size(), 1);
+    QCOMPARE(func.RecordCount(), 1);
+    QCOMPARE(func.FieldByName(QStringLiteral("COD"))->AsInteger(), 3);
+    emp.Next(); // already on the last row: nothing moves, nothing re-runs
+    QCOMPARE(reopened.size(), 1);
+    emp.First();
+    QCOMPARE(reopened.size(), 2);
+    func.FetchAll();
+    QCOMPARE(func.RecordCount(), 2);
+}
+
+void TestDbQuery::filter_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("codes");
+    QTest::newRow("número") << QStringLiteral("CODEMP = 1") << QStringLiteral("1,2");
+    QTest::newRow("texto e AND") << QStringLiteral("CODEMP = 1 AND STATUS = 'A'") << QStringLiteral("1");
+    QTest::newRow("OR e parênteses") << QStringLiteral("(STATUS = 'I' OR CODEMP = 2) AND SALARIO > 2000") << QStringLiteral("2,3");
+    QTest::newRow("começa com") << QStringLiteral("NOME = 'Carla*'") << QStringLiteral("3");
+    QTest::newRow("apóstrofo") << QStringLiteral("NOME = 'Carla D''Ávila'") << QStringLiteral("3");
+    QTest::newRow("IS NULL") << QStringLiteral("OBS IS NULL AND NOT COD = 2") << QStringLiteral("1,3");
+    QTest::newRow("nenhum") << QStringLiteral("CODEMP = 9") << QString();
+}
+
+void TestDbQuery::filter()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, codes);
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
+    q.SetFilter(expression);
+    q.SetFiltered(true);
+    q.Open();
+    q.FetchAll();
+    QStringList got;
+    for (q.First(); !q.Eof(); q.Next())
+        got << q.FieldByName(QStringLiteral("COD"))->AsString();
+    QCOMPARE(got.join(u','), codes);
+    q.SetFiltered(false);
+    QCOMPARE(q.RecordCount(), 3);
+}
+
+void TestDbQuery::filterPredicate()
+{
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
+    q.SetFilterPredicate([](Query &row) { return row.FieldByName(QStringLiteral("SALARIO"))->AsFloat() >= 2500; });
+    q.SetFiltered(true);
+    q.Open();
+    q.FetchAll();
+    QCOMPARE(q.RecordCount(), 2);
+    QCOMPARE(q.FieldByName(QStringLiteral("COD"))->AsInteger(), 2);
+    QVERIFY_THROWS_EXCEPTION(DataError, q.SetFilter(QStringLiteral("COD = ")));
+}
+
+void TestDbQuery::locate_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QVariant>("values");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("found"); // COD, 0 = not found
+    const int ci = int(LocateOption::CaseInsensitive), partial = int(LocateOption::PartialKey);
+    QTest::newRow("inteiro") << QStringLiteral("COD") << QVariant(3) << 0 << 3;
+    QTest::newRow("inteiro como texto") << QStringLiteral("COD") << QVariant(QStringLiteral("2")) << 0 << 2;
+    QTest::newRow("texto exato") << QStringLiteral("NOME") << QVariant(QStringLiteral("Bruno Lima")) << 0 << 2;
+    QTest::newRow("caixa diferente") << QStringLiteral("NOME") << QVariant(QStringLiteral("bruno lima")) << 0 << 0;
+    QTest::newRow("sem caixa") << QStringLiteral("NOME") << QVariant(QStringLiteral("bruno lima")) << ci << 2;
+    QTest::newRow("parcial") << QStringLiteral("NOME") << QVariant(QStringLiteral("Car")) << partial << 3;
+    QTest::newRow("parcial sem caixa") << QStringLiteral("NOME") << QVariant(QStringLiteral("car")) << (ci | partial) << 3;
+    QTest::newRow("dois campos") << QStringLiteral("CODEMP;STATUS") << QVariant(QVariantList{1, QStringLiteral("I")}) << 0 << 2;
+    QTest::newRow("data") << QStringLiteral("ADMISSAO") << QVariant(QDate(2021, 3, 10)) << 0 << 3;
+    QTest::newRow("ausente") << QStringLiteral("COD") << QVariant(77) << 0 << 0;
+}
+
+void TestDbQuery::locate()
+{
+    QFETCH(QString, fields);
+    QFETCH(QVariant, values);
+    QFETCH(int, options);
+    QFETCH(int, found);
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
+    q.Open();
+    q.Next(); // a miss keeps the current row
+    QCOMPARE(q.Locate(fields, values, LocateOptions(options)), found != 0);
+    QCOMPARE(q.FieldByName(QStringLiteral("COD"))->AsInteger(), found ? found : 2);
+}
+
+void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    Transaction other(&f.db);
+    Query onOther;
+    onOther.SetTransaction(&other);
+    onOther.SetSQL({QStringLiteral("select * from EMP")});
+    QVERIFY(!f.tr.Active());
+    ds.q.Open(); // the transaction starts by itself
+    QVERIFY(f.tr.Active());
+    onOther.Open();
+    ds.q.Next();
+    ds.q.Edit();
+    ds.f("NOME")->SetAsString(QStringLiteral("Bruno L."));
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QVERIFY(ds.q.Active());
+    QCOMPARE(ds.q.RecNo(), 2);
+    ds.q.Next();
+    QCOMPARE(ds.f("COD")->AsInteger(), 3);
+    f.tr.RollbackRetaining();
+    QVERIFY(ds.q.Active());
+    f.tr.Commit();
+    QVERIFY(!ds.q.Active());
+    QVERIFY(ds.q.Prepared());
+    QVERIFY(onOther.Active()); // other transactions' datasets are not touched
+    ds.q.Open();
+    QCOMPARE(ds.q.RecordCount(), 1);
+    f.tr.Rollback();
+    QVERIFY(!ds.q.Active());
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 2")).toString(), QStringLiteral("Bruno L."));
+}
+
+void TestDbQuery::refusedPostKeepsTypedValues()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    ds.q.Append();
+    const int key = ds.f("COD")->AsInteger();
+    QCOMPARE(key, 101);
+    ds.f("NOME")->SetAsString(QStringLiteral("Eva"));
+    ds.f("SALARIO")->SetAsFloat(-1); // the CHECK refuses it
+    try {
+        ds.q.Post();
+        QFAIL("the server took a negative salary");
+    } catch (const ServerError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("CK_FUNC_SALARIO")), qPrintable(e.message()));
+    }
+    QCOMPARE(ds.q.State(), DatasetState::Insert);
+    QVERIFY(ds.q.Modified());
+    QCOMPARE(ds.f("COD")->AsInteger(), key);
+    QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Eva"));
+    QCOMPARE(ds.f("SALARIO")->AsFloat(), -1.0);
+    QVERIFY(!ds.q.UpdatesPending());
+    QCOMPARE(ds.q.RecordCount(), 4);
+    ds.f("SALARIO")->SetAsFloat(100);
+    ds.q.Post();
+    QCOMPARE(ds.q.State(), DatasetState::Browse);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 3); // other transaction
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = ?"), {key}).toString(), QStringLiteral("Eva"));
+
+    // The same for an edit of an existing row.
+    ds.q.First();
+    ds.q.Edit();
+    ds.f("SALARIO")->SetAsFloat(-5);
+    QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.Post());
+    QCOMPARE(ds.q.State(), DatasetState::Edit);
+    QCOMPARE(ds.f("SALARIO")->AsFloat(), -5.0);
+    ds.q.Cancel();
+    QCOMPARE(ds.f("SALARIO")->AsFloat(), 1500.5);
+    QVERIFY(!ds.q.UpdatesPending());
+}
+
+void TestDbQuery::refusedApplyWritesNothingOfTheBatch()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr, false);
+    ds.q.Open();
+    ds.q.Edit();
+    ds.f("NOME")->SetAsString(QStringLiteral("Primeira alteração"));
+    ds.q.Post();
+    ds.q.Next();
+    ds.q.Edit();
+    ds.f("SALARIO")->SetAsFloat(-10);
+    ds.q.Post();
+    QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.ApplyUpdates());
+    QVERIFY(ds.q.UpdatesPending());
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Ana Souza"));
+    ds.q.Edit();
+    ds.f("SALARIO")->SetAsFloat(10);
+    ds.q.ApplyUpdates(); // posts the edit, then writes both rows
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Primeira alteração"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 2")).toDouble(), 10.0);
+}
+
+void TestDbQuery::refusedDeleteKeepsTheRow()
+{
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral("CREATE TABLE MOV (CODMOV INTEGER PRIMARY KEY, COD INTEGER REFERENCES FUNC (COD))"));
+    f.db.Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    ds.q.FetchAll();
+    ds.q.Next();
+    QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.Delete());
+    QCOMPARE(ds.q.RecordCount(), 3);
+    QCOMPARE(ds.f("COD")->AsInteger(), 2);
+    QVERIFY(!ds.q.UpdatesPending());
+    ds.q.Next();
+    ds.q.Delete();
+    QCOMPARE(ds.q.RecordCount(), 2);
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 2);
+}
+
+void TestDbQuery::lockConflictBetweenTwoWorkstations()
+{
+    DbTestFixture f(schema);
+    auto otherDb = f.connectAgain();
+    Transaction otherTr(otherDb.get());
+    FuncDataset mine(f.db, f.tr);
+    FuncDataset theirs(*otherDb, otherTr);
+    mine.q.Open();
+    theirs.q.Open();
+    theirs.q.Edit();
+    theirs.f("NOME")->SetAsString(QStringLiteral("Deles"));
+    theirs.q.Post(); // applied, not committed: they hold the row
+
+    mine.q.Edit();
+    mine.f("NOME")->SetAsString(QStringLiteral("Meu"));
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        mine.q.Post();
+        QFAIL("posted over a row the other workstation holds");
+    } catch (const LockConflict &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("conflict")), qPrintable(e.message()));
+    }
+    QVERIFY(clock.elapsed() < 5000);
+    QCOMPARE(mine.q.State(), DatasetState::Edit);
+    QCOMPARE(mine.f("NOME")->AsString(), QStringLiteral("Meu"));
+
+    otherTr.CommitRetaining();
+    mine.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(*otherDb, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Meu"));
+}
+
+void TestDbQuery::dataSourceRelaysTheDataset()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    DataSource src;
+    QSignalSpy changed(&src, &DataSource::dataSetChanged);
+    QSignalSpy state(&src, &DataSource::stateChanged);
+    QSignalSpy moved(&src, &DataSource::currentChanged);
+    QSignalSpy field(&src, &DataSource::dataChanged);
+    src.SetDataSet(&ds.q);
+    QCOMPARE(changed.size(), 1);
+    ds.q.Open();
+    QCOMPARE(src.State(), DatasetState::Browse);
+    ds.q.Next();
+    QCOMPARE(moved.last().at(0).toInt(), 2);
+    ds.q.Edit();
+    ds.f("NOME")->SetAsString(QStringLiteral("x"));
+    QCOMPARE(field.last().at(0).value<Field *>(), ds.f("NOME"));
+    ds.q.Cancel();
+    QVERIFY(state.size() >= 3);
+}
+
+QTEST_GUILESS_MAIN(TestDbQuery)
+#include "tst_db_query.moc"
