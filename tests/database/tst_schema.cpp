@@ -1,0 +1,197 @@
+// A new database holds exactly the tables, columns, generators and procedures of
+// database/ZelvoraSchema.h; the script splitter cuts scripts the way isql does.
+
+#include "Rows.h"
+
+#include "database/SqlScript.h"
+#include "database/ZelvoraSchema.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QTest>
+
+using namespace zelvora::schema;
+
+Q_DECLARE_METATYPE(const TableLayout *)
+Q_DECLARE_METATYPE(const ProcedureLayout *)
+
+namespace {
+
+// The declared form of a column as the system tables describe it.
+QString describe(ColumnType type, int size)
+{
+    switch (type) {
+    case ColumnType::Integer: return QStringLiteral("INTEGER");
+    case ColumnType::SmallInt: return QStringLiteral("SMALLINT");
+    case ColumnType::Double: return QStringLiteral("DOUBLE");
+    case ColumnType::Numeric: return QStringLiteral("NUMERIC(18,2)");
+    case ColumnType::Date: return QStringLiteral("DATE");
+    case ColumnType::Timestamp: return QStringLiteral("TIMESTAMP");
+    case ColumnType::Varchar: return QStringLiteral("VARCHAR(%1) WIN1252").arg(size);
+    case ColumnType::Char: return QStringLiteral("CHAR(%1) WIN1252").arg(size);
+    case ColumnType::Octets: return QStringLiteral("VARCHAR(%1) OCTETS").arg(size);
+    case ColumnType::Blob: return QStringLiteral("BLOB 0");
+    }
+    return {};
+}
+
+QString describe(const QVariantMap &f)
+{
+    const int type = f.value("FTYPE").toInt();
+    const int scale = f.value("FSCALE").toInt();
+    const QString charset = f.value("CHARSET").toString().trimmed();
+    switch (type) {
+    case 7: return scale ? QStringLiteral("NUMERIC?") : QStringLiteral("SMALLINT");
+    case 8: return scale ? QStringLiteral("NUMERIC?") : QStringLiteral("INTEGER");
+    case 16:
+        return QStringLiteral("NUMERIC(%1,%2)").arg(f.value("FPRECISION").toInt()).arg(-scale);
+    case 27: return QStringLiteral("DOUBLE");
+    case 12: return QStringLiteral("DATE");
+    case 35: return QStringLiteral("TIMESTAMP");
+    case 37:
+        return QStringLiteral("VARCHAR(%1) %2").arg(f.value("CHARLEN").toInt()).arg(charset);
+    case 14: return QStringLiteral("CHAR(%1) %2").arg(f.value("CHARLEN").toInt()).arg(charset);
+    case 261: return QStringLiteral("BLOB %1").arg(f.value("FSUBTYPE").toInt());
+    }
+    return QStringLiteral("tipo %1").arg(type);
+}
+
+QStringList declared(std::span<const Column> columns, bool withRequired)
+{
+    QStringList out;
+    for (const Column &c : columns)
+        out << QStringLiteral("%1 %2%3")
+                   .arg(QString::fromLatin1(c.name), describe(c.type, c.size),
+                        withRequired && c.required ? QStringLiteral(" NOT NULL") : QString());
+    return out;
+}
+
+} // namespace
+
+class TestSchema : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ztest::TempDatabase> m_db;
+
+private slots:
+    void initTestCase() { m_db = std::make_unique<ztest::TempDatabase>(ztest::Content::Empty); }
+    void cleanupTestCase() { m_db.reset(); }
+
+    void databaseSpeaksWin1252()
+    {
+        const auto r = dbtest::rows(m_db->connection(),
+                                    "SELECT RDB$CHARACTER_SET_NAME AS CS FROM RDB$DATABASE");
+        QCOMPARE(r.value(0).value("CS").toString().trimmed(), QStringLiteral("WIN1252"));
+    }
+
+    void tableMatchesHeader_data()
+    {
+        QTest::addColumn<const TableLayout *>("layout");
+        for (const TableLayout *t : Tables)
+            QTest::newRow(t->name) << t;
+    }
+    void tableMatchesHeader()
+    {
+        QFETCH(const TableLayout *, layout);
+        const auto fields = dbtest::rows(
+            m_db->connection(),
+            "SELECT TRIM(RF.RDB$FIELD_NAME) AS NAME, F.RDB$FIELD_TYPE AS FTYPE,\n"
+            " F.RDB$FIELD_SUB_TYPE AS FSUBTYPE, F.RDB$FIELD_SCALE AS FSCALE,\n"
+            " F.RDB$FIELD_PRECISION AS FPRECISION, F.RDB$CHARACTER_LENGTH AS CHARLEN,\n"
+            " CS.RDB$CHARACTER_SET_NAME AS CHARSET, COALESCE(RF.RDB$NULL_FLAG, 0) AS NOTNULL\n"
+            "FROM RDB$RELATION_FIELDS RF\n"
+            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\n"
+            "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID\n"
+            "WHERE RF.RDB$RELATION_NAME = :T ORDER BY RF.RDB$FIELD_POSITION",
+            {{"T", QString::fromLatin1(layout->name)}});
+        QStringList actual;
+        for (const auto &f : fields)
+            actual << QStringLiteral("%1 %2%3")
+                          .arg(f.value("NAME").toString(), describe(f),
+                               f.value("NOTNULL").toInt() ? QStringLiteral(" NOT NULL") : QString());
+        QCOMPARE(actual, declared(layout->columns, true));
+
+        const auto key = dbtest::rows(
+            m_db->connection(),
+            "SELECT TRIM(S.RDB$FIELD_NAME) AS NAME FROM RDB$RELATION_CONSTRAINTS RC\n"
+            "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME\n"
+            "WHERE RC.RDB$RELATION_NAME = :T AND RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'\n"
+            "ORDER BY S.RDB$FIELD_POSITION",
+            {{"T", QString::fromLatin1(layout->name)}});
+        QStringList keyColumns, expectedKey;
+        for (const auto &k : key)
+            keyColumns << k.value("NAME").toString();
+        for (const char *k : layout->key)
+            expectedKey << QString::fromLatin1(k);
+        QCOMPARE(keyColumns, expectedKey);
+
+        if (layout->generator) {
+            const auto g = dbtest::rows(
+                m_db->connection(),
+                "SELECT COUNT(*) AS N FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = :G",
+                {{"G", QString::fromLatin1(layout->generator)}});
+            QCOMPARE(g.value(0).value("N").toInt(), 1);
+        }
+    }
+
+    void noTableBeyondHeader()
+    {
+        const auto r = dbtest::rows(m_db->connection(),
+                                    "SELECT COUNT(*) AS N FROM RDB$RELATIONS\n"
+                                    "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL");
+        QCOMPARE(r.value(0).value("N").toInt(), int(std::size(Tables)));
+    }
+
+    void procedureMatchesHeader_data()
+    {
+        QTest::addColumn<const ProcedureLayout *>("layout");
+        for (const ProcedureLayout *p : Procedures)
+            QTest::newRow(p->name) << p;
+    }
+    void procedureMatchesHeader()
+    {
+        QFETCH(const ProcedureLayout *, layout);
+        const auto params = dbtest::rows(
+            m_db->connection(),
+            "SELECT TRIM(P.RDB$PARAMETER_NAME) AS NAME, P.RDB$PARAMETER_TYPE AS PTYPE,\n"
+            " F.RDB$FIELD_TYPE AS FTYPE, F.RDB$FIELD_SUB_TYPE AS FSUBTYPE,\n"
+            " F.RDB$FIELD_SCALE AS FSCALE, F.RDB$FIELD_PRECISION AS FPRECISION,\n"
+            " F.RDB$CHARACTER_LENGTH AS CHARLEN, CS.RDB$CHARACTER_SET_NAME AS CHARSET\n"
+            "FROM RDB$PROCEDURE_PARAMETERS P\n"
+            "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE\n"
+            "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID\n"
+            "WHERE P.RDB$PROCEDURE_NAME = :P\n"
+            "ORDER BY P.RDB$PARAMETER_TYPE, P.RDB$PARAMETER_NUMBER",
+            {{"P", QString::fromLatin1(layout->name)}});
+        QStringList in, out;
+        for (const auto &p : params)
+            (p.value("PTYPE").toInt() == 0 ? in : out)
+                << QStringLiteral("%1 %2").arg(p.value("NAME").toString(), describe(p));
+        QCOMPARE(in, declared(layout->params, false));
+        QCOMPARE(out, declared(layout->results, false));
+    }
+
+    void splitScript_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("plain") << "A;\n B ;\n\n" << QStringList{"A", "B"};
+        QTest::newRow("terminator in text") << "INSERT 'a;b''c;';X;"
+                                            << QStringList{"INSERT 'a;b''c;'", "X"};
+        QTest::newRow("terminator in identifier") << "SELECT \"A;B\" FROM T;"
+                                                  << QStringList{"SELECT \"A;B\" FROM T"};
+        QTest::newRow("comments") << "-- a; b\nA; /* c; d */ B;\n-- only a comment;\n"
+                                  << QStringList{"-- a; b\nA", "/* c; d */ B"};
+        QTest::newRow("set term")
+            << "SET TERM ^ ;\nCREATE P AS BEGIN X; Y; END^\nSET TERM ; ^\nZ;"
+            << QStringList{"CREATE P AS BEGIN X; Y; END", "Z"};
+        QTest::newRow("last without terminator") << "A;B" << QStringList{"A", "B"};
+    }
+    void splitScript()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, statements);
+        QCOMPARE(zdatabase::splitScript(script), statements);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSchema)
+#include "tst_schema.moc"

@@ -1,0 +1,125 @@
+// zelvora-db as a user runs it: what it creates, and one clear line for every refusal.
+
+#include "Rows.h"
+
+#include "tests/support/TestDatabase.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Run tool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZELVORA_DB_TOOL), args);
+    if (!p.waitForFinished(120000))
+        return {-1, {}, QStringLiteral("não terminou")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestTool : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void refusalsAreOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const QString existing = m_dir.filePath("existente.fdb");
+        QFile f(existing);
+        f.open(QIODevice::WriteOnly);
+        f.close();
+        QTest::newRow("no command") << QStringList{} << "falta o comando";
+        QTest::newRow("unknown command") << QStringList{"drop", "x.fdb"} << "comando desconhecido: drop";
+        QTest::newRow("no database") << QStringList{"create"} << "falta o banco de dados";
+        QTest::newRow("unknown option") << QStringList{"create", "x.fdb", "--force"}
+                                        << "opção desconhecida: --force";
+        QTest::newRow("option of another command")
+            << QStringList{"create", "x.fdb", "--employees", "3"} << "opção desconhecida: --employees";
+        QTest::newRow("missing value") << QStringList{"synth", "x.fdb", "--employees"}
+                                       << "falta o valor de --employees";
+        QTest::newRow("bad number") << QStringList{"synth", "x.fdb", "--employees", "dez"}
+                                    << "--employees precisa de um número inteiro positivo: dez";
+        QTest::newRow("no customer") << QStringList{"handover", "x.fdb"} << "falta a opção --customer";
+        QTest::newRow("bad mac") << QStringList{"handover", "x.fdb", "--customer", "1", "--mac", "001A2B"}
+                                 << "--mac precisa de seis pares hexadecimais";
+        QTest::newRow("database exists") << QStringList{"create", existing}
+                                         << QStringLiteral("O banco de dados %1 já existe.").arg(existing);
+        QTest::newRow("folder missing") << QStringList{"create", m_dir.filePath("nada/x.fdb")}
+                                        << "x.fdb";
+        QTest::newRow("wrong password")
+            << QStringList{"handover", existing, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E",
+                           "--password", "errada"}
+            << "zelvora-db: ";
+    }
+    void refusalsAreOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Run r = tool(args);
+        QVERIFY(r.exitCode != 0);
+        QVERIFY2(r.err.startsWith("zelvora-db: "), qPrintable(r.err));
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void createsDemoAndHandsOver()
+    {
+        const QString path = m_dir.filePath("demo.fdb");
+        Run r = tool({"demo", path});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = tool({"handover", path, "--customer", "2", "--mac", "0a-1b-2c-3d-4e-5f"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        r = tool({"handover", path, "--customer", "42", "--mac", "0A-1B-2C-3D-4E-5F"});
+        QCOMPARE(r.exitCode, 1);
+        QCOMPARE(r.err, QStringLiteral("zelvora-db: O cliente 42 não está cadastrado.\n"));
+
+        zdb::Database db;
+        db.SetDatabaseName(path);
+        db.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
+        db.Open();
+        const auto g = dbtest::rows(db, "SELECT NOME, VALOR FROM VARSISGLOBAL");
+        QCOMPARE(g.size(), 1);
+        QCOMPARE(g[0].value("NOME").toString(), QStringLiteral("EMPRESA-0A-1B-2C-3D-4E-5F"));
+        QCOMPARE(dbtest::rows(db, "SELECT VALOR FROM VARSISEMPRESA").value(0).value("VALOR").toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(dbtest::rows(db, "SELECT COUNT(*) AS N FROM FUNCIONARIOS").value(0).value("N").toInt(), 12);
+    }
+
+    void synthAddsEmployees()
+    {
+        const QString path = m_dir.filePath("synth.fdb");
+        const Run r = tool({"synth", path, "--employees", "250"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        zdb::Database db;
+        db.SetDatabaseName(path);
+        db.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
+        db.Open();
+        const auto n = dbtest::rows(db, "SELECT COUNT(*) AS N, MAX(CODFUNCIONARIO) AS M FROM FUNCIONARIOS");
+        QCOMPARE(n[0].value("N").toInt(), 262);
+        QCOMPARE(n[0].value("M").toInt(), 262);
+        const auto m = dbtest::rows(db, "SELECT COUNT(*) AS N FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO > 12");
+        QCOMPARE(m[0].value("N").toInt(), 250 * 6);
+        const auto v = dbtest::rows(db, "SELECT COUNT(*) AS N FROM MOVIMENTO WHERE CODFUNCIONARIO > 12");
+        QVERIFY(v[0].value("N").toInt() > 0);
+        // New rows of the programs draw keys after the synthetic ones.
+        const auto gen = dbtest::rows(db, "SELECT GEN_ID(GEN_FUNCIONARIOS, 0) AS G FROM RDB$DATABASE");
+        QCOMPARE(gen[0].value("G").toInt(), 262);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTool)
+#include "tst_tool.moc"

@@ -1,0 +1,119 @@
+#include "tests/support/TestDatabase.h"
+
+#include "database/ZelvoraDatabase.h"
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "zelvora_build_config.h"
+
+#include <QFile>
+
+#include <firebird/Interface.h>
+
+namespace ztest {
+namespace {
+
+bool isNetworkError(const zdb::ServerError &e)
+{
+    return e.hasCode(isc_network_error) || e.hasCode(isc_net_connect_err)
+           || e.hasCode(isc_net_read_err) || e.hasCode(isc_net_write_err);
+}
+
+} // namespace
+
+QString testServer()
+{
+    const QString s = qEnvironmentVariable("ZELVORA_TEST_SERVER");
+    return s.isEmpty() ? QStringLiteral("127.0.0.1") : s;
+}
+
+QString testServerPassword()
+{
+    const QString s = qEnvironmentVariable("ZELVORA_TEST_SERVER_PASSWORD");
+    return s.isEmpty() ? QString::fromUtf8(zelvora::build::DefaultDatabasePassword) : s;
+}
+
+bool runningInCi()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+TempDatabase::TempDatabase(Content content)
+{
+    if (!m_dir.isValid())
+        throw zdatabase::DatabaseToolError(QStringLiteral("Não foi possível criar a pasta temporária."));
+    m_file = m_dir.filePath(QStringLiteral("zelvora.fdb"));
+    m_name = m_file;
+    create(content, QString());
+}
+
+TempDatabase::TempDatabase(Content content, const QString &server, const QString &password,
+                           ServerTag)
+{
+    if (!m_dir.isValid())
+        throw zdatabase::DatabaseToolError(QStringLiteral("Não foi possível criar a pasta temporária."));
+    // The server runs as its own user: the folder must be writable by anyone.
+    QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7777));
+    m_file = m_dir.filePath(QStringLiteral("zelvora.fdb"));
+    m_name = server + u':' + m_file;
+    create(content, password);
+}
+
+std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, QString *why)
+{
+    try {
+        return std::unique_ptr<TempDatabase>(
+            new TempDatabase(content, testServer(), testServerPassword(), ServerTag{}));
+    } catch (const zdb::ServerError &e) {
+        if (!isNetworkError(e))
+            throw;
+        if (why)
+            *why = QStringLiteral("O servidor Firebird de teste (%1) não responde: %2 "
+                                  "(scripts/fbserver.sh start)")
+                       .arg(testServer(), e.message());
+        return nullptr;
+    }
+}
+
+void TempDatabase::create(Content content, const QString &password)
+{
+    zdatabase::Location location;
+    location.name = m_name;
+    location.password = password;
+    m_params = location.params();
+    m_connection = zdatabase::createDatabase(location);
+    m_demoMonth = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    if (content == Content::Demo)
+        zdatabase::loadDemoData(*m_connection, m_demoMonth);
+}
+
+TempDatabase::~TempDatabase()
+{
+    try {
+        if (!m_connection)
+            m_connection = connect();
+        m_connection->DropDatabase();
+    } catch (...) {
+        // Another connection still holds it: the folder goes anyway.
+    }
+    m_connection.reset();
+}
+
+zdb::Database &TempDatabase::connection()
+{
+    if (!m_connection)
+        m_connection = connect();
+    else if (!m_connection->Connected())
+        m_connection->Open();
+    return *m_connection;
+}
+
+std::unique_ptr<zdb::Database> TempDatabase::connect() const
+{
+    auto db = std::make_unique<zdb::Database>();
+    db->SetDatabaseName(m_name);
+    db->SetParams(m_params);
+    db->Open();
+    return db;
+}
+
+} // namespace ztest
