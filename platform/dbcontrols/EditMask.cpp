@@ -90,7 +90,8 @@ QChar EditMask::converted(const Slot &slot, QChar c) const
 
 void EditMask::fillPart(QString &out, int first, int count, const QString &piece) const
 {
-    QString fitted = piece;
+    // With "!" a part is right-aligned: its own blanks do not count ("1 " -> " 1").
+    QString fitted = keepRight_ ? piece.trimmed() : piece;
     if (fitted.size() > count)
         fitted = keepRight_ ? fitted.right(count) : fitted.left(count);
     const int pad = count - int(fitted.size());

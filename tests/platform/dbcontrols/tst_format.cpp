@@ -157,6 +157,7 @@ void TstFormat::dateMask_data()
     QTest::newRow("four-digit year keeps its end") << "01/02/2005" << "01/02/05";
     QTest::newRow("month filled from the table") << "28/02/2024" << "28/02/24";
     QTest::newRow("short part gets leading blank") << "1/2/05" << " 1/ 2/05";
+    QTest::newRow("typed part left-aligned") << "1 / 2 /05" << " 1/ 2/05";
     QTest::newRow("typed without slashes") << "010205" << "01/02/05";
     QTest::newRow("empty") << "" << "  /  /  ";
     QTest::newRow("letters refused") << "aa/02/05" << "  /02/05";

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/dbcontrols/FieldLink.h"
+
+#include <QCheckBox>
+
+
+namespace zdbctl {
+
+// A check box bound to a field: checked writes the checked value ("S" unless set),
+// unchecked the unchecked value ("N"). Any other value shows unchecked. A Boolean field
+// takes true and false.
+class DBCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit DBCheckBox(QWidget *parent = nullptr);
+
+    void setDataSource(zdb::DataSource *source);
+    zdb::DataSource *dataSource() const { return link_.dataSource(); }
+    void setDataField(const QString &fieldName);
+    QString dataField() const { return link_.fieldName(); }
+
+    void setValueChecked(const QString &value);
+    QString valueChecked() const { return checked_; }
+    void setValueUnchecked(const QString &value);
+    QString valueUnchecked() const { return unchecked_; }
+
+private:
+    void refresh();
+    void userToggled(bool checked);
+
+    FieldLink link_;
+    QString checked_ = QStringLiteral("S");
+    QString unchecked_ = QStringLiteral("N");
+    bool refreshing_ = false;
+};
+
+} // namespace zdbctl

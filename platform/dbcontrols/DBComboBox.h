@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/dbcontrols/FieldLink.h"
+
+#include <QComboBox>
+
+
+namespace zdbctl {
+
+// A combo box bound to a field: the items are fixed texts (set by the screen); choosing one
+// writes its text to the field. Editable (the default) it also takes free typing, limited to
+// the field's size, written as typed.
+class DBComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DBComboBox(QWidget *parent = nullptr);
+
+    void setDataSource(zdb::DataSource *source);
+    zdb::DataSource *dataSource() const { return link_.dataSource(); }
+    void setDataField(const QString &fieldName);
+    QString dataField() const { return link_.fieldName(); }
+
+    void setEditable(bool editable);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refresh();
+    void userChose(int index);
+    void userTyped(const QString &text);
+    void writeText(const QString &text);
+
+    FieldLink link_;
+    bool refreshing_ = false;
+};
+
+} // namespace zdbctl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/dbcontrols/FieldLink.h"
+#include "platform/dbcontrols/MaskEdit.h"
+
+
+namespace zdbctl {
+
+// An edit bound to a field of the current row. It accepts at most as many characters as a
+// text field holds, uses the field's edit mask, shows the display format while it does not
+// have the focus and the plain value while the user edits. Typing puts the dataset into edit
+// and writes the value to the field as soon as the text is a valid value; text that is not
+// (yet) one stays pending and is checked when the edit loses the focus or the row is saved
+// (FieldLink::updateRecord): a refused text raises zdb::DataError with the reason and the
+// focus stays here. Esc puts back the field's value.
+class DBEdit : public MaskEdit
+{
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget *parent = nullptr);
+
+    void setDataSource(zdb::DataSource *source);
+    zdb::DataSource *dataSource() const { return link_.dataSource(); }
+    void setDataField(const QString &fieldName);
+    QString dataField() const { return link_.fieldName(); }
+    zdb::Field *field() const { return link_.field(); }
+
+    void setReadOnly(bool readOnly);
+
+    // Writes a pending text to the field now; throws zdb::DataError when it is refused.
+    void commit();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void refresh();
+    void userEdited();
+
+    FieldLink link_;
+};
+
+} // namespace zdbctl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/dbcontrols/DataSetModel.h"
+
+#include <QTableView>
+
+
+namespace zdbctl {
+
+// A grid over a data source. Rows are fetched as the user scrolls; the grid's current row
+// is always the dataset's current row (moving either moves the other). Enter and a double
+// click are reported (returnPressed, dblClick) for the screen to open the row; read-only,
+// other keys do nothing, and Tab leaves the grid. A cell hook colours cells: a background
+// it sets replaces the highlight of the current cell, a foreground applies to it too.
+class DBGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget *parent = nullptr);
+
+    void setDataSource(zdb::DataSource *source);
+    zdb::DataSource *dataSource() const { return model_->dataSource(); }
+    void setColumns(const QList<GridColumn> &columns);
+    void setCellHook(CellHook hook) { model_->setCellHook(std::move(hook)); }
+    void setReadOnly(bool readOnly);
+    bool readOnly() const { return model_->readOnly(); }
+    DataSetModel *dataSetModel() const { return model_; }
+
+signals:
+    void returnPressed();
+    void dblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyboardSearch(const QString &search) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void applyWidths();
+    void followDataset(int row);
+    void viewRowChanged(const QModelIndex &current, const QModelIndex &previous);
+
+    DataSetModel *model_;
+    bool syncing_ = false;
+};
+
+} // namespace zdbctl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/dbcontrols/FieldLink.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+
+namespace zdbctl {
+
+// A drop-down list bound to a key field (for example CODCIDADE) whose entries are the rows
+// of another data source: it shows the list field (DESCRICAO) of the row whose key field
+// equals the value, and choosing an entry writes that row's key. An empty list cannot
+// change the value; a value with no row in the list shows nothing.
+class DBLookupComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DBLookupComboBox(QWidget *parent = nullptr);
+
+    void setDataSource(zdb::DataSource *source);
+    zdb::DataSource *dataSource() const { return link_.dataSource(); }
+    void setDataField(const QString &fieldName);
+    QString dataField() const { return link_.fieldName(); }
+
+    void setListSource(zdb::DataSource *source);
+    zdb::DataSource *listSource() const { return list_; }
+    void setKeyField(const QString &fieldName);
+    QString keyField() const { return keyField_; }
+    void setListField(const QString &fieldName);
+    QString listField() const { return listField_; }
+
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void listChanged();
+    void ensureItems();
+    void refresh();
+    void userChose(int index);
+
+    FieldLink link_;
+    QPointer<zdb::DataSource> list_;
+    QList<QMetaObject::Connection> listConnections_;
+    QString keyField_;
+    QString listField_;
+    bool itemsStale_ = true;
+    bool refreshScheduled_ = false;
+    bool refreshing_ = false;
+};
+
+} // namespace zdbctl

@@ -1,0 +1,168 @@
+#include "platform/dbcontrols/FieldLink.h"
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QSet>
+
+namespace zdbctl {
+
+namespace {
+QSet<FieldLink *> &allLinks()
+{
+    static QSet<FieldLink *> links;
+    return links;
+}
+} // namespace
+
+FieldLink::FieldLink(QObject *parent) : QObject(parent)
+{
+    allLinks().insert(this);
+}
+
+FieldLink::~FieldLink()
+{
+    allLinks().remove(this);
+}
+
+void FieldLink::setDataSource(zdb::DataSource *source)
+{
+    if (source_ == source)
+        return;
+    source_ = source;
+    bind();
+}
+
+void FieldLink::setFieldName(const QString &name)
+{
+    fieldName_ = name;
+    resolveField();
+    emit refreshNeeded();
+}
+
+void FieldLink::bind()
+{
+    for (const auto &c : connections_)
+        disconnect(c);
+    connections_.clear();
+    if (source_) {
+        auto refresh = [this] {
+            if (!writing_)
+                emit refreshNeeded();
+        };
+        auto reopen = [this] {
+            resolveField();
+            emit refreshNeeded();
+        };
+        connections_ << connect(source_, &zdb::DataSource::dataSetChanged, this, reopen)
+                     << connect(source_, &zdb::DataSource::opened, this, reopen)
+                     << connect(source_, &zdb::DataSource::closed, this, reopen)
+                     << connect(source_, &zdb::DataSource::currentChanged, this, refresh)
+                     << connect(source_, &zdb::DataSource::recordsReset, this, refresh)
+                     << connect(source_, &zdb::DataSource::dataChanged, this,
+                                [this, refresh](zdb::Field *f) {
+                                    if (!f || f == field_)
+                                        refresh();
+                                })
+                     << connect(source_, &zdb::DataSource::stateChanged, this, [this, refresh] {
+                            refresh();
+                            emit stateChanged();
+                        })
+                     << connect(source_, &QObject::destroyed, this, [this] {
+                            field_ = nullptr;
+                            emit refreshNeeded();
+                        });
+    }
+    resolveField();
+    emit refreshNeeded();
+}
+
+void FieldLink::resolveField()
+{
+    zdb::Query *q = dataset();
+    field_ = (q && !fieldName_.isEmpty()) ? q->FindField(fieldName_) : nullptr;
+}
+
+zdb::Query *FieldLink::dataset() const
+{
+    return source_ ? source_->DataSet() : nullptr;
+}
+
+zdb::Field *FieldLink::field() const
+{
+    return field_;
+}
+
+QVariant FieldLink::value() const
+{
+    zdb::Query *q = dataset();
+    if (!field_ || !q || !q->Active() || (q->IsEmpty() && !editing()))
+        return {};
+    return field_->Value();
+}
+
+bool FieldLink::editing() const
+{
+    zdb::Query *q = dataset();
+    return q && (q->State() == zdb::DatasetState::Edit || q->State() == zdb::DatasetState::Insert);
+}
+
+bool FieldLink::canModify() const
+{
+    zdb::Query *q = dataset();
+    return !readOnly_ && field_ && !field_->ReadOnly() && q && q->Active() && q->CanModify();
+}
+
+bool FieldLink::edit()
+{
+    if (!canModify())
+        return false;
+    zdb::Query *q = dataset();
+    if (q->State() == zdb::DatasetState::Browse) {
+        writing_ = true;
+        try {
+            q->Edit();
+        } catch (...) {
+            writing_ = false;
+            throw;
+        }
+        writing_ = false;
+    }
+    return editing();
+}
+
+void FieldLink::write(const QVariant &value)
+{
+    if (!edit())
+        throw zdb::DataError(QStringLiteral("O campo %1 não pode ser alterado agora")
+                                 .arg(field_ ? field_->DisplayLabel() : fieldName_));
+    writing_ = true;
+    try {
+        if (value.isNull())
+            field_->Clear();
+        else
+            field_->SetValue(value);
+    } catch (...) {
+        writing_ = false;
+        throw;
+    }
+    writing_ = false;
+}
+
+void FieldLink::commit()
+{
+    if (pending_ && commit_)
+        commit_();
+}
+
+void FieldLink::updateRecord(zdb::Query *dataset)
+{
+    const QSet<FieldLink *> links = allLinks();
+    for (FieldLink *link : links)
+        if (link->pending_ && link->dataset() == dataset)
+            link->commit();
+}
+
+} // namespace zdbctl

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+#include "platform/db/DataSource.h"
+
+namespace zdbctl {
+
+// The tie between one control and one field of a data source's dataset: finds the field
+// again whenever the dataset opens or is replaced, tells the control when to show the
+// value again, and writes what the user chose (putting the dataset into edit first).
+class FieldLink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FieldLink(QObject *parent = nullptr);
+    ~FieldLink() override;
+
+    void setDataSource(zdb::DataSource *source);
+    zdb::DataSource *dataSource() const { return source_; }
+    void setFieldName(const QString &name);
+    QString fieldName() const { return fieldName_; }
+
+    zdb::Query *dataset() const;
+    zdb::Field *field() const; // nullptr while closed or unknown
+    QVariant value() const;    // null without a field or row
+    bool editing() const;      // the dataset is in edit or insert
+
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool readOnly() const { return readOnly_; }
+    // Whether a change typed now could reach the field.
+    bool canModify() const;
+    // Puts the dataset into edit when it browses. False when it cannot be changed.
+    bool edit();
+    // Writes a value (already of the field's type, or null) to the field.
+    void write(const QVariant &value);
+
+    // The control's own unsaved text, written by `commit` (which throws when the text is
+    // refused). Controls register one; updateRecord runs them.
+    void setPendingCommit(std::function<void()> commit) { commit_ = std::move(commit); }
+    void setPending(bool pending) { pending_ = pending; }
+    bool pending() const { return pending_; }
+    void commit();
+    // Writes the pending text of every control bound to the dataset; throws on the first
+    // text refused. To be run before the dataset posts.
+    static void updateRecord(zdb::Query *dataset);
+
+signals:
+    // The control should show the value again (row moved, value changed, opened, closed).
+    void refreshNeeded();
+    // The dataset's state changed (browse/edit/insert/inactive).
+    void stateChanged();
+
+private:
+    void bind();
+    void resolveField();
+
+    QPointer<zdb::DataSource> source_;
+    QString fieldName_;
+    zdb::Field *field_ = nullptr;
+    QList<QMetaObject::Connection> connections_;
+    std::function<void()> commit_;
+    bool pending_ = false;
+    bool readOnly_ = false;
+    bool writing_ = false;
+};
+
+} // namespace zdbctl

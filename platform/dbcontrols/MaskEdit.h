@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/dbcontrols/EditMask.h"
+
+#include <QLineEdit>
+
+namespace zdbctl {
+
+// A one-line edit that may carry an edit mask such as "!99/99/00;1;_": typing fills the
+// positions and skips the literals, the blanks show as the mask's blank char, and the text
+// reads back in the mask's layout ("  /  /  " when nothing was typed).
+class MaskEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit MaskEdit(QWidget *parent = nullptr);
+
+    void setEditMask(const QString &mask);
+    QString editMask() const { return mask_.mask(); }
+    bool hasEditMask() const { return !mask_.isEmpty(); }
+
+    // The text in the mask's layout, blanks as spaces ("01/02/05", " 1/ 2/05", "  /  /  ").
+    QString maskedText() const;
+    // Shows a value through the mask; "01/02/2005" shows as "01/02/05".
+    void setMaskedText(const QString &value);
+
+protected:
+    const EditMask &mask() const { return mask_; }
+
+private:
+    EditMask mask_;
+};
+
+} // namespace zdbctl

@@ -1,0 +1,403 @@
+#include "ControlsFixture.h"
+
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/dbcontrols/DBCheckBox.h"
+#include "platform/dbcontrols/DBComboBox.h"
+#include "platform/dbcontrols/DBEdit.h"
+#include "platform/dbcontrols/DBLookupComboBox.h"
+#include "platform/dbcontrols/DBRadioGroup.h"
+#include "platform/dbcontrols/MaskEdit.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace zdbctl;
+using controlstest::ControlsDb;
+
+namespace {
+
+// A window with the control and a second edit to take the focus away.
+struct Window {
+    QWidget widget;
+    QLineEdit *other = new QLineEdit(&widget);
+    int count = 0;
+    template <typename Control> Control *add()
+    {
+        auto *c = new Control(&widget);
+        c->move(0, 40 * ++count);
+        c->show();
+        widget.resize(300, 200);
+        if (!widget.isVisible()) {
+            widget.show();
+            widget.activateWindow();
+            if (!QTest::qWaitForWindowActive(&widget))
+                qWarning("the test window did not become active");
+        }
+        return c;
+    }
+};
+
+void clearAndType(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::keyClicks(w, text);
+}
+
+} // namespace
+
+class TstControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editTypingLimitAndEditState();
+    void editFormats();
+    void editRefusedNumber();
+    void editReadOnly();
+    void editEscRestores();
+    void maskedEditTyping_data();
+    void maskedEditTyping();
+    void maskedDateField();
+    void comboBox();
+    void lookupComboBox();
+    void radioGroup();
+    void checkBox();
+    void typedValuesReachTheDatabase();
+};
+
+void TstControls::editTypingLimitAndEditState()
+{
+    ControlsDb t(3);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *edit = w.add<DBEdit>();
+    edit->setDataSource(&t.dsEmployees);
+    edit->setDataField(QStringLiteral("NOME"));
+    QCOMPARE(edit->text(), QStringLiteral("FUNCIONARIO 000001"));
+    QCOMPARE(q.State(), zdb::DatasetState::Browse);
+
+    clearAndType(edit, QString(50, u'X'));
+    QCOMPARE(edit->text(), QString(40, u'X'));
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
+    QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), QString(40, u'X'));
+
+    // A fixed one-character field takes one character.
+    auto *kind = w.add<DBEdit>();
+    kind->setDataSource(&t.dsEmployees);
+    kind->setDataField(QStringLiteral("TIPOCOMISSAO"));
+    clearAndType(kind, QStringLiteral("$%"));
+    QCOMPARE(kind->text(), QStringLiteral("$"));
+    QCOMPARE(q.FieldByName(QStringLiteral("TIPOCOMISSAO"))->AsString(), QStringLiteral("$"));
+
+    // Cancel brings back what the row held, and so does the edit.
+    q.Cancel();
+    QCOMPARE(edit->text(), QStringLiteral("FUNCIONARIO 000001"));
+    // Moving the row shows the other row.
+    q.Next();
+    QCOMPARE(edit->text(), QStringLiteral("FUNCIONARIO 000002"));
+    q.Close();
+    QCOMPARE(edit->text(), QString());
+}
+
+void TstControls::editFormats()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *commission = w.add<DBEdit>();
+    commission->setDataSource(&t.dsEmployees);
+    commission->setDataField(QStringLiteral("COMISSAO"));
+    auto *value = w.add<DBEdit>();
+    value->setDataSource(&t.dsEmployees);
+    value->setDataField(QStringLiteral("VALOR"));
+    w.other->setFocus();
+
+    QCOMPARE(commission->text(), QStringLiteral("1.234,56"));
+    QCOMPARE(value->text(), QStringLiteral("R$ 1.234,56"));
+
+    commission->setFocus();
+    QCOMPARE(commission->text(), QStringLiteral("1234,56")); // edited without grouping
+    clearAndType(commission, QStringLiteral("2.500,5"));
+    QCOMPARE(q.FieldByName(QStringLiteral("COMISSAO"))->AsFloat(), 2500.5);
+    w.other->setFocus();
+    QCOMPARE(commission->text(), QStringLiteral("2.500,50"));
+
+    clearAndType(value, QStringLiteral("-7,25"));
+    w.other->setFocus();
+    QCOMPARE(value->text(), QStringLiteral("-R$ 7,25"));
+    QCOMPARE(q.FieldByName(QStringLiteral("VALOR"))->AsFloat(), -7.25);
+
+    // Emptied, the field is null.
+    clearAndType(commission, QString());
+    QVERIFY(q.FieldByName(QStringLiteral("COMISSAO"))->IsNull());
+}
+
+void TstControls::editRefusedNumber()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *salary = w.add<DBEdit>();
+    salary->setDataSource(&t.dsEmployees);
+    salary->setDataField(QStringLiteral("SALARIO"));
+
+    clearAndType(salary, QStringLiteral("1500"));
+    QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 1500.0);
+    QTest::keyClicks(salary, QStringLiteral("x"));
+    QCOMPARE(salary->text(), QStringLiteral("1500x"));
+    // Saving the row first writes what the controls hold: the text is refused, with the reason.
+    try {
+        FieldLink::updateRecord(&q);
+        QFAIL("a text that is no number was accepted");
+    } catch (const zdb::DataError &e) {
+        QCOMPARE(e.message(), QStringLiteral("'1500x' não é um valor numérico válido"));
+    }
+    QCOMPARE(salary->text(), QStringLiteral("1500x")); // kept for correction
+    QTest::keyClick(salary, Qt::Key_Backspace);
+    FieldLink::updateRecord(&q);
+    QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 1500.0);
+}
+
+void TstControls::editReadOnly()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *name = w.add<DBEdit>();
+    name->setDataSource(&t.dsEmployees);
+    name->setDataField(QStringLiteral("NOME"));
+    name->setReadOnly(true);
+    clearAndType(name, QStringLiteral("OUTRO"));
+    QCOMPARE(name->text(), QStringLiteral("FUNCIONARIO 000001"));
+    QCOMPARE(q.State(), zdb::DatasetState::Browse);
+
+    q.FieldByName(QStringLiteral("NOME"))->SetReadOnly(true);
+    auto *other = w.add<DBEdit>();
+    other->setDataSource(&t.dsEmployees);
+    other->setDataField(QStringLiteral("NOME"));
+    clearAndType(other, QStringLiteral("OUTRO"));
+    QCOMPARE(other->text(), QStringLiteral("FUNCIONARIO 000001"));
+    QCOMPARE(q.State(), zdb::DatasetState::Browse);
+}
+
+void TstControls::editEscRestores()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *salary = w.add<DBEdit>();
+    salary->setDataSource(&t.dsEmployees);
+    salary->setDataField(QStringLiteral("SALARIO"));
+    clearAndType(salary, QStringLiteral("12a"));
+    QTest::keyClick(salary, Qt::Key_Escape);
+    QCOMPARE(salary->text(), QStringLiteral("12"));
+    QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 12.0);
+    FieldLink::updateRecord(&q); // nothing pending any more
+}
+
+void TstControls::maskedEditTyping_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits only") << "010205" << "01/02/05" << "01/02/05";
+    QTest::newRow("slashes typed") << "01/02/05" << "01/02/05" << "01/02/05";
+    QTest::newRow("short day and month") << "1/2/05" << "1_/2_/05" << " 1/ 2/05";
+    QTest::newRow("letters ignored") << "ab0102cd05" << "01/02/05" << "01/02/05";
+    QTest::newRow("year missing") << "0102" << "01/02/__" << "01/02/  ";
+    QTest::newRow("nothing") << "" << "__/__/__" << "  /  /  ";
+}
+
+void TstControls::maskedEditTyping()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    Window w;
+    auto *edit = w.add<MaskEdit>();
+    edit->setEditMask(QStringLiteral("!99/99/00;1;_"));
+    QCOMPARE(edit->maskedText(), QStringLiteral("  /  /  "));
+    edit->setFocus();
+    edit->home(false);
+    QTest::keyClicks(edit, keys);
+    QCOMPARE(edit->displayText(), shown);
+    QCOMPARE(edit->maskedText(), text);
+
+    // A four-digit year written into it keeps its last two digits.
+    edit->setMaskedText(QStringLiteral("01/02/2005"));
+    QCOMPARE(edit->maskedText(), QStringLiteral("01/02/05"));
+}
+
+void TstControls::maskedDateField()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *date = w.add<DBEdit>();
+    date->setDataSource(&t.dsEmployees);
+    date->setDataField(QStringLiteral("DATAADMISSAO"));
+    QCOMPARE(date->maskedText(), QStringLiteral("01/02/05"));
+
+    date->setFocus();
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("150380"));
+    QCOMPARE(date->displayText(), QStringLiteral("15/03/80"));
+    QCOMPARE(q.FieldByName(QStringLiteral("DATAADMISSAO"))->AsDate(), QDate(1980, 3, 15));
+
+    // An impossible day is refused when the row is saved, and stays for correction.
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("3102"));
+    QCOMPARE(date->displayText(), QStringLiteral("31/02/80"));
+    QVERIFY_THROWS_EXCEPTION(zdb::DataError, FieldLink::updateRecord(&q));
+    QCOMPARE(date->displayText(), QStringLiteral("31/02/80"));
+
+    // Emptied, the date is null.
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    QCOMPARE(date->displayText(), QStringLiteral("__/__/__"));
+    FieldLink::updateRecord(&q);
+    QVERIFY(q.FieldByName(QStringLiteral("DATAADMISSAO"))->IsNull());
+}
+
+void TstControls::comboBox()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *combo = w.add<DBComboBox>();
+    combo->addItems({QStringLiteral("%"), QStringLiteral("$")});
+    combo->setDataSource(&t.dsEmployees);
+    combo->setDataField(QStringLiteral("TIPOCOMISSAO"));
+    QCOMPARE(combo->currentText(), QStringLiteral("%"));
+
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("$"));
+    QCOMPARE(q.FieldByName(QStringLiteral("TIPOCOMISSAO"))->AsString(), QStringLiteral("$"));
+
+    // Free typing is accepted, up to the field's size.
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, QStringLiteral("xy"));
+    QCOMPARE(combo->currentText(), QStringLiteral("x"));
+    QCOMPARE(q.FieldByName(QStringLiteral("TIPOCOMISSAO"))->AsString(), QStringLiteral("x"));
+}
+
+void TstControls::lookupComboBox()
+{
+    ControlsDb t(2);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *city = w.add<DBLookupComboBox>();
+    city->setListSource(&t.dsCities);
+    city->setKeyField(QStringLiteral("CODCIDADE"));
+    city->setListField(QStringLiteral("DESCRICAO"));
+    city->setDataSource(&t.dsEmployees);
+    city->setDataField(QStringLiteral("CODCIDADE"));
+
+    // The list is not open yet: nothing to show, nothing to choose.
+    QCOMPARE(city->count(), 0);
+    QCOMPARE(city->currentText(), QString());
+    t.cities().Open();
+    QTRY_COMPARE(city->count(), 3);
+    QCOMPARE(city->currentText(), QStringLiteral("JUNDIAÍ")); // employee 1: city 2
+
+    city->setFocus();
+    QTest::keyClick(city, Qt::Key_Down); // next in the list ordered by name: SÃO PAULO
+    QCOMPARE(city->currentText(), QStringLiteral("SÃO PAULO"));
+    QCOMPARE(q.FieldByName(QStringLiteral("CODCIDADE"))->AsInteger(), 3);
+
+    // A key with no row in the list shows nothing.
+    q.FieldByName(QStringLiteral("CODCIDADE"))->SetAsInteger(99);
+    QCOMPARE(city->currentIndex(), -1);
+    q.Cancel();
+    q.Next(); // employee 2: city 3
+    QCOMPARE(city->currentText(), QStringLiteral("SÃO PAULO"));
+}
+
+void TstControls::radioGroup()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *kind = w.add<DBRadioGroup>();
+    kind->setTitle(QStringLiteral("Tipo"));
+    kind->setColumns(2);
+    kind->setItems({QStringLiteral("Acréscimo"), QStringLiteral("Desconto")});
+    kind->setValues({QStringLiteral("A"), QStringLiteral("D")});
+    kind->setDataSource(&t.dsEmployees);
+    kind->setDataField(QStringLiteral("ACRESDESC"));
+    QCOMPARE(kind->itemIndex(), 1);
+
+    const QList<QRadioButton *> buttons = kind->findChildren<QRadioButton *>();
+    QCOMPARE(buttons.size(), 2);
+    QCOMPARE(buttons.at(0)->text(), QStringLiteral("Acréscimo"));
+    QVERIFY(buttons.at(0)->y() == buttons.at(1)->y()); // two columns, side by side
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    QCOMPARE(q.FieldByName(QStringLiteral("ACRESDESC"))->AsString(), QStringLiteral("A"));
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
+
+    q.FieldByName(QStringLiteral("ACRESDESC"))->SetAsString(QStringLiteral("X"));
+    QCOMPARE(kind->itemIndex(), -1);
+    q.Cancel();
+    QCOMPARE(kind->itemIndex(), 1);
+}
+
+void TstControls::checkBox()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *payroll = w.add<DBCheckBox>();
+    payroll->setText(QStringLiteral("Em Folha"));
+    payroll->setValueChecked(QStringLiteral("S"));
+    payroll->setValueUnchecked(QStringLiteral("N"));
+    payroll->setDataSource(&t.dsEmployees);
+    payroll->setDataField(QStringLiteral("FOLHA"));
+    QVERIFY(!payroll->isChecked());
+
+    payroll->setFocus();
+    QTest::keyClick(payroll, Qt::Key_Space);
+    QVERIFY(payroll->isChecked());
+    QCOMPARE(q.FieldByName(QStringLiteral("FOLHA"))->AsString(), QStringLiteral("S"));
+    QTest::keyClick(payroll, Qt::Key_Space);
+    QCOMPARE(q.FieldByName(QStringLiteral("FOLHA"))->AsString(), QStringLiteral("N"));
+}
+
+void TstControls::typedValuesReachTheDatabase()
+{
+    ControlsDb t(2);
+    zdb::Query &q = t.openEmployees();
+    Window w;
+    auto *name = w.add<DBEdit>();
+    name->setDataSource(&t.dsEmployees);
+    name->setDataField(QStringLiteral("NOME"));
+    auto *date = w.add<DBEdit>();
+    date->setDataSource(&t.dsEmployees);
+    date->setDataField(QStringLiteral("DATAADMISSAO"));
+    auto *commission = w.add<DBEdit>();
+    commission->setDataSource(&t.dsEmployees);
+    commission->setDataField(QStringLiteral("COMISSAO"));
+
+    q.Next();
+    clearAndType(name, QStringLiteral("JOSÉ DA SILVA"));
+    date->setFocus();
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("311299"));
+    clearAndType(commission, QStringLiteral("1.000,25"));
+    w.other->setFocus();
+    FieldLink::updateRecord(&q);
+    q.Post();
+    if (t.tr.Active())
+        t.tr.CommitRetaining();
+
+    QCOMPARE(t.stored(QStringLiteral("NOME"), 2).toString(), QStringLiteral("JOSÉ DA SILVA"));
+    QCOMPARE(t.stored(QStringLiteral("DATAADMISSAO"), 2).toDate(), QDate(1999, 12, 31));
+    QCOMPARE(t.stored(QStringLiteral("COMISSAO"), 2).toDouble(), 1000.25);
+    QCOMPARE(t.stored(QStringLiteral("NOME"), 1).toString(), QStringLiteral("FUNCIONARIO 000001"));
+}
+
+QTEST_MAIN(TstControls)
+#include "tst_controls.moc"
