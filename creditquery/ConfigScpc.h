@@ -2,10 +2,15 @@
 // Section "SCPC" of the installation settings file: the bureau account of this workstation
 // and the bureau's addresses.
 
+#include "shared/Ufuncoes.h"
+
 #include <QString>
 
-// Shift of the scrambled password "KEY"; the database password has a shift of its own.
-extern const int DeslocamentoCredencial;
+// Shift of the scrambled password "KEY". Printable ASCII (32..126) lands on 160..254: no
+// control character, and no blank or quote that the settings reader would trim or unquote
+// at either end of the value. The database password has a shift of its own.
+inline constexpr int DeslocamentoCredencial = 128;
+static_assert(DeslocamentoCredencial != DeslocamentoSenha);
 
 struct CredenciaisScpc {
   QString Codigo; // "CO", as typed

@@ -2,7 +2,6 @@
 
 #include "creditquery/Atualizador.h"
 #include "creditquery/ConfigScpc.h"
-#include "creditquery/EnderecoScpc.h"
 #include "creditquery/LimiteDigitacao.h"
 #include "creditquery/TokenLancamento.h"
 #include "creditquery/UConf.h"
@@ -344,9 +343,7 @@ void TFCONSULTASCPCSocket::FormShow() {
                        zforms::MsgIcon::Warning, zforms::Ok);
 }
 
-void TFCONSULTASCPCSocket::ConsultarClick() {
-  TelaCompleta();
-  repaint();
+CamposConsulta TFCONSULTASCPCSocket::CamposAtuais() const {
   CamposConsulta campos;
   campos.Codigo = Codigo->text();
   campos.Senha = Senha->text();
@@ -360,9 +357,15 @@ void TFCONSULTASCPCSocket::ConsultarClick() {
   campos.Conta = Conta->text();
   campos.Cheque = Cheque->text();
   campos.Qtde = Qtde->text();
+  return campos;
+}
+
+void TFCONSULTASCPCSocket::ConsultarClick() {
+  TelaCompleta();
+  repaint();
   QByteArray endereco;
   try {
-    endereco = MontaEnderecoConsulta(LeEnderecoBaseScpc(), campos);
+    endereco = MontaEnderecoConsulta(LeEnderecoBaseScpc(), CamposAtuais());
   } catch (const ErroEnderecoScpc &erro) {
     zforms::Atencao(QString::fromUtf8(erro.what()));
     return;

@@ -3,6 +3,7 @@
 // in an embedded browser, and the hand-over to the updater.
 
 #include "creditquery/ClienteEstacao.h"
+#include "creditquery/EnderecoScpc.h"
 #include "platform/forms/Form.h"
 
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
   bool LancamentoRecusado() const { return lancamentoRecusado_; }
   // The company and customer found for this workstation (codes as text).
   const ClienteEstacao &Atual() const { return atual_; }
+
+  // What the next query sends, as the fields hold it now.
+  CamposConsulta CamposAtuais() const;
 
   void TelaCompacta();
   void TelaCompleta();

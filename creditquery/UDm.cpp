@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "shared/LocalizacaoBanco.h"
 
 TDm *Dm = nullptr;
 
@@ -67,5 +68,10 @@ void TDm::AbreCds(zdb::Query *cds) {
 }
 
 bool TDm::Conecta() {
-  return LOCATION_RULE;
+  try {
+    ConectaBanco(*Db);
+  } catch (const EInstalacaoCancelada &) {
+    return false;
+  }
+  return true;
 }

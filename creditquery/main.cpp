@@ -36,6 +36,7 @@ int main(int argc, char **argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   zforms::Application app(argc, argv);
   zforms::LoadPortugueseTranslations();
+  DefineSistema(TSistema::Crivex);
 
   TDm dm;
   Dm = &dm;
@@ -50,7 +51,7 @@ int main(int argc, char **argv) {
   FCONSULTASCPCSocket = &janela;
   if (janela.LancamentoRecusado())
     return 0;
-  ALERT_WINDOW_CREATE;
+  CriaFMensagem();
   janela.Show();
   return app.exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+// A private X display for end-to-end runs, with the few X tools the tests need
+// (xdotool to find and click windows, ImageMagick's import for screenshots).
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+class Xvfb {
+public:
+  ~Xvfb() { Encerra(); }
+  bool Inicia(int largura = 1280, int altura = 1024);
+  void Encerra();
+  QString Display() const { return display_; }
+
+  // The environment for a program shown on this display, with its own workstation folder.
+  QProcessEnvironment Ambiente(const QString &zelvoraHome) const;
+
+  // The id of the first visible window with exactly this title; empty after the timeout.
+  QString EsperaJanela(const QString &titulo, int milissegundos) const;
+  // Clicks the left button at a point of the window.
+  void Clica(const QString &janela, int x, int y) const;
+  // Saves a screenshot of the window as PNG and returns it (null image when it failed).
+  QImage Captura(const QString &janela, const QString &arquivo) const;
+
+private:
+  QString Executa(const QString &programa, const QStringList &argumentos) const;
+
+  QProcess servidor_;
+  QString display_;
+};

@@ -1,0 +1,138 @@
+// crivex as the launching program starts it, under Xvfb, on the demo database: "Consultar"
+// makes the embedded browser ask a loopback server for exactly the composed address, and
+// the server's page is shown. Screenshots are left in the build folder.
+
+#include "creditquery/EnderecoScpc.h"
+#include "tests/creditquery/CrivexFixture.h"
+#include "tests/creditquery/Xvfb.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A page of one strong colour, so that a screenshot shows whether it arrived.
+const QByteArray Pagina =
+    "<html><head><title>SCPC</title></head>"
+    "<body style='margin:0;background:#00c000'><h1 style='color:white'>RESPOSTA SCPC</h1>"
+    "</body></html>";
+
+// Records the request line of every request and answers each with Pagina.
+class ServidorScpc : public QObject {
+public:
+  ServidorScpc() {
+    QObject::connect(&servidor, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = servidor.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          recebido_[s] += s->readAll();
+          if (!recebido_[s].contains("\r\n\r\n"))
+            return;
+          const QByteArray linha = recebido_[s].left(recebido_[s].indexOf("\r\n"));
+          pedidos << linha;
+          recebido_.remove(s);
+          s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+                   "Content-Length: " +
+                   QByteArray::number(Pagina.size()) + "\r\n\r\n" + Pagina);
+          s->disconnectFromHost();
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  QTcpServer servidor;
+  QList<QByteArray> pedidos;
+
+private:
+  QHash<QTcpSocket *, QByteArray> recebido_;
+};
+
+int ContaVerde(const QImage &imagem) {
+  int n = 0;
+  for (int y = 0; y < imagem.height(); y += 2)
+    for (int x = 0; x < imagem.width(); x += 2) {
+      const QColor c = imagem.pixelColor(x, y);
+      n += c.green() > 150 && c.red() < 60 && c.blue() < 60;
+    }
+  return n;
+}
+
+} // namespace
+
+class TstCrivexE2e : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() {
+    QVERIFY(QFile::exists(CrivexFixture::Executavel()));
+    QVERIFY(xvfb.Inicia());
+  }
+  void cleanupTestCase() { xvfb.Encerra(); }
+
+  void consultaNoNavegador() {
+    ServidorScpc scpc;
+    QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort());
+
+    CrivexFixture fixture;
+    QVERIFY(fixture.Prepara());
+    fixture.GravaCredenciais("7766", "x&y=1");
+    fixture.GravaEnderecoScpc(base);
+    fixture.Entrega(fixture.ClienteComPessoa());
+
+    QProcess crivex;
+    crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
+    crivex.setProcessChannelMode(QProcess::ForwardedChannels);
+    crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+    QVERIFY(crivex.waitForStarted());
+    auto encerra = qScopeGuard([&] {
+      crivex.kill();
+      crivex.waitForFinished();
+    });
+
+    const QString janela = xvfb.EsperaJanela("CONSULTA SCPC", 30000);
+    QVERIFY2(!janela.isEmpty(), "a janela CONSULTA SCPC não apareceu");
+    QTest::qWait(1500);
+    const QImage compacta = xvfb.Captura(janela, CrivexFixture::PastaArtefatos() + "/crivex-compacta.png");
+    QCOMPARE(compacta.size(), QSize(390, 195));
+
+    // "Consultar" sits at the bottom right of the panel, left of "Sair".
+    xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(scpc.pedidos.cbegin(), scpc.pedidos.cend(),
+                    [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); }),
+        60000);
+    const QByteArray esperado =
+        "GET /cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
+        "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON&HTML_CODIGO=7766&HTML_SENHA=x%26y%3D1"
+        "&HTML_CONVERSA=851-SCPC&HTML_NOME=" +
+        fixture.NomeCodificado() + "&HTML_NASC=" + CodificaValorUrl(QLocale::system().toString(QDate(1978, 4, 12), QLocale::ShortFormat)) +
+        "&HTML_CPF=" + fixture.CpfDoCliente() +
+        "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
+        " HTTP/1.1";
+    QByteArray pedido;
+    for (const QByteArray &p : scpc.pedidos)
+      if (p.contains("/cgi-bin/spcnweb"))
+        pedido = p;
+    QCOMPARE(pedido, esperado);
+
+    QImage resposta;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (resposta = xvfb.Captura(janela, CrivexFixture::PastaArtefatos() + "/crivex-resposta.png"),
+         ContaVerde(resposta) > 20000),
+        30000);
+    QCOMPARE(resposta.width(), 960);
+  }
+
+private:
+  Xvfb xvfb;
+};
+
+QTEST_GUILESS_MAIN(TstCrivexE2e)
+#include "tst_crivex_e2e.moc"
