@@ -20,7 +20,8 @@ bool DbPipeline::isOpen() const { return m_query && m_query->Active(); }
 
 void DbPipeline::open()
 {
-    if (m_query && !m_query->Active())
+    // a query the program gave no statement stays closed: the pipeline is empty
+    if (m_query && !m_query->Active() && !m_query->SQLText().trimmed().isEmpty())
         m_query->Open();
 }
 

@@ -626,19 +626,35 @@ private:
     }
 };
 
-// Opens what the run must open and closes, at the end, what it must close.
+void collectUsed(const std::vector<Band> &bands, const std::vector<Pipeline *> &all, std::vector<Pipeline *> &used)
+{
+    for (const Band &b : bands)
+        for (const Component &c : b.components) {
+            if (Pipeline *p = findPipeline(all, c.pipeline))
+                if (std::find(used.begin(), used.end(), p) == used.end())
+                    used.push_back(p);
+            if (c.kind == ComponentKind::SubReport)
+                collectUsed(c.bands, all, used);
+        }
+}
+
+// Opens the pipelines the template uses that must be opened, and closes them at the end.
 class RunGuard {
 public:
-    explicit RunGuard(const std::vector<Pipeline *> &pipelines) : m_pipelines(pipelines)
+    RunGuard(const Template &t, const GenerateContext &ctx)
     {
-        for (Pipeline *p : m_pipelines)
-            if (p && p->openAtRunStart && !p->isOpen())
+        Pipeline *main = t.mainPipeline.isEmpty() ? ctx.defaultMain : findPipeline(ctx.pipelines, t.mainPipeline);
+        if (main)
+            m_used.push_back(main);
+        collectUsed(t.bands, ctx.pipelines, m_used);
+        for (Pipeline *p : m_used)
+            if (p->openAtRunStart && !p->isOpen())
                 p->open();
     }
     ~RunGuard()
     {
-        for (Pipeline *p : m_pipelines)
-            if (p && p->closeAtRunEnd && p->isOpen()) {
+        for (Pipeline *p : m_used)
+            if (p->closeAtRunEnd && p->isOpen()) {
                 try {
                     p->close();
                 } catch (...) {
@@ -647,14 +663,14 @@ public:
     }
 
 private:
-    const std::vector<Pipeline *> &m_pipelines;
+    std::vector<Pipeline *> m_used;
 };
 
 } // namespace
 
 Document generate(const Template &t, const GenerateContext &context)
 {
-    RunGuard guard(context.pipelines);
+    RunGuard guard(t, context);
     Generator g(t, context);
     return g.run();
 }

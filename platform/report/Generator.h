@@ -16,7 +16,8 @@ struct GenerateContext {
     QDateTime printTime = QDateTime::currentDateTime();
 };
 
-// Opens the pipelines that ask for it (and closes them again at the end, also on error),
+// Opens the pipelines the template uses that ask for it (closing them again at the end, also
+// on error),
 // generates every page, then resolves page counts and totals shown before their rows.
 Document generate(const Template &t, const GenerateContext &context);
 
