@@ -7,6 +7,7 @@
 #include "platform/db/Win1252.h"
 #include "zelvora_build_config.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -90,9 +91,15 @@ std::unique_ptr<zdb::Database> openDatabase(const Location &location)
 
 std::unique_ptr<zdb::Database> createDatabase(const Location &location)
 {
-    if (location.isLocal() && QFileInfo::exists(location.name))
-        throw DatabaseToolError(
-            QStringLiteral("O banco de dados %1 já existe.").arg(location.name));
+    if (location.isLocal()) {
+        const QFileInfo file(location.name);
+        if (file.exists())
+            throw DatabaseToolError(
+                QStringLiteral("O banco de dados %1 já existe.").arg(location.name));
+        if (!QDir().mkpath(file.absolutePath()))
+            throw DatabaseToolError(
+                QStringLiteral("Não foi possível criar a pasta %1.").arg(file.absolutePath()));
+    }
     auto db = std::make_unique<zdb::Database>();
     db->SetDatabaseName(location.name);
     db->SetParams(location.params());

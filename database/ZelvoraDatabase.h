@@ -48,7 +48,8 @@ QString demoScript();        // with the {M0}/{M1} month markers still in
 std::unique_ptr<zdb::Database> openDatabase(const Location &location);
 
 // Creates the database (WIN1252, dialect 3) and runs the schema, each statement committed
-// on its own. Refuses a local file that already exists; a server refuses on its own.
+// on its own. Refuses a local file that already exists (a server refuses on its own) and
+// creates the folders of a local path.
 std::unique_ptr<zdb::Database> createDatabase(const Location &location);
 
 // Runs the statements of a script in one transaction, committed at the end.

@@ -4,6 +4,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/desktop/Desktop.h"
+#include "shared/LocalizacaoBanco.h"
+#include "shared/Ufuncoes.h"
+#include "zelvora_build_config.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -24,6 +27,9 @@ const char *const Usage =
     "  synth BANCO --employees N           cria o banco de demonstração com N funcionários a mais\n"
     "  handover BANCO --customer N [--mac ENDEREÇO]\n"
     "                                      grava as linhas de passagem para o crivex\n"
+    "  settings PASTA --dir DIR [--password SENHA]\n"
+    "                                      grava PASTA/ZELVORA.Ini de uma estação Linux com o\n"
+    "                                      banco local DIR/zelvora/dados/zelvora.gdb\n"
     "opções: --user USUÁRIO (SYSDBA)  --password SENHA (a senha padrão da instalação)\n"
     "BANCO: um caminho local (embutido) ou servidor[/porta]:caminho\n";
 
@@ -53,15 +59,19 @@ Command parse(const QStringList &args)
         {QStringLiteral("demo"), {}},
         {QStringLiteral("synth"), {QStringLiteral("--employees")}},
         {QStringLiteral("handover"), {QStringLiteral("--customer"), QStringLiteral("--mac")}},
+        {QStringLiteral("settings"), {QStringLiteral("--dir")}},
     };
     if (args.isEmpty())
-        throw UsageError{QStringLiteral("falta o comando (create, demo, synth ou handover)")};
+        throw UsageError{QStringLiteral("falta o comando (create, demo, synth, handover ou settings)")};
     Command c;
     c.name = args[0];
     if (!allowed.contains(c.name))
         throw UsageError{QStringLiteral("comando desconhecido: %1").arg(c.name)};
     QStringList known = allowed[c.name];
-    known << QStringLiteral("--user") << QStringLiteral("--password");
+    // The settings file always names SYSDBA: only the password can be chosen there.
+    if (c.name != QLatin1String("settings"))
+        known << QStringLiteral("--user");
+    known << QStringLiteral("--password");
 
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -90,7 +100,9 @@ Command parse(const QStringList &args)
         }
     }
     if (c.location.name.isEmpty())
-        throw UsageError{QStringLiteral("falta o banco de dados")};
+        throw UsageError{c.name == QLatin1String("settings")
+                             ? QStringLiteral("falta a pasta da estação")
+                             : QStringLiteral("falta o banco de dados")};
     if (c.options.contains(QStringLiteral("--user")))
         c.location.user = c.options.value(QStringLiteral("--user"));
     if (c.options.contains(QStringLiteral("--password")))
@@ -123,6 +135,31 @@ QString adapterOption(const Command &c)
     return mac;
 }
 
+// ZELVORA.Ini of a single Linux workstation holding its database locally: the keys the
+// installation dialog writes, in its order, with an empty IP so the database opens embedded.
+void writeSettings(const Command &c, QTextStream &out)
+{
+    const QString dir = c.options.value(QStringLiteral("--dir"));
+    if (dir.isEmpty())
+        throw UsageError{QStringLiteral("falta a opção --dir")};
+    const QString password = c.location.password.isEmpty()
+                                 ? QString::fromUtf8(zelvora::build::DefaultDatabasePassword)
+                                 : c.location.password;
+    qputenv("ZELVORA_HOME", c.location.name.toLocal8Bit());
+    const QString section = QStringLiteral("DADOS");
+    GravaIni(section, QStringLiteral("MODO"), QStringLiteral("SERVIDOR"));
+    GravaIni(section, QStringLiteral("IP"), QString());
+    GravaIni(section, QStringLiteral("UNIDADE"), QStringLiteral(":\\"));
+    GravaIni(section, QStringLiteral("SENHA"), CodificaTexto(password, DeslocamentoSenha));
+    GravaIni(section, QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L"));
+    GravaIni(section, QStringLiteral("DIR"), dir);
+    TConfiguracao config;
+    config.Dir = dir;
+    config.TipoServidor = QStringLiteral("L");
+    out << "Configuração gravada: " << ArquivoIni() << "\n"
+        << "Banco de dados da estação: " << NomeBanco(config, TSistema::Folha) << "\n";
+}
+
 int execute(const Command &c, QTextStream &out)
 {
     if (c.name == QLatin1String("create")) {
@@ -144,6 +181,8 @@ int execute(const Command &c, QTextStream &out)
         out << "\nBanco sintético criado: " << c.location.name << " (" << employees
             << " funcionários em " << QString::number(timer.elapsed() / 1000.0, 'f', 1)
             << " s)\n";
+    } else if (c.name == QLatin1String("settings")) {
+        writeSettings(c, out);
     } else {
         const int customer = positiveOption(c, QStringLiteral("--customer"));
         const QString mac = adapterOption(c);
@@ -174,6 +213,8 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return ExitUsage;
     } catch (const DatabaseToolError &e) {
         err << "zelvora-db: " << e.message() << "\n";
+    } catch (const EErroConfiguracao &e) {
+        err << "zelvora-db: " << oneLine(e.Mensagem()) << "\n";
     } catch (const zdb::Error &e) {
         err << "zelvora-db: " << oneLine(e.message()) << "\n";
     } catch (const std::exception &e) {

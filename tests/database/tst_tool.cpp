@@ -2,6 +2,8 @@
 
 #include "Rows.h"
 
+#include "shared/LocalizacaoBanco.h"
+#include "shared/Ufuncoes.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QProcess>
@@ -57,8 +59,13 @@ private slots:
                                  << "--mac precisa de seis pares hexadecimais";
         QTest::newRow("database exists") << QStringList{"create", existing}
                                          << QStringLiteral("O banco de dados %1 já existe.").arg(existing);
-        QTest::newRow("folder missing") << QStringList{"create", m_dir.filePath("nada/x.fdb")}
-                                        << "x.fdb";
+        QTest::newRow("folder cannot be made") << QStringList{"create", existing + "/x.fdb"}
+                                               << "Não foi possível criar a pasta";
+        QTest::newRow("settings without dir") << QStringList{"settings", m_dir.path()}
+                                              << "falta a opção --dir";
+        QTest::newRow("settings name no user")
+            << QStringList{"settings", m_dir.path(), "--dir", "/x", "--user", "OUTRO"}
+            << "opção desconhecida: --user";
         QTest::newRow("wrong password")
             << QStringList{"handover", existing, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E",
                            "--password", "errada"}
@@ -97,6 +104,33 @@ private slots:
         QCOMPARE(dbtest::rows(db, "SELECT VALOR FROM VARSISEMPRESA").value(0).value("VALOR").toString(),
                  QStringLiteral("2"));
         QCOMPARE(dbtest::rows(db, "SELECT COUNT(*) AS N FROM FUNCIONARIOS").value(0).value("N").toInt(), 12);
+    }
+
+    void createsMissingFolders()
+    {
+        const QString path = m_dir.filePath("novo/zelvora/dados/zelvora.gdb");
+        const Run r = tool({"create", path});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFile::exists(path));
+    }
+
+    // A settings file that the programs read as a local Linux workstation.
+    void writesWorkstationSettings()
+    {
+        const QString home = m_dir.filePath("estacao");
+        const Run r = tool({"settings", home, "--dir", "/srv/dados", "--password", "segredo"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains("/srv/dados/zelvora/dados/zelvora.gdb"), qPrintable(r.out));
+        qputenv("ZELVORA_HOME", home.toLocal8Bit());
+        QCOMPARE(LeIni("Dados", "TIPOSERVIDOR"), QStringLiteral("L"));
+        QCOMPARE(LeIni("Dados", "IP"), QString());
+        QCOMPARE(LeIni("Dados", "DIR"), QStringLiteral("/srv/dados"));
+        QCOMPARE(DecodificaTexto(LeIni("Dados", "SENHA"), DeslocamentoSenha), QStringLiteral("segredo"));
+        QVERIFY(LeIni("Dados", "SENHA") != QStringLiteral("segredo"));
+        const TConfiguracao config = LeConfiguracao();
+        QCOMPARE(NomeBanco(config, TSistema::Folha), QStringLiteral("/srv/dados/zelvora/dados/zelvora.gdb"));
+        QCOMPARE(ParametrosLogin(config),
+                 (QStringList{"user_name=SYSDBA", "password=segredo"}));
     }
 
     void synthAddsEmployees()
