@@ -898,7 +898,7 @@ void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
 }
 
 // The dotted focus rectangle: every other pixel of the outline inverted, so that it shows on
-// any face. Devices without raster operations get the dots in the caption colour.
+// any face. Devices without blend modes get the dots in the caption colour.
 void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect)
 {
     if (Rect.width() <= 0 || Rect.height() <= 0)
@@ -919,8 +919,8 @@ void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect)
             Dot(Rect.right(), y);
     }
     Canvas.save();
-    if (Canvas.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
-        Canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    if (Canvas.paintEngine()->hasFeature(QPaintEngine::BlendModes)) {
+        Canvas.setCompositionMode(QPainter::CompositionMode_Difference);
         Canvas.setPen(QPen(Qt::white, 1));
     } else {
         Canvas.setPen(QPen(palette().color(QPalette::Normal, QPalette::ButtonText), 1));

@@ -33,6 +33,12 @@ QString Rgb(const QColor &C)
     return QStringLiteral("%1,%2,%3").arg(C.red()).arg(C.green()).arg(C.blue());
 }
 
+// A colour of the button's palette as it is painted, 8 bits a channel.
+QColor PaletteRgb(const QWidget *W, QPalette::ColorRole Role)
+{
+    return QColor(W->palette().color(QPalette::Normal, Role).rgb());
+}
+
 // A square glyph of the given size: olive background, a red square of half its side in the
 // middle (so the red pixels show where the glyph stands).
 QImage RedGlyph(int Side = 8, const QColor &Fill = Red)
@@ -50,7 +56,7 @@ QRect Find(const QImage &Image, const QColor &Colour)
     QRect Box;
     for (int y = 1; y < Image.height() - 1; ++y)
         for (int x = 1; x < Image.width() - 1; ++x)
-            if (At(Image, x, y) == Colour)
+            if (Image.pixel(x, y) == Colour.rgb())
                 Box |= QRect(x, y, 1, 1);
     return Box;
 }
@@ -146,6 +152,7 @@ private slots:
     void glyphStrip_data();
     void glyphStrip();
     void imageList();
+    void keyboardRoles_data();
     void keyboardRoles();
     void modalResultOnDialog();
     void doubleClick();
@@ -261,8 +268,11 @@ void TstBtnMetal::bandCount()
 void TstBtnMetal::horizontalGradient()
 {
     TWindow W;
+    // The first paint (vertical) kept Cores at the height; ask for 50 bands again.
+    QCOMPARE(W.Button->Cores(), 28);
     W.Button->setDirecao(TBtnMetal::DiEsquerdaDireita);
     W.Button->setLarguraDaBorda(1);
+    W.Button->setCores(50);
     const QImage Face = W.Face();
     // 50 one-pixel bands from grey at the left, then 45 pixels of white to the right edge.
     QCOMPARE(W.Button->Cores(), 50);
@@ -363,16 +373,16 @@ void TstBtnMetal::dottedFocusRectangle()
     const QImage Face = W.Face();
     // The face is active: row y has band y - 1. The dots invert every other pixel of the
     // rectangle 4 pixels inside the edge.
-    const QColor Row4 = At(Face, 10, 4);
+    const QColor Row4 = At(Face, 2, 4);
     const QColor Inverted(255 - Row4.red(), 255 - Row4.green(), 255 - Row4.blue());
     QCOMPARE(At(Face, 4, 4) == Inverted, dotted);
     QCOMPARE(At(Face, 6, 4) == Inverted, dotted);
     QCOMPARE(At(Face, 5, 4), Row4);
     QCOMPARE(At(Face, 3, 4), Row4);
-    const QColor Row23 = At(Face, 10, 23);
+    const QColor Row23 = At(Face, 2, 23);
     QCOMPARE(At(Face, 89, 23) == QColor(255 - Row23.red(), 255 - Row23.green(), 255 - Row23.blue()), dotted);
     QCOMPARE(At(Face, 91, 23), Row23);
-    QCOMPARE(At(Face, 4, 12) != At(Face, 10, 12), dotted);
+    QCOMPARE(At(Face, 4, 12) != At(Face, 2, 12), dotted);
 }
 
 void TstBtnMetal::pressedShiftsContent()
@@ -396,7 +406,7 @@ void TstBtnMetal::mouseOverCaption()
     DialogLook(W.Button);
     W.Button->setText("Gravar");
     const QColor Over(0, 128, 255);
-    const QColor Normal = W.Button->palette().color(QPalette::ButtonText);
+    const QColor Normal = PaletteRgb(W.Button, QPalette::ButtonText);
     QVERIFY(!Find(W.Face(), Normal).isEmpty());
     QVERIFY(Find(W.Face(), Over).isEmpty());
 
@@ -422,8 +432,8 @@ void TstBtnMetal::disabledLook()
     const QImage Enabled = W.Face();
     W.Button->setEnabled(false);
     const QImage Disabled = W.Face();
-    const QColor Light = W.Button->palette().color(QPalette::Normal, QPalette::Light);
-    const QColor Dark = W.Button->palette().color(QPalette::Normal, QPalette::Dark);
+    const QColor Light = PaletteRgb(W.Button, QPalette::Light);
+    const QColor Dark = PaletteRgb(W.Button, QPalette::Dark);
 
     QCOMPARE(At(Disabled, 0, 0), QColor(Qt::black));
     QCOMPARE(At(Disabled, 2, 12), At(Enabled, 2, 12));
@@ -441,7 +451,7 @@ void TstBtnMetal::disabledLook()
     QImage Text = W.Face();
     const QRect Shadow = Find(Text, Dark);
     QVERIFY(!Shadow.isEmpty());
-    QVERIFY(Find(Text, W.Button->palette().color(QPalette::Normal, QPalette::ButtonText)).isEmpty());
+    QVERIFY(Find(Text, PaletteRgb(W.Button, QPalette::ButtonText)).isEmpty());
     QCOMPARE(Find(Text, Light).bottomRight(), Shadow.bottomRight() + QPoint(1, 1));
 
     W.Button->setEnabled(true);
@@ -466,8 +476,8 @@ void TstBtnMetal::disabledFromStrip()
 
     W.Button->setEnabled(false);
     const QImage Disabled = W.Face();
-    const QColor Light = W.Button->palette().color(QPalette::Normal, QPalette::Light);
-    const QColor Dark = W.Button->palette().color(QPalette::Normal, QPalette::Dark);
+    const QColor Light = PaletteRgb(W.Button, QPalette::Light);
+    const QColor Dark = PaletteRgb(W.Button, QPalette::Dark);
     QVERIFY(Find(Disabled, Red).isEmpty());
     QCOMPARE(Find(Disabled, Dark), QRect(44 + 4, 10 + 4, 3, 3));
     QCOMPARE(At(Disabled, 45, 11), Light);
@@ -527,7 +537,7 @@ void TstBtnMetal::layout()
     const QSize Text = caption.isEmpty() ? QSize() : QFontMetrics(W.Button->font()).size(Qt::TextShowMnemonic, caption);
     const QImage Face = W.Face();
     QCOMPARE(Find(Face, Red).topLeft() - QPoint(2, 2), glyphAt(Text.width(), Text.height()));
-    const QRect Ink = Find(Face, W.Button->palette().color(QPalette::ButtonText));
+    const QRect Ink = Find(Face, PaletteRgb(W.Button, QPalette::ButtonText));
     if (caption.isEmpty()) {
         QVERIFY(Ink.isEmpty());
         return;
@@ -655,11 +665,39 @@ void TstBtnMetal::imageList()
     W.Face();
 }
 
+void TstBtnMetal::keyboardRoles_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("gravarEnabled");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("clicks");
+
+    const int None = Qt::NoModifier;
+    QTest::newRow("Enter in the edit: default button") << "EdNome" << int(Qt::Key_Return) << None << true << int(zforms::mrOk) << QStringList{"Gravar"};
+    QTest::newRow("keypad Enter in the edit") << "EdNome" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << int(zforms::mrOk) << QStringList{"Gravar"};
+    QTest::newRow("Esc in the edit: cancel button") << "EdNome" << int(Qt::Key_Escape) << None << true << int(zforms::mrCancel) << QStringList{"Cancelar"};
+    QTest::newRow("Enter on the focused cancel button") << "BtnCancelar" << int(Qt::Key_Return) << None << true << int(zforms::mrCancel) << QStringList{"Cancelar"};
+    QTest::newRow("Esc on the focused default button") << "BtnGravar" << int(Qt::Key_Escape) << None << true << int(zforms::mrCancel) << QStringList{"Cancelar"};
+    QTest::newRow("Space on the focused button") << "BtnGravar" << int(Qt::Key_Space) << None << true << int(zforms::mrOk) << QStringList{"Gravar"};
+    QTest::newRow("mnemonic") << "EdNome" << int(Qt::Key_G) << int(Qt::AltModifier) << true << int(zforms::mrOk) << QStringList{"Gravar"};
+    QTest::newRow("Shift+Enter does nothing") << "EdNome" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true << -1 << QStringList{};
+    QTest::newRow("Enter, default button disabled") << "EdNome" << int(Qt::Key_Return) << None << false << -1 << QStringList{};
+}
+
 // Enter clicks the active button (the default one while the line edit has the focus, the
 // focused one otherwise); Esc clicks the cancel button; the window closes with the clicked
 // button's modal result once the click's handler has run.
 void TstBtnMetal::keyboardRoles()
 {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, gravarEnabled);
+    QFETCH(int, result);
+    QFETCH(QStringList, clicks);
+
     zforms::Form Window;
     Window.resize(300, 100);
     auto *Edit = new QLineEdit(&Window);
@@ -670,6 +708,7 @@ void TstBtnMetal::keyboardRoles()
     BtnGravar->setGeometry(5, 40, 95, 28);
     BtnGravar->setDefault(true);
     BtnGravar->setModalResult(zforms::mrOk);
+    BtnGravar->setEnabled(gravarEnabled);
     auto *BtnCancelar = new TBtnMetal("Cancelar", &Window);
     BtnCancelar->setObjectName("BtnCancelar");
     BtnCancelar->setGeometry(110, 40, 95, 28);
@@ -682,64 +721,30 @@ void TstBtnMetal::keyboardRoles()
         Clicks << "Gravar";
         VisibleInHandler = Window.isVisible();
     });
-    connect(BtnCancelar, &QPushButton::clicked, &Window, [&] { Clicks << "Cancelar"; });
+    connect(BtnCancelar, &QPushButton::clicked, &Window, [&] {
+        Clicks << "Cancelar";
+        VisibleInHandler = Window.isVisible();
+    });
 
-    const auto Run = [&](std::function<void()> Keys) {
-        QTimer::singleShot(0, &Window, [&, Keys] {
-            Window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&Window));
-            Keys();
+    QTimer::singleShot(0, &Window, [&] {
+        Window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window));
+        auto *Target = Window.findChild<QWidget *>(focus);
+        QVERIFY(Target);
+        Target->setFocus();
+        QCOMPARE(BtnGravar->Active(), focus != "BtnCancelar");
+        QCOMPARE(BtnCancelar->Active(), focus == "BtnCancelar");
+        QTest::keyClick(Target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // Still open after the key (and a mnemonic's short press animation): leave with -1.
+        QTimer::singleShot(300, &Window, [&] {
+            if (Window.isVisible())
+                Window.SetModalResult(-1);
         });
-        return Window.ShowModal();
-    };
-
-    QCOMPARE(Run([&] {
-                 Edit->setFocus();
-                 QTest::keyClick(Edit, Qt::Key_Return);
-             }),
-             int(zforms::mrOk));
-    QCOMPARE(Clicks, QStringList{"Gravar"});
-    QVERIFY(VisibleInHandler);
-
-    Clicks.clear();
-    QCOMPARE(Run([&] {
-                 Edit->setFocus();
-                 QTest::keyClick(Edit, Qt::Key_Escape);
-             }),
-             int(zforms::mrCancel));
-    QCOMPARE(Clicks, QStringList{"Cancelar"});
-
-    // The focused cancel button is the active one: Enter clicks it, not the default button.
-    Clicks.clear();
-    QCOMPARE(Run([&] {
-                 BtnCancelar->setFocus();
-                 QVERIFY(BtnCancelar->Active());
-                 QVERIFY(!BtnGravar->Active());
-                 QTest::keyClick(BtnCancelar, Qt::Key_Return);
-             }),
-             int(zforms::mrCancel));
-    QCOMPARE(Clicks, QStringList{"Cancelar"});
-
-    // Space on the focused button and its mnemonic click it too.
-    Clicks.clear();
-    QCOMPARE(Run([&] {
-                 BtnGravar->setFocus();
-                 QTest::keyClick(BtnGravar, Qt::Key_Space);
-             }),
-             int(zforms::mrOk));
-    QCOMPARE(Clicks, QStringList{"Gravar"});
-
-    // A disabled default button is not clicked by Enter; the window stays open.
-    Clicks.clear();
-    BtnGravar->setEnabled(false);
-    QCOMPARE(Run([&] {
-                 Edit->setFocus();
-                 QTest::keyClick(Edit, Qt::Key_Return);
-                 QVERIFY(Window.isVisible());
-                 QTest::keyClick(Edit, Qt::Key_Escape);
-             }),
-             int(zforms::mrCancel));
-    QCOMPARE(Clicks, QStringList{"Cancelar"});
+    });
+    QCOMPARE(Window.ShowModal(), result);
+    QCOMPARE(Clicks, clicks);
+    if (!clicks.isEmpty())
+        QVERIFY(VisibleInHandler);
 }
 
 void TstBtnMetal::modalResultOnDialog()
@@ -760,7 +765,13 @@ void TstBtnMetal::doubleClick()
 {
     TWindow W;
     QSignalSpy Clicked(W.Button, &QPushButton::clicked);
-    QTest::mouseDClick(W.Button, Qt::LeftButton);
+    // The second press of a double click may arrive only as the double-click event.
+    QTest::mouseClick(W.Button, Qt::LeftButton);
+    const QPoint Centre = W.Button->rect().center();
+    QMouseEvent Double(QEvent::MouseButtonDblClick, Centre, W.Button->mapToGlobal(Centre), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(W.Button, &Double);
+    QTest::mouseRelease(W.Button, Qt::LeftButton);
     QCOMPARE(Clicked.count(), 2);
 }
 
