@@ -55,7 +55,9 @@ QStringList Location::params() const
 
 bool Location::isLocal() const
 {
-    // "host:path" or "host/port:path"; a single letter before ":" would be a Windows drive.
+    // "host:path" or "host/port:path"; a single letter before ":" is a Windows drive.
+    if (name.startsWith(u'/') || name.startsWith(u'.'))
+        return true;
     const qsizetype colon = name.indexOf(u':');
     return colon <= 1;
 }

@@ -31,6 +31,9 @@ private:
 // Where a database is and who logs in. The name is a local path (embedded) or
 // "host:path" / "host/port:path" (a server).
 struct Location {
+    Location() = default;
+    explicit Location(const QString &databaseName) : name(databaseName) {}
+
     QString name;
     QString user = QStringLiteral("SYSDBA");
     QString password; // empty: the build's default database password

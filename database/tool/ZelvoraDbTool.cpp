@@ -12,7 +12,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
-#include <optional>
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace zdatabase {
 namespace {
@@ -175,10 +177,12 @@ int execute(const Command &c, QTextStream &out)
         timer.start();
         auto db = createDatabase(c.location);
         loadDemoData(*db);
+        const bool terminal = isatty(fileno(stdout));
         loadSyntheticData(*db, employees, QDate::currentDate(), [&](int done, int total) {
-            out << "\r" << done << " de " << total << " funcionários" << Qt::flush;
+            if (terminal)
+                out << "\r" << done << " de " << total << " funcionários" << Qt::flush;
         });
-        out << "\nBanco sintético criado: " << c.location.name << " (" << employees
+        out << (terminal ? "\n" : "") << "Banco sintético criado: " << c.location.name << " (" << employees
             << " funcionários em " << QString::number(timer.elapsed() / 1000.0, 'f', 1)
             << " s)\n";
     } else if (c.name == QLatin1String("settings")) {
