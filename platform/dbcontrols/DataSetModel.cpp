@@ -45,7 +45,10 @@ void DataSetModel::bind()
             << connect(s, &zdb::DataSource::dataChanged, this, &DataSetModel::currentValuesChanged)
             << connect(s, &zdb::DataSource::stateChanged, this, [this] { currentValuesChanged(nullptr); })
             << connect(s, &zdb::DataSource::currentChanged, this,
-                       [this](int recNo) { emit currentRowChanged(recNo - 1); })
+                       [this](int recNo) {
+                           syncRowCount(); // the row may have come with the move
+                           emit currentRowChanged(recNo - 1);
+                       })
             << connect(s, &QObject::destroyed, this, &DataSetModel::reset);
     }
     reset();
@@ -125,7 +128,12 @@ void DataSetModel::rowInsertedAt(int at)
         return;
     if (datasetRows() != rows_ + 1 || at < 0 || at > rows_)
         return reset();
+    // The dataset holds the row already; until the view is told, rows from `at` on are
+    // one further down in the dataset.
+    pendingAt_ = at;
+    pendingShift_ = 1;
     beginInsertRows({}, at, at);
+    pendingAt_ = -1;
     ++rows_;
     endInsertRows();
 }
@@ -136,7 +144,10 @@ void DataSetModel::rowRemovedAt(int at)
         return;
     if (datasetRows() != rows_ - 1 || at < 0 || at >= rows_)
         return reset();
+    pendingAt_ = at;
+    pendingShift_ = -1;
     beginRemoveRows({}, at, at);
+    pendingAt_ = -1;
     --rows_;
     endRemoveRows();
 }
@@ -196,28 +207,38 @@ CellStyle DataSetModel::styleOf(int row, const zdb::Field &field) const
     return style;
 }
 
+int DataSetModel::datasetRow(int row) const
+{
+    if (pendingAt_ < 0 || row < pendingAt_)
+        return row;
+    if (pendingShift_ < 0 && row == pendingAt_)
+        return -1; // the row the dataset has just dropped
+    return row + pendingShift_;
+}
+
 QVariant DataSetModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_ || index.column() >= fields_.size())
         return {};
     const zdb::Field *f = fields_.at(index.column());
     zdb::Query *q = dataset();
-    if (!f || !q || !q->Active() || index.row() >= q->RecordCount())
+    const int row = datasetRow(index.row());
+    if (!f || !q || !q->Active() || row < 0 || row >= q->RecordCount())
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return fieldtext::display(*f, cellValue(index.row(), *f));
+        return fieldtext::display(*f, cellValue(row, *f));
     case Qt::EditRole:
-        return fieldtext::edit(*f, cellValue(index.row(), *f));
+        return fieldtext::edit(*f, cellValue(row, *f));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(int((fieldtext::isNumeric(*f) ? Qt::AlignRight : Qt::AlignLeft)
                                        | Qt::AlignVCenter));
     case Qt::BackgroundRole: {
-        const QColor c = styleOf(index.row(), *f).background;
+        const QColor c = styleOf(row, *f).background;
         return c.isValid() ? QVariant(c) : QVariant();
     }
     case Qt::ForegroundRole: {
-        const QColor c = styleOf(index.row(), *f).foreground;
+        const QColor c = styleOf(row, *f).foreground;
         return c.isValid() ? QVariant(c) : QVariant();
     }
     default:

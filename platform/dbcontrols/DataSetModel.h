@@ -87,6 +87,7 @@ private:
     void rowValuesChanged(int row);
     void currentValuesChanged(zdb::Field *field);
     int datasetRows() const;
+    int datasetRow(int row) const; // -1: no longer in the dataset
     QVariant cellValue(int row, const zdb::Field &field) const;
     CellStyle styleOf(int row, const zdb::Field &field) const;
 
@@ -98,6 +99,8 @@ private:
     int fetchBatch_ = 100;
     bool readOnly_ = false;
     bool resetting_ = false;
+    int pendingAt_ = -1; // a row the dataset inserted or removed that the view is being told of
+    int pendingShift_ = 0;
     CellHook hook_;
 };
 

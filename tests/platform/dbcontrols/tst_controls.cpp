@@ -8,6 +8,8 @@
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/DBRadioGroup.h"
 #include "platform/dbcontrols/MaskEdit.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -56,6 +58,7 @@ private slots:
     void editTypingLimitAndEditState();
     void editFormats();
     void editRefusedNumber();
+    void leavingWithRefusedTextKeepsTheFocus();
     void editReadOnly();
     void editEscRestores();
     void maskedEditTyping_data();
@@ -159,6 +162,37 @@ void TstControls::editRefusedNumber()
     QTest::keyClick(salary, Qt::Key_Backspace);
     FieldLink::updateRecord(&q);
     QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 1500.0);
+}
+
+void TstControls::leavingWithRefusedTextKeepsTheFocus()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    zforms::ScriptedPrompts prompts;
+    Window w;
+    auto *date = w.add<DBEdit>();
+    date->setDataSource(&t.dsEmployees);
+    date->setDataField(QStringLiteral("DATAADMISSAO"));
+    auto *next = w.add<QLineEdit>();
+    date->setFocus();
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("3102"));
+    QTest::keyClick(date, Qt::Key_Tab);
+
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.at(0).text, QStringLiteral("'31/02/05' não é uma data válida"));
+    QCOMPARE(prompts.messages.at(0).icon, zforms::MsgIcon::Error);
+    QTRY_COMPARE(QApplication::focusWidget(), date);
+    QCOMPARE(date->displayText(), QStringLiteral("31/02/05"));
+    QCOMPARE(q.FieldByName(QStringLiteral("DATAADMISSAO"))->AsDate(), QDate(2005, 2, 1));
+
+    // Corrected, it lets the focus go and shows the date written.
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("28"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(q.FieldByName(QStringLiteral("DATAADMISSAO"))->AsDate(), QDate(2005, 2, 28));
 }
 
 void TstControls::editReadOnly()
@@ -399,5 +433,12 @@ void TstControls::typedValuesReachTheDatabase()
     QCOMPARE(t.stored(QStringLiteral("NOME"), 1).toString(), QStringLiteral("FUNCIONARIO 000001"));
 }
 
-QTEST_MAIN(TstControls)
+// The suite's application object: an exception that reaches the event loop is shown.
+int main(int argc, char **argv)
+{
+    zforms::Application app(argc, argv);
+    TstControls test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_controls.moc"

@@ -86,6 +86,15 @@ void TstGrid::modelPassesTheTester()
     QCOMPARE(model.rowCount(), 300);
     q.Append();
     q.Cancel();
+    q.SetRecNo(10);
+    q.Insert();
+    q.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetAsInteger(9999);
+    q.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("NOVO"));
+    q.Post();
+    QCOMPARE(model.rowCount(), 301);
+    QCOMPARE(model.index(q.RecNo() - 1, 1).data().toString(), QStringLiteral("NOVO"));
+    q.Delete();
+    QCOMPARE(model.rowCount(), 300);
     q.SetFilter(QStringLiteral("STATUS = 'I'"));
     q.SetFiltered(true);
     QCOMPARE(model.rowCount(), q.RecordCount());
