@@ -303,6 +303,12 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    void companyHasALogo()
+    {
+        const QByteArray logo = rows("SELECT LOGOTIPO FROM EMPRESA").value(0).value("LOGOTIPO").toByteArray();
+        QVERIFY(logo.startsWith("\x89PNG"));
+    }
+
     void customerWithoutPersonRow()
     {
         QVERIFY(rows("SELECT * FROM CLIENTEFISICO WHERE CODCLIENTE = 3").isEmpty());
