@@ -223,7 +223,7 @@ void TFRegistra::paintEvent(QPaintEvent *event) {
 void TFRegistra::FormShow() { EdModo->setFocus(); }
 
 void TFRegistra::FormKeyPress(QChar &key) {
-  if (key == QLatin1Char('\r') && (EdSenha->hasFocus() || EdDir->hasFocus())) {
+  if (key == QLatin1Char('\r') && (focusWidget() == EdSenha || focusWidget() == EdDir)) {
     key = QChar();
     BtnGravar->click();
   }

@@ -156,6 +156,7 @@ private slots:
     void keyboardRoles();
     void modalResultOnDialog();
     void doubleClick();
+    void enterExit();
     void screenshot();
 };
 
@@ -773,6 +774,34 @@ void TstBtnMetal::doubleClick()
     QApplication::sendEvent(W.Button, &Double);
     QTest::mouseRelease(W.Button, Qt::LeftButton);
     QCOMPARE(Clicked.count(), 2);
+}
+
+// Enter and Exit follow the focus inside the window; switching to another window is neither.
+void TstBtnMetal::enterExit()
+{
+    TWindow W;
+    QSignalSpy Entered(W.Button, &TBtnMetal::Enter);
+    QSignalSpy Exited(W.Button, &TBtnMetal::Exit);
+    W.Button->setFocus();
+    QCOMPARE(Entered.count(), 1);
+    QCOMPARE(Exited.count(), 0);
+
+    QWidget Other;
+    Other.resize(50, 50);
+    Other.show();
+    Other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Other));
+    QVERIFY(!W.Button->hasFocus());
+    W.Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W.Window));
+    QTRY_VERIFY(W.Button->hasFocus());
+    QCOMPARE(Entered.count(), 1);
+    QCOMPARE(Exited.count(), 0);
+
+    W.Edit->setFocus();
+    QCOMPARE(Exited.count(), 1);
+    W.Button->setFocus();
+    QCOMPARE(Entered.count(), 2);
 }
 
 // A sheet of buttons as the dialogs show them, saved to ZELVORA_SCREENSHOT_DIR when set.

@@ -1,0 +1,173 @@
+// Connecting through the settings file: an embedded database and one on the loopback server.
+#include "platform/db/Database.h"
+#include "platform/db/Errors.h"
+#include "platform/forms/Application.h"
+#include "shared/LocalizacaoBanco.h"
+#include "shared/URegistra.h"
+#include "shared/Ufuncoes.h"
+
+#include "zelvora_build_config.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QString serverHost() {
+  const QString host = qEnvironmentVariable("ZELVORA_TEST_SERVER");
+  return host.isEmpty() ? QStringLiteral("127.0.0.1") : host;
+}
+
+QString serverPassword() {
+  const QString password = qEnvironmentVariable("ZELVORA_TEST_SERVER_PASSWORD");
+  return password.isEmpty() ? QString(zelvora::build::DefaultDatabasePassword) : password;
+}
+
+// The data folder of the location rule under base, open to the server's own user.
+QString makeDataFolder(const QString &base) {
+  const QString dados = base + "/zelvora/dados";
+  QDir().mkpath(dados);
+  const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                   QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                   QFile::ExeOther;
+  for (const QString &dir : {base, base + "/zelvora", dados})
+    QFile::setPermissions(dir, all);
+  return dados + "/zelvora.gdb";
+}
+
+void createDatabase(const QString &name, const QString &password) {
+  zdb::Database db;
+  db.SetDatabaseName(name);
+  db.SetParams({"user_name=SYSDBA", "password=" + password});
+  db.CreateDatabase();
+  db.Close();
+}
+
+} // namespace
+
+class TestConnection : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+
+  bool serverAnswers() {
+    zdb::Database probe;
+    probe.SetDatabaseName(serverHost() + ":employee");
+    probe.SetParams({"user_name=SYSDBA", "password=" + serverPassword()});
+    try {
+      probe.Open();
+    } catch (const zdb::ServerError &e) {
+      // Any answer from the server itself (an unknown alias, say) means it is there.
+      return !e.connectionBroken() && !e.message().contains("connect", Qt::CaseInsensitive);
+    }
+    return true;
+  }
+
+private slots:
+  void init() {
+    qputenv("ZELVORA_HOME", home_.filePath("estacao").toLocal8Bit());
+    QDir(home_.filePath("estacao")).removeRecursively();
+    DefineSistema(TSistema::Folha);
+  }
+
+  void connectsToTheEmbeddedDatabaseOfALocalFolder() {
+    QTemporaryDir base;
+    const QString file = makeDataFolder(base.path());
+    createDatabase(file, zelvora::build::DefaultDatabasePassword);
+    GravaIni("DADOS", {{"MODO", "SERVIDOR"}, {"IP", ""}, {"UNIDADE", ":\\"},
+                       {"SENHA", CodificaTexto(zelvora::build::DefaultDatabasePassword,
+                                               DeslocamentoSenha)},
+                       {"TIPOSERVIDOR", "L"}, {"DIR", base.path()}});
+    zdb::Database db;
+    db.SetParams({"lc_ctype=NONE"}); // replaced, not added to
+    ConectaBanco(db);
+    QVERIFY(db.Connected());
+    QCOMPARE(db.DatabaseName(), file);
+    QCOMPARE(db.Params(), QStringList({"user_name=SYSDBA",
+                                       QString("password=") + zelvora::build::DefaultDatabasePassword}));
+    QCOMPARE(db.Execute("execute block returns (n integer) as begin n = 42; suspend; end").value(0).toInt(), 42);
+    db.DropDatabase();
+  }
+
+  void aMissingDatabaseRaisesTheServersErrorAndKeepsTheFile() {
+    QTemporaryDir base;
+    GravaIni("DADOS", {{"SENHA", CodificaTexto("x", DeslocamentoSenha)},
+                       {"TIPOSERVIDOR", "L"}, {"DIR", base.path()}});
+    QFile f(ArquivoIni());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    zdb::Database db;
+    QVERIFY_THROWS_EXCEPTION(zdb::ServerError, ConectaBanco(db));
+    QVERIFY(!db.Connected());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+  }
+
+  void cancelledInstallationNeverConnects() {
+    QTimer::singleShot(50, [] {
+      for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<TFRegistra *>(w))
+          QTest::mouseClick(d->findChild<QPushButton *>("BtnCancelar"), Qt::LeftButton);
+    });
+    zdb::Database db;
+    QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, ConectaBanco(db));
+    QVERIFY(db.DatabaseName().isEmpty());
+    QVERIFY(!db.Connected());
+  }
+
+  void connectsToTheServerWithTheDialogsLinuxSettings() {
+    if (!serverAnswers()) {
+      if (qgetenv("CI") == "true")
+        QFAIL("the Firebird server does not answer");
+      QSKIP("the Firebird server does not answer (scripts/fbserver.sh start)");
+    }
+    QTemporaryDir base;
+    const QString file = makeDataFolder(base.path());
+    createDatabase(serverHost() + ":" + file, serverPassword());
+
+    // A new workstation: the dialog appears, the user picks Linux and types the server.
+    QTimer::singleShot(50, [&] {
+      for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *d = qobject_cast<TFRegistra *>(w);
+        if (!d)
+          continue;
+        QTest::mouseClick(d->findChild<QRadioButton *>("CbLinux"), Qt::LeftButton);
+        QTest::keyClicks(d->findChild<QLineEdit *>("EdIP"), serverHost());
+        auto *senha = d->findChild<QLineEdit *>("EdSenha");
+        senha->clear();
+        QTest::keyClicks(senha, serverPassword());
+        auto *dir = d->findChild<QLineEdit *>("EdDir");
+        dir->setFocus();
+        dir->clear();
+        QTest::keyClicks(dir, base.path());
+        QTest::keyClick(dir, Qt::Key_Return);
+        if (d->isVisible()) // Enter did not confirm: end here instead of waiting
+          QTest::mouseClick(d->findChild<QPushButton *>("BtnCancelar"), Qt::LeftButton);
+      }
+    });
+    zdb::Database db;
+    ConectaBanco(db);
+    QVERIFY(db.Connected());
+    QCOMPARE(db.DatabaseName(), serverHost() + ":" + file);
+    QCOMPARE(LeIni("Dados", "MODO"), QString("CLIENTE"));
+    db.DropDatabase();
+
+    // The wrong password: the server's refusal rises, nothing connects.
+    GravaIni("DADOS", "SENHA", CodificaTexto("errada", DeslocamentoSenha));
+    zdb::Database refused;
+    QVERIFY_THROWS_EXCEPTION(zdb::ServerError, ConectaBanco(refused));
+    QVERIFY(!refused.Connected());
+  }
+};
+
+int main(int argc, char **argv) {
+  zforms::Application app(argc, argv);
+  TestConnection tests;
+  return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_connection.moc"
