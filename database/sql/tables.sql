@@ -1,7 +1,7 @@
 -- Tabelas do Zelvora (dialeto 3, conjunto de caracteres padrão WIN1252).
 --
 -- Este arquivo é lido pelo zelvora-db e também roda no isql-fb:
---   isql-fb -i tables.sql -i indexes.sql -i procedures.sql BANCO
+--   cat tables.sql indexes.sql procedures.sql | isql-fb -q -ch UTF8 -user SYSDBA BANCO
 -- Cada tabela com chave numérica simples tem o gerador GEN_<TABELA>; as chaves novas dos
 -- programas vêm dele (incremento 1).
 --
