@@ -105,21 +105,26 @@ void DataSetModel::reset()
     resetting_ = false;
 }
 
-// Follows the dataset's count of fetched rows (rows only ever arrive at the end).
+// Follows the dataset's count of fetched rows (rows only ever arrive at the end). Rows that
+// arrive while the view is being told of others (a view may fetch from its slots) are
+// taken in the next round.
 void DataSetModel::syncRowCount()
 {
-    if (resetting_)
-        return; // the reset reads the count when it ends
-    const int n = datasetRows();
-    if (n > rows_) {
-        beginInsertRows({}, rows_, n - 1);
-        rows_ = n;
-        endInsertRows();
-    } else if (n < rows_) {
-        beginRemoveRows({}, n, rows_ - 1);
-        rows_ = n;
-        endRemoveRows();
+    if (resetting_ || syncing_)
+        return; // the reset, or the round under way, reads the count again
+    syncing_ = true;
+    for (int n = datasetRows(); n != rows_; n = datasetRows()) {
+        if (n > rows_) {
+            beginInsertRows({}, rows_, n - 1);
+            rows_ = n;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, n, rows_ - 1);
+            rows_ = n;
+            endRemoveRows();
+        }
     }
+    syncing_ = false;
 }
 
 void DataSetModel::rowInsertedAt(int at)

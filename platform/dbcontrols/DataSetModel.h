@@ -99,6 +99,7 @@ private:
     int fetchBatch_ = 100;
     bool readOnly_ = false;
     bool resetting_ = false;
+    bool syncing_ = false;
     int pendingAt_ = -1; // a row the dataset inserted or removed that the view is being told of
     int pendingShift_ = 0;
     CellHook hook_;
