@@ -656,19 +656,27 @@ void TBtnMetal::showEvent(QShowEvent *event)
     WatchWindow();
 }
 
-// Every click that comes from an event of the button (mouse, keyboard, mnemonic) has run its
-// handlers when the event is done; only then does the window receive the modal result.
-bool TBtnMetal::event(QEvent *event)
+// Runs Work (an event of the button, or the window's Enter/Esc); a click made inside it has run
+// all its handlers when Work returns, and only then does the window receive the modal result.
+bool TBtnMetal::Dispatch(const std::function<bool()> &Work)
 {
-    if (event->type() == QEvent::ParentChange)
-        WatchWindow();
+    const QPointer<TBtnMetal> Self(this);
     const int Before = FClicks;
     ++FDispatching;
-    const bool Result = QPushButton::event(event);
+    const bool Result = Work();
+    if (!Self)
+        return Result;
     --FDispatching;
     if (FClicks != Before)
         ApplyModalResult();
     return Result;
+}
+
+bool TBtnMetal::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        WatchWindow();
+    return Dispatch([&] { return QPushButton::event(event); });
 }
 
 // The window's Enter and Esc arrive here once the focused control has left them unhandled.
@@ -695,13 +703,10 @@ bool TBtnMetal::eventFilter(QObject *watched, QEvent *event)
     const bool Escape = Key->key() == Qt::Key_Escape;
     if (!((Return && FActive) || (Escape && FCancel)))
         return false;
-    const int Before = FClicks;
-    ++FDispatching;
-    click();
-    --FDispatching;
-    if (FClicks != Before)
-        ApplyModalResult();
-    return true;
+    return Dispatch([this] {
+        click();
+        return true;
+    });
 }
 
 void TBtnMetal::keyPressEvent(QKeyEvent *event)

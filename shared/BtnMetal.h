@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -158,6 +159,7 @@ private:
     void Repaint();
     void FocusChanged(QWidget *Now);
     void WatchWindow();
+    bool Dispatch(const std::function<bool()> &Work);
     void ApplyModalResult();
     void AdoptGlyphStrip();
     void PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed);
