@@ -13,6 +13,8 @@ QFont deviceFont(const FontSpec &spec, double pxPerMm, const QPaintDevice *devic
     f.setBold(spec.bold);
     f.setItalic(spec.italic);
     f.setUnderline(spec.underline);
+    // no ligatures: printed text stays searchable letter by letter ("fi" stays two letters)
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

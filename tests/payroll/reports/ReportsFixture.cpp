@@ -1,0 +1,71 @@
+#include "ReportsFixture.h"
+
+#include "payroll/data/UDm.h"
+#include "payroll/reports/UBuilder.h"
+#include "payroll/shell/EstacaoLocal.h"
+#include "tests/support/TestDatabase.h"
+#include "zelvora_build_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+QString ShippedTemplates()
+{
+  return QDir(QString::fromUtf8(zelvora::build::SourceDir)).filePath(QStringLiteral("payroll/reports/Relatorios"));
+}
+
+QString ConteudoDe(const QString &Arquivo)
+{
+  QFile F(Arquivo);
+  if (!F.open(QIODevice::ReadOnly))
+    return QStringLiteral("<sem arquivo>");
+  return QString::fromUtf8(F.readAll());
+}
+
+ReportsFixture::ReportsFixture()
+{
+  const QString Home = qEnvironmentVariable("ZELVORA_HOME");
+  if (Home.isEmpty())
+    throw std::runtime_error("ZELVORA_HOME is not set");
+  FBanco = std::make_unique<ztest::TempDatabase>(ztest::Content::Demo);
+  const QString Alvo = BancoDaEstacaoLocal(Home);
+  QDir().mkpath(QFileInfo(Alvo).absolutePath());
+  QFile::remove(Alvo);
+  if (!QFile::copy(FBanco->filePath(), Alvo))
+    throw std::runtime_error("cannot copy the demo database");
+  GravaEstacaoLocal(Home, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
+  Dm = new TDm;
+}
+
+ReportsFixture::~ReportsFixture()
+{
+  LiberaBuilder();
+  delete Dm;
+  Dm = nullptr;
+}
+
+QString ReportsFixture::NovaPasta()
+{
+  FPasta = std::make_unique<QTemporaryDir>();
+  const QDir Origem(ShippedTemplates());
+  for (const QString &Nome : Origem.entryList({QStringLiteral("*.rtm")}, QDir::Files))
+    QFile::copy(Origem.filePath(Nome), QDir(FPasta->path()).filePath(Nome));
+  return FPasta->path();
+}
+
+int ReportsFixture::LinhasCommitadas(const QString &Nome, const QString &Tipo)
+{
+  zdb::Query Q;
+  Q.SetDatabase(&Dm->Db);
+  Q.SetTransaction(&Dm->TsCadSimples);
+  Q.SetSQL({QStringLiteral("select count(*) as N from RELATORIOS where NOME = :NOME and TIPO = :TIPO")});
+  Q.ParamByName(QStringLiteral("NOME")).SetAsString(Nome);
+  Q.ParamByName(QStringLiteral("TIPO")).SetAsString(Tipo);
+  Q.Open();
+  const int N = Q.FieldByName(QStringLiteral("N"))->Value().toInt();
+  Q.Close();
+  if (Dm->TsCadSimples.Active())
+    Dm->TsCadSimples.Commit();
+  return N;
+}

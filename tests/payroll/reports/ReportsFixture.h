@@ -1,0 +1,30 @@
+#pragma once
+// A data module on a throwaway demo database, and a templates folder holding the base
+// templates, for the tests of the report host and its template library.
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace ztest {
+class TempDatabase;
+}
+
+class ReportsFixture {
+public:
+  ReportsFixture();   // creates Dm
+  ~ReportsFixture();  // destroys the host and Dm
+
+  // A fresh templates folder with the shipped templates; returns its path.
+  QString NovaPasta();
+  // Rows of RELATORIOS as committed (seen by another transaction): count of NOME/TIPO.
+  int LinhasCommitadas(const QString &Nome, const QString &Tipo);
+
+private:
+  std::unique_ptr<ztest::TempDatabase> FBanco;
+  std::unique_ptr<QTemporaryDir> FPasta;
+};
+
+QString ConteudoDe(const QString &Arquivo);
+QString ShippedTemplates();   // payroll/reports/Relatorios of the source tree
