@@ -48,6 +48,16 @@ private slots:
         const QString err = QString::fromUtf8(p.readAllStandardError());
         QVERIFY2(err.startsWith("zelvora-db: ") && err.count(u'\n') == 1, qPrintable(err));
 
+        // A wrong password is refused by the server, in one line.
+        p.start(QStringLiteral(ZELVORA_DB_TOOL),
+                {"handover", name, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E", "--password",
+                 "errada"});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 1);
+        const QString refused = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(refused.startsWith("zelvora-db: ") && refused.count(u'\n') == 1, qPrintable(refused));
+        QVERIFY2(!refused.contains("errada"), qPrintable(refused));
+
         zdb::Database db;
         db.SetDatabaseName(name);
         db.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});

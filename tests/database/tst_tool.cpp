@@ -66,9 +66,8 @@ private slots:
         QTest::newRow("settings name no user")
             << QStringList{"settings", m_dir.path(), "--dir", "/x", "--user", "OUTRO"}
             << "opção desconhecida: --user";
-        QTest::newRow("wrong password")
-            << QStringList{"handover", existing, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E",
-                           "--password", "errada"}
+        QTest::newRow("not a database")
+            << QStringList{"handover", existing, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E"}
             << "zelvora-db: ";
     }
     void refusalsAreOneLine()
