@@ -109,6 +109,7 @@ private slots:
     void refusedApplyWritesNothingOfTheBatch();
     void refusedDeleteKeepsTheRow();
     void lockConflictBetweenTwoWorkstations();
+    void lostConnectionKeepsTheEdit();
     void dataSourceRelaysTheDataset();
 };
 
@@ -663,6 +664,29 @@ void TestDbQuery::lockConflictBetweenTwoWorkstations()
     mine.q.Post();
     f.tr.CommitRetaining();
     QCOMPARE(scalar(*otherDb, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Meu"));
+}
+
+void TestDbQuery::lostConnectionKeepsTheEdit()
+{
+    DbTestFixture f(schema);
+    auto otherDb = f.connectAgain();
+    Transaction otherTr(otherDb.get());
+    FuncDataset theirs(*otherDb, otherTr);
+    theirs.q.Open();
+    theirs.q.Edit();
+    theirs.f("NOME")->SetAsString(QStringLiteral("Digitado"));
+    const QVariant id = otherTr.Execute(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0);
+    f.db.Execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {id});
+    try {
+        theirs.q.Post();
+        QFAIL("posted through a connection that is gone");
+    } catch (const ConnectionLost &e) {
+        QVERIFY(e.connectionBroken());
+        QVERIFY(!e.message().isEmpty());
+    }
+    QCOMPARE(theirs.q.State(), DatasetState::Edit);
+    QCOMPARE(theirs.f("NOME")->AsString(), QStringLiteral("Digitado"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Ana Souza"));
 }
 
 void TestDbQuery::dataSourceRelaysTheDataset()
