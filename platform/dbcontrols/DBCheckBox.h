@@ -13,6 +13,9 @@ namespace zdbctl {
 class DBCheckBox : public QCheckBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
+    Q_PROPERTY(QString valueChecked READ valueChecked WRITE setValueChecked)
+    Q_PROPERTY(QString valueUnchecked READ valueUnchecked WRITE setValueUnchecked)
 public:
     explicit DBCheckBox(QWidget *parent = nullptr);
 

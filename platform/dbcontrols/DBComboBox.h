@@ -13,6 +13,7 @@ namespace zdbctl {
 class DBComboBox : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBComboBox(QWidget *parent = nullptr);
 

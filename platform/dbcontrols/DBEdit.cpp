@@ -135,13 +135,11 @@ void DBEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const bool changesText = !event->text().isEmpty() || event->key() == Qt::Key_Backspace
+    const bool printable = !event->text().isEmpty() && event->text().at(0).isPrint();
+    const bool changesText = printable || event->key() == Qt::Key_Backspace
                              || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste)
                              || event->matches(QKeySequence::Cut);
-    const bool navigation = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                            || event->key() == Qt::Key_Escape || event->key() == Qt::Key_Tab
-                            || event->key() == Qt::Key_Backtab;
-    if (changesText && !navigation && !isReadOnly() && !link_.canModify()) {
+    if (changesText && !isReadOnly() && !link_.canModify()) {
         QApplication::beep();
         event->accept();
         return;

@@ -16,6 +16,7 @@ namespace zdbctl {
 class DBEdit : public MaskEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBEdit(QWidget *parent = nullptr);
 

@@ -15,6 +15,7 @@ namespace zdbctl {
 class DBGrid : public QTableView
 {
     Q_OBJECT
+    Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly)
 public:
     explicit DBGrid(QWidget *parent = nullptr);
 

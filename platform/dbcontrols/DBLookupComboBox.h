@@ -15,6 +15,9 @@ namespace zdbctl {
 class DBLookupComboBox : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
+    Q_PROPERTY(QString keyField READ keyField WRITE setKeyField)
+    Q_PROPERTY(QString listField READ listField WRITE setListField)
 public:
     explicit DBLookupComboBox(QWidget *parent = nullptr);
 

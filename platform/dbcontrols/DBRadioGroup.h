@@ -16,6 +16,10 @@ namespace zdbctl {
 class DBRadioGroup : public QGroupBox
 {
     Q_OBJECT
+    Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(QStringList values READ values WRITE setValues)
+    Q_PROPERTY(int columns READ columns WRITE setColumns)
 public:
     explicit DBRadioGroup(QWidget *parent = nullptr);
 

@@ -258,7 +258,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) {
         if (section < columns_.size() && !columns_.at(section).title.isEmpty())
             return columns_.at(section).title;
-        if (const zdb::Field *f = fields_.at(section))
+        if (const zdb::Field *f = dataset() ? fields_.at(section) : nullptr)
             return f->DisplayLabel();
         return section < columns_.size() ? columns_.at(section).fieldName : QString();
     }
@@ -270,9 +270,9 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
-    const zdb::Field *field = fieldAt(index.column());
     zdb::Query *q = dataset();
-    if (!readOnly_ && field && !field->ReadOnly() && q && q->Active() && q->CanModify())
+    const zdb::Field *field = q ? fieldAt(index.column()) : nullptr;
+    if (!readOnly_ && field && q->Active() && !field->ReadOnly() && q->CanModify())
         f |= Qt::ItemIsEditable;
     return f;
 }

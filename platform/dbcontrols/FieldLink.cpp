@@ -92,7 +92,7 @@ zdb::Query *FieldLink::dataset() const
 
 zdb::Field *FieldLink::field() const
 {
-    return field_;
+    return dataset() ? field_ : nullptr; // a dataset that is gone took its fields along
 }
 
 QVariant FieldLink::value() const
@@ -112,7 +112,7 @@ bool FieldLink::editing() const
 bool FieldLink::canModify() const
 {
     zdb::Query *q = dataset();
-    return !readOnly_ && field_ && !field_->ReadOnly() && q && q->Active() && q->CanModify();
+    return !readOnly_ && q && field_ && q->Active() && !field_->ReadOnly() && q->CanModify();
 }
 
 bool FieldLink::edit()
@@ -137,7 +137,7 @@ void FieldLink::write(const QVariant &value)
 {
     if (!edit())
         throw zdb::DataError(QStringLiteral("O campo %1 não pode ser alterado agora")
-                                 .arg(field_ ? field_->DisplayLabel() : fieldName_));
+                                 .arg(field() ? field_->DisplayLabel() : fieldName_));
     writing_ = true;
     try {
         if (value.isNull())

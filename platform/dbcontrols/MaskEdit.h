@@ -12,6 +12,7 @@ namespace zdbctl {
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString editMask READ editMask WRITE setEditMask)
 public:
     explicit MaskEdit(QWidget *parent = nullptr);
 
