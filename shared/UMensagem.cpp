@@ -120,11 +120,16 @@ void TFMensagem::montaCrivex() {
 
   Label1 = new QLabel(kRodape, this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(6, 152, 280, 20);
+  Label1->setGeometry(6, 152, 290, 20);
   LbSair = new QLabel(QStringLiteral("Sair-esc"), this);
   LbSair->setObjectName(QStringLiteral("LbSair"));
-  LbSair->setGeometry(290, 152, 64, 20);
+  LbSair->setGeometry(298, 152, 56, 20);
   LbSair->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (QLabel *rodape : {Label1, LbSair}) {
+    QFont fonte = rodape->font();
+    fonte.setPixelSize(11);
+    rodape->setFont(fonte);
+  }
 }
 
 void TFMensagem::paintEvent(QPaintEvent *event) {

@@ -205,11 +205,15 @@ TFRegistra::TFRegistra(TSistema sistema, QWidget *parent) : zforms::Form(parent)
 
 QLabel *TFRegistra::rotulo(const QString &texto, int x, int y, int largura) {
   auto *label = new QLabel(texto, this);
-  label->setGeometry(x, y, largura, 18);
-  label->setContentsMargins(6, 0, 6, 0);
+  label->setContentsMargins(4, 0, 4, 0);
+  QFont fonte = label->font();
+  fonte.setPixelSize(11);
+  label->setFont(fonte);
   label->setStyleSheet(QStringLiteral(
       "QLabel { background: #dce8f7; color: #00305f; border: 1px solid #9fb8d8; "
       "border-radius: 6px; }"));
+  // The shape hugs its text, never narrower than the control below it.
+  label->setGeometry(x, y, qMax(largura, label->sizeHint().width()), 18);
   return label;
 }
 

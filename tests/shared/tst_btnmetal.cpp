@@ -151,6 +151,7 @@ private slots:
     void properties();
     void glyphStrip_data();
     void glyphStrip();
+    void fixedTransparentColour();
     void imageList();
     void keyboardRoles_data();
     void keyboardRoles();
@@ -632,6 +633,25 @@ void TstBtnMetal::glyphStrip()
     QVERIFY(W.Button->setProperty("Glyph", QPixmap::fromImage(Strip)));
     QCOMPARE(W.Button->NumGlyphs(), numGlyphs);
     QCOMPARE(W.Button->Glyph().size(), size);
+}
+
+// The transparent colour is the glyph's bottom-left pixel unless the glyph fixes one.
+void TstBtnMetal::fixedTransparentColour()
+{
+    TWindow W;
+    DialogLook(W.Button);
+    QImage Glyph = RedGlyph();
+    Glyph.setPixelColor(0, 7, Qt::blue);
+    W.Button->setGlyph(Glyph);
+    QImage Face = W.Face();
+    QCOMPARE(Find(Face, Olive), QRect(44, 10, 8, 8));
+    QVERIFY(Find(Face, Qt::blue).isEmpty());
+
+    W.Button->setGlyph(Glyph, Olive);
+    Face = W.Face();
+    QVERIFY(Find(Face, Olive).isEmpty());
+    QCOMPARE(Find(Face, Qt::blue), QRect(44, 17, 1, 1));
+    QCOMPARE(Find(Face, Red), QRect(46, 12, 4, 4));
 }
 
 void TstBtnMetal::imageList()

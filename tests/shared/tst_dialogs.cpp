@@ -147,6 +147,48 @@ private slots:
     QCOMPARE(readFile(ArquivoIni()), file);
   }
 
+  // The dialog as drawn: white, with its thin frame. ZELVORA_SCREENSHOT_DIR keeps a picture.
+  void dialogPicture_data() {
+    QTest::addColumn<int>("sistema");
+    QTest::newRow("remivo") << int(TSistema::Folha);
+    QTest::newRow("crivex") << int(TSistema::Crivex);
+  }
+  void dialogPicture() {
+    QFETCH(int, sistema);
+    TFRegistra dialog{TSistema(sistema)};
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage picture = dialog.grab().toImage();
+    QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(339, 240));
+    QCOMPARE(picture.pixelColor(0, 120), QColor(0, 60, 130));  // frame
+    QCOMPARE(picture.pixelColor(170, 190), QColor(Qt::white)); // ground
+    const QString dir = qEnvironmentVariable("ZELVORA_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+      QVERIFY(picture.save(dir + QStringLiteral("/instalacao-%1.png").arg(QTest::currentDataTag())));
+  }
+
+  // The alert's text is drawn in red in both looks.
+  void alertPicture_data() { dialogPicture_data(); }
+  void alertPicture() {
+    QFETCH(int, sistema);
+    TFMensagem alert{TSistema(sistema)};
+    alert.SetTexto("Senha Obrigatória");
+    alert.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alert));
+    const QImage picture = alert.grab().toImage();
+    int red = 0;
+    for (int y = 40; y < 110; ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+      }
+    QVERIFY2(red > 200, qPrintable(QString::number(red)));
+    const QString dir = qEnvironmentVariable("ZELVORA_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+      QVERIFY(picture.save(dir + QStringLiteral("/alerta-%1.png").arg(QTest::currentDataTag())));
+    alert.Close();
+  }
+
   void windowsAfterLinuxEnablesListsAgain() {
     TFRegistra dialog(TSistema::Folha);
     dialog.show();
