@@ -1,7 +1,5 @@
 #include "shared/BtnMetal.h"
 
-#include "platform/forms/Form.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
@@ -724,8 +722,8 @@ void TBtnMetal::ApplyModalResult()
     if (FModalResult == 0 || FDispatching > 0)
         return;
     QWidget *Window = window();
-    if (auto *AForm = qobject_cast<zforms::Form *>(Window))
-        AForm->SetModalResult(FModalResult);
+    if (Window->metaObject()->indexOfProperty("ModalResult") >= 0)
+        Window->setProperty("ModalResult", FModalResult);
     else if (auto *Dialog = qobject_cast<QDialog *>(Window))
         Dialog->done(FModalResult);
 }

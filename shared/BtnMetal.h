@@ -129,8 +129,8 @@ public:
     // Default role: QPushButton's isDefault()/setDefault(). Cancel role: Esc clicks the button.
     bool Cancel() const { return FCancel; }
     void setCancel(bool Value);
-    // Handed to the window when not zero, once the click's handlers have run: the window's
-    // zforms::Form::SetModalResult (which closes a modal window), or QDialog::done().
+    // Handed to the window when not zero, once the click's handlers have run: written to the
+    // window's ModalResult property (zforms::Form closes a modal window then), else QDialog::done().
     int ModalResult() const { return FModalResult; }
     void setModalResult(int Value);
 
