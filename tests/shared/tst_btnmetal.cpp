@@ -493,7 +493,8 @@ void TstBtnMetal::layout_data()
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("spacing");
     QTest::addColumn<QString>("caption");
-    // Expected glyph position from the caption size (tw, th) on a 95 x 28 face with an 8 x 8 glyph.
+    // Expected glyph and caption positions from the caption size (tw, th) on a 95 x 28 face
+    // with an 8 x 8 glyph (no glyph when glyphAt is empty).
     QTest::addColumn<std::function<QPoint(int, int)>>("glyphAt");
     QTest::addColumn<std::function<QPoint(int, int)>>("textAt");
 
@@ -519,6 +520,9 @@ void TstBtnMetal::layout_data()
     QTest::newRow("no caption: centred, no spacing") << int(TBtnMetal::blGlyphLeft) << -1 << 20 << ""
                                                      << P([](int, int) { return QPoint(44, 10); })
                                                      << P([](int, int) { return QPoint(); });
+    QTest::newRow("no glyph: spacing ignored") << int(TBtnMetal::blGlyphLeft) << -1 << 20 << "Gravar"
+                                               << P() // no glyph
+                                               << P([](int tw, int th) { return QPoint((95 - tw + 1) / 2, (28 - th + 1) / 2); });
 }
 
 void TstBtnMetal::layout()
@@ -535,10 +539,12 @@ void TstBtnMetal::layout()
     W.Button->setMargin(margin);
     W.Button->setSpacing(spacing);
     W.Button->setText(caption);
-    W.Button->setGlyph(RedGlyph());
+    if (glyphAt)
+        W.Button->setGlyph(RedGlyph());
     const QSize Text = caption.isEmpty() ? QSize() : QFontMetrics(W.Button->font()).size(Qt::TextShowMnemonic, caption);
     const QImage Face = W.Face();
-    QCOMPARE(Find(Face, Red).topLeft() - QPoint(2, 2), glyphAt(Text.width(), Text.height()));
+    if (glyphAt)
+        QCOMPARE(Find(Face, Red).topLeft() - QPoint(2, 2), glyphAt(Text.width(), Text.height()));
     const QRect Ink = Find(Face, PaletteRgb(W.Button, QPalette::ButtonText));
     if (caption.isEmpty()) {
         QVERIFY(Ink.isEmpty());
