@@ -161,9 +161,15 @@ void Database::DropDatabase()
 QVariantList Database::Execute(const QString &sql, const QVariantList &params)
 {
     Transaction t(this);
-    QVariantList out = t.Execute(sql, params);
-    t.Commit();
-    return out;
+    try {
+        QVariantList out = t.Execute(sql, params);
+        t.Commit();
+        return out;
+    } catch (...) {
+        if (t.Active())
+            t.Rollback();
+        throw;
+    }
 }
 
 IAttachment *Database::requireAttachment() const

@@ -46,6 +46,7 @@ struct Query::Private {
     Query *q;
     QPointer<Database> db;
     QPointer<Transaction> tr;
+    QPointer<Transaction> watched; // the transaction whose hard end closes this dataset
     QMetaObject::Connection trEnding, dbClosing;
 
     QStringList sql;
@@ -122,12 +123,17 @@ struct Query::Private {
             throw DataError(QStringLiteral("A consulta %1 não tem banco de dados.").arg(name()));
         return d->requireAttachment();
     }
-    Transaction &activeTransaction() const
+    Transaction &activeTransaction()
     {
         Transaction *t = transaction();
         if (!t)
             throw DataError(QStringLiteral("A consulta %1 não tem transação.").arg(name()));
         t->EnsureActive();
+        if (watched != t) {
+            QObject::disconnect(trEnding);
+            trEnding = QObject::connect(t, &Transaction::aboutToEnd, q, [this] { q->Close(); });
+            watched = t;
+        }
         return *t;
     }
     bool editing() const { return state == DatasetState::Edit || state == DatasetState::Insert; }
@@ -429,7 +435,6 @@ struct Query::Private {
         if (!st.failed())
             rs.release();
         edit[size_t(f->Index())] = f->convert(value); // drawing the key is no change
-        emit q->dataChanged(f);
     }
 
     void checkRequired() const
@@ -492,13 +497,9 @@ void Query::SetTransaction(Transaction *transaction)
     if (transaction == d->tr)
         return;
     Close();
-    QObject::disconnect(d->trEnding);
     d->tr = transaction;
-    if (transaction) {
-        d->trEnding = connect(transaction, &Transaction::aboutToEnd, this, [this] { Close(); });
-        if (!d->db && transaction->GetDatabase())
-            SetDatabase(transaction->GetDatabase());
-    }
+    if (transaction && !d->db && transaction->GetDatabase())
+        SetDatabase(transaction->GetDatabase());
 }
 
 Transaction *Query::GetTransaction() const { return d->transaction(); }

@@ -358,6 +358,8 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
         case SQL_BLOB:
             writeBlob(p, c.subType == 1 ? texts[i] : v.toByteArray(), m_att, tra);
             break;
+        case SQL_NULL: // "? IS NULL": only the null flag counts
+            break;
         default:
             throw DataError(QStringLiteral("O %1 da instrução tem um tipo que não é suportado.")
                                 .arg(paramName(int(i))));

@@ -134,6 +134,19 @@ void TestDbQuery::namedParametersAreBoundAsValues()
     q.Open();
     QVERIFY(q.IsEmpty());
     QVERIFY(q.Eof());
+
+    // An optional restriction: "? IS NULL" carries only the null flag.
+    Query opt;
+    opt.SetDatabase(&f.db);
+    opt.SetSQL({QStringLiteral("select COD from FUNC where (:EMP IS NULL or CODEMP = :EMP) order by COD")});
+    opt.Open();
+    opt.FetchAll();
+    QCOMPARE(opt.RecordCount(), 3);
+    opt.Close();
+    opt.ParamByName(QStringLiteral("EMP")).SetAsInteger(2);
+    opt.Open();
+    opt.FetchAll();
+    QCOMPARE(opt.RecordCount(), 1);
 }
 
 void TestDbQuery::preparedStatementIsReusedAcrossReopens()
@@ -525,6 +538,10 @@ void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem()
     ds.q.Open(); // the transaction starts by itself
     QVERIFY(f.tr.Active());
     onOther.Open();
+    Query onDefault; // no transaction of its own: the database's default one
+    onDefault.SetDatabase(&f.db);
+    onDefault.SetSQL({QStringLiteral("select * from EMP")});
+    onDefault.Open();
     ds.q.Next();
     ds.q.Edit();
     ds.f("NOME")->SetAsString(QStringLiteral("Bruno L."));
@@ -540,6 +557,7 @@ void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem()
     QVERIFY(!ds.q.Active());
     QVERIFY(ds.q.Prepared());
     QVERIFY(onOther.Active()); // other transactions' datasets are not touched
+    QVERIFY(!onDefault.Active());
     ds.q.Open();
     QCOMPARE(ds.q.RecordCount(), 1);
     f.tr.Rollback();
