@@ -139,6 +139,7 @@ public:
         if (const Band *title = visibleBand(BandKind::Title))
             renderBand(*title, 0, main);
         walkMain();
+        flushPending();
         if (const Band *summary = visibleBand(BandKind::Summary))
             renderBand(*summary, 0, main);
         flushPending();
@@ -349,6 +350,7 @@ private:
 
     void groupFooters(size_t downTo)
     {
+        flushPending();   // the last record's values count in the footers' totals
         for (size_t g = t.groups.size(); g-- > downTo;)
             if (const Band *f = visibleBand(BandKind::GroupFooter, t.groups[g].name))
                 place(buildStatic(*f, 0, f->height, 0, false));
@@ -427,8 +429,10 @@ private:
             for (; !p->eof(); p->next())
                 renderRecord(*d, x0, p);
         }
-        if (const Band *f = bandOf(BandKind::Summary))
+        if (const Band *f = bandOf(BandKind::Summary)) {
+            flushPending();
             renderBand(*f, x0, p);
+        }
     }
 
     QVariant fieldValue(const Component &c)

@@ -2,10 +2,13 @@
 
 #include "platform/report/DesignCanvas.h"
 #include "platform/report/Designer.h"
+#include "platform/report/Generator.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateFile.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +20,7 @@ class TestReportDesigner : public QObject {
 private slots:
     void dropMoveSaveReload();
     void unknownFieldsAreMarked();
+    void previewNavigatesAndFinds();
 };
 
 static int detailEntry(const DesignCanvas &canvas)
@@ -119,6 +123,43 @@ void TestReportDesigner::unknownFieldsAreMarked()
     QVERIFY(designer.offers(QStringLiteral("funcionario"), QStringLiteral("nome")));
     QVERIFY(!designer.offers(QStringLiteral("FUNCIONARIO"), QStringLiteral("SALARIO")));
     QVERIFY(!designer.offers(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR")));
+}
+
+void TestReportDesigner::previewNavigatesAndFinds()
+{
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= 120; ++i)
+        rows.push_back({QStringLiteral("LINHA %1").arg(i)});
+    MemoryPipeline p(QStringLiteral("P"), {QStringLiteral("T")}, rows);
+    Template t;
+    t.mainPipeline = QStringLiteral("P");
+    Band &detail = t.ensureBand(BandKind::Detail);
+    detail.height = 8;
+    Component c;
+    c.kind = ComponentKind::DataText;
+    c.field = QStringLiteral("T");
+    c.width = 60;
+    detail.components.push_back(c);
+    GenerateContext ctx;
+    ctx.pipelines = {&p};
+    PreviewWindow preview(generate(t, ctx), QStringLiteral("Teste"));
+    preview.show();
+    const int pages = int(preview.document().pages.size());
+    QVERIFY(pages > 2);
+    QCOMPARE(preview.currentPage(), 0);
+    QTest::keyClick(&preview, Qt::Key_PageDown);
+    QCOMPARE(preview.currentPage(), 1);
+    QTest::keyClick(&preview, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(preview.currentPage(), pages - 1);
+    QTest::keyClick(&preview, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(preview.currentPage(), 0);
+
+    auto *find = preview.findChild<QLineEdit *>(QStringLiteral("EdLocalizar"));
+    QVERIFY(find);
+    QTest::keyClicks(find, QStringLiteral("LINHA 120"));
+    QTest::keyClick(find, Qt::Key_Return);
+    QCOMPARE(preview.currentPage(), pages - 1);
+    QVERIFY(preview.isVisible());   // Enter searched, it did not close the window
 }
 
 QTEST_MAIN(TestReportDesigner)

@@ -186,6 +186,7 @@ private slots:
     void runOpensAndClosesPipelines();
     void emptyPipelineSkippedOrPrintedOnce();
     void pageSubtotalCarriedForward();
+    void lastRecordCountsInFooterTotals();
     void printerOutputGoesToPdfFromEnvironment();
 };
 
@@ -496,6 +497,28 @@ void TestReportEngine::pageSubtotalCarriedForward()
         QCOMPARE(b.text, QString::number(running));
     }
     QCOMPARE(running, 100);
+}
+
+void TestReportEngine::lastRecordCountsInFooterTotals()
+{
+    // the detail ends with a sub-report whose pipeline is empty for the last rows
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("K"), QStringLiteral("V")}, {{1, 10.0}, {2, 20.0}, {3, 30.0}});
+    MemoryPipeline sub(QStringLiteral("S"), {QStringLiteral("K")}, {{1}});
+    sub.setMasterLink(&rows, QStringLiteral("K"), QStringLiteral("K"));
+    Template t;
+    t.mainPipeline = QStringLiteral("R");
+    Component s = comp(ComponentKind::SubReport, 0, 5, 100, 5);
+    s.pipeline = QStringLiteral("S");
+    s.bands.push_back(band(BandKind::Detail, 5, {label(QStringLiteral("SUB"), 0, 0)}));
+    t.bands.push_back(band(BandKind::Detail, 10, {dataText({}, QStringLiteral("V"), 0, 0), s}));
+    Component sum = comp(ComponentKind::Calc, 0, 0, 30, 5);
+    sum.field = QStringLiteral("V");
+    sum.displayFormat = QStringLiteral("0");
+    t.bands.push_back(band(BandKind::Summary, 6, {sum}));
+    GenerateContext ctx;
+    ctx.pipelines = {&rows, &sub};
+    const Document doc = generate(t, ctx);
+    QCOMPARE(doc.pages.back().cmds.back().text, QStringLiteral("60"));
 }
 
 void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
