@@ -16,10 +16,10 @@ home="$(cd "$home" && pwd)"
 database="$home/zelvora/dados/zelvora.gdb"
 if [[ "${1:-}" == "--reset" ]]; then rm -f "$database"; fi
 if [[ ! -f "$database" ]]; then
-  mkdir -p "$(dirname "$database")"
   "$build/bin/zelvora-db" demo "$database"
 fi
-"$build/bin/remivo-estacao" "$home"
+# ZELVORA.Ini: TIPOSERVIDOR=L, IP empty, DIR=the folder, SENHA scrambled as the programs read it.
+"$build/bin/zelvora-db" settings "$home" --dir "$home"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "Aviso: sem tela gráfica (DISPLAY); use por exemplo: xvfb-run -a scripts/demo.sh" >&2

@@ -9,9 +9,7 @@
 // (QT_QPA_PLATFORM=offscreen also works and measures without an X server.)
 
 #include "database/ZelvoraDatabase.h"
-#include "payroll/shell/EstacaoLocal.h"
 #include "platform/db/Database.h"
-#include "zelvora_build_config.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +37,16 @@ double RunOnce(const QString &program, const QProcessEnvironment &env) {
   return clock.nsecsElapsed() / 1e6;
 }
 
+void Tool(const QStringList &args) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.start(QStringLiteral(ZELVORA_DB_EXE), args);
+  if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+    QTextStream(stderr) << "zelvora-db " << args.join(QLatin1Char(' ')) << " falhou\n";
+    std::exit(1);
+  }
+}
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
@@ -51,17 +59,16 @@ int main(int argc, char **argv) {
   const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
   QTextStream out(stdout);
 
+  // A single-workstation folder as scripts/demo.sh prepares it.
   QTemporaryDir home;
-  const QString database = BancoDaEstacaoLocal(home.path());
-  QDir().mkpath(QFileInfo(database).absolutePath());
+  const QString database = home.path() + QStringLiteral("/zelvora/dados/zelvora.gdb");
+  Tool({QStringLiteral("demo"), database});
+  Tool({QStringLiteral("settings"), home.path(), QStringLiteral("--dir"), home.path()});
   {
     zdatabase::Location location;
     location.name = database;
-    auto db = zdatabase::createDatabase(location);
-    zdatabase::loadDemoData(*db);
-    db->Execute(QStringLiteral("DELETE FROM USUARIOS"));
+    zdatabase::openDatabase(location)->Execute(QStringLiteral("DELETE FROM USUARIOS"));
   }
-  GravaEstacaoLocal(home.path(), QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("ZELVORA_HOME"), home.path());

@@ -1,6 +1,7 @@
 #include "payroll/shell/ULogin.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/shell/Recursos.h"
 #include "platform/db/Win1252.h"
 #include "platform/forms/Application.h"
 #include <QCursor> // before the hourglass guard, which needs it
@@ -34,6 +35,7 @@ const QString UsuarioNaoCadastrado = QStringLiteral("Usuário não cadastrado");
 } // namespace
 
 TFLogin::TFLogin(QWidget *parent) : zforms::Form(parent), ui(new Ui::TFLogin) {
+  RegistraRecursosShell();
   ui->setupUi(this);
   setObjectName(QStringLiteral("FLogin"));
   SetBorderless(true);

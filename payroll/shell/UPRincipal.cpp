@@ -1,6 +1,7 @@
 #include "payroll/shell/UPRincipal.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/shell/Recursos.h"
 #include "ui_UPRincipal.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 TFPRincipal *FPRincipal = nullptr;
 
 TFPRincipal::TFPRincipal(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFPRincipal) {
+  RegistraRecursosShell();
   ui->setupUi(this);
   ui->StatusBar->setSizeGripEnabled(false);
   LigaTelas();

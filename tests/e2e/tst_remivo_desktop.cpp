@@ -3,10 +3,8 @@
 // main window saved for people to look at.
 
 #include "database/ZelvoraDatabase.h"
-#include "payroll/shell/EstacaoLocal.h"
 #include "platform/db/Database.h"
 #include "platform/desktop/TopLevelWindow.h"
-#include "zelvora_build_config.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,22 +16,28 @@
 
 namespace {
 
-const QString Remivo = QStringLiteral(REMIVO_EXE);
+const QString ExecutavelRemivo = QStringLiteral(REMIVO_EXE);
 const QString Artefatos = QStringLiteral(E2E_ARTIFACTS_DIR);
 const QString TituloPrincipal = QStringLiteral("Zelvora-Folha de Pagamento");
 
-// A workstation folder with the demo database; without its users when asked.
+bool Ferramenta(const QStringList &args) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(QStringLiteral(ZELVORA_DB_EXE), args);
+  return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A workstation folder with the demo database, prepared as scripts/demo.sh does; without
+// its users when asked.
 void PreparaEstacao(const QString &pasta, bool semUsuarios) {
-  const QString banco = BancoDaEstacaoLocal(pasta);
-  QDir().mkpath(QFileInfo(banco).absolutePath());
-  zdatabase::Location local;
-  local.name = banco;
-  auto db = zdatabase::createDatabase(local);
-  zdatabase::loadDemoData(*db);
-  if (semUsuarios)
-    db->Execute(QStringLiteral("DELETE FROM USUARIOS"));
-  db.reset();
-  GravaEstacaoLocal(pasta, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
+  const QString banco = pasta + QStringLiteral("/zelvora/dados/zelvora.gdb");
+  QVERIFY(Ferramenta({QStringLiteral("demo"), banco}));
+  QVERIFY(Ferramenta({QStringLiteral("settings"), pasta, QStringLiteral("--dir"), pasta}));
+  if (semUsuarios) {
+    zdatabase::Location local;
+    local.name = banco;
+    zdatabase::openDatabase(local)->Execute(QStringLiteral("DELETE FROM USUARIOS"));
+  }
 }
 
 QStringList Xdotool(const QStringList &args) {
@@ -57,9 +61,9 @@ void Fotografa(const QString &nome) {
   qInfo("captura: %s", qPrintable(arquivo));
 }
 
-class Remivo {
+class ProcessoRemivo {
 public:
-  explicit Remivo(const QString &home, bool sairAoMostrar = false) {
+  explicit ProcessoRemivo(const QString &home, bool sairAoMostrar = false) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ZELVORA_HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -67,9 +71,9 @@ public:
       env.insert(QStringLiteral("ZELVORA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     processo.setProcessEnvironment(env);
     processo.setProcessChannelMode(QProcess::ForwardedChannels);
-    processo.start(Remivo, {});
+    processo.start(ExecutavelRemivo, {});
   }
-  ~Remivo() {
+  ~ProcessoRemivo() {
     if (processo.state() != QProcess::NotRunning) {
       processo.kill();
       processo.waitForFinished(5000);
@@ -102,7 +106,7 @@ private slots:
     QTRY_VERIFY(zdesktop::FindTopLevelWindow(QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH")) != 0);
 
     QTemporaryDir vazia;
-    Remivo remivo(vazia.path());
+    ProcessoRemivo remivo(vazia.path());
     QVERIFY2(remivo.processo.waitForFinished(15000), "remivo não terminou: não achou a janela aberta");
     QCOMPARE(remivo.processo.exitCode(), 0);
     QVERIFY(QDir(vazia.path()).isEmpty());
@@ -120,7 +124,9 @@ private slots:
 
     QTemporaryDir home;
     PreparaEstacao(home.path(), true);
-    Remivo remivo(home.path());
+    if (QTest::currentTestFailed())
+      return;
+    ProcessoRemivo remivo(home.path());
     QTRY_VERIFY_WITH_TIMEOUT(!JanelasDe(remivo.processo.processId(), TituloPrincipal).isEmpty(), 20000);
     QCOMPARE(remivo.processo.state(), QProcess::Running);
   }
@@ -130,7 +136,9 @@ private slots:
   void demoComLogin() {
     QTemporaryDir home;
     PreparaEstacao(home.path(), false);
-    Remivo remivo(home.path());
+    if (QTest::currentTestFailed())
+      return;
+    ProcessoRemivo remivo(home.path());
     const qint64 pid = remivo.processo.processId();
     QStringList login;
     QTRY_VERIFY_WITH_TIMEOUT(!(login = JanelasDe(pid, QStringLiteral("Login"))).isEmpty(), 20000);
