@@ -193,6 +193,20 @@ void TstControls::leavingWithRefusedTextKeepsTheFocus()
     QCOMPARE(QApplication::focusWidget(), next);
     QCOMPARE(prompts.messages.size(), 1);
     QCOMPARE(q.FieldByName(QStringLiteral("DATAADMISSAO"))->AsDate(), QDate(2005, 2, 28));
+
+    // A character the database cannot hold is refused the same way, naming the field.
+    auto *name = w.add<DBEdit>();
+    name->setDataSource(&t.dsEmployees);
+    name->setDataField(QStringLiteral("NOME"));
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("AGUA "));
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QStringLiteral("✓"), Qt::NoModifier);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(prompts.messages.size(), 2);
+    QVERIFY2(prompts.messages.at(1).text.contains(QStringLiteral("\"Nome\"")), qPrintable(prompts.messages.at(1).text));
+    QTRY_COMPARE(QApplication::focusWidget(), name);
+    QCOMPARE(name->text(), QStringLiteral("AGUA ✓"));
 }
 
 void TstControls::editReadOnly()
