@@ -206,7 +206,13 @@ int compareValues(const QVariant &a, const QVariant &b)
         if (!y.isValid()) y = QDate::fromString(b.toString(), QStringLiteral("dd/MM/yyyy"));
         return x < y ? -1 : (x > y ? 1 : 0);
     }
-    return a.toString().compare(b.toString());
+    // Trailing blanks do not count, as in SQL (CHAR values come padded).
+    auto trimmed = [](QString s) {
+        while (s.endsWith(u' '))
+            s.chop(1);
+        return s;
+    };
+    return trimmed(a.toString()).compare(trimmed(b.toString()));
 }
 
 bool evaluate(const FilterExpression::Node &n, const FilterExpression::ValueOf &valueOf)

@@ -30,6 +30,14 @@ struct Record {
     UpdateStatus status = UpdateStatus::Unmodified;
 };
 
+QString trimTrailingBlanks(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    return s.left(n);
+}
+
 enum UpdateKind { Modify = 0, InsertRow = 1, DeleteRow = 2, RefreshRow = 3 };
 
 struct PreparedUpdate {
@@ -1102,8 +1110,15 @@ void Query::ApplyUpdates()
     if (!UpdatesPending())
         return;
     Transaction &t = d->activeTransaction();
-    // All or nothing: a refused row undoes the rows written before it.
-    t.Execute(QStringLiteral("SAVEPOINT ZDB_APPLY_UPDATES"));
+    // All or nothing: with several changes, a savepoint lets a refused row undo the rows
+    // written before it (one statement alone is atomic already).
+    const size_t pending = d->deleted.size()
+                           + size_t(std::count_if(d->records.begin(), d->records.end(), [](const Record &r) {
+                                 return r.status != UpdateStatus::Unmodified && r.data;
+                             }));
+    const bool savepoint = pending > 1;
+    if (savepoint)
+        t.Execute(QStringLiteral("SAVEPOINT ZDB_APPLY_UPDATES"));
     std::vector<std::pair<size_t, std::vector<QVariant>>> written;
     try {
         for (const Record &r : d->deleted)
@@ -1116,13 +1131,16 @@ void Query::ApplyUpdates()
             const std::vector<QVariant> old = r.original ? d->layout.values(r.original.get()) : d->nulls();
             written.emplace_back(i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now, old));
         }
-        t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
-    } catch (...) {
-        try {
-            t.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ZDB_APPLY_UPDATES"));
+        if (savepoint)
             t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
-        } catch (const Error &) {
-            // The connection may be gone; the first error is the one to report.
+    } catch (...) {
+        if (savepoint) {
+            try {
+                t.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ZDB_APPLY_UPDATES"));
+                t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
+            } catch (const Error &) {
+                // The connection may be gone; the first error is the one to report.
+            }
         }
         throw;
     }
@@ -1260,8 +1278,9 @@ bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOpti
                 continue;
             }
             if (isTextType(f->DataType())) {
-                const QString h = have.toString(), w = want.toString();
-                if (partial ? !h.startsWith(w, cs) : h.compare(w, cs) != 0)
+                // Trailing blanks do not count, as in SQL (CHAR values come padded).
+                const QString h = trimTrailingBlanks(have.toString()), w = want.toString();
+                if (partial ? !h.startsWith(w, cs) : h.compare(trimTrailingBlanks(w), cs) != 0)
                     return false;
             } else if (isNumericType(f->DataType())) {
                 bool ok = false;

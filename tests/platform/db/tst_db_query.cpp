@@ -452,6 +452,7 @@ void TestDbQuery::filter_data()
     QTest::newRow("OR e parênteses") << QStringLiteral("(STATUS = 'I' OR CODEMP = 2) AND SALARIO > 2000") << QStringLiteral("2,3");
     QTest::newRow("começa com") << QStringLiteral("NOME = 'Carla*'") << QStringLiteral("3");
     QTest::newRow("apóstrofo") << QStringLiteral("NOME = 'Carla D''Ávila'") << QStringLiteral("3");
+    QTest::newRow("CHAR preenchido") << QStringLiteral("SIGLA = 'BL'") << QStringLiteral("2");
     QTest::newRow("IS NULL") << QStringLiteral("OBS IS NULL AND NOT COD = 2") << QStringLiteral("1,3");
     QTest::newRow("nenhum") << QStringLiteral("CODEMP = 9") << QString();
 }
@@ -506,6 +507,7 @@ void TestDbQuery::locate_data()
     QTest::newRow("parcial") << QStringLiteral("NOME") << QVariant(QStringLiteral("Car")) << partial << 3;
     QTest::newRow("parcial sem caixa") << QStringLiteral("NOME") << QVariant(QStringLiteral("car")) << (ci | partial) << 3;
     QTest::newRow("dois campos") << QStringLiteral("CODEMP;STATUS") << QVariant(QVariantList{1, QStringLiteral("I")}) << 0 << 2;
+    QTest::newRow("CHAR preenchido") << QStringLiteral("SIGLA") << QVariant(QStringLiteral("CD")) << 0 << 3;
     QTest::newRow("data") << QStringLiteral("ADMISSAO") << QVariant(QDate(2021, 3, 10)) << 0 << 3;
     QTest::newRow("ausente") << QStringLiteral("COD") << QVariant(77) << 0 << 0;
 }
