@@ -13,7 +13,9 @@ namespace zforms {
 
 namespace {
 
-// Sends key presses to the window of the focused control before the control sees them.
+// Sends key presses to the window of the control they are for before the control sees them.
+// Qt hands a key that a control ignores on to its parents, each time through the
+// application's filters again; such a hand-on is recognised and not previewed twice.
 class KeyPreviewFilter : public QObject {
 public:
   static void ensureInstalled() {
@@ -26,25 +28,37 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    if (event->type() != QEvent::KeyPress)
       return false;
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
       return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (handedOn(widget, key))
+      return false;
+    last_ = key;
+    lastReceiver_ = widget;
+    lastTimestamp_ = key->timestamp();
     auto *form = qobject_cast<Form *>(widget->window());
     if (!form || !form->KeyPreview())
       return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (event->type() == QEvent::ShortcutOverride) {
-      // A key the window consumes must not turn into a shortcut of some other widget; the
-      // press itself follows and is previewed then.
-      return false;
-    }
     return form->PreviewKeyPress(key);
   }
 
 private:
   using QObject::QObject;
+
+  bool handedOn(QWidget *widget, const QKeyEvent *key) {
+    if (key != last_ || !lastReceiver_ || key->timestamp() != lastTimestamp_ ||
+        widget == lastReceiver_ || !widget->isAncestorOf(lastReceiver_))
+      return false;
+    lastReceiver_ = widget;
+    return true;
+  }
+
+  const QKeyEvent *last_ = nullptr;
+  QPointer<QWidget> lastReceiver_;
+  quint64 lastTimestamp_ = 0;
 };
 
 } // namespace

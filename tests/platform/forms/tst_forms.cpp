@@ -29,6 +29,7 @@ public:
   }
   QLineEdit *edit;
   int f6 = 0;
+  int f9 = 0;
   int enters = 0;
   bool allowClose = true;
   CloseAction action = CloseAction::Hide;
@@ -37,6 +38,8 @@ public:
 
 protected:
   void FormKeyDown(int &key, Qt::KeyboardModifiers) override {
+    if (key == Qt::Key_F9)
+      ++f9; // seen, not consumed
     if (key == Qt::Key_F6) {
       ++f6;
       key = 0;
@@ -84,6 +87,11 @@ private slots:
     QCOMPARE(form.f6, 1);
     QTest::keyClick(form.edit, Qt::Key_Return);
     QCOMPARE(form.enters, 1);
+    // The edit ignores F9 and Qt hands it on to the window: still one preview.
+    QTest::keyClick(form.edit, Qt::Key_F9);
+    QCOMPARE(form.f9, 1);
+    QTest::keyClick(form.edit, Qt::Key_F9);
+    QCOMPARE(form.f9, 2);
     QCOMPARE(form.shows, 1);
   }
 
