@@ -1,6 +1,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/TopLevelWindow.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -26,23 +27,23 @@ Uuid withNode(std::initializer_list<std::uint8_t> node, std::uint8_t timeLow = 0
 
 } // namespace
 
-// Window tests run on a private X server, the same on any machine.
-class TestDesktop : public QObject {
-  Q_OBJECT
-  QProcess xvfb_;
-  QByteArray display_;
+// Window tests run on a private X server started before the application, so that Qt's own
+// windows live on it too; the same on any machine.
+struct PrivateDisplay {
+  QProcess xvfb;
+  QByteArray name;
 
-  bool startDisplay() {
+  bool start() {
     int fds[2];
     if (pipe(fds) != 0)
       return false;
-    xvfb_.setProgram("Xvfb");
-    xvfb_.setArguments({"-displayfd", QString::number(fds[1]), "-nolisten", "tcp",
-                        "-screen", "0", "640x480x24"});
-    xvfb_.setChildProcessModifier([fds] { close(fds[0]); });
-    xvfb_.start();
+    xvfb.setProgram("Xvfb");
+    xvfb.setArguments({"-displayfd", QString::number(fds[1]), "-nolisten", "tcp", "-screen", "0",
+                       "640x480x24"});
+    xvfb.setChildProcessModifier([fds] { close(fds[0]); });
+    xvfb.start();
     close(fds[1]);
-    if (!xvfb_.waitForStarted(5000)) {
+    if (!xvfb.waitForStarted(5000)) {
       close(fds[0]);
       return false;
     }
@@ -57,9 +58,27 @@ class TestDesktop : public QObject {
     const QByteArray number = QByteArray(buffer, got).trimmed();
     if (number.isEmpty())
       return false;
-    display_ = ":" + number;
-    qputenv("DISPLAY", display_);
+    name = ":" + number;
     return true;
+  }
+  ~PrivateDisplay() {
+    if (xvfb.state() != QProcess::NotRunning) {
+      xvfb.terminate();
+      xvfb.waitForFinished(5000);
+    }
+  }
+};
+PrivateDisplay *g_display = nullptr;
+
+class TestDesktop : public QObject {
+  Q_OBJECT
+
+  void requireDisplay() {
+    if (g_display)
+      return;
+    if (qgetenv("CI") == "true")
+      QFAIL("Xvfb could not be started");
+    QSKIP("Xvfb not available");
   }
 
 private slots:
@@ -112,12 +131,8 @@ private slots:
   }
 
   void findAndRaiseTopLevelWindowByClassAndTitle() {
-    if (!startDisplay()) {
-      if (qgetenv("CI") == "true")
-        QFAIL("Xvfb could not be started");
-      QSKIP("Xvfb not available");
-    }
-    xcb_connection_t *c = xcb_connect(display_.constData(), nullptr);
+    requireDisplay();
+    xcb_connection_t *c = xcb_connect(g_display->name.constData(), nullptr);
     QVERIFY(!xcb_connection_has_error(c));
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     auto makeWindow = [&](const char *title) {
@@ -154,13 +169,34 @@ private slots:
     xcb_disconnect(c);
   }
 
-  void cleanupTestCase() {
-    if (xvfb_.state() != QProcess::NotRunning) {
-      xvfb_.terminate();
-      xvfb_.waitForFinished(5000);
-    }
+  void qtWindowCarriesTheClassName() {
+    requireDisplay();
+    QWidget window;
+    window.setWindowTitle("Zelvora RH");
+    SetWindowClass(&window, "TFPrincipal");
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const WindowId id = WindowId(window.winId());
+    QTRY_COMPARE(FindTopLevelWindow("tfprincipal", "Zelvora RH"), id);
+    // Qt makes a new native window when the flags change; the class name follows it.
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(WindowClassOf(WindowId(window.winId())), QString("TFPrincipal"));
+    window.hide();
+    QVERIFY(BringToFront(WindowId(window.winId())));
   }
 };
 
-QTEST_GUILESS_MAIN(TestDesktop)
+int main(int argc, char **argv) {
+  PrivateDisplay display;
+  if (display.start()) {
+    g_display = &display;
+    qputenv("DISPLAY", display.name);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  }
+  QApplication app(argc, argv);
+  TestDesktop tests;
+  return QTest::qExec(&tests, argc, argv);
+}
 #include "tst_desktop.moc"
