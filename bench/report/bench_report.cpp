@@ -27,7 +27,8 @@ int main(int argc, char **argv)
   zrep::GenerateContext ctx;
   ctx.pipelines = data.all();
   QTemporaryDir dir;
-  const QString pdf = QDir(dir.path()).filePath(QStringLiteral("bench.pdf"));
+  // bench_report [template] [employees] [pdf to keep]
+  const QString pdf = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QDir(dir.path()).filePath(QStringLiteral("bench.pdf"));
 
   QElapsedTimer clock;
   clock.start();

@@ -359,9 +359,25 @@ void Designer::buildProperties(QWidget *panel)
     });
 }
 
+double Designer::unitMm() const
+{
+    switch (m_t.page.unit) {
+    case Unit::Inch: return 25.4;
+    case Unit::Point: return 25.4 / 72.0;
+    case Unit::Millimetre: break;
+    }
+    return 1.0;
+}
+
 void Designer::selectionChanged()
 {
     m_loadingProps = true;
+    static const char *suffixes[] = {" mm", " pol", " pt"};
+    for (QDoubleSpinBox *s : {m_bandHeight, m_left, m_top, m_width, m_height}) {
+        s->setSuffix(QString::fromLatin1(suffixes[int(m_t.page.unit)]));
+        s->setDecimals(m_t.page.unit == Unit::Inch ? 3 : 2);
+        s->setMaximum(2000 / unitMm());
+    }
     Band *band = m_canvas->currentBand();
     Component *c = m_canvas->current();
     m_bandHeight->setEnabled(band);
@@ -369,7 +385,7 @@ void Designer::selectionChanged()
     m_bandStretch->setEnabled(band);
     m_bandVisible->setEnabled(band);
     if (band) {
-        m_bandHeight->setValue(band->height);
+        m_bandHeight->setValue(band->height / unitMm());
         m_bandFirstPage->setChecked(band->printOnFirstPage);
         m_bandStretch->setChecked(band->stretch);
         m_bandVisible->setChecked(band->visible);
@@ -385,10 +401,10 @@ void Designer::selectionChanged()
         m_field->addItems(fieldsOf(c->pipeline));
         m_field->setCurrentText(c->field);
         m_format->setText(c->displayFormat);
-        m_left->setValue(c->left);
-        m_top->setValue(c->top);
-        m_width->setValue(c->width);
-        m_height->setValue(c->height);
+        m_left->setValue(c->left / unitMm());
+        m_top->setValue(c->top / unitMm());
+        m_width->setValue(c->width / unitMm());
+        m_height->setValue(c->height / unitMm());
         m_font->setCurrentFont(QFont(c->font.family));
         m_fontSize->setValue(c->font.size);
         m_bold->setChecked(c->font.bold);
@@ -434,7 +450,7 @@ void Designer::applyProperties()
     if (m_loadingProps)
         return;
     if (Band *band = m_canvas->currentBand()) {
-        band->height = m_bandHeight->value();
+        band->height = m_bandHeight->value() * unitMm();
         band->printOnFirstPage = m_bandFirstPage->isChecked();
         band->stretch = m_bandStretch->isChecked();
         band->visible = m_bandVisible->isChecked();
@@ -445,10 +461,10 @@ void Designer::applyProperties()
         c->pipeline = m_pipeline->currentText();
         c->field = m_field->currentText();
         c->displayFormat = m_format->text();
-        c->left = m_left->value();
-        c->top = m_top->value();
-        c->width = m_width->value();
-        c->height = m_height->value();
+        c->left = m_left->value() * unitMm();
+        c->top = m_top->value() * unitMm();
+        c->width = m_width->value() * unitMm();
+        c->height = m_height->value() * unitMm();
         c->font.family = m_font->currentFont().family();
         c->font.size = m_fontSize->value();
         c->font.bold = m_bold->isChecked();

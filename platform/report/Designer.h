@@ -61,6 +61,7 @@ private:
     void addGroup();
     void removeGroup();
     void fillTree();
+    double unitMm() const;   // millimetres in one unit of the page setup
 
     Report &m_report;
     Template m_t;
