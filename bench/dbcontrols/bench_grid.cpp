@@ -126,6 +126,29 @@ void BM_GridFirstPaint(benchmark::State &state)
     state.counters["rows_fetched"] = fetched;
 }
 
+// One page down at the end of the rows fetched so far: the next rows are fetched and painted.
+void BM_GridPageDownAtFetchedEnd(benchmark::State &state)
+{
+    zdb::Database &db = database(int(state.range(0)));
+    auto g = std::make_unique<EmployeeGrid>(db);
+    g->openAndPaint();
+    QScrollBar *bar = g->grid.verticalScrollBar();
+    for (auto _ : state) {
+        if (g->query.AllFetched()) {
+            state.PauseTiming();
+            g = std::make_unique<EmployeeGrid>(db);
+            g->openAndPaint();
+            bar = g->grid.verticalScrollBar();
+            state.ResumeTiming();
+        }
+        g->watch.painted = false;
+        bar->setValue(bar->maximum());
+        while (!g->watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    state.counters["rows_fetched"] = g->query.RecordCount();
+}
+
 // Memory taken by opening and painting the grid, then by scrolling to the end of it.
 void BM_GridMemory(benchmark::State &state)
 {
@@ -151,6 +174,7 @@ void BM_GridMemory(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_GridFirstPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPageDownAtFetchedEnd)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridMemory)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

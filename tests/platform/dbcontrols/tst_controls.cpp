@@ -357,6 +357,11 @@ void TstControls::lookupComboBox()
     QCOMPARE(city->currentText(), QStringLiteral("SÃO PAULO"));
     QCOMPARE(q.FieldByName(QStringLiteral("CODCIDADE"))->AsInteger(), 3);
 
+    // Typing the beginning of a name picks it.
+    QTest::keyClicks(city, QStringLiteral("C"));
+    QCOMPARE(city->currentText(), QStringLiteral("CAMPINAS"));
+    QCOMPARE(q.FieldByName(QStringLiteral("CODCIDADE"))->AsInteger(), 1);
+
     // A key with no row in the list shows nothing.
     q.FieldByName(QStringLiteral("CODCIDADE"))->SetAsInteger(99);
     QCOMPARE(city->currentIndex(), -1);
