@@ -8,6 +8,7 @@
 #include "platform/report/TemplateFile.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ class TestReportDesigner : public QObject {
 private slots:
     void dropMoveSaveReload();
     void unknownFieldsAreMarked();
+    void addResizeAlignDeleteAndProperties();
     void previewNavigatesAndFinds();
 };
 
@@ -123,6 +125,56 @@ void TestReportDesigner::unknownFieldsAreMarked()
     QVERIFY(designer.offers(QStringLiteral("funcionario"), QStringLiteral("nome")));
     QVERIFY(!designer.offers(QStringLiteral("FUNCIONARIO"), QStringLiteral("SALARIO")));
     QVERIFY(!designer.offers(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR")));
+}
+
+void TestReportDesigner::addResizeAlignDeleteAndProperties()
+{
+    Report report;
+    report.templ().ensureBand(BandKind::Detail).height = 30;
+    Designer designer(report);
+    designer.show();
+    auto *canvas = designer.findChild<DesignCanvas *>(QStringLiteral("CanvasRelatorio"));
+    const int entry = detailEntry(*canvas);
+    canvas->select(entry, -1);
+    designer.addComponent(ComponentKind::Label);
+    designer.addComponent(ComponentKind::Rect);
+    std::vector<Component> *comps = &designer.templ().band(BandKind::Detail)->components;
+    QCOMPARE(comps->size(), size_t(2));
+    QCOMPARE((*comps)[0].name, QStringLiteral("Texto1"));
+
+    // resize the rectangle from its bottom-right corner
+    const QRect r = canvas->componentRect(entry, 1);
+    const QPoint corner = r.bottomRight();
+    const QPoint to = corner + QPoint(int(10 * canvas->scale()), int(4 * canvas->scale()));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(canvas, to);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    comps = &designer.templ().band(BandKind::Detail)->components;
+    QCOMPARE((*comps)[1].width, 50.0);
+    QCOMPARE((*comps)[1].height, 14.0);
+
+    // the width typed in the property panel
+    auto *width = designer.findChild<QDoubleSpinBox *>(QStringLiteral("EdLargura"));
+    width->setValue(33);
+    emit width->editingFinished();
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components[1].width, 33.0);
+
+    // move the label down, then align both on the rectangle's top (the first selected)
+    designer.templ().band(BandKind::Detail)->components[0].top = 12;
+    designer.changed();
+    canvas->select(entry, 1);
+    canvas->select(entry, 0, true);
+    designer.alignSelection(1);
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components[0].top,
+             designer.templ().band(BandKind::Detail)->components[1].top);
+
+    // Delete removes the selection; undo brings it back
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components.size(), size_t(0));
+    designer.undo();
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components.size(), size_t(2));
+    QVERIFY(designer.modified());
 }
 
 void TestReportDesigner::previewNavigatesAndFinds()
