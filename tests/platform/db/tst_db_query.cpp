@@ -111,6 +111,8 @@ private slots:
     void lockConflictBetweenTwoWorkstations();
     void lostConnectionKeepsTheEdit();
     void dataSourceRelaysTheDataset();
+    void directWritesWithoutCachedUpdates();
+    void blobsRoundTrip();
 };
 
 void TestDbQuery::namedParametersAreBoundAsValues()
@@ -729,6 +731,66 @@ void TestDbQuery::dataSourceRelaysTheDataset()
     QCOMPARE(field.last().at(0).value<Field *>(), ds.f("NOME"));
     ds.q.Cancel();
     QVERIFY(state.size() >= 3);
+}
+
+void TestDbQuery::directWritesWithoutCachedUpdates()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr, false);
+    ds.q.SetCachedUpdates(false);
+    ds.q.Open();
+    ds.q.Edit();
+    ds.f("SALARIO")->SetAsFloat(-3);
+    QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.Post());
+    QCOMPARE(ds.q.State(), DatasetState::Edit);
+    QCOMPARE(ds.f("SALARIO")->AsFloat(), -3.0);
+    ds.f("SALARIO")->SetAsFloat(1700);
+    ds.q.Post();
+    QVERIFY(!ds.q.UpdatesPending());
+    ds.q.Next();
+    ds.q.Delete();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 1")).toDouble(), 1700.0);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD = 2")).toInt(), 0);
+
+    Query readOnly;
+    readOnly.SetDatabase(&f.db);
+    readOnly.SetSQL({QStringLiteral("select * from EMP")});
+    readOnly.Open();
+    QVERIFY(!readOnly.CanModify());
+    readOnly.Edit();
+    readOnly.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("x"));
+    QVERIFY_THROWS_EXCEPTION(DataError, readOnly.Post());
+    QCOMPARE(readOnly.State(), DatasetState::Edit);
+}
+
+void TestDbQuery::blobsRoundTrip()
+{
+    DbTestFixture f({QStringLiteral("CREATE TABLE DOC (COD INTEGER NOT NULL PRIMARY KEY, "
+                                    "TEXTO BLOB SUB_TYPE TEXT, DADOS BLOB SUB_TYPE BINARY)")});
+    QByteArray bytes(100000, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
+    const QString memo = QStringLiteral("Relatório com acentuação\n").repeated(3000);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select * from DOC")});
+    UpdateSql up;
+    up.SetInsertSQL({QStringLiteral("INSERT INTO DOC VALUES (:COD, :TEXTO, :DADOS)")});
+    q.SetUpdateObject(&up);
+    q.Open();
+    q.Append();
+    q.FieldByName(QStringLiteral("COD"))->SetAsInteger(1);
+    q.FieldByName(QStringLiteral("TEXTO"))->SetAsString(memo);
+    q.FieldByName(QStringLiteral("DADOS"))->SetValue(bytes);
+    q.Post();
+    f.tr.CommitRetaining();
+    q.Close();
+    q.Open();
+    QCOMPARE(q.FieldByName(QStringLiteral("TEXTO"))->DataType(), FieldType::Memo);
+    QCOMPARE(q.FieldByName(QStringLiteral("DADOS"))->DataType(), FieldType::Blob);
+    QCOMPARE(q.FieldByName(QStringLiteral("TEXTO"))->AsString(), memo);
+    QCOMPARE(q.FieldByName(QStringLiteral("DADOS"))->Value().toByteArray(), bytes);
 }
 
 QTEST_GUILESS_MAIN(TestDbQuery)
