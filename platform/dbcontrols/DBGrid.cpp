@@ -133,6 +133,17 @@ void DBGrid::keyPressEvent(QKeyEvent *event)
         emit returnPressed();
         return;
     }
+    // Ctrl+End and Ctrl+Home go to the dataset's last and first rows, fetching what is needed.
+    zdb::Query *q = model_->dataset();
+    if (q && q->Active() && (event->modifiers() & Qt::ControlModifier)
+        && (event->key() == Qt::Key_End || event->key() == Qt::Key_Home) && state() != EditingState) {
+        event->accept();
+        if (event->key() == Qt::Key_End)
+            q->Last();
+        else
+            q->First();
+        return;
+    }
     if (readOnly() && !event->text().isEmpty() && event->text().at(0).isPrint()) {
         event->accept(); // typing does nothing in a read-only grid
         return;

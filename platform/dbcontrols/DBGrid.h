@@ -9,8 +9,9 @@ namespace zdbctl {
 
 // A grid over a data source. Rows are fetched as the user scrolls; the grid's current row
 // is always the dataset's current row (moving either moves the other). Enter and a double
-// click are reported (returnPressed, dblClick) for the screen to open the row; read-only,
-// other keys do nothing, and Tab leaves the grid. A cell hook colours cells: a background
+// click are reported (returnPressed, dblClick) for the screen to open the row; Ctrl+End and
+// Ctrl+Home go to the dataset's last and first rows; read-only, typing does nothing; Tab
+// leaves the grid. A cell hook colours cells: a background
 // it sets replaces the highlight of the current cell, a foreground applies to it too.
 class DBGrid : public QTableView
 {

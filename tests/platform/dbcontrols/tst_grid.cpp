@@ -146,11 +146,17 @@ void TstGrid::fetchesOnlyWhatIsShown()
     QVERIFY(w.grid.model()->rowCount() < 2000);
     QCOMPARE(w.grid.model()->rowCount(), q.RecordCount());
 
-    // Going to the last row fetches everything, and the grid follows.
-    q.Last();
+    // Ctrl+End goes to the dataset's last row, fetching the rest; the grid follows.
+    w.grid.setFocus();
+    QTest::keyClick(&w.grid, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(q.AllFetched());
+    QCOMPARE(q.RecNo(), 100000);
     QCOMPARE(w.grid.model()->rowCount(), 100000);
     QCOMPARE(w.grid.currentIndex().row(), 99999);
     QCOMPARE(w.grid.model()->index(99999, 1).data().toString(), QStringLiteral("FUNCIONARIO 100000"));
+    QTest::keyClick(&w.grid, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(q.RecNo(), 1);
+    QCOMPARE(w.grid.currentIndex().row(), 0);
 }
 
 void TstGrid::currentRowFollowsBothWays()
