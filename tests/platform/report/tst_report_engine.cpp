@@ -187,6 +187,10 @@ private slots:
     void emptyPipelineSkippedOrPrintedOnce();
     void pageSubtotalCarriedForward();
     void lastRecordCountsInFooterTotals();
+    void calcFunctions_data();
+    void calcFunctions();
+    void groupOnNewPage();
+    void picturesAndHiddenEmptyTexts();
     void printerOutputGoesToPdfFromEnvironment();
 };
 
@@ -519,6 +523,91 @@ void TestReportEngine::lastRecordCountsInFooterTotals()
     ctx.pipelines = {&rows, &sub};
     const Document doc = generate(t, ctx);
     QCOMPARE(doc.pages.back().cmds.back().text, QStringLiteral("60"));
+}
+
+void TestReportEngine::calcFunctions_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("sum") << int(CalcKind::Sum) << "6,50";
+    QTest::newRow("count") << int(CalcKind::Count) << "4,00";
+    QTest::newRow("min") << int(CalcKind::Min) << "1,00";
+    QTest::newRow("max") << int(CalcKind::Max) << "3,50";
+    QTest::newRow("avg") << int(CalcKind::Avg) << "2,17";   // the empty value counts for Count only
+}
+
+void TestReportEngine::calcFunctions()
+{
+    QFETCH(int, function);
+    QFETCH(QString, shown);
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")}, {{3.5}, {1.0}, {QVariant()}, {2.0}});
+    Template t;
+    t.mainPipeline = QStringLiteral("R");
+    t.bands.push_back(band(BandKind::Detail, 5, {}));
+    Component c = comp(ComponentKind::Calc, 0, 0, 30, 5);
+    c.field = QStringLiteral("V");
+    c.calc = CalcKind(function);
+    c.displayFormat = QStringLiteral("0.00");
+    t.bands.push_back(band(BandKind::Summary, 5, {c}));
+    GenerateContext ctx;
+    ctx.pipelines = {&rows};
+    QCOMPARE(generate(t, ctx).pages.back().cmds.back().text, shown);
+}
+
+void TestReportEngine::groupOnNewPage()
+{
+    Fixture f;
+    Template t = f.templ();
+    t.groups[0].newPage = true;
+    const Document doc = generate(t, f.context());
+    // three branches, each starting on a page of its own
+    int headers = 0;
+    for (const Page &p : doc.pages)
+        headers += std::count_if(p.cmds.begin(), p.cmds.end(), [](const DrawCmd &c) { return c.text == QStringLiteral("FILIAL"); }) == 1;
+    QCOMPARE(headers, 3);
+    for (int branch = 2; branch <= 3; ++branch) {
+        // the page where a branch starts holds no employee of the previous branch
+        for (const Page &p : doc.pages) {
+            auto it = std::find_if(p.cmds.begin(), p.cmds.end(), [&](const DrawCmd &c) {
+                return c.text == QString::number(branch) && c.box.x() > 20;
+            });
+            if (it == p.cmds.end())
+                continue;
+            const int firstOfBranch = (branch - 1) * 15 + 1;
+            for (const DrawCmd &c : p.cmds)
+                if (c.text.startsWith(QStringLiteral("EMPREGADO ")))
+                    QVERIFY2(c.text.mid(10).toInt() >= firstOfBranch, qPrintable(c.text));
+        }
+    }
+}
+
+void TestReportEngine::picturesAndHiddenEmptyTexts()
+{
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("LOGO"), QStringLiteral("OBS")},
+                        {{pngBytes(), QStringLiteral("com texto")}, {QByteArray(), QString()}});
+    Template t;
+    t.mainPipeline = QStringLiteral("R");
+    Component fromField = comp(ComponentKind::Image, 0, 0, 10, 10);
+    fromField.field = QStringLiteral("LOGO");
+    Component embedded = comp(ComponentKind::Image, 20, 0, 10, 10);
+    embedded.imageData = pngBytes();
+    Component obs = dataText({}, QStringLiteral("OBS"), 40, 0);
+    obs.hideWhenEmpty = true;
+    obs.border = true;
+    t.bands.push_back(band(BandKind::Detail, 12, {fromField, embedded, obs}));
+    GenerateContext ctx;
+    ctx.pipelines = {&rows};
+    const Document doc = generate(t, ctx);
+    int pictures = 0, texts = 0;
+    for (const DrawCmd &c : doc.pages[0].cmds) {
+        if (c.type == DrawCmd::Picture) {
+            QVERIFY(c.image && c.image->width() == 8);
+            ++pictures;
+        }
+        texts += c.type == DrawCmd::Text;
+    }
+    QCOMPARE(pictures, 3);   // the field's picture once, the embedded one on both rows
+    QCOMPARE(texts, 1);      // the empty remark is not printed, not even its frame
 }
 
 void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
