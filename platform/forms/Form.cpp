@@ -68,7 +68,11 @@ Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {
   FormRegistry::add(this);
 }
 
-Form::~Form() { FormRegistry::remove(this); }
+Form::~Form() {
+  FormRegistry::remove(this);
+  if (loop_) // destroyed while shown modally: ShowModal returns
+    loop_->quit();
+}
 
 bool Form::PreviewKeyPress(QKeyEvent *event) {
   int key = event->key();

@@ -157,6 +157,12 @@ private slots:
     QVERIFY(!FormRegistry::contains(raw));
   }
 
+  void destroyedWhileModalReturns() {
+    auto *form = new SampleForm;
+    QTimer::singleShot(0, [form] { delete form; });
+    QCOMPARE(form->ShowModal(), int(mrCancel));
+  }
+
   void messageBoxSeamRecordsAndAnswers() {
     ScriptedPrompts prompts;
     prompts.answer(No);
