@@ -66,10 +66,7 @@ void FieldLink::bind()
                                     if (!f || f == field_)
                                         refresh();
                                 })
-                     << connect(source_, &zdb::DataSource::stateChanged, this, [this, refresh] {
-                            refresh();
-                            emit stateChanged();
-                        })
+                     << connect(source_, &zdb::DataSource::stateChanged, this, refresh)
                      << connect(source_, &QObject::destroyed, this, [this] {
                             field_ = nullptr;
                             emit refreshNeeded();

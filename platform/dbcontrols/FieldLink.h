@@ -51,10 +51,9 @@ public:
     static void updateRecord(zdb::Query *dataset);
 
 signals:
-    // The control should show the value again (row moved, value changed, opened, closed).
+    // The control should show the value again (row moved, value changed, state changed,
+    // opened, closed).
     void refreshNeeded();
-    // The dataset's state changed (browse/edit/insert/inactive).
-    void stateChanged();
 
 private:
     void bind();
