@@ -528,7 +528,16 @@ void Designer::preview()
         ctx.defaultMain = m_report.mainPipeline();
         if (ctx.defaultMain)
             ctx.pipelines.push_back(ctx.defaultMain);
-        PreviewWindow w(generate(m_t, ctx), m_report.documentName(), this);
+        // the run closes what it used; the designer keeps offering the data it was opened with
+        std::vector<Pipeline *> wasOpen;
+        for (Pipeline *p : ctx.pipelines)
+            if (p->isOpen())
+                wasOpen.push_back(p);
+        Document doc = generate(m_t, ctx);
+        for (Pipeline *p : wasOpen)
+            if (!p->isOpen())
+                p->open();
+        PreviewWindow w(std::move(doc), m_report.documentName(), this);
         w.exec();
     } catch (const std::exception &e) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(e.what()));

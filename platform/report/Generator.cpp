@@ -129,9 +129,6 @@ public:
         doc.title = t.name;
         main = t.mainPipeline.isEmpty() ? ctx.defaultMain : findPipeline(ctx.pipelines, t.mainPipeline);
         collectCalcs(t.bands, main);
-        for (const Band &b : t.bands)
-            if (b.kind == BandKind::Detail || b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter)
-                hasBodyBands = true;
         for (auto &[calc, acc] : accs)
             acc = newAcc(calc);
 
@@ -154,7 +151,6 @@ private:
     Document doc;
     Measure measure;
     Pipeline *main = nullptr;
-    bool hasBodyBands = false;
 
     std::map<const Component *, AccPtr> accs;                 // current accumulator of each calc
     std::map<const Component *, Pipeline *> calcPipeline;
@@ -485,8 +481,9 @@ private:
         for (const Component &c : band.components) {
             if (c.kind == ComponentKind::SubReport)
                 continue;
+            // a component below the band's height belongs to its last segment
             const bool lastSegment = bottom >= band.height;
-            if (c.top < top || (c.top >= bottom && !(lastSegment && c.top >= top)))
+            if (c.top < top || (c.top >= bottom && !lastSegment))
                 continue;
             QRectF box(left + c.left, c.top - top, c.width, c.height);
             switch (c.kind) {
