@@ -8,11 +8,11 @@
 #include "platform/db/RowLayout.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/UpdateWriter.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/db/Win1252.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -38,13 +38,9 @@ QString trimTrailingBlanks(const QString &s)
     return s.left(n);
 }
 
-enum UpdateKind { Modify = 0, InsertRow = 1, DeleteRow = 2, RefreshRow = 3 };
-
-struct PreparedUpdate {
-    QString text;
-    QStringList names;
-    std::unique_ptr<fb::Statement> stmt;
-};
+constexpr auto Modify = detail::UpdateWriter::Modify;
+constexpr auto InsertRow = detail::UpdateWriter::Insert;
+constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 
 } // namespace
 
@@ -84,13 +80,12 @@ struct Query::Private {
 
     bool cached = false;
     QPointer<UpdateSql> update;
-    PreparedUpdate prepared[4];
+    detail::UpdateWriter writer;
     quint64 applyGeneration = 0;
 
     QString genField, genName;
     int genIncrement = 1;
-    std::unique_ptr<fb::Statement> genStmt;
-    QString genText;
+    detail::KeyGenerator generator;
 
     QPointer<DataSource> master;
     QList<QMetaObject::Connection> masterLinks;
@@ -347,75 +342,14 @@ struct Query::Private {
 
     std::vector<QVariant> nulls() const { return std::vector<QVariant>(fields.size()); }
 
-    fb::Statement &preparedUpdate(UpdateKind kind, const QStringList &lines, ITransaction *tra)
-    {
-        PreparedUpdate &p = prepared[kind];
-        const QString text = lines.join(u'\n');
-        if (!p.stmt || p.text != text) {
-            const PositionalSql pos = toPositional(text);
-            p.stmt = std::make_unique<fb::Statement>(attachment(), tra, pos.sql);
-            p.names = pos.names;
-            p.text = text;
-        }
-        return *p.stmt;
-    }
-
-    QVariantList updateValues(const QStringList &names, const std::vector<QVariant> &now,
-                              const std::vector<QVariant> &old) const
-    {
-        QVariantList values;
-        for (const QString &n : names) {
-            if (Field *f = q->FindField(n)) {
-                values << now[size_t(f->Index())];
-            } else if (n.startsWith(QLatin1String("OLD_")) && q->FindField(n.mid(4))) {
-                values << old[size_t(q->FindField(n.mid(4))->Index())];
-            } else {
-                throw DataError(QStringLiteral("O parâmetro :%1 das instruções de gravação de %2 não corresponde a nenhum campo.")
-                                    .arg(n, name()));
-            }
-        }
-        return values;
-    }
-
-    // Writes one change through the update object; returns the row's values afterwards
-    // (re-read by the refresh statement when there is one).
-    std::vector<QVariant> writeChange(UpdateKind kind, const std::vector<QVariant> &now,
+    // Writes one change through the update object; returns the row's values afterwards.
+    std::vector<QVariant> writeChange(detail::UpdateWriter::Kind kind, const std::vector<QVariant> &now,
                                       const std::vector<QVariant> &old)
     {
         if (!update)
             throw DataError(QStringLiteral("A consulta %1 não permite alterações: não tem instruções de gravação.").arg(name()));
-        const QStringList &lines = kind == Modify ? update->ModifySQL()
-                                   : kind == InsertRow ? update->InsertSQL()
-                                                       : update->DeleteSQL();
-        if (lines.join(QString()).trimmed().isEmpty())
-            throw DataError(QStringLiteral("A consulta %1 não tem a instrução de %2.")
-                                .arg(name(), kind == Modify ? QStringLiteral("alteração")
-                                             : kind == InsertRow ? QStringLiteral("inclusão")
-                                                                 : QStringLiteral("exclusão")));
         Transaction &t = activeTransaction();
-        ITransaction *tra = t.handle();
-        fb::Statement &s = preparedUpdate(kind, lines, tra);
-        s.bind(updateValues(prepared[kind].names, now, old), tra);
-        s.execute(tra);
-        std::vector<QVariant> after = now;
-        if (kind == DeleteRow || update->RefreshSQL().join(QString()).trimmed().isEmpty())
-            return after;
-        fb::Statement &r = preparedUpdate(RefreshRow, update->RefreshSQL(), tra);
-        r.bind(updateValues(prepared[RefreshRow].names, now, old), tra);
-        fb::Ref<IResultSet> rs(r.openCursor(tra));
-        fb::Status st;
-        const int got = rs->fetchNext(&st, r.outputBuffer());
-        st.check();
-        if (got == IStatus::RESULT_OK) {
-            const QVariantList row = r.outputRow(tra);
-            for (size_t c = 0; c < r.columns().size(); ++c)
-                if (Field *f = q->FindField(r.columns()[c].name))
-                    after[size_t(f->Index())] = f->convert(row[qsizetype(c)]);
-        }
-        rs->close(&st);
-        if (!st.failed())
-            rs.release();
-        return after;
+        return writer.write(*q, *update, kind, now, old, attachment(), t.handle());
     }
 
     void drawGeneratedKey()
@@ -425,24 +359,9 @@ struct Query::Private {
         Field *f = q->FindField(genField);
         if (!f || !edit[size_t(f->Index())].isNull())
             return;
-        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
-        if (!identifier.match(genName).hasMatch())
-            throw DataError(QStringLiteral("Nome de gerador inválido: \"%1\".").arg(genName));
         Transaction &t = activeTransaction();
-        const QString text = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(genName).arg(genIncrement);
-        if (!genStmt || genText != text) {
-            genStmt = std::make_unique<fb::Statement>(attachment(), t.handle(), text);
-            genText = text;
-        }
-        fb::Ref<IResultSet> rs(genStmt->openCursor(t.handle()));
-        fb::Status st;
-        rs->fetchNext(&st, genStmt->outputBuffer());
-        st.check();
-        const QVariant value = genStmt->outputRow(t.handle()).value(0);
-        rs->close(&st);
-        if (!st.failed())
-            rs.release();
-        edit[size_t(f->Index())] = f->convert(value); // drawing the key is no change
+        // Drawing the key is no change of the row.
+        edit[size_t(f->Index())] = f->convert(generator.draw(genName, genIncrement, attachment(), t.handle()));
     }
 
     void checkRequired() const
@@ -473,9 +392,8 @@ Query::~Query()
     }
     d->closeCursor();
     d->stmt.reset();
-    for (auto &p : d->prepared)
-        p.stmt.reset();
-    d->genStmt.reset();
+    d->writer.reset();
+    d->generator.reset();
 }
 
 // --- connection ---
@@ -492,9 +410,8 @@ void Query::SetDatabase(Database *database)
         d->dbClosing = connect(database, &Database::aboutToClose, this, [this] {
             Close();
             Unprepare();
-            for (auto &p : d->prepared)
-                p.stmt.reset();
-            d->genStmt.reset();
+            d->writer.reset();
+            d->generator.reset();
         });
 }
 
@@ -1089,8 +1006,7 @@ bool Query::CachedUpdates() const { return d->cached; }
 void Query::SetUpdateObject(UpdateSql *update)
 {
     d->update = update;
-    for (auto &p : d->prepared)
-        p.stmt.reset();
+    d->writer.reset();
 }
 
 UpdateSql *Query::UpdateObject() const { return d->update; }
@@ -1183,7 +1099,7 @@ void Query::SetGenerator(const QString &field, const QString &generator, int inc
     d->genField = field;
     d->genName = generator;
     d->genIncrement = increment;
-    d->genStmt.reset();
+    d->generator.reset();
 }
 
 // --- master link ---

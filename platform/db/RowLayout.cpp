@@ -1,15 +1,12 @@
 #include "platform/db/RowLayout.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/FbValues.h"
 #include "platform/db/Win1252.h"
 
 #include <ibase.h>
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
 
-#include <cmath>
 #include <cstring>
 
 namespace zdb::detail {
@@ -17,54 +14,13 @@ namespace zdb::detail {
 using namespace Firebird;
 
 namespace {
-constexpr qint64 julianOfIscZero = 2400001;
-
-int fixedSizeOf(unsigned sqlType)
-{
-    switch (sqlType) {
-    case SQL_SHORT: return 2;
-    case SQL_LONG: case SQL_FLOAT: case SQL_TYPE_DATE: case SQL_TYPE_TIME: return 4;
-    case SQL_INT64: case SQL_DOUBLE: case SQL_D_FLOAT: case SQL_TIMESTAMP: return 8;
-    case SQL_BOOLEAN: return 1;
-    default: return 4; // texts and blobs: end offset of their bytes
-    }
-}
-
 bool isVariable(unsigned sqlType)
 {
     return sqlType == SQL_TEXT || sqlType == SQL_VARYING || sqlType == SQL_BLOB;
 }
 
-qint64 scaleFactor(int scale)
-{
-    qint64 p = 1;
-    for (int i = 0; i < -scale; ++i)
-        p *= 10;
-    return p;
-}
-
-QByteArray readBlob(const unsigned char *idPtr, IAttachment *att, ITransaction *tra)
-{
-    ISC_QUAD id;
-    std::memcpy(&id, idPtr, sizeof id);
-    fb::Status st;
-    fb::Ref<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
-    st.check();
-    QByteArray data;
-    char chunk[32768];
-    for (;;) {
-        unsigned got = 0;
-        const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
-        if (r == IStatus::RESULT_NO_DATA)
-            break;
-        st.check();
-        data.append(chunk, got);
-    }
-    blob->close(&st);
-    if (!st.failed())
-        blob.release();
-    return data;
-}
+// Texts and blobs keep the end offset of their bytes in the fixed part.
+int slotSize(unsigned sqlType) { return isVariable(sqlType) ? 4 : std::max(fb::fixedSize(sqlType), 1); }
 } // namespace
 
 void RowLayout::build(const std::vector<fb::Column> &columns, const std::vector<int> &columnOfSlot)
@@ -91,7 +47,7 @@ void RowLayout::build(const std::vector<fb::Column> &columns, const std::vector<
             m_lastVariable = i;
         }
         m_hasBlobs = m_hasBlobs || c.sqlType == SQL_BLOB;
-        offset += std::uint32_t(fixedSizeOf(c.sqlType));
+        offset += std::uint32_t(slotSize(c.sqlType));
         m_slots.push_back(s);
     }
     m_fixedEnd = offset;
@@ -136,7 +92,7 @@ RowData RowLayout::packMessage(const unsigned char *msg, IAttachment *att, ITran
         } else if (s.sqlType == SQL_TEXT) {
             size += std::uint32_t(s.length);
         } else {
-            blobs[i] = readBlob(msg + s.msgOffset, att, tra);
+            blobs[i] = fb::readBlob(msg + s.msgOffset, att, tra);
             size += std::uint32_t(blobs[i].size());
         }
     }
@@ -167,7 +123,7 @@ RowData RowLayout::packMessage(const unsigned char *msg, IAttachment *att, ITran
             }
             std::memcpy(r + s.fixedOffset, &pos, 4);
         } else {
-            std::memcpy(r + s.fixedOffset, msg + s.msgOffset, size_t(fixedSizeOf(s.sqlType)));
+            std::memcpy(r + s.fixedOffset, msg + s.msgOffset, size_t(fb::fixedSize(s.sqlType)));
         }
     }
     return row;
@@ -204,41 +160,8 @@ RowData RowLayout::packValues(const std::vector<QVariant> &values) const
             std::memcpy(p, &pos, 4);
             continue;
         }
-        if (v.isNull())
-            continue;
-        switch (s.sqlType) {
-        case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
-            const qint64 n = s.scale < 0 ? qint64(std::llround(v.toDouble() * double(scaleFactor(s.scale))))
-                                         : v.toLongLong();
-            if (s.sqlType == SQL_SHORT) { const qint16 x = qint16(n); std::memcpy(p, &x, 2); }
-            else if (s.sqlType == SQL_LONG) { const qint32 x = qint32(n); std::memcpy(p, &x, 4); }
-            else std::memcpy(p, &n, 8);
-            break;
-        }
-        case SQL_FLOAT: { const float f = v.toFloat(); std::memcpy(p, &f, 4); break; }
-        case SQL_DOUBLE: case SQL_D_FLOAT: { const double d = v.toDouble(); std::memcpy(p, &d, 8); break; }
-        case SQL_TYPE_DATE: {
-            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-            const ISC_DATE x = ISC_DATE(d.toJulianDay() - julianOfIscZero);
-            std::memcpy(p, &x, 4);
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            const ISC_TIME x = ISC_TIME(v.toTime().msecsSinceStartOfDay()) * 10;
-            std::memcpy(p, &x, 4);
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-            ISC_TIMESTAMP x;
-            x.timestamp_date = ISC_DATE(dt.date().toJulianDay() - julianOfIscZero);
-            x.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
-            std::memcpy(p, &x, 8);
-            break;
-        }
-        case SQL_BOOLEAN: *p = v.toBool() ? 1 : 0; break;
-        default: break;
-        }
+        if (!v.isNull())
+            fb::encodeFixed(s.sqlType, s.scale, v, reinterpret_cast<unsigned char *>(p));
     }
     return row;
 }
@@ -263,31 +186,7 @@ QVariant RowLayout::value(const char *row, int slot) const
             return QByteArray(row + start, qsizetype(end - start));
         return win1252::decode(row + start, qsizetype(end - start));
     }
-    switch (s.sqlType) {
-    case SQL_SHORT: case SQL_LONG: case SQL_INT64: {
-        qint64 n;
-        if (s.sqlType == SQL_SHORT) { qint16 x; std::memcpy(&x, p, 2); n = x; }
-        else if (s.sqlType == SQL_LONG) { qint32 x; std::memcpy(&x, p, 4); n = x; }
-        else std::memcpy(&n, p, 8);
-        if (s.scale < 0)
-            return double(n) / double(scaleFactor(s.scale));
-        if (s.sqlType == SQL_INT64)
-            return n;
-        return int(n);
-    }
-    case SQL_FLOAT: { float f; std::memcpy(&f, p, 4); return double(f); }
-    case SQL_DOUBLE: case SQL_D_FLOAT: { double d; std::memcpy(&d, p, 8); return d; }
-    case SQL_TYPE_DATE: { ISC_DATE d; std::memcpy(&d, p, 4); return QDate::fromJulianDay(d + julianOfIscZero); }
-    case SQL_TYPE_TIME: { ISC_TIME t; std::memcpy(&t, p, 4); return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
-    case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP ts;
-        std::memcpy(&ts, p, 8);
-        return QDateTime(QDate::fromJulianDay(ts.timestamp_date + julianOfIscZero),
-                         QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
-    }
-    case SQL_BOOLEAN: return bool(*p);
-    default: return {};
-    }
+    return fb::decodeFixed(s.sqlType, s.scale, reinterpret_cast<const unsigned char *>(p));
 }
 
 std::vector<QVariant> RowLayout::values(const char *row) const

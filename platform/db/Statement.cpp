@@ -1,6 +1,7 @@
 #include "platform/db/Statement.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/FbValues.h"
 #include "platform/db/Win1252.h"
 
 #include <ibase.h>
@@ -17,65 +18,6 @@ namespace zdb::fb {
 using namespace Firebird;
 
 namespace {
-
-constexpr qint64 julianOfIscZero = 2400001; // QDate Julian day of ISC_DATE 0 (1858-11-17)
-
-qint64 pow10(int n)
-{
-    qint64 p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
-}
-
-qint64 readInteger(const Column &c, const unsigned char *p)
-{
-    switch (c.sqlType) {
-    case SQL_SHORT: { qint16 v; std::memcpy(&v, p, 2); return v; }
-    case SQL_LONG: { qint32 v; std::memcpy(&v, p, 4); return v; }
-    default: { qint64 v; std::memcpy(&v, p, 8); return v; }
-    }
-}
-
-QByteArray readBlob(const unsigned char *idPtr, IAttachment *att, ITransaction *tra)
-{
-    ISC_QUAD id;
-    std::memcpy(&id, idPtr, sizeof id);
-    Status st;
-    Ref<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
-    st.check();
-    QByteArray data;
-    char chunk[32768];
-    for (;;) {
-        unsigned got = 0;
-        const int r = blob->getSegment(&st, sizeof chunk, chunk, &got);
-        if (r == IStatus::RESULT_NO_DATA)
-            break;
-        st.check();
-        data.append(chunk, got);
-    }
-    blob->close(&st);
-    if (!st.failed())
-        blob.release(); // close released it
-    return data;
-}
-
-void writeBlob(unsigned char *idPtr, const QByteArray &data, IAttachment *att, ITransaction *tra)
-{
-    ISC_QUAD id;
-    Status st;
-    Ref<IBlob> blob(att->createBlob(&st, tra, &id, 0, nullptr));
-    st.check();
-    for (qsizetype pos = 0; pos < data.size(); pos += 32768) {
-        const unsigned n = unsigned(std::min<qsizetype>(32768, data.size() - pos));
-        blob->putSegment(&st, n, data.constData() + pos);
-        st.check();
-    }
-    blob->close(&st);
-    st.check();
-    blob.release();
-    std::memcpy(idPtr, &id, sizeof id);
-}
 
 QString paramName(int i) { return QStringLiteral("parâmetro %1").arg(i + 1); }
 
@@ -150,33 +92,6 @@ QVariant readValue(const Column &c, const unsigned char *buffer, IAttachment *at
         return win1252::decode(reinterpret_cast<const char *>(p + 2), len);
     }
     case SQL_TEXT: return win1252::decode(reinterpret_cast<const char *>(p), c.length);
-    case SQL_SHORT:
-    case SQL_LONG:
-    case SQL_INT64: {
-        const qint64 v = readInteger(c, p);
-        if (c.scale < 0)
-            return double(v) / double(pow10(-c.scale));
-        if (c.sqlType == SQL_INT64)
-            return v;
-        return int(v);
-    }
-    case SQL_FLOAT: { float v; std::memcpy(&v, p, 4); return double(v); }
-    case SQL_DOUBLE:
-    case SQL_D_FLOAT: { double v; std::memcpy(&v, p, 8); return v; }
-    case SQL_TYPE_DATE: {
-        ISC_DATE d; std::memcpy(&d, p, 4);
-        return QDate::fromJulianDay(d + julianOfIscZero);
-    }
-    case SQL_TYPE_TIME: {
-        ISC_TIME t; std::memcpy(&t, p, 4);
-        return QTime::fromMSecsSinceStartOfDay(int(t / 10));
-    }
-    case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP ts; std::memcpy(&ts, p, 8);
-        return QDateTime(QDate::fromJulianDay(ts.timestamp_date + julianOfIscZero),
-                         QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
-    }
-    case SQL_BOOLEAN: return bool(*p);
     case SQL_BLOB: {
         const QByteArray data = readBlob(p, att, tra);
         if (c.subType == 1)
@@ -184,6 +99,8 @@ QVariant readValue(const Column &c, const unsigned char *buffer, IAttachment *at
         return data;
     }
     default:
+        if (fixedSize(c.sqlType) > 0)
+            return decodeFixed(c.sqlType, c.scale, p);
         throw DataError(QStringLiteral("A coluna %1 tem um tipo que não é suportado (%2).")
                             .arg(c.name)
                             .arg(c.sqlType));
@@ -302,67 +219,16 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
             std::memcpy(p + 2, texts[i].constData(), len);
             break;
         }
-        case SQL_SHORT:
-        case SQL_LONG:
-        case SQL_INT64: {
-            qint64 n;
-            if (c.scale < 0) {
-                const double d = v.toDouble(&ok);
-                n = qint64(std::llround(d * double(pow10(-c.scale))));
-            } else if (v.typeId() == QMetaType::Bool) {
-                n = v.toBool() ? 1 : 0;
-            } else {
-                const double d = v.toDouble(&ok);
-                n = v.toLongLong();
-                if (ok && double(n) != d)
-                    n = qint64(std::llround(d));
-            }
-            if (!ok)
-                badValue(int(i), v);
-            if (c.sqlType == SQL_SHORT) { const qint16 x = qint16(n); std::memcpy(p, &x, 2); }
-            else if (c.sqlType == SQL_LONG) { const qint32 x = qint32(n); std::memcpy(p, &x, 4); }
-            else std::memcpy(p, &n, 8);
-            break;
-        }
-        case SQL_FLOAT: { const float f = float(v.toDouble(&ok)); std::memcpy(p, &f, 4); break; }
-        case SQL_DOUBLE:
-        case SQL_D_FLOAT: { const double d = v.toDouble(&ok); std::memcpy(p, &d, 8); break; }
-        case SQL_TYPE_DATE: {
-            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-            ok = d.isValid();
-            const ISC_DATE x = ISC_DATE(d.toJulianDay() - julianOfIscZero);
-            std::memcpy(p, &x, 4);
-            break;
-        }
-        case SQL_TYPE_TIME: {
-            const QTime t = v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
-            ok = t.isValid();
-            const ISC_TIME x = ISC_TIME(t.msecsSinceStartOfDay()) * 10;
-            std::memcpy(p, &x, 4);
-            break;
-        }
-        case SQL_TIMESTAMP: {
-            const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-            ok = dt.isValid();
-            ISC_TIMESTAMP x;
-            x.timestamp_date = ISC_DATE(dt.date().toJulianDay() - julianOfIscZero);
-            x.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
-            std::memcpy(p, &x, 8);
-            break;
-        }
-        case SQL_BOOLEAN: {
-            const QString s = v.toString().toUpper();
-            *p = (v.typeId() == QMetaType::Bool ? v.toBool() : (s == u"S" || s == u"TRUE" || s == u"1")) ? 1 : 0;
-            break;
-        }
         case SQL_BLOB:
             writeBlob(p, c.subType == 1 ? texts[i] : v.toByteArray(), m_att, tra);
             break;
         case SQL_NULL: // "? IS NULL": only the null flag counts
             break;
         default:
-            throw DataError(QStringLiteral("O %1 da instrução tem um tipo que não é suportado.")
-                                .arg(paramName(int(i))));
+            if (fixedSize(c.sqlType) == 0)
+                throw DataError(QStringLiteral("O %1 da instrução tem um tipo que não é suportado.")
+                                    .arg(paramName(int(i))));
+            ok = encodeFixed(c.sqlType, c.scale, v, p);
         }
         if (!ok)
             badValue(int(i), v);
@@ -390,6 +256,21 @@ IResultSet *Statement::openCursor(ITransaction *tra)
     IResultSet *rs = m_stmt->openCursor(&st, tra, m_inUse.get(), m_in.data(), m_outMeta.get(), 0);
     st.check();
     return rs;
+}
+
+QVariantList Statement::fetchFirstRow(ITransaction *tra)
+{
+    Ref<IResultSet> rs(openCursor(tra));
+    Status st;
+    const int r = rs->fetchNext(&st, outputBuffer());
+    st.check();
+    QVariantList row;
+    if (r == IStatus::RESULT_OK)
+        row = outputRow(tra);
+    rs->close(&st);
+    if (!st.failed())
+        rs.release(); // a successful close released it
+    return row;
 }
 
 QVariantList Statement::outputRow(ITransaction *tra) const

@@ -54,6 +54,8 @@ public:
     qint64 execute(Firebird::ITransaction *tra);
     // Opens a cursor; fetch with the result set into outputBuffer().
     Firebird::IResultSet *openCursor(Firebird::ITransaction *tra);
+    // Opens a cursor, reads its first row (empty when there is none) and closes it.
+    QVariantList fetchFirstRow(Firebird::ITransaction *tra);
 
     unsigned char *outputBuffer() { return reinterpret_cast<unsigned char *>(m_out.data()); }
     Firebird::IMessageMetadata *outputMetadata() const { return m_outMeta.get(); }

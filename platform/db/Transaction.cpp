@@ -176,19 +176,8 @@ QVariantList Transaction::Execute(const QString &sql, const QVariantList &params
     ITransaction *tra = requireHandle();
     fb::Statement stmt(att, tra, sql);
     stmt.bind(params, tra);
-    if (stmt.returnsRows()) {
-        fb::Ref<IResultSet> rs(stmt.openCursor(tra));
-        fb::Status st;
-        const int r = rs->fetchNext(&st, stmt.outputBuffer());
-        st.check();
-        QVariantList row;
-        if (r == IStatus::RESULT_OK)
-            row = stmt.outputRow(tra);
-        rs->close(&st);
-        if (!st.failed())
-            rs.release();
-        return row;
-    }
+    if (stmt.returnsRows())
+        return stmt.fetchFirstRow(tra);
     stmt.execute(tra);
     if (stmt.type() == isc_info_sql_stmt_exec_procedure || !stmt.columns().empty())
         return stmt.outputRow(tra);
