@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QVariantAnimation>
 
 namespace zforms {
 
@@ -182,14 +183,35 @@ void Form::showEvent(QShowEvent *event) {
     return;
   if (centred_)
     centreOnScreen();
-  if (animationMs_ > 0) {
+  if (animationMs_ > 0)
+    animateOpening();
+  FormShow();
+}
+
+void Form::animateOpening() {
+  if (effect_ == OpeningEffect::Fade) {
     auto *fade = new QPropertyAnimation(this, "windowOpacity", this);
     fade->setDuration(animationMs_);
     fade->setStartValue(0.0);
     fade->setEndValue(alpha_ / 255.0);
     fade->start(QAbstractAnimation::DeleteWhenStopped);
+    return;
   }
-  FormShow();
+  // Grows from the centre: the visible part of the window widens to its whole size.
+  auto *grow = new QVariantAnimation(this);
+  grow->setDuration(animationMs_);
+  grow->setStartValue(0.0);
+  grow->setEndValue(1.0);
+  connect(grow, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+    const double f = value.toDouble();
+    const QSize s(qMax(1, qRound(width() * f)), qMax(1, qRound(height() * f)));
+    QRect visible(QPoint(0, 0), s);
+    visible.moveCenter(rect().center());
+    setMask(QRegion(visible));
+  });
+  connect(grow, &QVariantAnimation::finished, this, [this] { clearMask(); });
+  setMask(QRegion(QRect(rect().center(), QSize(1, 1))));
+  grow->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void Form::hideEvent(QHideEvent *event) {

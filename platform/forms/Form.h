@@ -15,6 +15,9 @@ namespace zforms {
 // What Close() does with the window once FormClose has run.
 enum class CloseAction { None, Hide, Free, Minimize };
 
+// How a window opens when it has an opening animation.
+enum class OpeningEffect { Fade, GrowFromCentre };
+
 // Modal results (ShowModal's value). 0 keeps a modal window open.
 enum ModalResult : int {
   mrNone = 0,
@@ -56,8 +59,11 @@ public:
   void SetCentred(bool on) { centred_ = on; }
   // 0..255 like the alpha of the old window options; 255 is opaque.
   void SetAlphaBlend(int value);
-  // Fades the window in over the given time when it is shown (0: no animation).
-  void SetOpeningAnimation(int milliseconds) { animationMs_ = milliseconds; }
+  // Animates the window open over the given time when it is shown (0: no animation).
+  void SetOpeningAnimation(int milliseconds, OpeningEffect effect = OpeningEffect::Fade) {
+    animationMs_ = milliseconds;
+    effect_ = effect;
+  }
   // What Close() does when FormClose leaves the action untouched.
   void SetDefaultCloseAction(CloseAction action) { defaultAction_ = action; }
 
@@ -80,6 +86,7 @@ protected:
 
 private:
   void centreOnScreen();
+  void animateOpening();
 
   int modalResult_ = mrNone;
   bool keyPreview_ = true;
@@ -88,6 +95,7 @@ private:
   bool freeAfterModal_ = false;
   int alpha_ = 255;
   int animationMs_ = 0;
+  OpeningEffect effect_ = OpeningEffect::Fade;
   CloseAction defaultAction_ = CloseAction::Hide;
   QEventLoop *loop_ = nullptr;
 };

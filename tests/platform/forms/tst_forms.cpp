@@ -163,6 +163,23 @@ private slots:
     QCOMPARE(form->ShowModal(), int(mrCancel));
   }
 
+  void openingAnimations() {
+    SampleForm fading;
+    fading.SetAlphaBlend(235);
+    fading.SetOpeningAnimation(150);
+    fading.show();
+    QVERIFY(fading.windowOpacity() < 0.5);
+    QTRY_COMPARE(qRound(fading.windowOpacity() * 255), 235);
+
+    SampleForm growing;
+    growing.resize(200, 100);
+    growing.SetOpeningAnimation(150, OpeningEffect::GrowFromCentre);
+    growing.show();
+    QVERIFY(growing.mask().boundingRect().width() < 20);
+    QTRY_VERIFY(growing.mask().isEmpty()); // whole window once grown
+    QCOMPARE(growing.size(), QSize(200, 100));
+  }
+
   void messageBoxSeamRecordsAndAnswers() {
     ScriptedPrompts prompts;
     prompts.answer(No);
