@@ -113,6 +113,8 @@ private slots:
     void dataSourceRelaysTheDataset();
     void directWritesWithoutCachedUpdates();
     void blobsRoundTrip();
+    void fieldTakesTypedText_data();
+    void fieldTakesTypedText();
 };
 
 void TestDbQuery::namedParametersAreBoundAsValues()
@@ -791,6 +793,57 @@ void TestDbQuery::blobsRoundTrip()
     QCOMPARE(q.FieldByName(QStringLiteral("DADOS"))->DataType(), FieldType::Blob);
     QCOMPARE(q.FieldByName(QStringLiteral("TEXTO"))->AsString(), memo);
     QCOMPARE(q.FieldByName(QStringLiteral("DADOS"))->Value().toByteArray(), bytes);
+}
+
+void TestDbQuery::fieldTakesTypedText_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("inteiro") << QStringLiteral("CODEMP") << QStringLiteral(" 42 ") << false << QVariant(42);
+    QTest::newRow("inteiro vazio é nulo") << QStringLiteral("CODEMP") << QString() << false << QVariant();
+    QTest::newRow("inteiro com letras") << QStringLiteral("CODEMP") << QStringLiteral("4x") << true << QVariant();
+    QTest::newRow("inteiro fracionário") << QStringLiteral("CODEMP") << QStringLiteral("4.5") << true << QVariant();
+    QTest::newRow("real brasileiro") << QStringLiteral("SALARIO") << QStringLiteral("1.234,56") << false << QVariant(1234.56);
+    QTest::newRow("real com ponto") << QStringLiteral("SALARIO") << QStringLiteral("1234.5") << false << QVariant(1234.5);
+    QTest::newRow("numérico") << QStringLiteral("VALOR") << QStringLiteral("10,25") << false << QVariant(10.25);
+    QTest::newRow("data dd/mm/aaaa") << QStringLiteral("ADMISSAO") << QStringLiteral("29/02/2024") << false << QVariant(QDate(2024, 2, 29));
+    QTest::newRow("data ISO") << QStringLiteral("ADMISSAO") << QStringLiteral("2024-02-29") << false << QVariant(QDate(2024, 2, 29));
+    QTest::newRow("data impossível") << QStringLiteral("ADMISSAO") << QStringLiteral("31/02/2024") << true << QVariant();
+}
+
+void TestDbQuery::fieldTakesTypedText()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QVariant, stored);
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    ds.q.Edit();
+    Field *target = ds.q.FieldByName(field);
+    const QVariant before = target->Value();
+    if (refused) {
+        try {
+            target->SetAsString(typed);
+            QFAIL("the typed text was taken");
+        } catch (const DataError &e) {
+            QVERIFY2(e.message().contains(typed) && e.message().contains(target->DisplayLabel()),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(target->Value(), before);
+        return;
+    }
+    target->SetAsString(typed);
+    QCOMPARE(target->Value(), stored);
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    const QVariant inDb = scalar(f.db, QStringLiteral("SELECT %1 FROM FUNC WHERE COD = 1").arg(field));
+    QCOMPARE(inDb.isNull(), stored.isNull());
+    if (!stored.isNull())
+        QCOMPARE(inDb.toString(), stored.toString());
 }
 
 QTEST_GUILESS_MAIN(TestDbQuery)
