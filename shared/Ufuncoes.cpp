@@ -1,6 +1,5 @@
 #include "shared/Ufuncoes.h"
 
-#include "platform/db/Errors.h"
 #include "platform/db/Win1252.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/forms/FormRegistry.h"
@@ -16,12 +15,21 @@ namespace {
 
 TSistema g_sistema = TSistema::Folha;
 
-QByteArray toFile(const QString &texto, const QString &oQue) {
-  try {
-    return zdb::win1252::encode(texto, oQue);
-  } catch (const zdb::Error &error) {
-    throw EErroConfiguracao(error.message());
+// The Windows-1252 form of a text of the settings file; a character it cannot hold is refused.
+QByteArray toFile(const QString &texto) {
+  if (!zdb::win1252::canEncode(texto)) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+      const qsizetype n = texto.at(i).isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
+      const QString caractere = texto.mid(i, n);
+      if (!zdb::win1252::canEncode(caractere))
+        throw EErroConfiguracao(
+            QStringLiteral("O caractere \"%1\" não pode ser gravado no arquivo de configuração: "
+                           "ele aceita apenas caracteres do conjunto Windows-1252.")
+                .arg(caractere));
+      i += n - 1;
+    }
   }
+  return zdb::win1252::encode(texto);
 }
 
 } // namespace
@@ -55,11 +63,10 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
         QStringLiteral("Não foi possível gravar o arquivo de configuração \"%1\": %2.")
             .arg(QDir::toNativeSeparators(caminho), motivo));
   };
-  const QByteArray s = toFile(secao, QStringLiteral("o nome da seção"));
+  const QByteArray s = toFile(secao);
   QList<QPair<QByteArray, QByteArray>> bytes;
   for (const auto &[chave, valor] : chaves)
-    bytes.append({toFile(chave, QStringLiteral("o nome da chave")),
-                  toFile(valor, QStringLiteral("o valor de %1").arg(chave))});
+    bytes.append({toFile(chave), toFile(valor)});
 
   if (!QDir().mkpath(QFileInfo(caminho).absolutePath()))
     throw falha(QStringLiteral("a pasta não pôde ser criada"));
@@ -104,7 +111,7 @@ QString LeIni(const QString &secao, const QString &chave) {
 
 namespace {
 QString shift(const QString &texto, int deslocamento) {
-  QByteArray bytes = toFile(texto, QStringLiteral("o texto"));
+  QByteArray bytes = toFile(texto);
   for (char &c : bytes)
     c = static_cast<char>((static_cast<unsigned char>(c) + deslocamento) & 0xFF);
   return zdb::win1252::decode(bytes);

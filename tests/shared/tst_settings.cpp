@@ -138,7 +138,8 @@ private slots:
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
     QTest::newRow("line break") << "K" << "a\nB=2" << "quebras de linha";
-    QTest::newRow("not Windows-1252") << "K" << "日本" << "Windows-1252";
+    QTest::newRow("not Windows-1252") << "K" << "a日本"
+                                      << "O caractere \"日\" não pode ser gravado no arquivo";
     QTest::newRow("equals sign in key") << "A=B" << "1" << "chave";
   }
   void writingRefusesWhatTheFileCannotHold() {
