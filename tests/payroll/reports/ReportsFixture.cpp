@@ -2,11 +2,13 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
-#include "payroll/shell/EstacaoLocal.h"
+#include "shared/LocalizacaoBanco.h"
+#include "shared/Ufuncoes.h"
 #include "tests/support/TestDatabase.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <stdexcept>
 
@@ -29,12 +31,23 @@ ReportsFixture::ReportsFixture()
   if (Home.isEmpty())
     throw std::runtime_error("ZELVORA_HOME is not set");
   FBanco = std::make_unique<ztest::TempDatabase>(ztest::Content::Demo);
-  const QString Alvo = BancoDaEstacaoLocal(Home);
+  // a single-workstation installation: settings naming a local database in the home folder
+  const QString Senha = QString::fromUtf8(zelvora::build::DefaultDatabasePassword);
+  const QString Secao = QStringLiteral("DADOS");
+  GravaIni(Secao, QStringLiteral("MODO"), QStringLiteral("SERVIDOR"));
+  GravaIni(Secao, QStringLiteral("IP"), QString());
+  GravaIni(Secao, QStringLiteral("UNIDADE"), QStringLiteral(":\\"));
+  GravaIni(Secao, QStringLiteral("SENHA"), CodificaTexto(Senha, DeslocamentoSenha));
+  GravaIni(Secao, QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L"));
+  GravaIni(Secao, QStringLiteral("DIR"), Home);
+  TConfiguracao Config;
+  Config.Dir = Home;
+  Config.TipoServidor = QStringLiteral("L");
+  const QString Alvo = NomeBanco(Config, TSistema::Folha);
   QDir().mkpath(QFileInfo(Alvo).absolutePath());
   QFile::remove(Alvo);
   if (!QFile::copy(FBanco->filePath(), Alvo))
     throw std::runtime_error("cannot copy the demo database");
-  GravaEstacaoLocal(Home, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
   Dm = new TDm;
 }
 
