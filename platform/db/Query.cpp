@@ -5,6 +5,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/FilterExpression.h"
+#include "platform/db/RecordSet.h"
 #include "platform/db/RowLayout.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -20,15 +21,11 @@
 namespace zdb {
 
 using namespace Firebird;
+using detail::Record;
 using detail::RowData;
 
 namespace {
 
-struct Record {
-    RowData data;     // current values; empty for the row being inserted
-    RowData original; // as read from the server, while a cached modification is pending
-    UpdateStatus status = UpdateStatus::Unmodified;
-};
 
 QString trimTrailingBlanks(const QString &s)
 {
@@ -66,9 +63,7 @@ struct Query::Private {
     bool autoFields = false;
     detail::RowLayout layout;
 
-    std::vector<Record> records;
-    std::vector<int> visible; // record index of each visible row
-    std::vector<Record> deleted; // cached deletes waiting to be applied
+    detail::RecordSet rows;
     int cur = -1;
     bool eof = true, bof = true;
     bool allFetched = true;
@@ -142,7 +137,7 @@ struct Query::Private {
     bool editing() const { return state == DatasetState::Edit || state == DatasetState::Insert; }
     Record *currentRecord()
     {
-        return cur >= 0 && cur < int(visible.size()) ? &records[size_t(visible[size_t(cur)])] : nullptr;
+        return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr;
     }
     void requireActive() const
     {
@@ -182,7 +177,7 @@ struct Query::Private {
     {
         if (allFetched || wanted <= 0)
             return 0;
-        const int firstVisible = int(visible.size());
+        const int firstVisible = rows.rowCount();
         IAttachment *att = attachment();
         unsigned char *buffer = stmt->outputBuffer();
         fb::Status st;
@@ -197,15 +192,14 @@ struct Query::Private {
                 }
                 if (st.failed())
                     st.raise();
-                records.push_back(Record{layout.packMessage(buffer, att, cursorTra), {}, UpdateStatus::Unmodified});
-                if (passes(records.back().data.get())) {
-                    visible.push_back(int(records.size() - 1));
-                    ++arrived;
-                }
+                Record rec{layout.packMessage(buffer, att, cursorTra), {}, UpdateStatus::Unmodified};
+                const bool shown = passes(rec.data.get());
+                rows.append(std::move(rec), shown);
+                arrived += shown ? 1 : 0;
             }
         } catch (...) {
-            if (int(visible.size()) > firstVisible)
-                emit q->rowsFetched(firstVisible, int(visible.size()) - firstVisible);
+            if (rows.rowCount() > firstVisible)
+                emit q->rowsFetched(firstVisible, rows.rowCount() - firstVisible);
             throw;
         }
         if (arrived > 0)
@@ -240,16 +234,13 @@ struct Query::Private {
 
     void rebuildVisible()
     {
-        visible.clear();
-        for (size_t i = 0; i < records.size(); ++i)
-            if (!records[i].data || passes(records[i].data.get()))
-                visible.push_back(int(i));
+        rows.rebuild([this](const Record &r) { return !r.data || passes(r.data.get()); });
         emit q->recordsReset();
         cur = -1;
-        if (!visible.empty() || !allFetched)
-            fetch(visible.empty() ? 1 : 0);
+        if (rows.rowCount() == 0)
+            fetch(1);
         eof = bof = true;
-        if (!visible.empty()) {
+        if (rows.rowCount() > 0) {
             eof = false;
             setCurrent(0);
         } else {
@@ -500,21 +491,18 @@ void Query::Open()
     d->allFetched = false;
     try {
         d->bindFields();
-        d->records.clear();
-        d->visible.clear();
-        d->deleted.clear();
+        d->rows.clear();
         d->cur = -1;
         d->fetch(1);
     } catch (...) {
         d->closeCursor();
-        d->records.clear();
-        d->visible.clear();
+        d->rows.clear();
         d->allFetched = true;
         throw;
     }
     d->bof = true;
-    d->eof = d->visible.empty();
-    d->cur = d->visible.empty() ? -1 : 0;
+    d->eof = d->rows.rowCount() == 0;
+    d->cur = d->rows.rowCount() == 0 ? -1 : 0;
     d->setState(DatasetState::Browse);
     emit opened();
     emit currentChanged(RecNo());
@@ -532,9 +520,7 @@ void Query::Close()
     if (BeforeClose)
         BeforeClose(*this);
     d->closeCursor();
-    d->records.clear();
-    d->visible.clear();
-    d->deleted.clear();
+    d->rows.clear();
     d->edit.clear();
     d->modified = false;
     d->cur = -1;
@@ -618,7 +604,7 @@ QVariant Query::fieldValue(const Field *f) const
         return {};
     if (d->editing())
         return d->edit[size_t(f->m_index)];
-    const Record *r = d->cur >= 0 ? &d->records[size_t(d->visible[size_t(d->cur)])] : nullptr;
+    const Record *r = d->cur >= 0 ? &d->rows.row(d->cur) : nullptr;
     return r && r->data ? d->layout.value(r->data.get(), f->m_index) : QVariant();
 }
 
@@ -656,7 +642,7 @@ int Query::FetchMore(int count)
 
 bool Query::AllFetched() const { return d->allFetched; }
 
-int Query::RecordCount() const { return int(d->visible.size()); }
+int Query::RecordCount() const { return d->rows.rowCount(); }
 
 int Query::RecNo() const { return d->cur + 1; }
 
@@ -677,8 +663,8 @@ void Query::First()
     d->requireActive();
     d->checkBrowseMode();
     d->bof = true;
-    d->eof = d->visible.empty();
-    if (!d->visible.empty())
+    d->eof = d->rows.rowCount() == 0;
+    if (!d->rows.rowCount() == 0)
         d->setCurrent(0);
 }
 
@@ -714,8 +700,8 @@ void Query::Last()
     d->checkBrowseMode();
     d->fetch(std::numeric_limits<int>::max());
     d->eof = true;
-    d->bof = d->visible.empty();
-    if (!d->visible.empty())
+    d->bof = d->rows.rowCount() == 0;
+    if (!d->rows.rowCount() == 0)
         d->setCurrent(RecordCount() - 1);
 }
 
@@ -744,7 +730,7 @@ int Query::MoveBy(int distance)
 bool Query::Eof() const { return d->eof; }
 bool Query::Bof() const { return d->bof; }
 
-bool Query::IsEmpty() const { return d->visible.empty(); }
+bool Query::IsEmpty() const { return d->rows.rowCount() == 0; }
 
 QVariant Query::RowValue(int row, const Field *field) const
 {
@@ -752,7 +738,7 @@ QVariant Query::RowValue(int row, const Field *field) const
         return {};
     if (row == d->cur && d->editing())
         return d->edit[size_t(field->m_index)];
-    const Record &r = d->records[size_t(d->visible[size_t(row)])];
+    const Record &r = d->rows.row(row);
     return r.data ? d->layout.value(r.data.get(), field->m_index) : QVariant();
 }
 
@@ -760,7 +746,7 @@ UpdateStatus Query::RowStatus(int row) const
 {
     if (row < 0 || row >= RecordCount())
         return UpdateStatus::Unmodified;
-    return d->records[size_t(d->visible[size_t(row)])].status;
+    return d->rows.row(row).status;
 }
 
 // --- editing ---
@@ -775,17 +761,12 @@ void Query::Private::startNewRow(bool append)
         q->BeforeInsert(*q);
     if (append)
         fetch(std::numeric_limits<int>::max());
-    const int at = append || cur < 0 ? int(visible.size()) : cur;
-    const int recordAt = at < int(visible.size()) ? visible[size_t(at)] : int(records.size());
+    const int at = append || cur < 0 ? rows.rowCount() : cur;
     edit = nulls();
     modified = false;
     drawGeneratedKey(); // before anything changes: a failure leaves the dataset as it was
     returnTo = append ? cur : at;
-    records.insert(records.begin() + recordAt, Record{});
-    for (int &v : visible)
-        if (v >= recordAt)
-            ++v;
-    visible.insert(visible.begin() + at, recordAt);
+    rows.insertAt(at, Record{});
     emit q->rowInserted(at);
     setState(DatasetState::Insert);
     eof = bof = false;
@@ -824,15 +805,15 @@ void Query::Post()
         BeforePost(*this);
     d->checkRequired();
     const DatasetState from = d->state;
-    const int recIndex = d->visible[size_t(d->cur)];
+    const int recIndex = d->rows.recordOfRow(d->cur);
     RowData posted = d->layout.packValues(d->edit);
 
     if (!d->cached) {
         // Written at once; the dataset leaves edit only when the server took the row.
-        Record &rec = d->records[size_t(recIndex)];
+        Record &rec = d->rows.record(recIndex);
         const std::vector<QVariant> old = from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
         const std::vector<QVariant> after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
-        d->records[size_t(recIndex)].data = d->layout.packValues(after);
+        d->rows.record(recIndex).data = d->layout.packValues(after);
         d->edit.clear();
         d->modified = false;
         d->setState(DatasetState::Browse);
@@ -845,7 +826,7 @@ void Query::Post()
 
     // Cached: the change waits in the dataset. AfterPost usually applies it; when the
     // server refuses it there, the row goes back to the edit or insert it came from.
-    Record &rec = d->records[size_t(recIndex)];
+    Record &rec = d->rows.record(recIndex);
     Record backup{rec.data ? d->layout.copy(rec.data.get()) : nullptr,
                   rec.original ? d->layout.copy(rec.original.get()) : nullptr, rec.status};
     if (from == DatasetState::Insert) {
@@ -868,14 +849,13 @@ void Query::Post()
             AfterPost(*this);
     } catch (...) {
         if (d->applyGeneration == generation && d->state == DatasetState::Browse
-            && recIndex < int(d->records.size())) {
-            Record &r = d->records[size_t(recIndex)];
+            && recIndex < d->rows.recordCount()) {
+            Record &r = d->rows.record(recIndex);
             r.data = std::move(backup.data);
             r.original = std::move(backup.original);
             r.status = backup.status;
-            const auto it = std::find(d->visible.begin(), d->visible.end(), recIndex);
-            if (it != d->visible.end())
-                d->setCurrent(int(it - d->visible.begin()));
+            if (const int row = d->rows.rowOfRecord(recIndex); row >= 0)
+                d->setCurrent(row);
             d->edit = std::move(typed);
             d->modified = wasModified;
             d->setState(from);
@@ -897,18 +877,13 @@ void Query::Cancel()
     d->modified = false;
     if (from == DatasetState::Insert) {
         const int at = d->cur;
-        const int recIndex = d->visible[size_t(at)];
-        d->records.erase(d->records.begin() + recIndex);
-        d->visible.erase(d->visible.begin() + at);
-        for (int &v : d->visible)
-            if (v > recIndex)
-                --v;
+        d->rows.takeAt(at);
         d->setState(DatasetState::Browse);
         emit rowRemoved(at);
         d->cur = -1;
         const int back = std::min(d->returnTo, RecordCount() - 1);
-        d->eof = d->visible.empty();
-        d->bof = d->visible.empty();
+        d->eof = d->rows.rowCount() == 0;
+        d->bof = d->rows.rowCount() == 0;
         if (back >= 0)
             d->setCurrent(back);
         else
@@ -936,28 +911,20 @@ void Query::Delete()
     if (BeforeDelete)
         BeforeDelete(*this);
     const int at = d->cur;
-    const int recIndex = d->visible[size_t(at)];
-    Record &rec = d->records[size_t(recIndex)];
-    if (!d->cached) {
-        d->writeChange(DeleteRow, d->nulls(), d->layout.values(rec.data.get()));
-    }
-    Record removed = std::move(rec);
-    d->records.erase(d->records.begin() + recIndex);
-    d->visible.erase(d->visible.begin() + at);
-    for (int &v : d->visible)
-        if (v > recIndex)
-            --v;
+    if (!d->cached)
+        d->writeChange(DeleteRow, d->nulls(), d->layout.values(d->rows.row(at).data.get()));
+    Record removed = d->rows.takeAt(at);
     bool queued = false;
     if (d->cached && removed.status != UpdateStatus::Inserted) {
         const char *old = removed.original ? removed.original.get() : removed.data.get();
-        d->deleted.push_back(Record{d->layout.copy(old), {}, UpdateStatus::Deleted});
+        d->rows.deleted().push_back(Record{d->layout.copy(old), {}, UpdateStatus::Deleted});
         queued = true;
     }
     emit rowRemoved(at);
     d->cur = -1;
-    d->eof = d->visible.empty();
-    d->bof = d->visible.empty();
-    if (!d->visible.empty())
+    d->eof = d->rows.rowCount() == 0;
+    d->bof = d->rows.rowCount() == 0;
+    if (!d->rows.rowCount() == 0)
         d->setCurrent(std::min(at, RecordCount() - 1));
     else
         emit currentChanged(0);
@@ -968,15 +935,10 @@ void Query::Delete()
     } catch (...) {
         // The server refused the delete: the row comes back where it was.
         if (d->cached && d->applyGeneration == generation && d->state == DatasetState::Browse) {
-            if (queued && !d->deleted.empty())
-                d->deleted.pop_back();
-            const int recAt = std::min(recIndex, int(d->records.size()));
-            d->records.insert(d->records.begin() + recAt, std::move(removed));
-            for (int &v : d->visible)
-                if (v >= recAt)
-                    ++v;
+            if (queued && !d->rows.deleted().empty())
+                d->rows.deleted().pop_back();
             const int visAt = std::min(at, RecordCount());
-            d->visible.insert(d->visible.begin() + visAt, recAt);
+            d->rows.insertAt(visAt, std::move(removed));
             emit rowInserted(visAt);
             d->eof = d->bof = false;
             d->cur = -1;
@@ -1013,10 +975,7 @@ UpdateSql *Query::UpdateObject() const { return d->update; }
 
 bool Query::UpdatesPending() const
 {
-    if (!d->deleted.empty())
-        return true;
-    return std::any_of(d->records.begin(), d->records.end(),
-                       [](const Record &r) { return r.status != UpdateStatus::Unmodified; });
+    return d->rows.pending();
 }
 
 void Query::ApplyUpdates()
@@ -1028,8 +987,9 @@ void Query::ApplyUpdates()
     Transaction &t = d->activeTransaction();
     // All or nothing: with several changes, a savepoint lets a refused row undo the rows
     // written before it (one statement alone is atomic already).
-    const size_t pending = d->deleted.size()
-                           + size_t(std::count_if(d->records.begin(), d->records.end(), [](const Record &r) {
+    const std::vector<Record> &records = d->rows.records();
+    const size_t pending = d->rows.deleted().size()
+                           + size_t(std::count_if(records.begin(), records.end(), [](const Record &r) {
                                  return r.status != UpdateStatus::Unmodified && r.data;
                              }));
     const bool savepoint = pending > 1;
@@ -1037,10 +997,10 @@ void Query::ApplyUpdates()
         t.Execute(QStringLiteral("SAVEPOINT ZDB_APPLY_UPDATES"));
     std::vector<std::pair<size_t, std::vector<QVariant>>> written;
     try {
-        for (const Record &r : d->deleted)
+        for (const Record &r : d->rows.deleted())
             d->writeChange(DeleteRow, d->nulls(), d->layout.values(r.data.get()));
-        for (size_t i = 0; i < d->records.size(); ++i) {
-            const Record &r = d->records[i];
+        for (size_t i = 0; i < records.size(); ++i) {
+            const Record &r = records[i];
             if (r.status == UpdateStatus::Unmodified || !r.data)
                 continue;
             const std::vector<QVariant> now = d->layout.values(r.data.get());
@@ -1060,15 +1020,14 @@ void Query::ApplyUpdates()
         }
         throw;
     }
-    d->deleted.clear();
+    d->rows.deleted().clear();
     for (auto &[index, values] : written) {
-        Record &r = d->records[index];
+        Record &r = d->rows.record(int(index));
         r.data = d->layout.packValues(values);
         r.original.reset();
         r.status = UpdateStatus::Unmodified;
-        const auto it = std::find(d->visible.begin(), d->visible.end(), int(index));
-        if (it != d->visible.end())
-            emit rowChanged(int(it - d->visible.begin()));
+        if (const int row = d->rows.rowOfRecord(int(index)); row >= 0)
+            emit rowChanged(row);
     }
     ++d->applyGeneration;
     emit dataChanged(nullptr);
@@ -1079,9 +1038,9 @@ void Query::CancelUpdates()
     if (!Active())
         return;
     Cancel();
-    d->deleted.clear();
+    d->rows.deleted().clear();
     std::vector<Record> kept;
-    for (Record &r : d->records) {
+    for (Record &r : d->rows.records()) {
         if (r.status == UpdateStatus::Inserted)
             continue;
         if (r.status == UpdateStatus::Modified) {
@@ -1090,7 +1049,7 @@ void Query::CancelUpdates()
         }
         kept.push_back(std::move(r));
     }
-    d->records = std::move(kept);
+    d->rows.records() = std::move(kept);
     d->rebuildVisible();
 }
 
