@@ -81,7 +81,6 @@ private:
     int m_size;
     int m_scale;
     int m_index = -1;
-    int m_column = -1; // column of the current result, -1 when closed
     bool m_required = false;
     bool m_currency = false;
     bool m_readOnly = false;

@@ -26,7 +26,6 @@ using detail::RowData;
 
 namespace {
 
-
 QString trimTrailingBlanks(const QString &s)
 {
     qsizetype n = s.size();
@@ -282,7 +281,6 @@ struct Query::Private {
                 throw DataError(QStringLiteral("A consulta %1 não pôde ser aberta: o campo %2 (%3) não está no resultado.")
                                     .arg(name(), f.FieldName(), f.DisplayLabel()));
             f.m_index = int(i);
-            f.m_column = c;
             columnOfSlot.push_back(c);
         }
         layout.build(cols, columnOfSlot);
@@ -526,8 +524,6 @@ void Query::Close()
     d->cur = -1;
     d->eof = d->bof = true;
     d->allFetched = true;
-    for (auto &f : d->fields)
-        f->m_column = -1;
     d->setState(DatasetState::Inactive);
     emit closed();
     if (AfterClose)
