@@ -89,7 +89,8 @@ void TestDbCore::executeProcedureReturnsItsOutput()
 {
     DbTestFixture f(schema);
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT Y FROM DOBRO(?)"), {21}).value(0).toInt(), 42);
-    f.tr.Execute(QStringLiteral("EXECUTE PROCEDURE GRAVA(?, ?)"), {7, QStringLiteral("Sete")});
+    f.tr.Execute(QStringLiteral("EXECUTE PROCEDURE GRAVA(?, ?);"), {7, QStringLiteral("Sete")});
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT * FROM DOBRO(?);"), {4}).value(0).toInt(), 8);
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA WHERE COD = 7")).value(0).toString(),
              QStringLiteral("Sete"));
 }
