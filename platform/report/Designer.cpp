@@ -136,6 +136,9 @@ Designer::Designer(Report &report, QWidget *parent) : QDialog(parent), m_report(
     bandMenu->addSeparator();
     bandMenu->addAction(QStringLiteral("Novo grupo..."), this, [this] { addGroup(); });
     bandMenu->addAction(QStringLiteral("Remover grupo da banda selecionada"), this, [this] { removeGroup(); });
+    bandMenu->addSeparator();
+    bandMenu->addAction(QStringLiteral("Cabeçalho e rodapé do sub-relatório selecionado"), this,
+                        [this] { toggleSubReportBands(); });
     bandButton->setMenu(bandMenu);
     tools->addWidget(bandButton);
 
@@ -239,6 +242,8 @@ void Designer::buildProperties(QWidget *panel)
     bandForm->addRow(m_bandFirstPage);
     bandForm->addRow(m_bandStretch);
     bandForm->addRow(m_bandVisible);
+    m_groupNewPage = named(new QCheckBox(QStringLiteral("Grupo começa nova página"), bandBox), "CbNovaPagina");
+    bandForm->addRow(m_groupNewPage);
     layout->addWidget(bandBox);
 
     auto *box = new QGroupBox(QStringLiteral("Componente"), panel);
@@ -326,7 +331,7 @@ void Designer::buildProperties(QWidget *panel)
     connect(m_field, &QComboBox::currentTextChanged, this, apply);
     connect(m_font, &QFontComboBox::currentFontChanged, this, apply);
     for (QCheckBox *c : {m_bold, m_italic, m_border, m_stretch, m_hideEmpty, m_vertical, m_bandFirstPage, m_bandStretch,
-                         m_bandVisible})
+                         m_bandVisible, m_groupNewPage})
         connect(c, &QCheckBox::toggled, this, apply);
     connect(m_color, &QPushButton::clicked, this, [this] {
         if (Component *c = m_canvas->current()) {
@@ -369,6 +374,38 @@ double Designer::unitMm() const
     return 1.0;
 }
 
+Group *Designer::groupOf(const Band *band)
+{
+    if (!band || (band->kind != BandKind::GroupHeader && band->kind != BandKind::GroupFooter))
+        return nullptr;
+    for (Group &g : m_t.groups)
+        if (g.name == band->group)
+            return &g;
+    return nullptr;
+}
+
+void Designer::toggleSubReportBands()
+{
+    Component *c = m_canvas->current();
+    if (!c || c->kind != ComponentKind::SubReport) {
+        QMessageBox::information(this, windowTitle(), QStringLiteral("Selecione um sub-relatório."));
+        return;
+    }
+    const bool has = std::any_of(c->bands.begin(), c->bands.end(), [](const Band &b) { return b.kind == BandKind::Title; });
+    if (has) {
+        std::erase_if(c->bands, [](const Band &b) { return b.kind == BandKind::Title || b.kind == BandKind::Summary; });
+    } else {
+        for (BandKind k : {BandKind::Title, BandKind::Summary}) {
+            Band b;
+            b.kind = k;
+            b.height = 6;
+            c->bands.push_back(b);
+        }
+    }
+    m_canvas->select(-1, -1);
+    changed();
+}
+
 void Designer::selectionChanged()
 {
     m_loadingProps = true;
@@ -384,6 +421,9 @@ void Designer::selectionChanged()
     m_bandFirstPage->setEnabled(band && (band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter));
     m_bandStretch->setEnabled(band);
     m_bandVisible->setEnabled(band);
+    Group *group = groupOf(band);
+    m_groupNewPage->setEnabled(group);
+    m_groupNewPage->setChecked(group && group->newPage);
     if (band) {
         m_bandHeight->setValue(band->height / unitMm());
         m_bandFirstPage->setChecked(band->printOnFirstPage);
@@ -454,6 +494,8 @@ void Designer::applyProperties()
         band->printOnFirstPage = m_bandFirstPage->isChecked();
         band->stretch = m_bandStretch->isChecked();
         band->visible = m_bandVisible->isChecked();
+        if (Group *group = groupOf(band))
+            group->newPage = m_groupNewPage->isChecked();
     }
     if (Component *c = m_canvas->current()) {
         c->name = m_name->text();

@@ -61,6 +61,8 @@ private:
     void addGroup();
     void removeGroup();
     void fillTree();
+    Group *groupOf(const Band *band);
+    void toggleSubReportBands();
     double unitMm() const;   // millimetres in one unit of the page setup
 
     Report &m_report;
@@ -82,7 +84,7 @@ private:
     QPushButton *m_color, *m_image;
     // band editors
     QDoubleSpinBox *m_bandHeight;
-    QCheckBox *m_bandFirstPage, *m_bandStretch, *m_bandVisible;
+    QCheckBox *m_bandFirstPage, *m_bandStretch, *m_bandVisible, *m_groupNewPage;
 };
 
 } // namespace zrep
