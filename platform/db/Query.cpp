@@ -278,8 +278,10 @@ struct Query::Private {
             Field &f = *fields[i];
             const int c = columnOf(f.FieldName());
             if (c < 0)
-                throw DataError(QStringLiteral("A consulta %1 não pôde ser aberta: o campo %2 (%3) não está no resultado.")
-                                    .arg(name(), f.FieldName(), f.DisplayLabel()));
+                throw DataError(QStringLiteral("A consulta %1 não pôde ser aberta: o campo %2%3 não está no resultado.")
+                                    .arg(name(), f.FieldName(),
+                                         f.DisplayLabel() == f.FieldName() ? QString()
+                                                                           : QStringLiteral(" (\"%1\")").arg(f.DisplayLabel())));
             f.m_index = int(i);
             columnOfSlot.push_back(c);
         }
