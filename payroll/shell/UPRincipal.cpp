@@ -1,6 +1,12 @@
 #include "payroll/shell/UPRincipal.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/registries/UPesqCargos.h"
+#include "payroll/registries/UPesqDepartamentos.h"
+#include "payroll/registries/UPesqFuncionario.h"
+#include "payroll/registries/UPesqTipoMov.h"
+#include "payroll/movements/UCalcSalario.h"
+#include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/shell/Recursos.h"
 #include "ui_UPRincipal.h"
 
@@ -24,8 +30,13 @@ TFPRincipal::~TFPRincipal() {
 void TFPRincipal::LigaTelas() {
   // Screens not built yet (search lists, pay calculation, report screens) are connected
   // here as they arrive; "Recibo de Pagamento Salarial" and "Configurações" open nothing.
+  connect(ui->MnFuncionarios, &QAction::triggered, this, [] { (new TFPesqFuncionario())->ShowModal(); });
+  connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
+  connect(ui->MnDepartamentos, &QAction::triggered, this, [] { (new TFPesqDepartamentos())->ShowModal(); });
+  connect(ui->MnTipos, &QAction::triggered, this, [] { (new TFPesqTipoMov())->ShowModal(); });
   connect(ui->MnAcrescimos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("A")); });
   connect(ui->MnDescontos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("D")); });
+  connect(ui->MnCalcularPagamento, &QAction::triggered, this, [] { (new TFCalcSalario)->ShowModal(); });
 
   LigaAtalho(ui->ImFuncionarios, ui->LbFuncionarios, ui->MnFuncionarios);
   LigaAtalho(ui->ImAcrescimos, ui->LbAcrescimos, ui->MnAcrescimos);
@@ -57,4 +68,5 @@ void TFPRincipal::NovoMovimento(const QString &Tipo) {
   Dm->AbreQuery(Dm->QMovFuncionarios, false);
   Dm->QMovFuncionarios.Append();
   Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+  (new TFMovFuncionarioSimples)->ShowModal();
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The selects of the search lists and of the employee locator over a shared dataset.
+
+#include <QString>
+
+namespace zdb {
+class Query;
+}
+
+// The longest text a search box takes.
+constexpr int TamanhoMaximoPesquisa = 200;
+
+// Reopens `dataset` on the rows of `tabela` whose `coluna`, upper-cased by the server, begins
+// with `texto` upper-cased by the server, ordered by `coluna`. The text goes to the server as
+// a parameter: "%" and "_" in it act as wildcards, any other character (a quote included)
+// stands for itself. `condicao` is a further fixed condition (e.g. "STATUS = 'A'") or empty.
+void PesquisaPorInicio(zdb::Query &dataset, const QString &tabela, const QString &coluna,
+                       const QString &texto, const QString &condicao = QString());
+
+// Reopens `dataset` on every row of `tabela` ordered by `coluna`.
+void ListaCompleta(zdb::Query &dataset, const QString &tabela, const QString &coluna);

@@ -1,0 +1,10 @@
+#pragma once
+// TFCargos: the record screen of a position.
+
+#include "payroll/registries/UCadastroSimples.h"
+
+class TFCargos : public TFCadastroSimples {
+  Q_OBJECT
+public:
+  explicit TFCargos(QWidget *parent = nullptr);
+};

@@ -1,0 +1,10 @@
+#pragma once
+// TFDepartamentos: the record screen of a department.
+
+#include "payroll/registries/UCadastroSimples.h"
+
+class TFDepartamentos : public TFCadastroSimples {
+  Q_OBJECT
+public:
+  explicit TFDepartamentos(QWidget *parent = nullptr);
+};

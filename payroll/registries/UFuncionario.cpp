@@ -1,0 +1,95 @@
+#include "payroll/registries/UFuncionario.h"
+
+#include "payroll/data/UDm.h"
+#include "payroll/registries/ElementosTela.h"
+#include "ui_UFuncionario.h"
+
+#include <QApplication>
+
+TFFuncionario::TFFuncionario(QWidget *parent)
+    : zforms::Form(parent), ui(new Ui::TFFuncionario), edicao_(Dm->QFuncionarios, Dm->Ts) {
+  ui->setupUi(this);
+  setObjectName(QStringLiteral("FFuncionario"));
+  SetBorderless(true);
+  SetCentred(true);
+  setAutoFillBackground(true);
+  setPalette(QPalette(Qt::white));
+  setFixedSize(446, 450);
+  auto *faixa = new TFaixaTitulo(QStringLiteral("Funcionários"), {}, this);
+  faixa->setGeometry(0, 0, width(), 30);
+
+  const QList<QWidget *> campos{
+      ui->EdNome,  ui->DBEdit2,  ui->DBEdit3,  ui->DBEdit4,  ui->DBEdit5,
+      ui->DBLookupComboBox1, ui->DBEdit6, ui->DBEdit7, ui->DBEdit8, ui->DBEdit9,
+      ui->DBEdit10, ui->DBEdit11, ui->DBEdit12, ui->DBEdit13, ui->DBComboBox1,
+      ui->DBLookupComboBox2, ui->DBLookupComboBox3, ui->DBLookupComboBox4, ui->DBLookupComboBox5};
+  for (zdbctl::DBEdit *e : {ui->EdNome, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5,
+                            ui->DBEdit6, ui->DBEdit7, ui->DBEdit8, ui->DBEdit9, ui->DBEdit10,
+                            ui->DBEdit11, ui->DBEdit12, ui->DBEdit13})
+    e->setDataSource(&Dm->DsFuncionarios);
+  ui->DBComboBox1->setDataSource(&Dm->DsFuncionarios);
+  const std::pair<zdbctl::DBLookupComboBox *, zdb::DataSource *> listas[] = {
+      {ui->DBLookupComboBox1, &Dm->DsCidades},
+      {ui->DBLookupComboBox2, &Dm->DsDepartamentos},
+      {ui->DBLookupComboBox3, &Dm->DsCargos},
+      {ui->DBLookupComboBox4, &Dm->DsCargos},
+      {ui->DBLookupComboBox5, &Dm->DsFiliais}};
+  for (const auto &[combo, lista] : listas) {
+    combo->setDataSource(&Dm->DsFuncionarios);
+    combo->setListSource(lista);
+  }
+  for (QWidget *c : campos)
+    AoDigitar(c, [this](QChar &k) { CampoKeyPress(k); });
+
+  ConfiguraBotoes();
+  connect(ui->BtnGravar, &QPushButton::clicked, this, &TFFuncionario::BtnGravarClick);
+  connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFFuncionario::BtnCancelarClick);
+}
+
+TFFuncionario::~TFFuncionario() { delete ui; }
+
+void TFFuncionario::ConfiguraBotoes() {
+  const std::pair<TBtnMetal *, QStyle::StandardPixmap> botoes[] = {
+      {ui->BtnGravar, QStyle::SP_DialogSaveButton}, {ui->BtnCancelar, QStyle::SP_DialogCancelButton}};
+  for (const auto &[b, figura] : botoes) {
+    b->setPrimeiraCor(Qt::white);
+    b->setUltimaCor(CorFaixaClara());
+    b->setCores(25);
+    b->setDirecao(TBtnMetal::DiTopoBaixo);
+    b->setLarguraDaBorda(1);
+    b->setCorFocado(QColor(0, 0, 128));
+    b->setCorDesFocado(Qt::black);
+    b->setCorMouseOver(QColor(0, 128, 255));
+    b->setFocoPontilhado(true);
+    b->setSpacing(3);
+    b->setGlyph(style()->standardIcon(figura).pixmap(16, 16));
+  }
+}
+
+void TFFuncionario::FormShow() { ui->EdNome->setFocus(); }
+
+void TFFuncionario::CampoKeyPress(QChar &Key) {
+  if (Key != QLatin1Char('\r'))
+    return;
+  Key = QChar();
+  focusNextChild();
+}
+
+void TFFuncionario::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
+  if (Key == Qt::Key_F6)
+    ui->BtnGravar->click();
+  else if (Key == Qt::Key_F7)
+    ui->BtnCancelar->click();
+}
+
+void TFFuncionario::BtnGravarClick() {
+  edicao_.Grava();
+  Close();
+}
+
+void TFFuncionario::BtnCancelarClick() {
+  edicao_.Cancela();
+  Close();
+}
+
+bool TFFuncionario::FormCloseQuery() { return edicao_.PodeFechar(); }

@@ -1,0 +1,34 @@
+#pragma once
+// TFLocFunc: the employee locator. Created once at start-up and shown modally by the screens
+// that need an employee: it lists the active employees whose name begins with the typed
+// text and hands the choice back as the current row of Dm->QFuncionarios (modal result OK;
+// Esc gives Cancel). It never restores the select it put in the shared dataset.
+
+#include "platform/forms/Form.h"
+
+class QLineEdit;
+namespace zdbctl {
+class DBGrid;
+}
+
+class TFLocFunc : public zforms::Form {
+  Q_OBJECT
+public:
+  explicit TFLocFunc(QWidget *parent = nullptr);
+  ~TFLocFunc() override;
+
+  void EdPesquisaKeyPress(QChar &Key);
+  void GRidKeyPress();
+  void GRidDblClick();
+
+  QLineEdit *EdPesquisa;
+  zdbctl::DBGrid *GRid;
+
+protected:
+  void FormShow() override;
+  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+  void FormKeyPress(QChar &Key) override;
+};
+
+// The program's one locator.
+extern TFLocFunc *FLocFunc;

@@ -1,0 +1,10 @@
+#pragma once
+// TFPesqCargos: the search list of positions.
+
+#include "payroll/registries/UPesquisa.h"
+
+class TFPesqCargos : public TFPesquisa {
+  Q_OBJECT
+public:
+  explicit TFPesqCargos(QWidget *parent = nullptr);
+};

@@ -1,0 +1,44 @@
+#include "payroll/registries/UTipoMov.h"
+
+#include "payroll/data/UDm.h"
+#include "platform/dbcontrols/DBCheckBox.h"
+#include "platform/dbcontrols/DBEdit.h"
+#include "platform/dbcontrols/DBRadioGroup.h"
+
+TFTipoMov::TFTipoMov(QWidget *parent)
+    : TFCadastroSimples({QStringLiteral("Tipos Mov."), &Dm->QTipoMovFunc, &Dm->DsTipoMovFunc,
+                         {313, 155}, true},
+                        parent) {
+  setObjectName(QStringLiteral("FTipoMov"));
+  const auto grupo = [this](const char *nome, const QString &titulo, const QStringList &itens,
+                            const QStringList &valores, const char *campo, QRect onde) {
+    auto *g = new zdbctl::DBRadioGroup(this);
+    g->setObjectName(QString::fromLatin1(nome));
+    g->setTitle(titulo);
+    g->setColumns(2);
+    g->setItems(itens);
+    g->setValues(valores);
+    g->setDataSource(Fonte());
+    g->setDataField(QString::fromLatin1(campo));
+    g->setGeometry(onde);
+    return g;
+  };
+  DBRadioGroup1 = grupo("DBRadioGroup1", QStringLiteral("Tipo"),
+                        {QStringLiteral("Acréscimo"), QStringLiteral("Desconto")},
+                        {QStringLiteral("A"), QStringLiteral("D")}, "ACRESDESC", {8, 68, 170, 42});
+  DBRadioGroup2 = grupo("DBRadioGroup2", QStringLiteral("Calcular em"),
+                        {QStringLiteral("%"), QStringLiteral("$")},
+                        {QStringLiteral("%"), QStringLiteral("$")}, "TIPO", {186, 68, 119, 42});
+  DBCheckBox1 = new zdbctl::DBCheckBox(this);
+  DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
+  DBCheckBox1->setText(QStringLiteral("Em Folha"));
+  DBCheckBox1->setValueChecked(QStringLiteral("S"));
+  DBCheckBox1->setValueUnchecked(QStringLiteral("N"));
+  DBCheckBox1->setDataSource(Fonte());
+  DBCheckBox1->setDataField(QStringLiteral("FOLHA"));
+  DBCheckBox1->setGeometry(8, 122, 100, 22);
+  // Tab order: description, kind, calculation mode, "Em Folha".
+  setTabOrder(EdNome, DBRadioGroup1);
+  setTabOrder(DBRadioGroup1, DBRadioGroup2);
+  setTabOrder(DBRadioGroup2, DBCheckBox1);
+}
