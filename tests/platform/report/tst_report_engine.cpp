@@ -191,6 +191,7 @@ private slots:
     void calcFunctions();
     void groupOnNewPage();
     void picturesAndHiddenEmptyTexts();
+    void nestedSubReports();
     void printerOutputGoesToPdfFromEnvironment();
 };
 
@@ -608,6 +609,37 @@ void TestReportEngine::picturesAndHiddenEmptyTexts()
     }
     QCOMPARE(pictures, 3);   // the field's picture once, the embedded one on both rows
     QCOMPARE(texts, 1);      // the empty remark is not printed, not even its frame
+}
+
+void TestReportEngine::nestedSubReports()
+{
+    MemoryPipeline a(QStringLiteral("A"), {QStringLiteral("ID")}, {{1}, {2}});
+    MemoryPipeline b(QStringLiteral("B"), {QStringLiteral("A"), QStringLiteral("ID")}, {{1, 11}, {1, 12}, {2, 21}});
+    MemoryPipeline c(QStringLiteral("C"), {QStringLiteral("B"), QStringLiteral("ID")}, {{11, 111}, {12, 121}, {12, 122}, {21, 211}});
+    b.setMasterLink(&a, QStringLiteral("ID"), QStringLiteral("A"));
+    c.setMasterLink(&b, QStringLiteral("ID"), QStringLiteral("B"));
+    Component inner = comp(ComponentKind::SubReport, 10, 5, 100, 5);
+    inner.pipeline = QStringLiteral("C");
+    inner.bands.push_back(band(BandKind::Detail, 5, {dataText(QStringLiteral("C"), QStringLiteral("ID"), 0, 0)}));
+    Component outer = comp(ComponentKind::SubReport, 10, 5, 150, 5);
+    outer.pipeline = QStringLiteral("B");
+    outer.bands.push_back(band(BandKind::Detail, 10, {dataText(QStringLiteral("B"), QStringLiteral("ID"), 0, 0), inner}));
+    Template t;
+    t.mainPipeline = QStringLiteral("A");
+    t.bands.push_back(band(BandKind::Detail, 10, {dataText({}, QStringLiteral("ID"), 0, 0), outer}));
+    GenerateContext ctx;
+    ctx.pipelines = {&a, &b, &c};
+    QStringList order;
+    QList<double> lefts;
+    const Document doc = generate(t, ctx);
+    for (const DrawCmd &cmd : doc.pages[0].cmds) {
+        order << cmd.text;
+        lefts << cmd.box.left();
+    }
+    QCOMPARE(order.join(u' '), QStringLiteral("1 11 111 12 121 122 2 21 211"));
+    // each level is indented by its sub-report's left
+    QCOMPARE(lefts[1] - lefts[0], 10.0);
+    QCOMPARE(lefts[2] - lefts[1], 10.0);
 }
 
 void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
