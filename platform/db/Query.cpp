@@ -732,7 +732,7 @@ bool Query::IsEmpty() const { return d->rows.rowCount() == 0; }
 
 QVariant Query::RowValue(int row, const Field *field) const
 {
-    if (!field || row < 0 || row >= RecordCount())
+    if (!field || field->DataSet() != this || row < 0 || row >= RecordCount())
         return {};
     if (row == d->cur && d->editing())
         return d->edit[size_t(field->m_index)];
