@@ -869,6 +869,7 @@ namespace SPACRESDESCFUNC {
 inline constexpr const char *Name = "SPACRESDESCFUNC";
 inline constexpr const char *DATAI = "DATAI";
 inline constexpr const char *DATAF = "DATAF";
+inline constexpr const char *CODFUNC = "CODFUNC";
 inline constexpr const char *CODMOVFUNCIONARIO = "CODMOVFUNCIONARIO";
 inline constexpr const char *CODTIPOMOVFUNC = "CODTIPOMOVFUNC";
 inline constexpr const char *DATA = "DATA";
@@ -885,6 +886,7 @@ inline constexpr const char *VALORCALCULADO = "VALORCALCULADO";
 inline constexpr Column Params[] = {
     {DATAI, ColumnType::Date, 0, false},
     {DATAF, ColumnType::Date, 0, false},
+    {CODFUNC, ColumnType::Integer, 0, false}, // optional (NULL: every employee)
 };
 inline constexpr Column Results[] = {
     {CODMOVFUNCIONARIO, ColumnType::Integer, 0, false},
@@ -908,6 +910,7 @@ namespace SPCOMISSAOMOV {
 inline constexpr const char *Name = "SPCOMISSAOMOV";
 inline constexpr const char *DATAI = "DATAI";
 inline constexpr const char *DATAF = "DATAF";
+inline constexpr const char *CODFUNC = "CODFUNC";
 inline constexpr const char *CODMOVIMENTO = "CODMOVIMENTO";
 inline constexpr const char *DATA = "DATA";
 inline constexpr const char *CODFUNCIONARIO = "CODFUNCIONARIO";
@@ -921,6 +924,7 @@ inline constexpr const char *VALORCOMISSAO = "VALORCOMISSAO";
 inline constexpr Column Params[] = {
     {DATAI, ColumnType::Date, 0, false},
     {DATAF, ColumnType::Date, 0, false},
+    {CODFUNC, ColumnType::Integer, 0, false}, // optional (NULL: every employee)
 };
 inline constexpr Column Results[] = {
     {CODMOVIMENTO, ColumnType::Integer, 0, false},

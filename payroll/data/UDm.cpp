@@ -523,9 +523,12 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
     q.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(CodFuncionario);
     q.Open();
   };
+  // The procedures also take the employee, so that they read only that employee's rows.
   const QString restricao = QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO");
-  reabre(QSpMov, {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"), restricao});
-  reabre(QComissaoMov, {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"), restricao});
+  reabre(QSpMov, {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)"),
+                  restricao});
+  reabre(QComissaoMov,
+         {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF, :CODFUNCIONARIO)"), restricao});
   reabre(QTotalMovFunc,
          {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
 }

@@ -1,6 +1,8 @@
 #include "payroll/shell/UInicio.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/movements/UAddMovFunc.h"
+#include "payroll/movements/UAlteraMov.h"
 #include "payroll/shell/QuitWhenShown.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -18,7 +20,9 @@ void CriaJanelas() {
   FPRincipal = new TFPRincipal();
   Dm = new TDm();
   FMensagem = CriaFMensagem();
+  FAddMovFunc = new TFAddMovFunc();
   FLogin = new TFLogin();
+  FAlterarMov = new TFAlterarMov();
 }
 
 // The login is asked for only when the user list holds someone.
@@ -54,6 +58,8 @@ TInicio IniciaPrograma() {
 
 void FinalizaPrograma() {
   delete FLogin;
+  delete FAlterarMov;
+  delete FAddMovFunc;
   delete FPRincipal;
   delete FMensagem;
   FMensagem = nullptr;

@@ -1,0 +1,118 @@
+#include "payroll/movements/UAlteraMov.h"
+
+#include "payroll/data/UDm.h"
+#include "payroll/movements/ColunasMovimento.h"
+#include "platform/dbcontrols/DBEdit.h"
+#include "platform/dbcontrols/FieldLink.h"
+#include "platform/forms/Application.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TFAlterarMov *FAlterarMov = nullptr;
+
+TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
+  setObjectName(QStringLiteral("FAlterarMov"));
+  setWindowTitle(QStringLiteral("Alterar"));
+  setWindowFlag(Qt::Dialog);
+  SetCentred(true);
+  SetDefaultCloseAction(zforms::CloseAction::Hide);
+
+  QMovFuncionarios.setObjectName(QStringLiteral("QMovFuncionarios"));
+  QMovFuncionarios.SetDatabase(&Dm->Db);
+  QMovFuncionarios.SetTransaction(&Dm->Ts);
+  QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
+                           QStringLiteral("WHERE CODMOVFUNCIONARIO=:CODMOVFUNCIONARIO")});
+  DeclaraColunasMovimento(QMovFuncionarios, true);
+  MontaAtualizacaoMovimento(UpMovFuncionarios, true);
+  QMovFuncionarios.SetCachedUpdates(true);
+  QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
+  QMovFuncionarios.SetGenerator(QStringLiteral("CODMOVFUNCIONARIO"),
+                                QStringLiteral("GEN_MOVFUNCIONARIO"), 1);
+  QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
+  QMovFuncionarios.AfterDelete = [](zdb::Query &q) { q.ApplyUpdates(); };
+  DsMovFuncionarios.SetDataSet(&QMovFuncionarios);
+
+  const auto edita = [this](const char *nome, const char *campo) {
+    auto *e = new zdbctl::DBEdit(this);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setDataSource(&DsMovFuncionarios);
+    e->setDataField(QString::fromLatin1(campo));
+    return e;
+  };
+  DBEdit1 = edita("DBEdit1", "DESCRICAO");
+  DBEdit3 = edita("DBEdit3", "DATA");
+  DBEdit2 = edita("DBEdit2", "VALOR");
+  DBEdit2->installEventFilter(this);
+  BitBtn1 = new QPushButton(QStringLiteral("Gravar"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+
+  auto *campos = new QFormLayout;
+  campos->addRow(QStringLiteral("DESCRICAO"), DBEdit1);
+  campos->addRow(QStringLiteral("DATA"), DBEdit3);
+  campos->addRow(QStringLiteral("VALOR"), DBEdit2);
+  auto *botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(BitBtn1);
+  botoes->addWidget(BitBtn2);
+  auto *tudo = new QVBoxLayout(this);
+  tudo->addLayout(campos);
+  tudo->addLayout(botoes);
+  DBEdit1->setMinimumWidth(280);
+
+  setTabOrder(DBEdit1, DBEdit2);
+  setTabOrder(DBEdit2, DBEdit3);
+  setTabOrder(DBEdit3, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TFAlterarMov::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TFAlterarMov::BitBtn2Click);
+}
+
+TFAlterarMov::~TFAlterarMov() {
+  if (FAlterarMov == this)
+    FAlterarMov = nullptr;
+}
+
+void TFAlterarMov::AbreMovimento(int CodMovFuncionario) {
+  QMovFuncionarios.Close();
+  QMovFuncionarios.ParamByName(QStringLiteral("CODMOVFUNCIONARIO")).SetAsInteger(CodMovFuncionario);
+  QMovFuncionarios.Open();
+}
+
+bool TFAlterarMov::eventFilter(QObject *watched, QEvent *event) {
+  // The value takes "," and "." alike as the decimal separator.
+  if (watched == DBEdit2 && event->type() == QEvent::KeyPress) {
+    auto *tecla = static_cast<QKeyEvent *>(event);
+    if (tecla->text() == QLatin1String(".")) {
+      QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, tecla->modifiers(), QStringLiteral(","));
+      QCoreApplication::sendEvent(DBEdit2, &virgula);
+      return true;
+    }
+  }
+  return zforms::Form::eventFilter(watched, event);
+}
+
+void TFAlterarMov::BitBtn1Click() {
+  try {
+    zdbctl::FieldLink::updateRecord(&QMovFuncionarios);
+    if (QMovFuncionarios.State() == zdb::DatasetState::Edit ||
+        QMovFuncionarios.State() == zdb::DatasetState::Insert)
+      QMovFuncionarios.Post();
+    Dm->Ts.EnsureActive();
+  } catch (const std::exception &erro) {
+    zforms::Application::ShowException(erro);
+    return;
+  }
+  SetModalResult(zforms::mrOk);
+}
+
+void TFAlterarMov::BitBtn2Click() {
+  QMovFuncionarios.Cancel();
+  SetModalResult(zforms::mrCancel);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// TFAlterarMov: the dialog "Alterar" that edits the description, date and value of one
+// movement. Created once at start-up and kept until the program ends. The pay calculation
+// screen drives it: AbreMovimento, then ShowModal (edit) or its query's Delete (delete).
+// Its query works in the main transaction Dm->Ts; "Gravar" writes the change at once and
+// leaves the commit to the next commit of that transaction.
+
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/forms/Form.h"
+
+class QPushButton;
+namespace zdbctl {
+class DBEdit;
+}
+
+class TFAlterarMov : public zforms::Form {
+  Q_OBJECT
+public:
+  explicit TFAlterarMov(QWidget *parent = nullptr);
+  ~TFAlterarMov() override;
+
+  // Closes the query, sets its parameter CODMOVFUNCIONARIO and opens it again.
+  void AbreMovimento(int CodMovFuncionario);
+
+  zdb::UpdateSql UpMovFuncionarios;
+  zdb::Query QMovFuncionarios;
+  zdb::DataSource DsMovFuncionarios;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+  zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
+  QPushButton *BitBtn1, *BitBtn2;
+};
+
+extern TFAlterarMov *FAlterarMov;

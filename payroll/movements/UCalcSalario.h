@@ -1,0 +1,64 @@
+#pragma once
+// TFCalcSalario: an employee's pay for a period, as the server procedures compute it: the
+// period's additions and discounts, the commissions and the five totals. The employee is
+// the current row of Dm->QFuncionarios (the locator picks it: on opening, with F3 or its
+// button). Enter in the month or the year fills the period from the fixed month table;
+// Enter in the final date calculates. "Alterar"/"Excluir" on the movement grid edit or
+// delete one movement in the main transaction; "Gravar" commits that transaction,
+// "Cancelar" rolls it back, "Confirmar Pgto" marks the period's movements as paid.
+// The window frees itself on close.
+
+#include "platform/forms/Form.h"
+
+#include <QDate>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class TBtnMetal;
+namespace zdbctl {
+class DBEdit;
+class DBGrid;
+class MaskEdit;
+} // namespace zdbctl
+
+class TFCalcSalario : public zforms::Form {
+  Q_OBJECT
+public:
+  explicit TFCalcSalario(QWidget *parent = nullptr);
+  ~TFCalcSalario() override;
+
+  // The period's fields, which the payment report reads.
+  zdbctl::MaskEdit *EdDataI, *EdDataF;
+
+  // The last day of a month by the fixed table (February: 28).
+  static int UltimoDia(int mes);
+
+protected:
+  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+  void FormShow() override;
+  void FormClose(zforms::CloseAction &action) override;
+
+private:
+  void BtnLocFuncClick();
+  void PreencheDatas();
+  void Calcula();
+  void AlterarClick();
+  void ExcluirClick();
+  void BtnGravarClick();
+  void BtnCancelarClick();
+  void BtnConfPgtoClick();
+  void ReabreMovimentos();
+  // The two dates as typed; throws the conversion error when one is not a date.
+  QDate DataDoCampo(const zdbctl::MaskEdit *campo) const;
+  int FuncionarioAtual() const;
+  // Runs a handler; an error goes to the standard error box and the screen stays as it is.
+  template <typename F> void Protegido(F &&f);
+
+  QComboBox *CbMes;
+  QLineEdit *EdAno;
+  zdbctl::DBEdit *DBEdit6, *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;
+  zdbctl::DBGrid *Grid, *DBGrid1;
+  QAction *Alterar1, *Excluir1;
+  TBtnMetal *BtnLocFunc, *BtnImprimir, *BtnConfPgto, *BtnGravar, *BtnCancelar, *BtnSair;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// TFMovFuncionarioSimples: records one addition or discount against one employee. The
+// opener has appended a row to Dm->QMovFuncionarios and set its TIPO; creating the window
+// closes the shared employee list and runs the employee locator before the window shows.
+// F6 saves, Esc cancels, Enter moves to the next control. The window frees itself on close.
+
+#include "platform/db/Query.h"
+#include "platform/forms/Form.h"
+
+class QLabel;
+class TBtnMetal;
+namespace zdb {
+class Transaction;
+}
+namespace zdbctl {
+class DBComboBox;
+class DBEdit;
+class DBLookupComboBox;
+class DBRadioGroup;
+} // namespace zdbctl
+
+class TFMovFuncionarioSimples : public zforms::Form {
+  Q_OBJECT
+public:
+  explicit TFMovFuncionarioSimples(QWidget *parent = nullptr);
+  ~TFMovFuncionarioSimples() override;
+
+  // The red kind label; the employee list writes "Acréscimo" or "Desconto" into it.
+  QLabel *LbTipo;
+
+  // The description suggestions: every distinct description recorded.
+  zdb::Query QNomes;
+
+protected:
+  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+  void FormShow() override;
+  bool FormCloseQuery() override;
+  void FormClose(zforms::CloseAction &action) override;
+
+private:
+  void BtnLocFuncClick();
+  void BtnGravarClick();
+  void BtnCancelarClick();
+  // Saving and cancelling without closing (the close question uses them too).
+  bool Grava();
+  void Cancela();
+
+  zdb::Query &Movimento;
+  zdb::Transaction &Transacao;
+
+  zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
+  zdbctl::DBLookupComboBox *DBLookupComboBox1;
+  zdbctl::DBComboBox *EdDescricao;
+  zdbctl::DBRadioGroup *DBRadioGroup2;
+  TBtnMetal *BtnLocFunc, *BtnGravar, *BtnCancelar;
+};
