@@ -235,3 +235,16 @@ bool TFMovFuncionarioSimples::FormCloseQuery() {
 void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
   action = zforms::CloseAction::Free;
 }
+
+void NovoMovimentoDoFuncionario(const QString &Tipo) {
+  zdb::Query &movimento = Dm->QMovFuncionarios;
+  const QVariant funcionario = Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()
+                                   ? Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value()
+                                   : QVariant();
+  movimento.Append();
+  movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(funcionario);
+  movimento.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+  auto *janela = new TFMovFuncionarioSimples;
+  janela->LbTipo->setText(Tipo == QLatin1String("A") ? QStringLiteral("Acréscimo") : QStringLiteral("Desconto"));
+  janela->ShowModal();
+}

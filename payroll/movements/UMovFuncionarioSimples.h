@@ -54,3 +54,8 @@ private:
   zdbctl::DBRadioGroup *DBRadioGroup2;
   TBtnMetal *BtnLocFunc, *BtnGravar, *BtnCancelar;
 };
+
+// The employee list's "Acréscimos" ("A") and "Descontos" ("D"): a new movement of that kind
+// for the list's current employee, the kind written into LbTipo, the window shown modally.
+// The type list is left as it is.
+void NovoMovimentoDoFuncionario(const QString &Tipo);

@@ -1,6 +1,8 @@
 #include "payroll/registries/UPesqFuncionario.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/movements/UAddMovFunc.h"
+#include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/registries/ElementosTela.h"
 #include "payroll/registries/UFuncionario.h"
 
@@ -51,6 +53,11 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
   CopiarMovimentao1 = item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
   ImprimirReciboSalarial1 =
       item("ImprimirReciboSalarial1", QStringLiteral("Impressão"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  for (QAction *a : {Dessconto1, Acrescimo1, CopiarMovimentao1})
+    a->setEnabled(true);
+  connect(Dessconto1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });
+  connect(Acrescimo1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("A")); });
+  connect(CopiarMovimentao1, &QAction::triggered, this, [] { (new TFAddMovFunc)->ShowModal(); });
 
   // The record screen's lookups and the movement entry's dataset, complete.
   Dm->AbreQuery(Dm->QDepartamentos, true);

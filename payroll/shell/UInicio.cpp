@@ -3,6 +3,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UAlteraMov.h"
+#include "payroll/registries/ULocFunc.h"
 #include "payroll/shell/QuitWhenShown.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -21,6 +22,7 @@ void CriaJanelas() {
   Dm = new TDm();
   FMensagem = CriaFMensagem();
   FAddMovFunc = new TFAddMovFunc();
+  FLocFunc = new TFLocFunc();
   FLogin = new TFLogin();
   FAlterarMov = new TFAlterarMov();
 }
@@ -59,6 +61,7 @@ TInicio IniciaPrograma() {
 void FinalizaPrograma() {
   delete FLogin;
   delete FAlterarMov;
+  delete FLocFunc;
   delete FAddMovFunc;
   delete FPRincipal;
   delete FMensagem;
