@@ -215,7 +215,7 @@ private:
         pageHasBody = false;
         const Band *header = visibleBand(BandKind::PageHeader);
         if (onThisPage(header))
-            put(buildStatic(*header, 0, header->height, 0, true));
+            put(buildStatic(*header, 0, header->height, 0, true), false);
     }
 
     void finishPage()
@@ -223,7 +223,7 @@ private:
         const Band *footer = visibleBand(BandKind::PageFooter);
         if (onThisPage(footer)) {
             y = t.page.sheetHeight() - t.page.marginBottom - footer->height;
-            put(buildStatic(*footer, 0, footer->height, 0, false));
+            put(buildStatic(*footer, 0, footer->height, 0, false), false);
         }
     }
 
@@ -262,7 +262,8 @@ private:
         place(std::move(b));
     }
 
-    void put(Block b)
+    // `body`: the block is page content (a block too tall for any page then breaks no further)
+    void put(Block b, bool body = true)
     {
         for (const Update &u : b.updates)
             accs[u.calc]->add(u.value, u.calc->calc == CalcKind::Count);
@@ -277,7 +278,7 @@ private:
             deferred.emplace_back(doc.pages.size() - 1, std::move(d));
         }
         y += b.height;
-        pageHasBody = true;
+        pageHasBody = pageHasBody || body;
     }
 
     // ---- the main pipeline ----------------------------------------------------------------

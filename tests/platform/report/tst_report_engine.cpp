@@ -192,6 +192,7 @@ private slots:
     void groupOnNewPage();
     void picturesAndHiddenEmptyTexts();
     void nestedSubReports();
+    void rowTallerThanPageEndsUp();
     void printerOutputGoesToPdfFromEnvironment();
 };
 
@@ -640,6 +641,22 @@ void TestReportEngine::nestedSubReports()
     // each level is indented by its sub-report's left
     QCOMPARE(lefts[1] - lefts[0], 10.0);
     QCOMPARE(lefts[2] - lefts[1], 10.0);
+}
+
+void TestReportEngine::rowTallerThanPageEndsUp()
+{
+    // a detail band taller than the page body prints once a page instead of looping
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")}, {{1}, {2}, {3}});
+    Template t;
+    t.mainPipeline = QStringLiteral("R");
+    t.bands.push_back(band(BandKind::PageHeader, 20, {label(QStringLiteral("CAB"), 0, 0)}));
+    t.bands.push_back(band(BandKind::Detail, 400, {dataText({}, QStringLiteral("V"), 0, 0)}));
+    GenerateContext ctx;
+    ctx.pipelines = {&rows};
+    const Document doc = generate(t, ctx);
+    QCOMPARE(doc.pages.size(), size_t(3));
+    for (const Page &p : doc.pages)
+        QCOMPARE(p.cmds.front().text, QStringLiteral("CAB"));
 }
 
 void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
