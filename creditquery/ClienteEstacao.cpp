@@ -9,6 +9,9 @@
 void LocalizaClienteEstacao(TDm &dm, const QString &enderecoMac, ClienteEstacao &cliente) {
   cliente.CodEmpresa =
       LeVarSisGlobal(*dm.CdsVarSysGlobal, QStringLiteral("EMPRESA-") + enderecoMac);
+  if (cliente.CodEmpresa.isEmpty())
+    throw ErroClienteEstacao("Nenhuma empresa foi informada para esta estação. Os dados do "
+                             "cliente podem ser digitados.");
 
   dm.CdsEmpresa->Close();
   dm.CdsEmpresa->ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(cliente.CodEmpresa);
@@ -16,6 +19,9 @@ void LocalizaClienteEstacao(TDm &dm, const QString &enderecoMac, ClienteEstacao 
 
   cliente.CodCliente =
       LeVarSisEmpresa(*dm.CdsVarSysEmpresa, cliente.CodEmpresa, QStringLiteral("SCPCCLIENTE"));
+  if (cliente.CodCliente.isEmpty())
+    throw ErroClienteEstacao("Nenhum cliente foi informado para consulta nesta empresa. Os "
+                             "dados do cliente podem ser digitados.");
 
   dm.CdsCliente->Close();
   dm.CdsCliente->ParamByName(QStringLiteral("CODCLIENTE")).SetAsString(cliente.CodCliente);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 class TDm;
 
 struct ClienteEstacao {
@@ -15,7 +17,15 @@ struct ClienteEstacao {
   QString RG;
 };
 
+// Nothing was handed over for this workstation (no company) or for its company (no
+// customer); the text is for the user.
+class ErroClienteEstacao : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
 // Runs the lookup with the workstation's adapter address (as LeEnderecoMac gives it). The
 // codes are stored in `cliente` as soon as they are found; the customer fields only once the
-// whole chain has run. Database errors pass through as zdb::Error.
+// whole chain has run. Throws ErroClienteEstacao when a code is not found; database errors
+// pass through as zdb::Error.
 void LocalizaClienteEstacao(TDm &dm, const QString &enderecoMac, ClienteEstacao &cliente);

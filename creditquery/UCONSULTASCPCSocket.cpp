@@ -58,6 +58,17 @@ private:
   int inferior_ = 0;
 };
 
+// The bureau's page. Its console messages are dropped: they would be logged with the page's
+// address, and the address carries the account password.
+class PaginaScpc : public QWebEnginePage {
+public:
+  using QWebEnginePage::QWebEnginePage;
+
+protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,
+                                const QString &) override {}
+};
+
 const char *const TiposConsulta[] = {
     "851-SCPC",           "874-Confira Fone",      "873-Seproc Pessoal",
     "658-Confira Rg",     "899-Consulta integrada", "514-SCPC MIX ",
@@ -113,6 +124,8 @@ TFCONSULTASCPCSocket::TFCONSULTASCPCSocket(TDm &dm, const QStringList &argumento
 
   try {
     LocalizaCliente();
+  } catch (const ErroClienteEstacao &aviso) {
+    zforms::Atencao(QString::fromUtf8(aviso.what()));
   } catch (const std::exception &erro) {
     zforms::Application::ShowException(erro);
   }
@@ -381,7 +394,9 @@ void TFCONSULTASCPCSocket::Navega(const QByteArray &endereco) {
     perfil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     WebBrowser1 = new QWebEngineView(AreaNavegador);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setPage(new QWebEnginePage(perfil_, WebBrowser1));
+    WebBrowser1->setPage(new PaginaScpc(perfil_, WebBrowser1));
+    // No menu offers the page's address (and with it the password) to copy or view.
+    WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
     AreaNavegador->layout()->addWidget(WebBrowser1);
   }
   WebBrowser1->setUrl(QUrl::fromEncoded(endereco, QUrl::StrictMode));

@@ -1,6 +1,7 @@
 #include "tests/creditquery/Xvfb.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QThread>
 
 bool Xvfb::Inicia(int largura, int altura) {
@@ -50,8 +51,10 @@ QString Xvfb::Executa(const QString &programa, const QStringList &argumentos) co
   ambiente.insert(QStringLiteral("DISPLAY"), display_);
   processo.setProcessEnvironment(ambiente);
   processo.start(programa, argumentos);
-  if (!processo.waitForFinished(20000))
+  if (!processo.waitForFinished(20000)) {
     processo.kill();
+    processo.waitForFinished();
+  }
   return QString::fromLocal8Bit(processo.readAllStandardOutput()).trimmed();
 }
 
@@ -75,7 +78,12 @@ void Xvfb::Clica(const QString &janela, int x, int y) const {
            QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-QImage Xvfb::Captura(const QString &janela, const QString &arquivo) const {
+QImage Xvfb::Captura(const QString &titulo, const QString &arquivo) const {
+  // Looked up anew each time: a window that gains an OpenGL child gets a new X window.
+  const QString janela = EsperaJanela(titulo, 5000);
+  if (janela.isEmpty())
+    return QImage();
+  QFile::remove(arquivo);
   Executa(QStringLiteral("import"), {QStringLiteral("-window"), janela, arquivo});
   return QImage(arquivo);
 }

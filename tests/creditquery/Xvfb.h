@@ -21,8 +21,9 @@ public:
   QString EsperaJanela(const QString &titulo, int milissegundos) const;
   // Clicks the left button at a point of the window.
   void Clica(const QString &janela, int x, int y) const;
-  // Saves a screenshot of the window as PNG and returns it (null image when it failed).
-  QImage Captura(const QString &janela, const QString &arquivo) const;
+  // Saves a screenshot of the window with this title as PNG and returns it (null image
+  // when it failed).
+  QImage Captura(const QString &titulo, const QString &arquivo) const;
 
 private:
   QString Executa(const QString &programa, const QStringList &argumentos) const;

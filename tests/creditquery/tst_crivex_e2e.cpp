@@ -86,7 +86,9 @@ private slots:
     fixture.Entrega(fixture.ClienteComPessoa());
 
     QProcess crivex;
-    crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
+    QProcessEnvironment ambiente = xvfb.Ambiente(fixture.Home());
+    ambiente.insert("LC_ALL", "pt_BR.UTF-8"); // dates as a Brazilian workstation shows them
+    crivex.setProcessEnvironment(ambiente);
     crivex.setProcessChannelMode(QProcess::ForwardedChannels);
     crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
     QVERIFY(crivex.waitForStarted());
@@ -95,10 +97,11 @@ private slots:
       crivex.waitForFinished();
     });
 
-    const QString janela = xvfb.EsperaJanela("CONSULTA SCPC", 30000);
+    const QString titulo = QStringLiteral("CONSULTA SCPC");
+    const QString janela = xvfb.EsperaJanela(titulo, 30000);
     QVERIFY2(!janela.isEmpty(), "a janela CONSULTA SCPC não apareceu");
     QTest::qWait(1500);
-    const QImage compacta = xvfb.Captura(janela, CrivexFixture::PastaArtefatos() + "/crivex-compacta.png");
+    const QImage compacta = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-compacta.png");
     QCOMPARE(compacta.size(), QSize(390, 195));
 
     // "Consultar" sits at the bottom right of the panel, left of "Sair".
@@ -112,7 +115,8 @@ private slots:
         "GET /cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
         "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON&HTML_CODIGO=7766&HTML_SENHA=x%26y%3D1"
         "&HTML_CONVERSA=851-SCPC&HTML_NOME=" +
-        fixture.NomeCodificado() + "&HTML_NASC=" + CodificaValorUrl(QLocale::system().toString(QDate(1978, 4, 12), QLocale::ShortFormat)) +
+        fixture.NomeCodificado() + "&HTML_NASC=" + CodificaValorUrl(QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                              .toString(QDate(1978, 4, 12), QLocale::ShortFormat)) +
         "&HTML_CPF=" + fixture.CpfDoCliente() +
         "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
         " HTTP/1.1";
@@ -124,10 +128,21 @@ private slots:
 
     QImage resposta;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (resposta = xvfb.Captura(janela, CrivexFixture::PastaArtefatos() + "/crivex-resposta.png"),
+        (resposta = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta.png"),
          ContaVerde(resposta) > 20000),
         30000);
     QCOMPARE(resposta.width(), 960);
+
+    // A second query keeps the full layout and asks again.
+    const auto consultas = [&] {
+      return std::count_if(scpc.pedidos.cbegin(), scpc.pedidos.cend(),
+                           [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); });
+    };
+    xvfb.Clica(xvfb.EsperaJanela(titulo, 5000), 960 - 162 + 37, resposta.height() - 32 + 12);
+    QTRY_COMPARE_WITH_TIMEOUT(consultas(), 2, 30000);
+    QCOMPARE(scpc.pedidos.last(), esperado);
+    QCOMPARE(xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta-2.png").size(),
+             resposta.size());
   }
 
 private:

@@ -87,6 +87,22 @@ private slots:
     QCOMPARE(janela.Atual().CodCliente, QString::number(cliente));
   }
 
+  // Nothing handed over for this workstation: the window opens with empty fields.
+  void estacaoSemEntrega() {
+    CrivexFixture fixture;
+    QVERIFY(fixture.Prepara());
+    zforms::ScriptedPrompts caixas;
+    TDm dm;
+    QVERIFY(dm.Conecta());
+    TFCONSULTASCPCSocket janela(dm, {"crivex", CrivexFixture::Token()});
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages[0].caption, QString("Atenção"));
+    QVERIFY2(caixas.messages[0].text.startsWith("Nenhuma empresa foi informada para esta estação"),
+             qPrintable(caixas.messages[0].text));
+    QCOMPARE(janela.Nome->text(), QString());
+    QCOMPARE(janela.CPF->text(), QString());
+  }
+
   void nomeGlobalEmOutraCaixa() {
     CrivexFixture fixture;
     QVERIFY(fixture.Prepara());
@@ -97,11 +113,7 @@ private slots:
     TDm dm;
     QVERIFY(dm.Conecta());
     ClienteEstacao achado;
-    try {
-      LocalizaClienteEstacao(dm, MacTeste, achado);
-    } catch (const std::exception &) {
-      // Running on with an empty code may also fail; the fields stay empty either way.
-    }
+    QVERIFY_THROWS_EXCEPTION(ErroClienteEstacao, LocalizaClienteEstacao(dm, MacTeste, achado));
     QCOMPARE(achado.CodEmpresa, QString());
     QCOMPARE(achado.Nome, QString());
   }
@@ -126,10 +138,7 @@ private slots:
     TDm outro;
     QVERIFY(outro.Conecta());
     ClienteEstacao nenhum;
-    try {
-      LocalizaClienteEstacao(outro, MacTeste, nenhum);
-    } catch (const std::exception &) {
-    }
+    QVERIFY_THROWS_EXCEPTION(ErroClienteEstacao, LocalizaClienteEstacao(outro, MacTeste, nenhum));
     QCOMPARE(nenhum.CodEmpresa, QString("1"));
     QCOMPARE(nenhum.CodCliente, QString());
     QCOMPARE(nenhum.Nome, QString());
