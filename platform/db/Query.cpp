@@ -1036,7 +1036,6 @@ void Query::CancelUpdates()
     if (!Active())
         return;
     Cancel();
-    d->rows.deleted().clear();
     std::vector<Record> kept;
     for (Record &r : d->rows.records()) {
         if (r.status == UpdateStatus::Inserted)
@@ -1047,6 +1046,12 @@ void Query::CancelUpdates()
         }
         kept.push_back(std::move(r));
     }
+    // Rows deleted but not yet written come back (at the end).
+    for (Record &r : d->rows.deleted()) {
+        r.status = UpdateStatus::Unmodified;
+        kept.push_back(std::move(r));
+    }
+    d->rows.deleted().clear();
     d->rows.records() = std::move(kept);
     d->rebuildVisible();
 }

@@ -372,6 +372,23 @@ void TestDbQuery::cachedUpdatesWriteThroughUpdateObject()
     ds.q.ApplyUpdates();
     QVERIFY(!ds.q.UpdatesPending());
     f.tr.CommitRetaining();
+
+    // Changes not yet applied can be taken back, a deleted row included.
+    ds.q.First();
+    ds.q.Delete();
+    ds.q.Edit();
+    ds.f("NOME")->SetAsString(QStringLiteral("não gravado"));
+    ds.q.Post();
+    ds.q.Append();
+    ds.q.Post();
+    QCOMPARE(ds.q.RecordCount(), 3);
+    ds.q.CancelUpdates();
+    QVERIFY(!ds.q.UpdatesPending());
+    QCOMPARE(ds.q.RecordCount(), 3);
+    QVERIFY(ds.q.Locate(QStringLiteral("COD"), 3));
+    QVERIFY(ds.q.Locate(QStringLiteral("COD"), 20));
+    QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Bruno Lima"));
+
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT LIST(COD, ',') FROM (SELECT COD FROM FUNC ORDER BY COD)")).toString(),
              QStringLiteral("3,20,%1").arg(newKey));
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT VALOR FROM FUNC WHERE COD = 20")).toDouble(), 99.99);
