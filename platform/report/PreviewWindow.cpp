@@ -87,6 +87,10 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
 
     auto *bar = new QHBoxLayout;
     auto *print = button(this, "BtnImprimir", QStringLiteral("Imprimir"));
+    m_copies = new QSpinBox(this);
+    m_copies->setObjectName(QStringLiteral("EdCopias"));
+    m_copies->setRange(1, 99);
+    m_copies->setPrefix(QStringLiteral("Cópias: "));
     auto *pdf = button(this, "BtnSalvarPdf", QStringLiteral("Salvar PDF"));
     auto *firstB = button(this, "BtnPrimeira", QStringLiteral("|<"), QStringLiteral("Primeira página"));
     auto *prevB = button(this, "BtnAnterior", QStringLiteral("<"), QStringLiteral("Página anterior (PgUp)"));
@@ -108,7 +112,7 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
     m_find->setMaximumWidth(220);
     auto *findB = button(this, "BtnLocalizar", QStringLiteral("Localizar"));
     auto *closeB = button(this, "BtnFechar", QStringLiteral("Fechar"));
-    for (QWidget *w : std::initializer_list<QWidget *>{print, pdf, firstB, prevB, m_pageSpin, m_pageCount, nextB, lastB,
+    for (QWidget *w : std::initializer_list<QWidget *>{print, m_copies, pdf, firstB, prevB, m_pageSpin, m_pageCount, nextB, lastB,
                                                        m_zoomBox, m_find, findB})
         bar->addWidget(w);
     bar->addStretch();
@@ -257,7 +261,7 @@ void PreviewWindow::resizeEvent(QResizeEvent *e)
 void PreviewWindow::printClick()
 {
     try {
-        printDocument(m_doc, m_documentName, 1);
+        printDocument(m_doc, m_documentName, m_copies->value());
     } catch (const std::exception &ex) {
         QMessageBox::critical(this, windowTitle(), QString::fromUtf8(ex.what()));
     }

@@ -46,6 +46,7 @@ private:
     PageView *m_view;
     QScrollArea *m_scroll;
     QSpinBox *m_pageSpin;
+    QSpinBox *m_copies;
     QLabel *m_pageCount;
     QComboBox *m_zoomBox;
     QLineEdit *m_find;
