@@ -671,9 +671,15 @@ void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
     report.addPipeline(&f.mov);
     report.setDevice(Device::Printer);
     report.setDocumentName(QStringLiteral("Zelvora - Imprimir"));
+    report.setCopies(2);
     report.print();
     qunsetenv("ZELVORA_PRINTER_PDF");
-    QVERIFY(pdfText(pdf).contains(QStringLiteral("EMPREGADO 01")));
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QStringLiteral("EMPREGADO 01")));
+    // two copies: every page twice
+    const int pages = int(report.generate().pages.size());
+    QCOMPARE(int(text.split(u'\f', Qt::SkipEmptyParts).size()), 2 * pages);
+    QCOMPARE(text.count(QStringLiteral("EMPREGADO 01")), 2);
 }
 
 QTEST_MAIN(TestReportEngine)
