@@ -110,16 +110,10 @@ void Transaction::databaseGone()
 }
 
 namespace {
-// A failed end leaves the transaction usable, except when the connection is gone.
-template <class End>
-void endTransaction(ITransaction *&handle, End end, Transaction &t)
+// Throws the error of a failed end. The transaction stays usable, except when the
+// connection is gone: then the handle is let go.
+[[noreturn]] void raiseFailedEnd(fb::Status &st, ITransaction *&handle)
 {
-    fb::Status st;
-    end(handle, st);
-    if (!st.failed()) {
-        handle = nullptr;
-        return;
-    }
     try {
         st.raise();
     } catch (const ConnectionLost &) {
@@ -135,7 +129,11 @@ void Transaction::Commit()
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
     emit aboutToEnd();
-    endTransaction(m_handle, [](ITransaction *h, fb::Status &st) { h->commit(&st); }, *this);
+    fb::Status st;
+    m_handle->commit(&st);
+    if (st.failed())
+        raiseFailedEnd(st, m_handle);
+    m_handle = nullptr; // a successful commit released it
     emit committed(false);
 }
 
@@ -144,7 +142,11 @@ void Transaction::Rollback()
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
     emit aboutToEnd();
-    endTransaction(m_handle, [](ITransaction *h, fb::Status &st) { h->rollback(&st); }, *this);
+    fb::Status st;
+    m_handle->rollback(&st);
+    if (st.failed())
+        raiseFailedEnd(st, m_handle);
+    m_handle = nullptr;
     emit rolledBack(false);
 }
 
@@ -154,7 +156,8 @@ void Transaction::CommitRetaining()
         throw DataError(QStringLiteral("A transação não está ativa."));
     fb::Status st;
     m_handle->commitRetaining(&st);
-    st.check();
+    if (st.failed())
+        raiseFailedEnd(st, m_handle);
     emit committed(true);
 }
 
@@ -164,7 +167,8 @@ void Transaction::RollbackRetaining()
         throw DataError(QStringLiteral("A transação não está ativa."));
     fb::Status st;
     m_handle->rollbackRetaining(&st);
-    st.check();
+    if (st.failed())
+        raiseFailedEnd(st, m_handle);
     emit rolledBack(true);
 }
 

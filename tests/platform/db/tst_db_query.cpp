@@ -727,6 +727,9 @@ void TestDbQuery::lostConnectionKeepsTheEdit()
     }
     QCOMPARE(theirs.q.State(), DatasetState::Edit);
     QCOMPARE(theirs.f("NOME")->AsString(), QStringLiteral("Digitado"));
+    // The transaction of a lost connection is let go: nothing pretends it is still there.
+    QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
+    QVERIFY(!otherTr.Active());
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Ana Souza"));
 }
 
