@@ -80,14 +80,27 @@ QVariant Field::convert(const QVariant &value) const
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt: {
-        double d = isText ? parseNumber(value.toString(), &ok) : value.toDouble(&ok);
-        if (!ok || d != std::floor(d) || std::abs(d) > 9.2e18)
-            return refuse();
+        // Exact when the value is an integer already (a double loses digits past 2^53).
+        qint64 n = isText ? value.toString().trimmed().toLongLong(&ok) : 0;
+        if (!isText) {
+            const int id = value.typeId();
+            const bool integral = id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
+                                  || id == QMetaType::ULongLong || id == QMetaType::Short;
+            ok = integral;
+            if (integral)
+                n = value.toLongLong();
+        }
+        if (!ok) {
+            const double d = isText ? parseNumber(value.toString(), &ok) : value.toDouble(&ok);
+            if (!ok || d != std::floor(d) || std::abs(d) > 9.2e18)
+                return refuse();
+            n = qint64(d);
+        }
         if (m_type == FieldType::LargeInt)
-            return qint64(d);
-        if (m_type == FieldType::SmallInt ? std::abs(d) > 32767 : std::abs(d) > 2147483647.0)
+            return n;
+        if (m_type == FieldType::SmallInt ? std::abs(n) > 32767 : std::abs(n) > 2147483647LL)
             return refuse();
-        return int(d);
+        return int(n);
     }
     case FieldType::Numeric:
     case FieldType::Float:
