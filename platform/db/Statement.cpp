@@ -154,7 +154,7 @@ void Statement::bind(const QVariantList &values, ITransaction *tra)
 void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
 {
     // Text values are encoded first: a refused character stops before anything is sent,
-    // and the widths decide whether the text layout must grow.
+    // and the widths decide whether the text parameters must grow.
     std::vector<QByteArray> texts(m_inputs.size());
     bool widen = !m_inUse;
     for (size_t i = 0; i < m_inputs.size(); ++i) {
@@ -175,12 +175,12 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
         for (size_t i = 0; i < m_inputs.size() && !widen; ++i) {
             const Column &c = m_inputs[i];
             if ((c.sqlType == SQL_TEXT || c.sqlType == SQL_VARYING)
-                && texts[i].size() > int(m_inUse->getLength(&st, unsigned(i))))
+                && texts[i].size() > m_sent[i].length)
                 widen = true;
         }
     }
     if (widen) {
-        // Text layout go as VARCHAR wide enough for the value: the server, not the client,
+        // Text parameters go as VARCHAR wide enough for the value: the server, not the client,
         // judges a value too long for its column.
         Ref<IMetadataBuilder> builder(m_inMeta->getBuilder(&st));
         st.check();
@@ -188,7 +188,7 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
             const Column &c = m_inputs[i];
             if (c.sqlType != SQL_TEXT && c.sqlType != SQL_VARYING)
                 continue;
-            const int current = m_inUse ? int(m_inUse->getLength(&st, unsigned(i))) : c.length;
+            const int current = m_inUse ? m_sent[i].length : c.length;
             builder->setType(&st, unsigned(i), SQL_VARYING);
             builder->setLength(&st, unsigned(i),
                                unsigned(std::max<qsizetype>(std::max(current, c.length),
@@ -199,12 +199,13 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
         st.check();
         m_in.resize(int(m_inUse->getMessageLength(&st)));
         st.check();
+        m_sent = describe(m_inUse.get());
     }
-    const std::vector<Column> layout = describe(m_inUse.get());
+    const std::vector<Column> &sent = m_sent;
     unsigned char *buf = reinterpret_cast<unsigned char *>(m_in.data());
     std::memset(buf, 0, size_t(m_in.size()));
-    for (size_t i = 0; i < layout.size(); ++i) {
-        const Column &c = layout[i];
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const Column &c = sent[i];
         const QVariant &v = values[qsizetype(i)];
         qint16 nullFlag = v.isNull() ? -1 : 0;
         std::memcpy(buf + c.nullOffset, &nullFlag, 2);

@@ -71,7 +71,8 @@ private:
     Ref<Firebird::IMessageMetadata> m_inMeta;  // as the server described the parameters
     Ref<Firebird::IMessageMetadata> m_inUse;   // the one sent (text slots may be widened)
     Ref<Firebird::IMessageMetadata> m_outMeta;
-    std::vector<Column> m_inputs;
+    std::vector<Column> m_inputs; // as described by the server
+    std::vector<Column> m_sent;   // as sent (m_inUse)
     std::vector<Column> m_columns;
     QByteArray m_in;
     QByteArray m_out;
