@@ -9,6 +9,7 @@
 #include "creditquery/UVarSis.h"
 #include "platform/forms/Application.h"
 #include "platform/db/Query.h"
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
 
 #include <QComboBox>
@@ -130,7 +131,7 @@ TFCONSULTASCPCSocket::TFCONSULTASCPCSocket(TDm &dm, const QStringList &argumento
     zforms::Application::ShowException(erro);
   }
 
-  conf_ = new TFConf(this);
+  FConf = conf_ = new TFConf(this);
 }
 
 TFCONSULTASCPCSocket::~TFCONSULTASCPCSocket() {
@@ -332,6 +333,7 @@ void TFCONSULTASCPCSocket::TelaCompleta() {
 }
 
 void TFCONSULTASCPCSocket::LocalizaCliente() {
+  zforms::Hourglass ampulheta;
   LocalizaClienteEstacao(dm_, LeEnderecoMac(), atual_);
   Nome->setText(atual_.Nome);
   RG->setText(atual_.RG);
@@ -414,6 +416,7 @@ void TFCONSULTASCPCSocket::SpeedButton1Click() {
 }
 
 void TFCONSULTASCPCSocket::SpeedButton2Click() {
+  zforms::Hourglass ampulheta;
   dm_.CdsEmpresa->Close();
   dm_.CdsEmpresa->ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(atual_.CodEmpresa);
   dm_.AbreCds(dm_.CdsEmpresa);

@@ -51,6 +51,11 @@ TFConf::TFConf(QWidget *parent) : zforms::Form(parent) {
   setTabOrder(BitBtn1, BitBtn2);
 }
 
+TFConf::~TFConf() {
+  if (FConf == this)
+    FConf = nullptr;
+}
+
 void TFConf::FormShow() {
   const CredenciaisScpc credenciais = LeCredenciaisScpc();
   Codigo->setText(credenciais.Codigo);

@@ -10,6 +10,7 @@ class TFConf : public zforms::Form {
   Q_OBJECT
 public:
   explicit TFConf(QWidget *parent = nullptr);
+  ~TFConf() override;
 
   void BitBtn1Click(); // Salvar
   void BitBtn2Click(); // Cancelar

@@ -1,49 +1,52 @@
 #!/usr/bin/env bash
-# Starts crivex on the demo database as the suite's launching program would: a workstation
-# folder with its settings file, the demo database, the hand-over rows for one customer,
-# then crivex with the launch token as its first argument.
+# Starts crivex on the demo database as the suite's launching program would: the hand-over
+# rows for one customer are written for this workstation, then crivex is started with the
+# launch token as its first argument. Same workstation folder and database as
+# scripts/demo.sh (.demo/ in the checkout, or $ZELVORA_DEMO_HOME).
 #
-#   scripts/crivex-demo.sh [--build DIR] [--home DIR] [--customer N] [--url BASE]
-#
-# --build     build folder holding bin/crivex and bin/zelvora-db (default: build)
-# --home      workstation folder (ZELVORA_HOME); default /tmp/crivex-demo. The database is
-#             created there once (HOME/banco/zelvora/dados/zelvora.gdb) and reused.
-# --customer  demo customer to query: 1 and 2 are persons, 3 a company without person data
-# --url       the bureau's web address (section SCPC, key URL) for this workstation
+# Usage: scripts/crivex-demo.sh [--customer N] [--url BASE]
+#   --customer  demo customer to query (default 1): 1 and 2 are persons, 3 is a company
+#               without person data
+#   --url       the bureau's web address for this workstation (section SCPC, key URL),
+#               e.g. http://127.0.0.1:8080 for a stand-in on this computer
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$here/build"
-home="/tmp/crivex-demo"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ZELVORA_BUILD_DIR:-$root/build}"
+home="${ZELVORA_DEMO_HOME:-$root/.demo}"
 customer=1
 url=""
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --build) build="$2"; shift 2 ;;
-    --home) home="$2"; shift 2 ;;
     --customer) customer="$2"; shift 2 ;;
     --url) url="$2"; shift 2 ;;
     *) echo "opção desconhecida: $1" >&2; exit 2 ;;
   esac
 done
-build="$(cd "$build" && pwd)"
-db="$home/banco/zelvora/dados/zelvora.gdb"
-token="$(sed -n 's/^ZELVORA_LAUNCH_TOKEN:[A-Z]*=//p' "$build/CMakeCache.txt")"
 
-export ZELVORA_HOME="$home"
-mkdir -p "$(dirname "$db")"
-if [[ ! -f "$db" ]]; then
-  "$build/bin/zelvora-db" demo "$db"
+"$root/scripts/build.sh"
+
+mkdir -p "$home"
+home="$(cd "$home" && pwd)"
+database="$home/zelvora/dados/zelvora.gdb"
+if [[ ! -f "$database" ]]; then
+  "$build/bin/zelvora-db" demo "$database"
 fi
-"$build/bin/zelvora-db" settings "$home" --dir "$home/banco"
-"$build/bin/zelvora-db" handover "$db" --customer "$customer"
+"$build/bin/zelvora-db" settings "$home" --dir "$home"
+"$build/bin/zelvora-db" handover "$database" --customer "$customer"
+
 if [[ -n "$url" ]]; then
   ini="$home/ZELVORA.Ini"
-  # Section SCPC, key URL: replaced when present, else added.
+  sed -i '/^\[SCPC\]/I,/^\[/{/^URL=/Id}' "$ini"
   if grep -qi '^\[SCPC\]' "$ini"; then
-    sed -i '/^URL=/Id' "$ini"
     sed -i "/^\[SCPC\]/Ia URL=$url" "$ini"
   else
-    printf '[SCPC]\r\nURL=%s\r\n' "$url" >> "$ini"
+    printf '[SCPC]\nURL=%s\n' "$url" >> "$ini"
   fi
 fi
+
+token="$(sed -n 's/^ZELVORA_LAUNCH_TOKEN:[A-Z]*=//p' "$build/CMakeCache.txt")"
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  echo "Aviso: sem tela gráfica (DISPLAY); use por exemplo: xvfb-run -a scripts/crivex-demo.sh" >&2
+fi
+export ZELVORA_HOME="$home"
 exec "$build/bin/crivex" "$token"

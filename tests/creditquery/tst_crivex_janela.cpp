@@ -298,10 +298,10 @@ private slots:
     QWidget *foco = nullptr;
     QTimer::singleShot(0, &conf, [&] {
       // Whatever is seen, the dialog is ended here so that the test never hangs.
-      QTest::qWaitForWindowActive(&conf);
+      const bool ativo = QTest::qWaitForWindowActive(&conf);
       codigoMostrado = conf.Codigo->text();
       senhaMostrada = conf.Senha->text();
-      foco = QApplication::focusWidget();
+      foco = ativo ? QApplication::focusWidget() : nullptr;
       conf.Senha->selectAll();
       QTest::keyClicks(conf.Senha, "Nova9zzzzz"); // 8 characters at most
       conf.Codigo->setFocus();
@@ -340,8 +340,7 @@ private slots:
     bool dialogoAberto = false;
     QTimer::singleShot(0, &janela, [&] {
       auto *conf = janela.findChild<TFConf *>();
-      QTest::qWaitForWindowActive(conf);
-      dialogoAberto = conf->isVisible();
+      dialogoAberto = QTest::qWaitForWindowActive(conf) && conf->isVisible();
       conf->Codigo->setFocus();
       QTest::keyClicks(conf->Codigo, "XYZ");
       if (esc)
