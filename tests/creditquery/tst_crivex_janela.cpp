@@ -10,6 +10,7 @@
 #include "shared/Ufuncoes.h"
 #include "tests/creditquery/CrivexFixture.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
@@ -53,6 +54,27 @@ private slots:
     QCOMPARE(caixas.messages[0].text, MsgToken);
     QCOMPARE(caixas.messages[0].icon, zforms::MsgIcon::Warning);
     QCOMPARE(caixas.messages[0].buttons, int(zforms::Ok));
+  }
+
+  // No settings file: the installation dialog comes first; cancelling it ends the start.
+  void instalacaoCancelada() {
+    CrivexFixture fixture; // an empty workstation folder
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+      for (QWidget *janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() == "FRegistra" && janela->isVisible()) {
+          titulo = janela->windowTitle();
+          if (auto *cancelar = janela->findChild<QAbstractButton *>("BtnCancelar"))
+            cancelar->click();
+          else
+            janela->close();
+        }
+      }
+    });
+    TDm dm;
+    QVERIFY(!dm.Conecta());
+    QCOMPARE(titulo, QString("Instalação do Sistema"));
+    QVERIFY(!QFile::exists(ArquivoIni()));
   }
 
   // The whole start on the demo data, as the window shows it.
