@@ -7,8 +7,8 @@
 #include "creditquery/UConf.h"
 #include "creditquery/UDm.h"
 #include "creditquery/UVarSis.h"
-#include "platform/forms/Application.h"
 #include "platform/db/Query.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
 
