@@ -662,7 +662,7 @@ void Query::First()
     d->checkBrowseMode();
     d->bof = true;
     d->eof = d->rows.rowCount() == 0;
-    if (!d->rows.rowCount() == 0)
+    if (d->rows.rowCount() > 0)
         d->setCurrent(0);
 }
 
@@ -699,7 +699,7 @@ void Query::Last()
     d->fetch(std::numeric_limits<int>::max());
     d->eof = true;
     d->bof = d->rows.rowCount() == 0;
-    if (!d->rows.rowCount() == 0)
+    if (d->rows.rowCount() > 0)
         d->setCurrent(RecordCount() - 1);
 }
 
@@ -922,7 +922,7 @@ void Query::Delete()
     d->cur = -1;
     d->eof = d->rows.rowCount() == 0;
     d->bof = d->rows.rowCount() == 0;
-    if (!d->rows.rowCount() == 0)
+    if (d->rows.rowCount() > 0)
         d->setCurrent(std::min(at, RecordCount() - 1));
     else
         emit currentChanged(0);
