@@ -1172,7 +1172,7 @@ bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOpti
         return true;
     };
     for (int row = 0;; ++row) {
-        if (row >= RecordCount() && d->fetch(1) == 0)
+        if (row >= RecordCount() && d->fetch(256) == 0) // in batches: one signal per batch
             return false;
         if (matches(row)) {
             d->eof = d->bof = false;
