@@ -1,0 +1,38 @@
+#pragma once
+// remivo's movement screens on a throwaway demo database: the data module and the windows
+// that start-up creates for them (locator, movement edit dialog), and helpers that drive
+// modal windows by key from inside their modal loops.
+
+#include "tests/payroll/data/EstacaoTeste.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+namespace zforms {
+class Form;
+}
+
+class ProgramaTeste {
+public:
+  ProgramaTeste();
+  ~ProgramaTeste();
+
+  EstacaoTeste &Estacao() { return *estacao_; }
+  // The first row / its first column, read in a transaction of its own (committed data);
+  // parameters are named (":X") and taken in order.
+  QVariant Valor(const QString &sql, const QVariantList &params = {});
+  QVariantList Linha(const QString &sql, const QVariantList &params = {});
+
+private:
+  std::unique_ptr<EstacaoTeste> estacao_;
+};
+
+// Runs `acao` on the next modal window that opens, from inside its modal loop.
+void QuandoAbrir(std::function<void(zforms::Form *)> acao);
+// The locator's answer when it opens next: the first active employee whose name begins with
+// `nome` (Enter in the search, Enter in the grid), or Esc when `nome` is empty. `depois`
+// runs once the locator has closed (to script the window that follows).
+void Localizador(const QString &nome, std::function<void()> depois = {});

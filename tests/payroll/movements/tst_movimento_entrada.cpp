@@ -1,0 +1,249 @@
+// Movement entry (TFMovFuncionarioSimples) from the main window and from the employee list,
+// driven by control name and real keys on a throwaway demo database.
+
+#include "payroll/data/UDm.h"
+#include "payroll/movements/UMovFuncionarioSimples.h"
+#include "payroll/shell/UPRincipal.h"
+#include "platform/db/Transaction.h"
+#include "platform/dbcontrols/DBComboBox.h"
+#include "platform/dbcontrols/DBEdit.h"
+#include "platform/dbcontrols/DBLookupComboBox.h"
+#include "platform/dbcontrols/DBRadioGroup.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MessageBox.h"
+#include "tests/payroll/movements/ProgramaTeste.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using zforms::ScriptedPrompts;
+
+namespace {
+
+template <typename T> T *Controle(QWidget *janela, const char *nome) {
+  T *c = janela->findChild<T *>(QString::fromLatin1(nome));
+  if (!c)
+    qFatal("controle %s não encontrado", nome);
+  return c;
+}
+
+// Types into a data edit from its start, over what it shows.
+void Redigita(QWidget *edit, const QString &texto) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClicks(edit, texto);
+}
+
+int UltimoMovimento(ProgramaTeste &p) {
+  return p.Valor(QStringLiteral("SELECT MAX(CODMOVFUNCIONARIO) FROM MOVFUNCIONARIO")).toInt();
+}
+
+} // namespace
+
+class TstMovimentoEntrada : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ProgramaTeste> programa;
+  std::unique_ptr<TFPRincipal> principal;
+
+  // Opens the entry the way `abridor` does ("menu" or "lista" on employee `daLista`), with
+  // the locator answered by `nome`, and runs `naJanela` inside the entry window.
+  void Abre(const QString &abridor, const QString &tipo, const QString &nome, int daLista,
+            std::function<void(zforms::Form *)> naJanela) {
+    Localizador(nome, [naJanela] { QuandoAbrir(naJanela); });
+    if (abridor == QLatin1String("menu")) {
+      principal->NovoMovimento(tipo);
+      return;
+    }
+    // The employee list: its select, its employee current, the movement dataset open and
+    // the type list as another screen left it (here: every type).
+    Dm->QFuncionarios.Close();
+    Dm->QFuncionarios.SetSQL({QStringLiteral("select * from FUNCIONARIOS"), QStringLiteral("ORDER BY NOME")});
+    Dm->AbreQuery(Dm->QFuncionarios, true);
+    QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), daLista));
+    Dm->AbreQuery(Dm->QMovFuncionarios, true);
+    Dm->QTipoMovFunc.Close();
+    Dm->QTipoMovFunc.SetSQL({QStringLiteral("select * from TIPOMOVFUNC"), QStringLiteral("ORDER BY DESCRICAO")});
+    Dm->AbreQuery(Dm->QTipoMovFunc, true);
+    NovoMovimentoDoFuncionario(tipo);
+  }
+
+private slots:
+  void initTestCase() {
+    programa = std::make_unique<ProgramaTeste>();
+    principal = std::make_unique<TFPRincipal>();
+  }
+  void cleanupTestCase() {
+    principal.reset();
+    programa.reset();
+  }
+
+  // A movement saved with F6 from each opener: TIPO, employee, type, TIPOMOV, date and value
+  // reach the database. "Calcular em" takes the type's own setting.
+  void gravaDeCadaAbridor_data() {
+    QTest::addColumn<QString>("abridor");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("localizador"); // empty: cancelled with Esc
+    QTest::addColumn<int>("daLista");
+    QTest::addColumn<QString>("tipoMov");     // beginning of the type's description
+    QTest::addColumn<int>("codTipo");
+    QTest::addColumn<QString>("calcularEm");
+    QTest::addColumn<int>("funcionario");      // 0: none
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("menu acréscimo") << "menu" << "A" << "CARLOS" << 0 << "Horas" << 6 << "$" << 2 << "Tipo";
+    QTest::newRow("menu desconto") << "menu" << "D" << "JULIANA" << 0 << "INSS" << 3 << "%" << 9 << "Tipo";
+    QTest::newRow("menu, localizador cancelado") << "menu" << "D" << "" << 0 << "Vale-" << 4 << "%" << 0 << "Tipo";
+    QTest::newRow("lista acréscimo") << "lista" << "A" << "ANA" << 4 << "Gratif" << 8 << "$" << 1 << "Acréscimo";
+    QTest::newRow("lista, localizador cancelado") << "lista" << "D" << "" << 4 << "Empr" << 10 << "$" << 4 << "Desconto";
+  }
+  void gravaDeCadaAbridor() {
+    QFETCH(QString, abridor);
+    QFETCH(QString, tipo);
+    QFETCH(QString, localizador);
+    QFETCH(int, daLista);
+    QFETCH(QString, tipoMov);
+    QFETCH(int, codTipo);
+    QFETCH(QString, calcularEm);
+    QFETCH(int, funcionario);
+    QFETCH(QString, rotulo);
+    ScriptedPrompts caixas;
+    const int antes = UltimoMovimento(*programa);
+    const QDate data(2026, 3, 15);
+    QString nomeMostrado, rotuloMostrado, radioMostrado;
+    bool tipoPrimeiro = false, enterParaDescricao = false;
+    QPointer<zforms::Form> entrada;
+
+    Abre(abridor, tipo, localizador, daLista, [&](zforms::Form *janela) {
+      entrada = janela;
+      nomeMostrado = Controle<zdbctl::DBEdit>(janela, "DBEdit1")->text();
+      rotuloMostrado = Controle<QLabel>(janela, "LbTipo")->text();
+      auto *tipos = Controle<zdbctl::DBLookupComboBox>(janela, "DBLookupComboBox1");
+      tipoPrimeiro = janela->focusWidget() == tipos;
+      QTest::keyClicks(tipos, tipoMov);
+      QTest::keyClick(tipos, Qt::Key_Return); // Enter moves on to the description
+      auto *descricao = Controle<zdbctl::DBComboBox>(janela, "EdDescricao");
+      enterParaDescricao = janela->focusWidget() == descricao || janela->focusWidget() == descricao->lineEdit();
+      QTest::keyClicks(janela->focusWidget(), QStringLiteral("Teste %1 %2").arg(abridor).arg(codTipo));
+      QTest::keyClick(janela->focusWidget(), Qt::Key_Return);
+      Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit2"), QStringLiteral("150326"));
+      Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit3"), QStringLiteral("123,45"));
+      const int item = Controle<zdbctl::DBRadioGroup>(janela, "DBRadioGroup2")->itemIndex();
+      radioMostrado = item < 0 ? QString() : QStringList{QStringLiteral("%"), QStringLiteral("$")}.at(item);
+      QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+    });
+    QVERIFY2(caixas.messages.isEmpty(), caixas.messages.isEmpty() ? "" : qPrintable(caixas.messages.first().text));
+    QTRY_VERIFY(entrada.isNull()); // the window freed itself
+    QVERIFY(tipoPrimeiro);
+    QVERIFY(enterParaDescricao);
+
+    if (localizador.isEmpty() && abridor == QLatin1String("menu"))
+      QCOMPARE(nomeMostrado, QString()); // the employee list was closed, no search made
+    QCOMPARE(rotuloMostrado, rotulo);
+    QCOMPARE(radioMostrado, calcularEm);
+
+    const int novo = UltimoMovimento(*programa);
+    QCOMPARE(novo, antes + 1);
+    const QVariantList r = programa->Linha(
+        QStringLiteral("SELECT TIPO, CODFUNCIONARIO, CODTIPOMOVFUNC, TIPOMOV, DATA, VALOR, PAGO, DESCRICAO"
+                       " FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO = :C"),
+        {novo});
+    QCOMPARE(r.value(0).toString(), tipo);
+    QCOMPARE(r.value(1).isNull() ? 0 : r.value(1).toInt(), funcionario);
+    QCOMPARE(r.value(2).toInt(), codTipo);
+    QCOMPARE(r.value(3).toString(), calcularEm);
+    QCOMPARE(r.value(4).toDate(), data);
+    QCOMPARE(r.value(5).toDouble(), 123.45);
+    QCOMPARE(r.value(6).toString(), QStringLiteral("N"));
+    QCOMPARE(r.value(7).toString(), QStringLiteral("Teste %1 %2").arg(abridor).arg(codTipo));
+  }
+
+  // Without a type the save is refused with the required-field message and the entry stays
+  // as typed; F7 does nothing; Esc cancels and writes nothing.
+  void tipoObrigatorio() {
+    ScriptedPrompts caixas;
+    const int antes = UltimoMovimento(*programa);
+    bool continuaAberta = false, depoisDeF7 = false;
+    QString descricaoDepois;
+    zdb::DatasetState estado = zdb::DatasetState::Inactive;
+    Abre(QStringLiteral("menu"), QStringLiteral("A"), QStringLiteral("CARLOS"), 0, [&](zforms::Form *janela) {
+      QTest::keyClick(janela->focusWidget(), Qt::Key_Return);
+      QTest::keyClicks(janela->focusWidget(), QStringLiteral("Sem tipo"));
+      QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+      continuaAberta = janela->isVisible();
+      descricaoDepois = Controle<zdbctl::DBComboBox>(janela, "EdDescricao")->currentText();
+      estado = Dm->QMovFuncionarios.State();
+      QTest::keyClick(janela->focusWidget(), Qt::Key_F7);
+      depoisDeF7 = janela->isVisible();
+      QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+    });
+    QVERIFY(continuaAberta);
+    QVERIFY(depoisDeF7);
+    QCOMPARE(descricaoDepois, QStringLiteral("Sem tipo"));
+    QCOMPARE(estado, zdb::DatasetState::Insert);
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+    QVERIFY2(caixas.messages.first().text.contains(QStringLiteral("Tipo")), qPrintable(caixas.messages.first().text));
+    QCOMPARE(UltimoMovimento(*programa), antes);
+    QCOMPARE(Dm->QMovFuncionarios.State(), zdb::DatasetState::Browse);
+  }
+
+  // Closing otherwise asks "O Arquivo foi alterado!...": Cancel stays, No cancels the entry.
+  void fecharPergunta() {
+    ScriptedPrompts caixas;
+    caixas.answer(zforms::Cancel);
+    caixas.answer(zforms::No);
+    const int antes = UltimoMovimento(*programa);
+    bool ficouAberta = false;
+    Abre(QStringLiteral("menu"), QStringLiteral("D"), QStringLiteral("CARLOS"), 0, [&](zforms::Form *janela) {
+      janela->close();
+      ficouAberta = janela->isVisible();
+      janela->close();
+    });
+    QVERIFY(ficouAberta);
+    QCOMPARE(caixas.messages.size(), 2);
+    QCOMPARE(caixas.messages.first().text, QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"));
+    QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
+    QCOMPARE(UltimoMovimento(*programa), antes);
+  }
+
+  // The suggestions are every distinct description ever recorded, sorted, read afresh each
+  // time the window opens.
+  void sugestoes() {
+    programa->Estacao().Executa(QStringLiteral(
+        "INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, TIPO, DATA, PAGO)"
+        " VALUES (GEN_ID(GEN_MOVFUNCIONARIO, 1), 5, 'Ajuste de caixa', 10, 'D', CURRENT_DATE, 'N')"));
+    QStringList esperadas;
+    {
+      zdb::Transaction t(&programa->Estacao().Banco().connection());
+      zdb::Query q;
+      q.SetDatabase(&programa->Estacao().Banco().connection());
+      q.SetTransaction(&t);
+      q.SetSQL({QStringLiteral("SELECT DISTINCT DESCRICAO FROM MOVFUNCIONARIO ORDER BY DESCRICAO")});
+      q.Open();
+      q.FetchAll();
+      for (int i = 0; i < q.RecordCount(); ++i)
+        esperadas << q.RowValue(i, q.Fields().first()).toString();
+      q.Close();
+    }
+    QVERIFY(esperadas.contains(QStringLiteral("Ajuste de caixa")));
+    QStringList mostradas;
+    Abre(QStringLiteral("menu"), QStringLiteral("A"), QStringLiteral("CARLOS"), 0, [&](zforms::Form *janela) {
+      auto *descricao = Controle<zdbctl::DBComboBox>(janela, "EdDescricao");
+      for (int i = 0; i < descricao->count(); ++i)
+        mostradas << descricao->itemText(i);
+      QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(mostradas, esperadas);
+  }
+};
+
+QTEST_MAIN(TstMovimentoEntrada)
+#include "tst_movimento_entrada.moc"
