@@ -1,0 +1,341 @@
+// The pay calculation screen (TFCalcSalario) on a throwaway demo database: the period from
+// the month table, the totals of the server procedures against the documented formulas,
+// Alterar/Excluir through the movement edit dialog, Gravar, Cancelar and Confirmar Pgto.
+
+#include "payroll/data/UDm.h"
+#include "payroll/movements/UCalcSalario.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/dbcontrols/BrFormat.h"
+#include "platform/dbcontrols/DBEdit.h"
+#include "platform/dbcontrols/DBGrid.h"
+#include "platform/dbcontrols/MaskEdit.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/MessageBox.h"
+#include "tests/payroll/movements/ProgramaTeste.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using zforms::ScriptedPrompts;
+
+namespace {
+
+double Arredonda(double v) { return std::round(v * 100.0) / 100.0; }
+
+QString Mostrado(double v) { return zdbctl::br::formatFloat(QStringLiteral("###,##0.00"), v); }
+
+void Redigita(QWidget *edit, const QString &texto) {
+  edit->setFocus();
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Home);
+  QTest::keyClicks(edit, texto);
+}
+
+} // namespace
+
+class TstCalculoSalario : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ProgramaTeste> programa;
+  QPointer<TFCalcSalario> tela;
+
+  template <typename T> T *C(const char *nome) {
+    T *c = tela->findChild<T *>(QString::fromLatin1(nome));
+    if (!c)
+      qFatal("controle %s não encontrado", nome);
+    return c;
+  }
+
+  // Opens the screen with `nome` picked in the locator that it shows first.
+  void Abre(const QString &nome) {
+    Localizador(nome);
+    tela = new TFCalcSalario;
+    tela->show();
+  }
+
+  // The month by keys in the month list (from January), Enter; the year typed, Enter.
+  void Periodo(int mes, const QString &ano) {
+    auto *cbMes = C<QComboBox>("CbMes");
+    cbMes->setFocus();
+    QTest::keyClick(cbMes, Qt::Key_Home);
+    for (int i = 1; i < mes; ++i)
+      QTest::keyClick(cbMes, Qt::Key_Down);
+    QTest::keyClick(cbMes, Qt::Key_Return);
+    Redigita(C<QLineEdit>("EdAno"), ano);
+    QTest::keyClick(C<QLineEdit>("EdAno"), Qt::Key_Return);
+  }
+
+  // Enter through the two dates: the second one calculates.
+  void Calcula() {
+    QTest::keyClick(C<QWidget>("EdDataI"), Qt::Key_Return);
+    QCOMPARE(tela->focusWidget(), C<QWidget>("EdDataF"));
+    QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_Return);
+  }
+
+  QString Total(const char *edit) { return C<zdbctl::DBEdit>(edit)->text(); }
+
+  QStringList Descricoes() {
+    QStringList r;
+    zdb::Query &q = Dm->QSpMov;
+    q.FetchAll();
+    for (int i = 0; i < q.RecordCount(); ++i)
+      r << q.RowValue(i, q.FieldByName(QStringLiteral("DESCRICAO"))).toString();
+    return r;
+  }
+
+  bool Localiza(const QString &descricao) {
+    return Dm->QSpMov.Locate(QStringLiteral("DESCRICAO"), descricao);
+  }
+
+private slots:
+  void initTestCase() { programa = std::make_unique<ProgramaTeste>(); }
+  void cleanup() { delete tela; }
+  void cleanupTestCase() { programa.reset(); }
+
+  // On opening: the locator first, then today's month and year, both dates empty, the
+  // focus on the month list.
+  void abertura() {
+    Abre(QStringLiteral("CARLOS"));
+    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
+    QCOMPARE(C<QComboBox>("CbMes")->currentIndex(), QDate::currentDate().month() - 1);
+    QCOMPARE(C<QLineEdit>("EdAno")->text(), QString::number(QDate::currentDate().year()));
+    QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), QStringLiteral("  /  /  "));
+    QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), QStringLiteral("  /  /  "));
+    QCOMPARE(tela->focusWidget(), C<QWidget>("CbMes"));
+  }
+
+  // Enter in the month list or the year fills the period by the fixed table (February 28
+  // also in leap years), the year shown with two digits; a year that is not a number is
+  // refused with "Digite um ano válido" and leaves the dates as they were.
+  void periodo_data() {
+    QTest::addColumn<int>("mes");
+    QTest::addColumn<QString>("ano");
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("fim");
+    QTest::newRow("fevereiro bissexto") << 2 << "2024" << "01/02/24" << "28/02/24";
+    QTest::newRow("fevereiro") << 2 << "2026" << "01/02/26" << "28/02/26";
+    QTest::newRow("abril de 2005") << 4 << "2005" << "01/04/05" << "30/04/05";
+    QTest::newRow("dezembro") << 12 << "2026" << "01/12/26" << "31/12/26";
+    QTest::newRow("janeiro") << 1 << "1999" << "01/01/99" << "31/01/99";
+    // The month's Enter filled May of the year shown on opening; the year's Enter refuses.
+    const QString aa = QStringLiteral("%1").arg(QDate::currentDate().year() % 100, 2, 10, QLatin1Char('0'));
+    QTest::newRow("ano inválido") << 5 << "20x5" << "01/05/" + aa << "31/05/" + aa;
+  }
+  void periodo() {
+    QFETCH(int, mes);
+    QFETCH(QString, ano);
+    QFETCH(QString, inicio);
+    QFETCH(QString, fim);
+    ScriptedPrompts caixas;
+    Abre(QStringLiteral("CARLOS"));
+    Periodo(mes, ano);
+    QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), inicio);
+    QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), fim);
+    QCOMPARE(tela->focusWidget(), C<QWidget>("EdDataI")); // Enter moved on from the year
+    const bool invalido = ano == QLatin1String("20x5");
+    QCOMPARE(caixas.messages.size(), invalido ? 1 : 0);
+    if (invalido)
+      QCOMPARE(caixas.messages.first().text, QStringLiteral("Digite um ano válido"));
+  }
+
+  // The totals the screen shows are the procedures' figures, and they follow the documented
+  // formulas applied by hand to the employee's rows: employee 2 is the README's example
+  // (1.914,50); employee 3 has a percentage addition and a commission per sale in "$".
+  void totaisConferidos_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<int>("movimentos");
+    QTest::newRow("Carlos") << "CARLOS" << 2 << 4;
+    QTest::newRow("Fernanda") << "FERNANDA" << 3 << 2;
+  }
+  void totaisConferidos() {
+    QFETCH(QString, nome);
+    QFETCH(int, codigo);
+    QFETCH(int, movimentos);
+    ScriptedPrompts caixas;
+    const QDate mes = programa->Estacao().Banco().demoMonth();
+    const QDate ultimo(mes.year(), mes.month(), TFCalcSalario::UltimoDia(mes.month()));
+    Abre(nome);
+    Periodo(mes.month(), QString::number(mes.year()));
+    Calcula();
+    QVERIFY(caixas.messages.isEmpty());
+
+    // By hand, from the rows.
+    zdb::Database &banco = programa->Estacao().Banco().connection();
+    zdb::Transaction t(&banco);
+    const auto linhas = [&](const QString &sql) {
+      zdb::Query q;
+      q.SetDatabase(&banco);
+      q.SetTransaction(&t);
+      q.SetSQL({sql});
+      q.ParamByName(QStringLiteral("F")).SetValue(codigo);
+      if (sql.contains(QLatin1String(":DI"))) {
+        q.ParamByName(QStringLiteral("DI")).SetValue(mes);
+        q.ParamByName(QStringLiteral("DF")).SetValue(ultimo);
+      }
+      q.Open();
+      q.FetchAll();
+      QList<QVariantList> r;
+      for (int i = 0; i < q.RecordCount(); ++i) {
+        QVariantList l;
+        for (zdb::Field *f : q.Fields())
+          l << q.RowValue(i, f);
+        r << l;
+      }
+      return r;
+    };
+    const QVariantList func = linhas(QStringLiteral(
+        "SELECT SALARIO, COMISSAO, TIPOCOMISSAO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = :F")).first();
+    const double salario = func.at(0).toDouble(), taxa = func.at(1).toDouble();
+    const QString tipoComissao = func.at(2).toString().trimmed();
+    double acrescimos = 0, descontos = 0, comissoes = 0;
+    const auto movs = linhas(QStringLiteral("SELECT TIPO, TIPOMOV, VALOR FROM MOVFUNCIONARIO"
+                                            " WHERE CODFUNCIONARIO = :F AND DATA BETWEEN :DI AND :DF"));
+    for (const QVariantList &m : movs) {
+      const double v = m.at(1).toString() == QLatin1String("%") ? Arredonda(salario * m.at(2).toDouble() / 100)
+                                                                 : m.at(2).toDouble();
+      (m.at(0).toString() == QLatin1String("A") ? acrescimos : descontos) += v;
+    }
+    if (taxa > 0)
+      for (const QVariantList &v : linhas(QStringLiteral(
+               "SELECT VALOR FROM MOVIMENTO WHERE CODFUNCIONARIO = :F AND DATA BETWEEN :DI AND :DF"
+               " AND COALESCE(CANCELADO, 'N') <> 'S'")))
+        comissoes += tipoComissao == QLatin1String("$") ? Arredonda(taxa) : Arredonda(v.at(0).toDouble() * taxa / 100);
+    t.Commit();
+    const double pagamento = Arredonda(salario + acrescimos + comissoes - descontos);
+    if (codigo == 2)
+      QCOMPARE(pagamento, 1914.50);
+
+    QCOMPARE(Total("DBEdit1"), Mostrado(salario));
+    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
+    QCOMPARE(Total("DBEdit3"), Mostrado(descontos));
+    QCOMPARE(Total("DBEdit4"), Mostrado(comissoes));
+    QCOMPARE(Total("DBEdit5"), Mostrado(pagamento));
+    QCOMPARE(int(movs.size()), movimentos);
+    QCOMPARE(Descricoes().size(), movimentos);
+
+    // Rows coloured by kind: discounts red, additions green.
+    auto *modelo = C<zdbctl::DBGrid>("Grid")->model();
+    zdb::Query &q = Dm->QSpMov;
+    for (int i = 0; i < q.RecordCount(); ++i) {
+      const QString tipo = q.RowValue(i, q.FieldByName(QStringLiteral("TIPO"))).toString();
+      const QColor cor = modelo->data(modelo->index(i, 1), Qt::ForegroundRole).value<QColor>();
+      QCOMPARE(cor, tipo == QLatin1String("D") ? QColor(Qt::red) : QColor(0, 128, 0));
+    }
+  }
+
+  // A date that is not one: the conversion error, nothing recalculated.
+  void dataInvalida() {
+    ScriptedPrompts caixas;
+    Abre(QStringLiteral("CARLOS"));
+    Dm->QSpMov.Close();
+    auto *fim = C<QWidget>("EdDataF");
+    Redigita(fim, QStringLiteral("310226"));
+    QTest::keyClick(fim, Qt::Key_Return);
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+    QVERIFY(!Dm->QSpMov.Active());
+  }
+
+  // "Alterar" edits through the dialog and "Excluir" deletes: the grid shows it at once, the
+  // totals keep the last calculation, the database sees nothing until "Gravar" commits;
+  // "Cancelar" rolls back what is not committed and shows the grid as it was.
+  void alterarExcluirGravarCancelar() {
+    ScriptedPrompts caixas;
+    const QDate mes = programa->Estacao().Banco().demoMonth();
+    Abre(QStringLiteral("CARLOS"));
+    Periodo(mes.month(), QString::number(mes.year()));
+    Calcula();
+    const QString pagamento = Total("DBEdit5");
+    const auto valorNoBanco = [&](const QString &descricao) {
+      return programa->Valor(QStringLiteral("SELECT VALOR FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 2"
+                                            " AND DESCRICAO = :D"), {descricao});
+    };
+
+    // Alterar: the value typed with "." as the separator.
+    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+    QuandoAbrir([](zforms::Form *dialogo) {
+      auto *valor = dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2"));
+      Redigita(valor, QStringLiteral("350.25"));
+      QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+    });
+    C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
+    QVERIFY(caixas.messages.isEmpty());
+    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+    QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
+    QCOMPARE(Total("DBEdit5"), pagamento);
+    QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 300.0);
+
+    // Gravar: committed.
+    QTest::mouseClick(C<QPushButton>("BtnGravar"), Qt::LeftButton);
+    QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 350.25);
+
+    // Excluir, answered No: nothing; answered Yes: gone from the grid, not yet from the database.
+    caixas.answer(zforms::No);
+    caixas.answer(zforms::Yes);
+    QVERIFY(Localiza(QStringLiteral("Horas extras do inventário")));
+    auto *excluir = C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Excluir1"));
+    excluir->trigger();
+    QCOMPARE(Descricoes().size(), 4);
+    QVERIFY(Localiza(QStringLiteral("Horas extras do inventário")));
+    excluir->trigger();
+    QCOMPARE(caixas.messages.size(), 2);
+    QCOMPARE(caixas.messages.first().text, QStringLiteral("Excluir Movimento"));
+    QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
+    QVERIFY(!Descricoes().contains(QStringLiteral("Horas extras do inventário")));
+    QCOMPARE(Total("DBEdit5"), pagamento);
+    QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
+
+    // Cancelar: the deletion is undone, the committed change stays.
+    QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton);
+    QVERIFY(Descricoes().contains(QStringLiteral("Horas extras do inventário")));
+    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+    QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
+    QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
+    QCOMPARE(caixas.unanswered, 0);
+  }
+
+  // "Confirmar Pgto" asks, then marks the employee's movements of the period as paid,
+  // commits and calculates again; other employees and other periods stay unpaid.
+  void confirmarPagamento() {
+    ScriptedPrompts caixas;
+    caixas.answer(zforms::No);
+    caixas.answer(zforms::Yes);
+    const QDate mes = programa->Estacao().Banco().demoMonth();
+    Abre(QStringLiteral("JULIANA"));
+    Periodo(mes.month(), QString::number(mes.year()));
+    Calcula();
+    const auto pagos = [&](int funcionario, const QDate &de, const QDate &ate) {
+      return programa->Valor(QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = :F"
+                                            " AND DATA BETWEEN :DI AND :DF AND PAGO = 'S'"),
+                             {funcionario, de, ate}).toInt();
+    };
+    const QDate fim = mes.addMonths(1).addDays(-1);
+    const int doMes = programa->Valor(QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 9"
+                                                     " AND DATA BETWEEN :DI AND :DF"), {mes, fim}).toInt();
+    QVERIFY(doMes > 0);
+    QTest::mouseClick(C<QPushButton>("BtnConfPgto"), Qt::LeftButton);
+    QCOMPARE(pagos(9, mes, fim), 0);
+    QTest::mouseClick(C<QPushButton>("BtnConfPgto"), Qt::LeftButton);
+    QCOMPARE(caixas.messages.size(), 2);
+    QCOMPARE(caixas.messages.at(1).text, QStringLiteral("Confirmar o pagamento dos movimentos do período?"));
+    QCOMPARE(pagos(9, mes, fim), doMes);
+    QCOMPARE(pagos(9, mes.addMonths(-1), mes.addDays(-1)), 0);
+    QCOMPARE(pagos(2, mes, fim), 0);
+    zdb::Query &q = Dm->QSpMov;
+    for (int i = 0; i < q.RecordCount(); ++i)
+      QCOMPARE(q.RowValue(i, q.FieldByName(QStringLiteral("PAGO"))).toString(), QStringLiteral("S"));
+  }
+};
+
+QTEST_MAIN(TstCalculoSalario)
+#include "tst_calculo_salario.moc"
