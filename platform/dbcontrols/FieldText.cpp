@@ -2,25 +2,15 @@
 
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
-#include "platform/dbcontrols/BrFormat.h"
 #include "platform/dbcontrols/EditMask.h"
+#include "platform/format/DateFormat.h"
+#include "platform/format/NumberFormat.h"
 
 namespace zdbctl::fieldtext {
 
 namespace {
 
 using zdb::FieldType;
-
-// A date picture such as "dd/mm/yyyy hh:nn" in the Qt form.
-QString qtDatePicture(const QString &picture)
-{
-    QString out = picture;
-    out.replace(QStringLiteral("nn"), QStringLiteral("mm'")); // minutes, marked for below
-    out.replace(QStringLiteral("mm"), QStringLiteral("MM"));
-    out.replace(QStringLiteral("MM'"), QStringLiteral("mm"));
-    out.replace(QStringLiteral("hh"), QStringLiteral("HH"));
-    return out;
-}
 
 QString plainText(const zdb::Field &field, const QVariant &value, bool forEdit)
 {
@@ -29,28 +19,28 @@ QString plainText(const zdb::Field &field, const QVariant &value, bool forEdit)
     case FieldType::Integer:
     case FieldType::LargeInt:
         return forEdit ? QString::number(value.toLongLong())
-                       : br::formatInteger(value.toLongLong(), field.DisplayFormat());
+                       : zfmt::formatInteger(value.toLongLong(), field.DisplayFormat());
     case FieldType::Numeric:
     case FieldType::Float:
     case FieldType::Double: {
         const double v = value.toDouble();
         if (forEdit)
-            return field.Currency() ? br::formatFixed(v, 2) : br::formatGeneral(v);
+            return field.Currency() ? zfmt::formatFixed(v, 2) : zfmt::formatGeneral(v);
         if (!field.DisplayFormat().isEmpty())
-            return br::formatFloat(field.DisplayFormat(), v);
-        return field.Currency() ? br::formatCurrency(v) : br::formatGeneral(v);
+            return zfmt::formatFloat(field.DisplayFormat(), v);
+        return field.Currency() ? zfmt::formatCurrency(v) : zfmt::formatGeneral(v);
     }
     case FieldType::Date: {
         const QDate d = value.toDate();
         if (!forEdit && !field.DisplayFormat().isEmpty())
-            return d.toString(qtDatePicture(field.DisplayFormat()));
-        return br::formatDate(d);
+            return zfmt::formatDateTime(field.DisplayFormat(), QDateTime(d, QTime(0, 0)));
+        return zfmt::formatDate(d);
     }
     case FieldType::DateTime: {
         const QDateTime dt = value.toDateTime();
         if (!forEdit && !field.DisplayFormat().isEmpty())
-            return dt.toString(qtDatePicture(field.DisplayFormat()));
-        return br::formatDateTime(dt);
+            return zfmt::formatDateTime(field.DisplayFormat(), dt);
+        return zfmt::formatDateTime(dt);
     }
     case FieldType::Time:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
@@ -106,23 +96,23 @@ QVariant parse(const zdb::Field &field, const QString &typed)
     case FieldType::SmallInt:
     case FieldType::Integer:
     case FieldType::LargeInt:
-        if (const auto v = br::parseInteger(text))
+        if (const auto v = zfmt::parseInteger(text))
             return QVariant(*v);
-        throw zdb::DataError(br::invalidIntegerMessage(text));
+        throw zdb::DataError(zfmt::invalidIntegerMessage(text));
     case FieldType::Numeric:
     case FieldType::Float:
     case FieldType::Double:
-        if (const auto v = br::parseNumber(text))
+        if (const auto v = zfmt::parseNumber(text))
             return QVariant(*v);
-        throw zdb::DataError(br::invalidNumberMessage(text));
+        throw zdb::DataError(zfmt::invalidNumberMessage(text));
     case FieldType::Date:
-        if (const auto v = br::parseDate(text))
+        if (const auto v = zfmt::parseDate(text))
             return QVariant(*v);
-        throw zdb::DataError(br::invalidDateMessage(text));
+        throw zdb::DataError(zfmt::invalidDateMessage(text));
     case FieldType::DateTime: {
         const QString datePart = text.trimmed().section(u' ', 0, 0);
         const QString timePart = text.trimmed().section(u' ', 1).trimmed();
-        const auto d = br::parseDate(datePart);
+        const auto d = zfmt::parseDate(datePart);
         QTime t(0, 0);
         if (!timePart.isEmpty()) {
             t = QTime::fromString(timePart, QStringLiteral("H:mm:ss"));
@@ -130,7 +120,7 @@ QVariant parse(const zdb::Field &field, const QString &typed)
                 t = QTime::fromString(timePart, QStringLiteral("H:mm"));
         }
         if (!d || !t.isValid())
-            throw zdb::DataError(br::invalidDateMessage(text));
+            throw zdb::DataError(zfmt::invalidDateMessage(text));
         return QVariant(QDateTime(*d, t));
     }
     case FieldType::Time: {

@@ -1,6 +1,6 @@
 #include "platform/report/Generator.h"
 
-#include "platform/report/Format.h"
+#include "platform/format/ValueFormat.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -27,6 +27,20 @@ Pipeline *findPipeline(const std::vector<Pipeline *> &pipelines, const QString &
 namespace {
 
 constexpr double MeasureDpi = 720.0;
+
+using zfmt::formatValue;
+
+// No value, or only blanks: what "hide when empty" leaves out and calcs skip.
+bool isEmptyValue(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    if (value.typeId() == QMetaType::QString)
+        return value.toString().trimmed().isEmpty();
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().isEmpty();
+    return false;
+}
 
 // Text measuring on a fixed high-resolution device, so that layout does not depend on the screen.
 class Measure {

@@ -1,6 +1,6 @@
-// The report engine: template files, formats, pipelines, generation and PDF output.
+// The report engine: template files, pipelines, generation and PDF output.
 
-#include "platform/report/Format.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/report/Generator.h"
 #include "platform/report/Output.h"
 #include "platform/report/Pipeline.h"
@@ -167,7 +167,7 @@ struct Fixture {
     }
 };
 
-QString money(double v) { return formatNumber(v, QStringLiteral("###,##0.00")); }
+QString money(double v) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), v); }
 
 } // namespace
 
@@ -177,8 +177,6 @@ private slots:
     void templateRoundTrip();
     void damagedFileRefused_data();
     void damagedFileRefused();
-    void displayFormats_data();
-    void displayFormats();
     void textPipelineFields_data();
     void textPipelineFields();
     void unknownPipelineOrFieldPrintsEmpty();
@@ -278,34 +276,6 @@ void TestReportEngine::damagedFileRefused()
         QVERIFY2(e.message().contains(file), qPrintable(e.message()));
         QVERIFY2(e.message().contains(expected), qPrintable(e.message()));
     }
-}
-
-void TestReportEngine::displayFormats_data()
-{
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("thousands") << QVariant(1234.56) << "###,##0.00" << "1.234,56";
-    QTest::newRow("millions negative") << QVariant(-1234567.891) << "###,##0.00" << "-1.234.567,89";
-    QTest::newRow("zero") << QVariant(0.0) << "###,##0.00" << "0,00";
-    QTest::newRow("rounding") << QVariant(2.005) << "0.00" << "2,01";
-    QTest::newRow("integer") << QVariant(qlonglong(1500)) << "#,##0" << "1.500";
-    QTest::newRow("prefix") << QVariant(10.5) << "R$ ###,##0.00" << "R$ 10,50";
-    QTest::newRow("number as text") << QVariant(QStringLiteral("1234.5")) << "###,##0.00" << "1.234,50";
-    QTest::newRow("date default") << QVariant(QDate(2026, 1, 5)) << "" << "05/01/26";
-    QTest::newRow("date dd/mm/yy") << QVariant(QDate(2005, 12, 31)) << "dd/mm/yy" << "31/12/05";
-    QTest::newRow("date dd/mm/yyyy") << QVariant(QDate(2005, 2, 3)) << "dd/mm/yyyy" << "03/02/2005";
-    QTest::newRow("time hh:mm") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7))) << "dd/mm/yy hh:mm" << "03/02/05 14:07";
-    QTest::newRow("double default") << QVariant(12.5) << "" << "12,5";
-    QTest::newRow("null") << QVariant() << "###,##0.00" << "";
-}
-
-void TestReportEngine::displayFormats()
-{
-    QFETCH(QVariant, value);
-    QFETCH(QString, format);
-    QFETCH(QString, shown);
-    QCOMPARE(formatValue(value, format), shown);
 }
 
 void TestReportEngine::textPipelineFields_data()

@@ -1,0 +1,303 @@
+#include "platform/format/NumberFormat.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+
+namespace zfmt {
+
+
+namespace {
+
+constexpr QChar ThousandsSeparator = u'.';
+constexpr QChar DecimalSeparator = u',';
+
+// The value as decimal digits rounded half-up to `decimals` places, taken from its first
+// 15 significant digits (so 2.675 rounds to 2.68 as a person expects).
+struct Decimal {
+    QString integer;  // at least "0"
+    QString fraction; // exactly `decimals` digits
+    bool isZero() const
+    {
+        return QString(integer + fraction).count(u'0') == integer.size() + fraction.size();
+    }
+};
+
+Decimal toDecimal(double absValue, int decimals)
+{
+    Decimal d;
+    if (!std::isfinite(absValue) || absValue == 0.0) {
+        d.integer = QStringLiteral("0");
+        d.fraction = QString(decimals, u'0');
+        return d;
+    }
+    const QString sci = QString::number(absValue, 'e', 14); // d.dddddddddddddde+XX
+    const qsizetype ePos = sci.indexOf(u'e');
+    QString digits = sci.left(ePos);
+    digits.remove(u'.');
+    const int exponent = sci.mid(ePos + 1).toInt();
+    int intDigits = exponent + 1; // digits before the point
+    if (intDigits <= 0) {
+        digits.prepend(QString(-intDigits, u'0'));
+        intDigits = 0;
+    }
+    const int keep = intDigits + decimals;
+    if (digits.size() < keep + 1)
+        digits.append(QString(keep + 1 - digits.size(), u'0'));
+    const bool roundUp = digits.at(keep) >= u'5';
+    QString kept = digits.left(keep);
+    if (roundUp) {
+        int i = int(kept.size()) - 1;
+        while (i >= 0 && kept.at(i) == u'9') {
+            kept[i] = u'0';
+            --i;
+        }
+        if (i >= 0)
+            kept[i] = QChar(kept.at(i).unicode() + 1);
+        else {
+            kept.prepend(u'1');
+            ++intDigits;
+        }
+    }
+    d.integer = kept.left(intDigits);
+    d.fraction = kept.mid(intDigits);
+    while (d.integer.size() > 1 && d.integer.startsWith(u'0'))
+        d.integer.remove(0, 1);
+    if (d.integer.isEmpty())
+        d.integer = QStringLiteral("0");
+    return d;
+}
+
+QString grouped(const QString &integer)
+{
+    QString out;
+    const qsizetype n = integer.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ThousandsSeparator;
+        out += integer.at(i);
+    }
+    return out;
+}
+
+QStringList splitSections(const QString &format)
+{
+    QStringList sections;
+    QString current;
+    QChar quote;
+    for (QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u';') {
+            sections << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    sections << current;
+    return sections;
+}
+
+// One section of a picture, read once.
+struct Picture {
+    QString prefix, suffix;
+    bool grouping = false;
+    int minIntegerDigits = 0;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+    bool hasPlaceholders = false;
+};
+
+Picture readPicture(const QString &section)
+{
+    Picture p;
+    bool afterPoint = false;
+    bool seenZero = false;
+    int intSinceZero = 0;
+    int decimalPos = 0;
+    QChar quote;
+    for (QChar c : section) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                (p.hasPlaceholders ? p.suffix : p.prefix) += c;
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'0' || c == u'#') {
+            if (p.hasPlaceholders && !p.suffix.isEmpty()) {
+                // Text between placeholders is kept in front of the number.
+                p.prefix += p.suffix;
+                p.suffix.clear();
+            }
+            p.hasPlaceholders = true;
+            if (afterPoint) {
+                ++decimalPos;
+                p.maxDecimals = decimalPos;
+                if (c == u'0')
+                    p.minDecimals = decimalPos;
+            } else {
+                if (c == u'0')
+                    seenZero = true;
+                if (seenZero)
+                    ++intSinceZero;
+            }
+        } else if (c == u',' && !afterPoint) {
+            p.grouping = true;
+        } else if (c == u'.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            (p.hasPlaceholders ? p.suffix : p.prefix) += c;
+        }
+    }
+    p.minIntegerDigits = intSinceZero;
+    return p;
+}
+
+QString render(const Picture &p, double absValue, bool negative)
+{
+    Decimal d = toDecimal(absValue, p.maxDecimals);
+    QString fraction = d.fraction;
+    while (fraction.size() > p.minDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString integer = d.integer;
+    if (integer == u"0" && p.minIntegerDigits == 0)
+        integer.clear();
+    if (integer.size() < p.minIntegerDigits)
+        integer.prepend(QString(p.minIntegerDigits - integer.size(), u'0'));
+    if (p.grouping)
+        integer = grouped(integer);
+    QString out = p.prefix + integer;
+    if (!fraction.isEmpty())
+        out += DecimalSeparator + fraction;
+    out += p.suffix;
+    if (negative && !d.isZero())
+        out.prepend(u'-');
+    return out;
+}
+
+QString withoutBlanks(QString text)
+{
+    text.remove(u' ');
+    text.remove(QChar(0x00A0));
+    return text;
+}
+
+} // namespace
+
+QString formatFloat(const QString &format, double value)
+{
+    if (format.isEmpty())
+        return formatGeneral(value);
+    const QStringList sections = splitSections(format);
+    QString section = sections.at(0);
+    bool negative = value < 0;
+    if (value == 0.0 && sections.size() > 2 && !sections.at(2).isEmpty()) {
+        section = sections.at(2);
+    } else if (negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
+        section = sections.at(1);
+        negative = false;
+    }
+    const Picture p = readPicture(section);
+    if (!p.hasPlaceholders)
+        return p.prefix;
+    return render(p, std::fabs(value), negative);
+}
+
+QString formatCurrency(double value)
+{
+    const Decimal d = toDecimal(std::fabs(value), 2);
+    QString out = QStringLiteral("R$ ") + grouped(d.integer) + DecimalSeparator + d.fraction;
+    if (value < 0 && !d.isZero())
+        out.prepend(u'-');
+    return out;
+}
+
+QString formatFixed(double value, int decimals)
+{
+    const Decimal d = toDecimal(std::fabs(value), decimals);
+    QString out = d.integer;
+    if (decimals > 0)
+        out += DecimalSeparator + d.fraction;
+    if (value < 0 && !d.isZero())
+        out.prepend(u'-');
+    return out;
+}
+
+QString formatGeneral(double value)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    return QString::number(value, 'g', 15).replace(u'.', DecimalSeparator);
+}
+
+QString formatInteger(qlonglong value, const QString &format)
+{
+    if (format.isEmpty())
+        return QString::number(value);
+    return formatFloat(format, double(value));
+}
+
+bool isNumberPicture(const QString &format)
+{
+    return format.contains(u'0') || format.contains(u'#');
+}
+
+std::optional<double> parseNumber(const QString &input)
+{
+    QString text = withoutBlanks(input);
+    if (text.startsWith(u'-') && text.mid(1).startsWith(u"R$"))
+        text = u'-' + text.mid(3);
+    else if (text.startsWith(u"R$"))
+        text = text.mid(2);
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^([+-]?)(\d{1,3}(?:\.\d{3})+|\d*)(?:,(\d*))?$)"));
+    const QRegularExpressionMatch m = shape.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString integer = m.captured(2);
+    const QString fraction = m.captured(3);
+    if (integer.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    integer.remove(ThousandsSeparator);
+    bool ok = false;
+    const double v = QString(m.captured(1) + (integer.isEmpty() ? QStringLiteral("0") : integer)
+                             + u'.' + (fraction.isEmpty() ? QStringLiteral("0") : fraction))
+                         .toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<qlonglong> parseInteger(const QString &input)
+{
+    static const QRegularExpression shape(QStringLiteral(R"(^[+-]?(\d{1,3}(?:\.\d{3})+|\d+)$)"));
+    QString text = withoutBlanks(input);
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    text.remove(ThousandsSeparator);
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString invalidNumberMessage(const QString &text)
+{
+    return QStringLiteral("'%1' não é um valor numérico válido").arg(text.trimmed());
+}
+
+QString invalidIntegerMessage(const QString &text)
+{
+    return QStringLiteral("'%1' não é um valor inteiro válido").arg(text.trimmed());
+}
+
+} // namespace zfmt

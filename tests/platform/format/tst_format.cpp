@@ -1,0 +1,186 @@
+// Brazilian display and input formats of numbers, dates and values.
+
+#include "platform/format/DateFormat.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/format/ValueFormat.h"
+
+#include <QtTest>
+
+class TstFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void floatPictures_data();
+    void floatPictures();
+    void currencyAndFixed();
+    void numbersTyped_data();
+    void numbersTyped();
+    void twoDigitYearWindow_data();
+    void twoDigitYearWindow();
+    void datesTyped_data();
+    void datesTyped();
+    void displayFormats_data();
+    void displayFormats();
+};
+
+void TstFormat::floatPictures_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    const QString money = QStringLiteral("###,##0.00");
+    QTest::newRow("grouped") << money << 1234.56 << "1.234,56";
+    QTest::newRow("millions") << money << 1234567.891 << "1.234.567,89";
+    QTest::newRow("small") << money << 0.5 << "0,50";
+    QTest::newRow("zero") << money << 0.0 << "0,00";
+    QTest::newRow("negative") << money << -1234.5 << "-1.234,50";
+    QTest::newRow("rounds half up") << money << 2.675 << "2,68";
+    QTest::newRow("rounds carry") << money << 999.999 << "1.000,00";
+    QTest::newRow("negative rounds to zero") << money << -0.001 << "0,00";
+    QTest::newRow("integer picture") << "###,##0" << 1234567.0 << "1.234.567";
+    QTest::newRow("optional decimals") << "0.##" << 1.5 << "1,5";
+    QTest::newRow("optional decimals gone") << "0.##" << 2.0 << "2";
+    QTest::newRow("no grouping") << "0.00" << 1234.5 << "1234,50";
+    QTest::newRow("literal prefix") << "\"R$ \"#,##0.00" << 10.0 << "R$ 10,00";
+    QTest::newRow("negative section") << "#,##0.00;(#,##0.00)" << -5.0 << "(5,00)";
+    QTest::newRow("zero section") << "#,##0.00;-#,##0.00;\"-\"" << 0.0 << "-";
+    QTest::newRow("empty picture") << "" << 1234.5 << "1234,5";
+}
+
+void TstFormat::floatPictures()
+{
+    QFETCH(QString, picture);
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    QCOMPARE(zfmt::formatFloat(picture, value), shown);
+}
+
+void TstFormat::currencyAndFixed()
+{
+    QCOMPARE(zfmt::formatCurrency(1234.56), QStringLiteral("R$ 1.234,56"));
+    QCOMPARE(zfmt::formatCurrency(-0.5), QStringLiteral("-R$ 0,50"));
+    QCOMPARE(zfmt::formatCurrency(1000000), QStringLiteral("R$ 1.000.000,00"));
+    QCOMPARE(zfmt::formatFixed(1234.5, 2), QStringLiteral("1234,50"));
+    QCOMPARE(zfmt::formatGeneral(10.0), QStringLiteral("10"));
+    QCOMPARE(zfmt::formatGeneral(0.1 + 0.2), QStringLiteral("0,3"));
+    QCOMPARE(zfmt::formatInteger(1234567, QStringLiteral("###,##0")), QStringLiteral("1.234.567"));
+}
+
+void TstFormat::numbersTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("grouped") << "1.234,56" << true << 1234.56;
+    QTest::newRow("plain") << "1234,56" << true << 1234.56;
+    QTest::newRow("integer") << "1500" << true << 1500.0;
+    QTest::newRow("thousands only") << "1.500" << true << 1500.0;
+    QTest::newRow("currency") << "R$ 1.234,56" << true << 1234.56;
+    QTest::newRow("negative currency") << "-R$ 2,50" << true << -2.5;
+    QTest::newRow("negative") << "-12,5" << true << -12.5;
+    QTest::newRow("leading comma") << ",5" << true << 0.5;
+    QTest::newRow("blanks") << "  12,00 " << true << 12.0;
+    QTest::newRow("dot as decimal") << "1.5" << false << 0.0;
+    QTest::newRow("bad grouping") << "12.34,5" << false << 0.0;
+    QTest::newRow("letters") << "12a" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+}
+
+void TstFormat::numbersTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    const std::optional<double> read = zfmt::parseNumber(typed);
+    QCOMPARE(read.has_value(), valid);
+    if (valid)
+        QCOMPARE(*read, value);
+}
+
+void TstFormat::twoDigitYearWindow_data()
+{
+    QTest::addColumn<int>("twoDigits");
+    QTest::addColumn<int>("currentYear");
+    QTest::addColumn<int>("year");
+    QTest::newRow("recent") << 5 << 2026 << 2005;
+    QTest::newRow("first of window") << 76 << 2026 << 1976;
+    QTest::newRow("last of window") << 75 << 2026 << 2075;
+    QTest::newRow("zero") << 0 << 2026 << 2000;
+    QTest::newRow("99") << 99 << 2026 << 1999;
+    QTest::newRow("window across 2000") << 48 << 1999 << 2048;
+    QTest::newRow("window across 2000 low end") << 49 << 1999 << 1949;
+    QTest::newRow("at a century") << 50 << 2050 << 2050;
+}
+
+void TstFormat::twoDigitYearWindow()
+{
+    QFETCH(int, twoDigits);
+    QFETCH(int, currentYear);
+    QFETCH(int, year);
+    QCOMPARE(zfmt::resolveTwoDigitYear(twoDigits, currentYear), year);
+}
+
+void TstFormat::datesTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("masked") << "01/02/05" << QDate(2005, 2, 1);
+    QTest::newRow("window old") << "15/08/80" << QDate(1980, 8, 15);
+    QTest::newRow("four digits") << "31/12/1999" << QDate(1999, 12, 31);
+    QTest::newRow("short parts") << "1/2/5" << QDate(2005, 2, 1);
+    QTest::newRow("masked blanks") << " 1/ 2/05" << QDate(2005, 2, 1);
+    QTest::newRow("no year") << "10/03" << QDate(2026, 3, 10);
+    QTest::newRow("not a day") << "31/02/05" << QDate();
+    QTest::newRow("month 13") << "01/13/05" << QDate();
+    QTest::newRow("empty mask") << "  /  /  " << QDate();
+    QTest::newRow("three-digit year") << "01/01/205" << QDate();
+    QTest::newRow("text") << "ontem" << QDate();
+}
+
+void TstFormat::datesTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    const std::optional<QDate> read = zfmt::parseDate(typed, QDate(2026, 12, 30));
+    QCOMPARE(read.value_or(QDate()), date);
+    if (date.isValid())
+        QCOMPARE(zfmt::formatDate(date), date.toString(QStringLiteral("dd/MM/yy")));
+}
+
+void TstFormat::displayFormats_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("thousands") << QVariant(1234.56) << "###,##0.00" << "1.234,56";
+    QTest::newRow("millions negative") << QVariant(-1234567.891) << "###,##0.00" << "-1.234.567,89";
+    QTest::newRow("zero") << QVariant(0.0) << "###,##0.00" << "0,00";
+    QTest::newRow("rounding") << QVariant(2.005) << "0.00" << "2,01";
+    QTest::newRow("integer") << QVariant(qlonglong(1500)) << "#,##0" << "1.500";
+    QTest::newRow("prefix") << QVariant(10.5) << "R$ ###,##0.00" << "R$ 10,50";
+    QTest::newRow("number as text") << QVariant(QStringLiteral("1234.5")) << "###,##0.00" << "1.234,50";
+    QTest::newRow("date default") << QVariant(QDate(2026, 1, 5)) << "" << "05/01/26";
+    QTest::newRow("date dd/mm/yy") << QVariant(QDate(2005, 12, 31)) << "dd/mm/yy" << "31/12/05";
+    QTest::newRow("date dd/mm/yyyy") << QVariant(QDate(2005, 2, 3)) << "dd/mm/yyyy" << "03/02/2005";
+    QTest::newRow("time hh:mm") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7))) << "dd/mm/yy hh:mm" << "03/02/05 14:07";
+    QTest::newRow("month name") << QVariant(QDate(2005, 2, 3)) << "dd 'de' mmmm 'de' yyyy" << "03 de fevereiro de 2005";
+    QTest::newRow("single-letter tokens") << QVariant(QDate(2005, 2, 3)) << "d/m/yy" << "3/2/05";
+    QTest::newRow("date-time default") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7, 9))) << "" << "03/02/05 14:07:09";
+    QTest::newRow("time alone") << QVariant(QTime(14, 7, 9)) << "" << "14:07:09";
+    QTest::newRow("time hh:nn") << QVariant(QTime(14, 7, 9)) << "hh:nn" << "14:07";
+    QTest::newRow("double default") << QVariant(12.5) << "" << "12,5";
+    QTest::newRow("boolean") << QVariant(true) << "" << "Sim";
+    QTest::newRow("null") << QVariant() << "###,##0.00" << "";
+}
+
+void TstFormat::displayFormats()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    QCOMPARE(zfmt::formatValue(value, format), shown);
+}
+
+QTEST_GUILESS_MAIN(TstFormat)
+#include "tst_format.moc"
