@@ -3,7 +3,6 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldType.h"
 
-#include <QApplication>
 
 namespace zdbctl {
 
@@ -14,16 +13,6 @@ DBCheckBox::DBCheckBox(QWidget *parent) : QCheckBox(parent)
         if (!refreshing_)
             userToggled(checked);
     });
-}
-
-void DBCheckBox::setDataSource(zdb::DataSource *source)
-{
-    link_.setDataSource(source);
-}
-
-void DBCheckBox::setDataField(const QString &fieldName)
-{
-    link_.setFieldName(fieldName);
 }
 
 void DBCheckBox::setValueChecked(const QString &value)
@@ -53,18 +42,8 @@ void DBCheckBox::refresh()
 
 void DBCheckBox::userToggled(bool checked)
 {
-    bool editable = false;
-    try {
-        editable = link_.edit();
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    if (!editable) {
-        refresh();
-        QApplication::beep();
+    if (!link_.beginUserChange())
         return;
-    }
     const zdb::Field *f = link_.field();
     if (f->DataType() == zdb::FieldType::Boolean)
         link_.write(checked);

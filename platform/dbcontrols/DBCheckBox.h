@@ -1,16 +1,15 @@
 #pragma once
 
-#include "platform/dbcontrols/FieldLink.h"
+#include "platform/dbcontrols/FieldControl.h"
 
 #include <QCheckBox>
-
 
 namespace zdbctl {
 
 // A check box bound to a field: checked writes the checked value ("S" unless set),
 // unchecked the unchecked value ("N"). Any other value shows unchecked. A Boolean field
 // takes true and false.
-class DBCheckBox : public QCheckBox
+class DBCheckBox : public QCheckBox, public FieldControl
 {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
@@ -18,11 +17,6 @@ class DBCheckBox : public QCheckBox
     Q_PROPERTY(QString valueUnchecked READ valueUnchecked WRITE setValueUnchecked)
 public:
     explicit DBCheckBox(QWidget *parent = nullptr);
-
-    void setDataSource(zdb::DataSource *source);
-    zdb::DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString &fieldName);
-    QString dataField() const { return link_.fieldName(); }
 
     void setValueChecked(const QString &value);
     QString valueChecked() const { return checked_; }
@@ -33,7 +27,6 @@ private:
     void refresh();
     void userToggled(bool checked);
 
-    FieldLink link_;
     QString checked_ = QStringLiteral("S");
     QString unchecked_ = QStringLiteral("N");
     bool refreshing_ = false;

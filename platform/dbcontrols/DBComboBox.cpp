@@ -4,7 +4,6 @@
 #include "platform/db/FieldType.h"
 #include "platform/dbcontrols/FieldText.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -15,16 +14,6 @@ DBComboBox::DBComboBox(QWidget *parent) : QComboBox(parent)
     connect(&link_, &FieldLink::refreshNeeded, this, &DBComboBox::refresh);
     connect(this, &QComboBox::activated, this, &DBComboBox::userChose);
     setEditable(true);
-}
-
-void DBComboBox::setDataSource(zdb::DataSource *source)
-{
-    link_.setDataSource(source);
-}
-
-void DBComboBox::setDataField(const QString &fieldName)
-{
-    link_.setFieldName(fieldName);
 }
 
 void DBComboBox::setEditable(bool editable)
@@ -52,18 +41,8 @@ void DBComboBox::refresh()
 
 void DBComboBox::writeText(const QString &text)
 {
-    bool editable = false;
-    try {
-        editable = link_.edit();
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    if (!editable) {
-        refresh();
-        QApplication::beep();
+    if (!link_.beginUserChange())
         return;
-    }
     link_.write(fieldtext::parse(*link_.field(), text));
 }
 

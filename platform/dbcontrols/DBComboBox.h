@@ -1,26 +1,20 @@
 #pragma once
 
-#include "platform/dbcontrols/FieldLink.h"
+#include "platform/dbcontrols/FieldControl.h"
 
 #include <QComboBox>
-
 
 namespace zdbctl {
 
 // A combo box bound to a field: the items are fixed texts (set by the screen); choosing one
 // writes its text to the field. Editable (the default) it also takes free typing, limited to
 // the field's size, written as typed.
-class DBComboBox : public QComboBox
+class DBComboBox : public QComboBox, public FieldControl
 {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBComboBox(QWidget *parent = nullptr);
-
-    void setDataSource(zdb::DataSource *source);
-    zdb::DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString &fieldName);
-    QString dataField() const { return link_.fieldName(); }
 
     void setEditable(bool editable);
 
@@ -33,7 +27,6 @@ private:
     void userTyped(const QString &text);
     void writeText(const QString &text);
 
-    FieldLink link_;
     bool refreshing_ = false;
 };
 

@@ -29,16 +29,6 @@ DBEdit::DBEdit(QWidget *parent) : MaskEdit(parent)
     link_.setPendingCommit([this] { commit(); });
 }
 
-void DBEdit::setDataSource(zdb::DataSource *source)
-{
-    link_.setDataSource(source);
-}
-
-void DBEdit::setDataField(const QString &fieldName)
-{
-    link_.setFieldName(fieldName);
-}
-
 void DBEdit::setReadOnly(bool readOnly)
 {
     link_.setReadOnly(readOnly);
@@ -64,18 +54,8 @@ void DBEdit::refresh()
 
 void DBEdit::userEdited()
 {
-    bool editable = false;
-    try {
-        editable = link_.edit();
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    if (!editable) {
-        refresh();
-        QApplication::beep();
+    if (!link_.beginUserChange())
         return;
-    }
     zdb::Field *f = link_.field();
     try {
         link_.write(fieldtext::parse(*f, maskedText()));

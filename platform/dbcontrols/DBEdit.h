@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/dbcontrols/FieldLink.h"
+#include "platform/dbcontrols/FieldControl.h"
 #include "platform/dbcontrols/MaskEdit.h"
-
 
 namespace zdbctl {
 
@@ -13,17 +12,13 @@ namespace zdbctl {
 // (yet) one stays pending and is checked when the edit loses the focus or the row is saved
 // (FieldLink::updateRecord): a refused text raises zdb::DataError with the reason and the
 // focus stays here. Esc puts back the field's value.
-class DBEdit : public MaskEdit
+class DBEdit : public MaskEdit, public FieldControl
 {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
     explicit DBEdit(QWidget *parent = nullptr);
 
-    void setDataSource(zdb::DataSource *source);
-    zdb::DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString &fieldName);
-    QString dataField() const { return link_.fieldName(); }
     zdb::Field *field() const { return link_.field(); }
 
     void setReadOnly(bool readOnly);
@@ -40,7 +35,6 @@ private:
     void refresh();
     void userEdited();
 
-    FieldLink link_;
 };
 
 } // namespace zdbctl

@@ -6,7 +6,6 @@
 #include "platform/db/Query.h"
 #include "platform/dbcontrols/FieldText.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -31,16 +30,6 @@ DBLookupComboBox::DBLookupComboBox(QWidget *parent) : QComboBox(parent)
     setEditable(false);
     connect(&link_, &FieldLink::refreshNeeded, this, &DBLookupComboBox::refresh);
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::userChose);
-}
-
-void DBLookupComboBox::setDataSource(zdb::DataSource *source)
-{
-    link_.setDataSource(source);
-}
-
-void DBLookupComboBox::setDataField(const QString &fieldName)
-{
-    link_.setFieldName(fieldName);
 }
 
 void DBLookupComboBox::setListSource(zdb::DataSource *source)
@@ -129,18 +118,8 @@ void DBLookupComboBox::userChose(int index)
 {
     if (refreshing_ || index < 0)
         return;
-    bool editable = false;
-    try {
-        editable = link_.edit();
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    if (!editable) {
-        refresh();
-        QApplication::beep();
+    if (!link_.beginUserChange())
         return;
-    }
     link_.write(itemData(index));
 }
 

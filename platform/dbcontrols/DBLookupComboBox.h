@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/dbcontrols/FieldLink.h"
+#include "platform/dbcontrols/FieldControl.h"
 
 #include <QComboBox>
 #include <QPointer>
-
 
 namespace zdbctl {
 
@@ -12,7 +11,7 @@ namespace zdbctl {
 // of another data source: it shows the list field (DESCRICAO) of the row whose key field
 // equals the value, and choosing an entry writes that row's key. An empty list cannot
 // change the value; a value with no row in the list shows nothing.
-class DBLookupComboBox : public QComboBox
+class DBLookupComboBox : public QComboBox, public FieldControl
 {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
@@ -20,11 +19,6 @@ class DBLookupComboBox : public QComboBox
     Q_PROPERTY(QString listField READ listField WRITE setListField)
 public:
     explicit DBLookupComboBox(QWidget *parent = nullptr);
-
-    void setDataSource(zdb::DataSource *source);
-    zdb::DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString &fieldName);
-    QString dataField() const { return link_.fieldName(); }
 
     void setListSource(zdb::DataSource *source);
     zdb::DataSource *listSource() const { return list_; }
@@ -44,7 +38,6 @@ private:
     void refresh();
     void userChose(int index);
 
-    FieldLink link_;
     QPointer<zdb::DataSource> list_;
     QList<QMetaObject::Connection> listConnections_;
     QString keyField_;

@@ -2,7 +2,6 @@
 
 #include "platform/db/Field.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -17,16 +16,6 @@ DBRadioGroup::DBRadioGroup(QWidget *parent)
         if (checked && !refreshing_)
             userChecked(id);
     });
-}
-
-void DBRadioGroup::setDataSource(zdb::DataSource *source)
-{
-    link_.setDataSource(source);
-}
-
-void DBRadioGroup::setDataField(const QString &fieldName)
-{
-    link_.setFieldName(fieldName);
 }
 
 void DBRadioGroup::setItems(const QStringList &captions)
@@ -92,18 +81,8 @@ void DBRadioGroup::refresh()
 
 void DBRadioGroup::userChecked(int index)
 {
-    bool editable = false;
-    try {
-        editable = link_.edit();
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    if (!editable) {
-        refresh();
-        QApplication::beep();
+    if (!link_.beginUserChange())
         return;
-    }
     link_.write(valueOf(index));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dbcontrols/FieldLink.h"
+#include "platform/dbcontrols/FieldControl.h"
 
 #include <QGroupBox>
 #include <QStringList>
@@ -8,12 +8,11 @@
 class QButtonGroup;
 class QGridLayout;
 
-
 namespace zdbctl {
 
 // A titled group of radio buttons bound to a field: item i stands for values[i] (the
 // caption itself when no values are given). A value that matches no item checks none.
-class DBRadioGroup : public QGroupBox
+class DBRadioGroup : public QGroupBox, public FieldControl
 {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
@@ -22,11 +21,6 @@ class DBRadioGroup : public QGroupBox
     Q_PROPERTY(int columns READ columns WRITE setColumns)
 public:
     explicit DBRadioGroup(QWidget *parent = nullptr);
-
-    void setDataSource(zdb::DataSource *source);
-    zdb::DataSource *dataSource() const { return link_.dataSource(); }
-    void setDataField(const QString &fieldName);
-    QString dataField() const { return link_.fieldName(); }
 
     void setItems(const QStringList &captions);
     QStringList items() const { return captions_; }
@@ -44,7 +38,6 @@ private:
     void userChecked(int index);
     QString valueOf(int index) const;
 
-    FieldLink link_;
     QStringList captions_;
     QStringList values_;
     int columns_ = 1;

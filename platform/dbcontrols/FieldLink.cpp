@@ -5,6 +5,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+#include <QApplication>
 #include <QSet>
 
 namespace zdbctl {
@@ -128,6 +129,22 @@ bool FieldLink::edit()
         writing_ = false;
     }
     return editing();
+}
+
+bool FieldLink::beginUserChange()
+{
+    bool editable = false;
+    try {
+        editable = edit();
+    } catch (...) {
+        emit refreshNeeded();
+        throw;
+    }
+    if (!editable) {
+        emit refreshNeeded();
+        QApplication::beep();
+    }
+    return editable;
 }
 
 void FieldLink::write(const QVariant &value)

@@ -37,6 +37,10 @@ public:
     bool canModify() const;
     // Puts the dataset into edit when it browses. False when it cannot be changed.
     bool edit();
+    // The start of a change the user makes: puts the dataset into edit. When it cannot be
+    // changed the control shows the value again and beeps (false); when going into edit
+    // fails the control shows the value again and the error goes on.
+    bool beginUserChange();
     // Writes a value (already of the field's type, or null) to the field.
     void write(const QVariant &value);
 
