@@ -22,6 +22,22 @@ QPageLayout layoutFor(const Page &page)
 
 [[noreturn]] void fail(const QString &text) { throw std::runtime_error(text.toStdString()); }
 
+// Paints the pages `copies` times on a device whose first page already has its layout; each
+// further page takes its own layout.
+void paintPages(QPainter &painter, QPagedPaintDevice &device, const Document &doc, double pxPerMm, int copies)
+{
+    bool first = true;
+    for (int copy = 0; copy < copies; ++copy)
+        for (const Page &page : doc.pages) {
+            if (!first) {
+                device.setPageLayout(layoutFor(page));
+                device.newPage();
+            }
+            first = false;
+            paintPage(painter, page, pxPerMm);
+        }
+}
+
 } // namespace
 
 void writePdf(const Document &doc, const QString &fileName, int copies)
@@ -40,17 +56,7 @@ void writePdf(const Document &doc, const QString &fileName, int copies)
     QPainter painter;
     if (!painter.begin(&writer))
         fail(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
-    const double pxPerMm = 600 / 25.4;
-    bool first = true;
-    for (int copy = 0; copy < std::max(1, copies); ++copy)
-        for (const Page &page : doc.pages) {
-            if (!first) {
-                writer.setPageLayout(layoutFor(page));
-                writer.newPage();
-            }
-            first = false;
-            paintPage(painter, page, pxPerMm);
-        }
+    paintPages(painter, writer, doc, 600 / 25.4, std::max(1, copies));
     painter.end();
 }
 
@@ -72,16 +78,8 @@ void printDocument(const Document &doc, const QString &documentName, int copies)
     QPainter painter;
     if (!painter.begin(&printer))
         fail(QStringLiteral("Não foi possível iniciar a impressão de \"%1\".").arg(documentName));
-    const double pxPerMm = printer.resolution() / 25.4;
-    bool first = true;
-    for (const Page &page : doc.pages) {
-        if (!first) {
-            printer.setPageLayout(layoutFor(page));
-            printer.newPage();
-        }
-        first = false;
-        paintPage(painter, page, pxPerMm);
-    }
+    // The printer makes the copies itself.
+    paintPages(painter, printer, doc, printer.resolution() / 25.4, 1);
     painter.end();
 }
 
