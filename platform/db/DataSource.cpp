@@ -15,7 +15,8 @@ void DataSource::SetDataSet(Query *dataset)
     m_links.clear();
     m_dataset = dataset;
     if (dataset) {
-        m_links << connect(dataset, &Query::opened, this, &DataSource::opened)
+        m_links << connect(dataset, &Query::aboutToPost, this, &DataSource::updateRecord)
+                << connect(dataset, &Query::opened, this, &DataSource::opened)
                 << connect(dataset, &Query::closed, this, &DataSource::closed)
                 << connect(dataset, &Query::stateChanged, this, &DataSource::stateChanged)
                 << connect(dataset, &Query::currentChanged, this, &DataSource::currentChanged)

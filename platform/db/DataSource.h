@@ -21,6 +21,10 @@ public:
 
 signals:
     void dataSetChanged(); // a different dataset is behind this source
+    // The dataset is about to post (Query::aboutToPost): a bound control writes the text
+    // it holds into its field, or throws its refusal, which stops the Post. Connect it
+    // directly (the default for a receiver in the same thread) so the refusal reaches Post.
+    void updateRecord();
     void opened();
     void closed();
     void stateChanged(zdb::DatasetState state);

@@ -14,6 +14,7 @@
 #include "platform/db/Win1252.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -32,6 +33,27 @@ QString trimTrailingBlanks(const QString &s)
     while (n > 0 && s.at(n - 1) == u' ')
         --n;
     return s.left(n);
+}
+
+// Field names for the result's columns: a name already used (case aside) gets the first
+// free number, "TIPO" -> "TIPO_1", "TIPO_2"; names the result holds itself are not free.
+QStringList distinctFieldNames(const std::vector<fb::Column> &cols)
+{
+    QSet<QString> taken;
+    for (const fb::Column &c : cols)
+        taken.insert(c.name.toUpper());
+    QSet<QString> given;
+    QStringList names;
+    for (const fb::Column &c : cols) {
+        QString n = c.name;
+        if (given.contains(n.toUpper()))
+            for (int k = 1; taken.contains(n.toUpper()); ++k)
+                n = QStringLiteral("%1_%2").arg(c.name).arg(k);
+        taken.insert(n.toUpper());
+        given.insert(n.toUpper());
+        names << n;
+    }
+    return names;
 }
 
 constexpr auto Modify = detail::UpdateWriter::Modify;
@@ -258,15 +280,17 @@ struct Query::Private {
             return -1;
         };
         if (fields.empty() || autoFields) {
+            const QStringList names = distinctFieldNames(cols);
             std::vector<std::unique_ptr<Field>> next;
-            for (const fb::Column &c : cols) {
+            for (size_t i = 0; i < cols.size(); ++i) {
+                const fb::Column &c = cols[i];
                 std::unique_ptr<Field> f;
                 for (auto &old : fields)
-                    if (old && old->FieldName() == c.name && old->DataType() == c.type)
+                    if (old && old->FieldName() == names[qsizetype(i)] && old->DataType() == c.type)
                         f = std::move(old);
                 if (!f) {
                     const int size = isTextType(c.type) && c.type != FieldType::Memo ? c.length : 0;
-                    f = std::make_unique<Field>(q, c.name, c.type, size, -c.scale);
+                    f = std::make_unique<Field>(q, names[qsizetype(i)], c.type, size, -c.scale);
                 }
                 next.push_back(std::move(f));
             }
@@ -276,7 +300,7 @@ struct Query::Private {
         std::vector<int> columnOfSlot;
         for (size_t i = 0; i < fields.size(); ++i) {
             Field &f = *fields[i];
-            const int c = columnOf(f.FieldName());
+            const int c = autoFields ? int(i) : columnOf(f.FieldName());
             if (c < 0)
                 throw DataError(QStringLiteral("A consulta %1 não pôde ser aberta: o campo %2%3 não está no resultado.")
                                     .arg(name(), f.FieldName(),
@@ -783,6 +807,11 @@ void Query::Edit()
     d->requireActive();
     if (d->editing())
         return;
+    if (IsEmpty()) {
+        // Nothing to change: a new row is started, so an edit screen opens on a blank record.
+        d->startNewRow(true);
+        return;
+    }
     Record *r = d->currentRecord();
     if (!r)
         throw DataError(QStringLiteral("Não há registro para alterar em %1.").arg(d->name()));
@@ -799,6 +828,11 @@ void Query::Post()
 {
     if (!d->editing())
         throw DataError(QStringLiteral("A consulta %1 não está em edição nem em inclusão.").arg(d->name()));
+    // Controls write the text they still hold; a refusal propagates from here, the row
+    // still in edit or insert.
+    emit aboutToPost();
+    if (!d->editing())
+        return; // a control cancelled the row: nothing left to post
     if (BeforePost)
         BeforePost(*this);
     d->checkRequired();

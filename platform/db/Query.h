@@ -30,8 +30,10 @@ Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 // the statement is prepared once and reused while its text stays the same.
 //
 // Fields: declared with AddField before opening (every declared column must be in the
-// result; further columns are ignored), or, when none are declared, taken from the
-// result's columns on Open.
+// result; further columns are ignored; a name the result holds twice binds to its first
+// column), or, when none are declared, taken from the result's columns on Open. Taken
+// from the result, a column name already used gets a number: the second "TIPO" becomes
+// "TIPO_1", the third "TIPO_2" (skipping names the result holds itself).
 //
 // Changes: with CachedUpdates, Post and Delete keep the change in the dataset until
 // ApplyUpdates writes it through the UpdateObject; without, Post and Delete write it at
@@ -104,7 +106,12 @@ public:
     DatasetState State() const;
     void Append();
     void Insert();
+    // Puts the current row into edit. On an empty dataset it starts a new row instead,
+    // as Append does (the generator key is drawn, BeforeInsert/AfterInsert run).
     void Edit();
+    // Emits aboutToPost first (data-aware controls write the text they still hold; one
+    // that throws stops the Post with the row still in edit or insert), then BeforePost,
+    // the required-field check, and the write.
     void Post();
     void Cancel();
     void Delete();
@@ -154,6 +161,10 @@ public:
     std::function<void(Query &)> BeforeDelete, AfterDelete, AfterScroll;
 
 signals:
+    // Start of Post, before BeforePost and the required-field check: whoever holds a value
+    // not yet written to a field writes it now, or throws to stop the Post (the row stays
+    // in edit or insert). Relayed by every DataSource as updateRecord().
+    void aboutToPost();
     void opened();
     void closed();
     void stateChanged(zdb::DatasetState state);

@@ -93,8 +93,11 @@ private slots:
     void declaredColumnMissingFromResultFailsOpen();
     void extraColumnsAreIgnoredAndCharKeepsPadding();
     void queryWithoutDeclaredFieldsTakesTheResultColumns();
+    void repeatedColumnNamesGetNumberedFields();
     void requiredFieldStopsPostNamingItsLabel();
     void generatorDrawsKeyAndCancelledRowLeavesGap();
+    void editOnEmptyDatasetStartsNewRow();
+    void updateRecordRunsBeforePost();
     void modifiedRule();
     void cachedUpdatesWriteThroughUpdateObject();
     void textRoundTripAndRefusal();
@@ -271,6 +274,44 @@ void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns()
     QVERIFY_THROWS_EXCEPTION(DataError, q.FieldByName(QStringLiteral("NAO_EXISTE")));
 }
 
+void TestDbQuery::repeatedColumnNamesGetNumberedFields()
+{
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select F.NOME, E.NOME, F.CODEMP, E.CODEMP, E.NOME, F.SIGLA as NOME_1"),
+              QStringLiteral("from FUNC F join EMP E on E.CODEMP = F.CODEMP where F.COD = 3")});
+    q.Open();
+    QStringList names;
+    for (const Field *field : q.Fields())
+        names << field->FieldName();
+    // NOME_1 is a column of the result itself: the repeated NOME skips it.
+    QCOMPARE(names, (QStringList{QStringLiteral("NOME"), QStringLiteral("NOME_2"), QStringLiteral("CODEMP"),
+                                 QStringLiteral("CODEMP_1"), QStringLiteral("NOME_3"), QStringLiteral("NOME_1")}));
+    QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Carla D'Ávila"));
+    QCOMPARE(q.FieldByName(QStringLiteral("nome_2"))->AsString(), QStringLiteral("Filial"));
+    QCOMPARE(q.FieldByName(QStringLiteral("NOME_1"))->AsString(), QStringLiteral("CD "));
+    QCOMPARE(q.FieldByName(QStringLiteral("CODEMP_1"))->AsInteger(), 2);
+    Field *second = q.FieldByName(QStringLiteral("NOME_2"));
+    q.Close();
+    q.Open();
+    QCOMPARE(q.FieldByName(QStringLiteral("NOME_2")), second);
+
+    // "select *" over a join; declared fields take the first column of a name.
+    Query joined;
+    joined.SetDatabase(&f.db);
+    joined.SetSQL({QStringLiteral("select * from EMP E join FUNC F on F.CODEMP = E.CODEMP where F.COD = 3")});
+    joined.Open();
+    QCOMPARE(joined.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Filial"));
+    QCOMPARE(joined.FieldByName(QStringLiteral("NOME_1"))->AsString(), QStringLiteral("Carla D'Ávila"));
+    QCOMPARE(joined.FieldByName(QStringLiteral("CODEMP_1"))->AsInteger(), 2);
+    joined.Close();
+    joined.AddField(QStringLiteral("NOME"), FieldType::String, 40);
+    joined.Open();
+    QCOMPARE(joined.FieldCount(), 1);
+    QCOMPARE(joined.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Filial"));
+}
+
 void TestDbQuery::requiredFieldStopsPostNamingItsLabel()
 {
     DbTestFixture f(schema);
@@ -317,6 +358,89 @@ void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap()
     ds.q.AfterInsert = [](Query &q) { q.FieldByName(QStringLiteral("COD"))->SetAsInteger(500); };
     ds.q.Append();
     QCOMPARE(ds.f("COD")->AsInteger(), 500);
+}
+
+void TestDbQuery::editOnEmptyDatasetStartsNewRow()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.SetSQL({QStringLiteral("select * from FUNC where NOME starting with :NOME order by COD")});
+    ds.q.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Ninguém"));
+    int inserts = 0;
+    ds.q.AfterInsert = [&inserts](Query &q) {
+        ++inserts;
+        q.FieldByName(QStringLiteral("STATUS"))->SetAsString(QStringLiteral("A"));
+    };
+    ds.q.Open();
+    QVERIFY(ds.q.IsEmpty());
+    ds.q.Edit();
+    QCOMPARE(ds.q.State(), DatasetState::Insert);
+    QCOMPARE(inserts, 1);
+    QCOMPARE(ds.f("COD")->AsInteger(), 101);
+    QCOMPARE(ds.f("STATUS")->AsString(), QStringLiteral("A"));
+    QCOMPARE(ds.q.RecordCount(), 1);
+    ds.f("NOME")->SetAsString(QStringLiteral("Ninguém Antes"));
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME || STATUS FROM FUNC WHERE COD = 101")).toString(),
+             QStringLiteral("Ninguém AntesA"));
+
+    // With a row there, Edit changes it.
+    ds.q.Edit();
+    QCOMPARE(ds.q.State(), DatasetState::Edit);
+    QCOMPARE(ds.f("COD")->AsInteger(), 101);
+    QCOMPARE(inserts, 1);
+    ds.q.Cancel();
+}
+
+void TestDbQuery::updateRecordRunsBeforePost()
+{
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    DataSource src(&ds.q);
+    QStringList steps;
+    QString held = QStringLiteral("Ana Maria");        // a control's text not yet written
+    QString refusal;                                  // a control holding text it refuses
+    connect(&src, &DataSource::updateRecord, &src, [&] {
+        steps << QStringLiteral("controles");
+        ds.f("NOME")->SetAsString(held);
+        if (!refusal.isEmpty())
+            throw DataError(refusal);
+    });
+    ds.q.BeforePost = [&steps](Query &) { steps << QStringLiteral("BeforePost"); };
+    ds.q.Open();
+
+    ds.q.Edit();
+    ds.q.Post();
+    QCOMPARE(steps, (QStringList{QStringLiteral("controles"), QStringLiteral("BeforePost")}));
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), held);
+
+    // A refusal stops the Post before BeforePost and the required-field check.
+    steps.clear();
+    refusal = QStringLiteral("'31/02/05' não é uma data válida");
+    held = QStringLiteral("Ana Paula");
+    ds.q.Edit();
+    ds.f("COD")->Clear(); // required: the control's refusal comes first
+    try {
+        ds.q.Post();
+        QFAIL("posted over a refused text");
+    } catch (const DataError &e) {
+        QCOMPARE(e.message(), refusal);
+    }
+    QCOMPARE(steps, QStringList{QStringLiteral("controles")});
+    QCOMPARE(ds.q.State(), DatasetState::Edit);
+    QCOMPARE(ds.f("NOME")->AsString(), held);
+    // Moving away posts first: the refusal keeps the row in edit where it is.
+    QVERIFY_THROWS_EXCEPTION(DataError, ds.q.Next());
+    QCOMPARE(ds.q.RecNo(), 1);
+    QCOMPARE(ds.q.State(), DatasetState::Edit);
+
+    refusal.clear();
+    ds.f("COD")->SetAsInteger(1);
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), held);
 }
 
 void TestDbQuery::modifiedRule()
