@@ -68,6 +68,10 @@ void FieldLink::bind()
                                         refresh();
                                 })
                      << connect(source_, &zdb::DataSource::stateChanged, this, refresh)
+                     // The dataset is about to post: the control's unsaved text goes into
+                     // the field first, or its refusal stops the post.
+                     << connect(source_, &zdb::DataSource::updateRecord, this,
+                                [this] { commit(); })
                      << connect(source_, &QObject::destroyed, this, [this] {
                             field_ = nullptr;
                             emit refreshNeeded();

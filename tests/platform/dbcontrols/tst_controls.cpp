@@ -151,16 +151,19 @@ void TstControls::editRefusedNumber()
     QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 1500.0);
     QTest::keyClicks(salary, QStringLiteral("x"));
     QCOMPARE(salary->text(), QStringLiteral("1500x"));
-    // Saving the row first writes what the controls hold: the text is refused, with the reason.
+    // Posting the row first writes what the controls hold: the text is refused, with the
+    // reason, and the row stays in edit.
     try {
-        FieldLink::updateRecord(&q);
+        q.Post();
         QFAIL("a text that is no number was accepted");
     } catch (const zdb::DataError &e) {
         QCOMPARE(e.message(), QStringLiteral("'1500x' não é um valor numérico válido"));
     }
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
     QCOMPARE(salary->text(), QStringLiteral("1500x")); // kept for correction
     QTest::keyClick(salary, Qt::Key_Backspace);
-    FieldLink::updateRecord(&q);
+    q.Post();
+    QCOMPARE(q.State(), zdb::DatasetState::Browse);
     QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 1500.0);
 }
 
@@ -243,7 +246,7 @@ void TstControls::editEscRestores()
     QTest::keyClick(salary, Qt::Key_Escape);
     QCOMPARE(salary->text(), QStringLiteral("12"));
     QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 12.0);
-    FieldLink::updateRecord(&q); // nothing pending any more
+    q.Post(); // nothing left unwritten: the post goes through
 }
 
 void TstControls::maskedEditTyping_data()
@@ -299,14 +302,15 @@ void TstControls::maskedDateField()
     date->home(false);
     QTest::keyClicks(date, QStringLiteral("3102"));
     QCOMPARE(date->displayText(), QStringLiteral("31/02/80"));
-    QVERIFY_THROWS_EXCEPTION(zdb::DataError, FieldLink::updateRecord(&q));
+    QVERIFY_THROWS_EXCEPTION(zdb::DataError, q.Post());
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
     QCOMPARE(date->displayText(), QStringLiteral("31/02/80"));
 
     // Emptied, the date is null.
     date->selectAll();
     QTest::keyClick(date, Qt::Key_Delete);
     QCOMPARE(date->displayText(), QStringLiteral("__/__/__"));
-    FieldLink::updateRecord(&q);
+    q.Post();
     QVERIFY(q.FieldByName(QStringLiteral("DATAADMISSAO"))->IsNull());
 }
 
@@ -441,7 +445,6 @@ void TstControls::typedValuesReachTheDatabase()
     QTest::keyClicks(date, QStringLiteral("311299"));
     clearAndType(commission, QStringLiteral("1.000,25"));
     w.other->setFocus();
-    FieldLink::updateRecord(&q);
     q.Post();
     if (t.tr.Active())
         t.tr.CommitRetaining();
