@@ -4,6 +4,7 @@
 #include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UAlteraMov.h"
 #include "payroll/registries/ULocFunc.h"
+#include "payroll/reports/UBuilder.h"
 #include "payroll/shell/QuitWhenShown.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -21,6 +22,7 @@ void CriaJanelas() {
   FPRincipal = new TFPRincipal();
   Dm = new TDm();
   FMensagem = CriaFMensagem();
+  FBuilder = new TFBuilder();
   FAddMovFunc = new TFAddMovFunc();
   FLocFunc = new TFLocFunc();
   FLogin = new TFLogin();
@@ -63,6 +65,7 @@ void FinalizaPrograma() {
   delete FAlterarMov;
   delete FLocFunc;
   delete FAddMovFunc;
+  LiberaBuilder();
   delete FPRincipal;
   delete FMensagem;
   FMensagem = nullptr;

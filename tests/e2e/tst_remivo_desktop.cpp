@@ -155,6 +155,9 @@ private slots:
 
     QTRY_VERIFY_WITH_TIMEOUT(!JanelasDe(pid, TituloPrincipal).isEmpty(), 20000);
     QTRY_VERIFY(JanelasDe(pid, QStringLiteral("Login")).isEmpty());
+    // The main window carries its form's class name.
+    const QString janela = JanelasDe(pid, TituloPrincipal).first();
+    QCOMPARE(zdesktop::WindowClassOf(janela.toUInt()), QStringLiteral("TFPRincipal"));
     QTest::qWait(500);
     Fotografa(QStringLiteral("remivo-principal.png"));
   }
