@@ -143,7 +143,8 @@ END^
 
 -- Acréscimos e descontos com DATA no período (inclusivo): de todos os funcionários, ou só
 -- do funcionário CODFUNC quando ele é dado (quem restringe por CODFUNCIONARIO passa o
--- código também aqui, para que o índice por funcionário e data seja usado).
+-- código também aqui). Com o funcionário, "DATA + 0" deixa o índice por data de fora: o
+-- índice por funcionário lê só as linhas dele.
 -- VALOR é o valor digitado (percentual ou dinheiro conforme TIPOMOV); VALORCALCULADO é o
 -- valor em dinheiro pela regra de FNVALORMOVFUNC. Movimentos sem tipo saem com
 -- CODTIPOMOVFUNC, DESCTIPOMOV e FOLHA vazios.
@@ -188,7 +189,7 @@ BEGIN
           FROM MOVFUNCIONARIO M
           LEFT JOIN FUNCIONARIOS F ON F.CODFUNCIONARIO = M.CODFUNCIONARIO
           LEFT JOIN TIPOMOVFUNC T ON T.CODTIPOMOVFUNC = M.CODTIPOMOVFUNC
-         WHERE M.CODFUNCIONARIO = :CODFUNC AND M.DATA BETWEEN :DATAI AND :DATAF
+         WHERE M.CODFUNCIONARIO = :CODFUNC AND M.DATA + 0 BETWEEN :DATAI AND :DATAF
          ORDER BY M.DATA, M.CODMOVFUNCIONARIO
           INTO :CODMOVFUNCIONARIO, :CODTIPOMOVFUNC, :DATA, :DESCRICAO, :PAGO, :TIPO,
                :TIPOMOV, :VALOR, :CODFUNCIONARIO, :FUNCIONARIO, :DESCTIPOMOV, :FOLHA,
@@ -238,7 +239,7 @@ BEGIN
                IIF(F.TIPOCOMISSAO = '$', '$', '%'), V.DATAPGTO, V.PAGO
           FROM MOVIMENTO V
           JOIN FUNCIONARIOS F ON F.CODFUNCIONARIO = V.CODFUNCIONARIO
-         WHERE V.CODFUNCIONARIO = :CODFUNC AND V.DATA BETWEEN :DATAI AND :DATAF
+         WHERE V.CODFUNCIONARIO = :CODFUNC AND V.DATA + 0 BETWEEN :DATAI AND :DATAF
            AND COALESCE(V.CANCELADO, 'N') <> 'S'
            AND F.COMISSAO > 0
          ORDER BY V.DATA, V.CODMOVIMENTO

@@ -6,10 +6,14 @@ class Query;
 class UpdateSql;
 } // namespace zdb
 
-// Declares the nine columns of a movement (CODMOVFUNCIONARIO required). For an edit screen
-// also VALOR shown as currency, DATA with the mask "!99/99/00;1;_" and CODTIPOMOVFUNC
-// required with the label "Tipo".
+// Declares the nine columns of a movement. For an edit screen CODMOVFUNCIONARIO is required
+// (it is drawn from GEN_MOVFUNCIONARIO when a row starts), VALOR shown as currency, DATA with
+// the mask "!99/99/00;1;_" and CODTIPOMOVFUNC required with the label "Tipo".
 void DeclaraColunasMovimento(zdb::Query &q, bool paraEdicao);
-// The statements over the nine columns, keyed by CODMOVFUNCIONARIO. Without re-reading, a
-// written row is not refreshed from the server (the writer already holds its values).
-void MontaAtualizacaoMovimento(zdb::UpdateSql &up, bool releLinha);
+
+enum class TGravacaoMovimento {
+  Edicao, // the key comes with the row; a written row is read again
+  Copia,  // the insert draws the key from GEN_MOVFUNCIONARIO itself; nothing is read again
+};
+// The statements over the nine columns, keyed by CODMOVFUNCIONARIO.
+void MontaAtualizacaoMovimento(zdb::UpdateSql &up, TGravacaoMovimento gravacao);

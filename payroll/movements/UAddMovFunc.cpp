@@ -53,11 +53,11 @@ TFAddMovFunc::TFAddMovFunc(QWidget *parent) : zforms::Form(parent) {
   QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
                            QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")});
   DeclaraColunasMovimento(QMovFuncionarios, false);
-  MontaAtualizacaoMovimento(UpMovFuncionarios, false);
+  // The copy's key comes from GEN_MOVFUNCIONARIO in the insert itself: one statement per
+  // copy instead of two.
+  MontaAtualizacaoMovimento(UpMovFuncionarios, TGravacaoMovimento::Copia);
   QMovFuncionarios.SetCachedUpdates(true);
   QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
-  QMovFuncionarios.SetGenerator(QStringLiteral("CODMOVFUNCIONARIO"),
-                                QStringLiteral("GEN_MOVFUNCIONARIO"), 1);
   QMovFuncionarios.SetDataSource(&Dm->DsFuncionarios);
   QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
 
@@ -148,6 +148,7 @@ void TFAddMovFunc::Gera() {
   zdb::Field *fCodFuncionario = funcionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"));
 
   const int total = funcionarios.RecordCount();
+  int pontoPintado = -1;
   for (int i = 0; i < total; ++i) {
     if (i > 0)
       funcionarios.Next();
@@ -183,7 +184,12 @@ void TFAddMovFunc::Gera() {
       }
     }
     QMovFuncionarios.Close();
+    // One step per employee; the window is repainted when the bar visibly moves.
     Gauge1->setValue(i + 1);
-    Gauge1->repaint();
+    const int ponto = (i + 1) * 200 / total;
+    if (ponto != pontoPintado) {
+      pontoPintado = ponto;
+      repaint();
+    }
   }
 }

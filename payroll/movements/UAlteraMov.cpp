@@ -27,7 +27,7 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
   QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
                            QStringLiteral("WHERE CODMOVFUNCIONARIO=:CODMOVFUNCIONARIO")});
   DeclaraColunasMovimento(QMovFuncionarios, true);
-  MontaAtualizacaoMovimento(UpMovFuncionarios, true);
+  MontaAtualizacaoMovimento(UpMovFuncionarios, TGravacaoMovimento::Edicao);
   QMovFuncionarios.SetCachedUpdates(true);
   QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
   QMovFuncionarios.SetGenerator(QStringLiteral("CODMOVFUNCIONARIO"),
