@@ -28,8 +28,8 @@ TFPRincipal::~TFPRincipal() {
 }
 
 void TFPRincipal::LigaTelas() {
-  // Screens not built yet (search lists, pay calculation, report screens) are connected
-  // here as they arrive; "Recibo de Pagamento Salarial" and "Configurações" open nothing.
+  // The report screens are connected here as they arrive; "Recibo de Pagamento Salarial"
+  // and "Configurações" open nothing.
   connect(ui->MnFuncionarios, &QAction::triggered, this, [] { (new TFPesqFuncionario())->ShowModal(); });
   connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
   connect(ui->MnDepartamentos, &QAction::triggered, this, [] { (new TFPesqDepartamentos())->ShowModal(); });
