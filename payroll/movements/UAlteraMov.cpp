@@ -30,8 +30,6 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
   MontaAtualizacaoMovimento(UpMovFuncionarios, TGravacaoMovimento::Edicao);
   QMovFuncionarios.SetCachedUpdates(true);
   QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
-  QMovFuncionarios.SetGenerator(QStringLiteral("CODMOVFUNCIONARIO"),
-                                QStringLiteral("GEN_MOVFUNCIONARIO"), 1);
   QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
   QMovFuncionarios.AfterDelete = [](zdb::Query &q) { q.ApplyUpdates(); };
   DsMovFuncionarios.SetDataSet(&QMovFuncionarios);
