@@ -2,6 +2,7 @@
 // The hourglass cursor for long work: shown while the guard lives, restored on every exit
 // path (exceptions included). Guards nest.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace zforms {
