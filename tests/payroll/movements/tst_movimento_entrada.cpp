@@ -3,6 +3,7 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
+#include "payroll/registries/UPesqFuncionario.h"
 #include "payroll/shell/UPRincipal.h"
 #include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBComboBox.h"
@@ -14,6 +15,7 @@
 #include "tests/payroll/movements/ProgramaTeste.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -53,6 +55,12 @@ class TstMovimentoEntrada : public QObject {
 
   std::unique_ptr<ProgramaTeste> programa;
   std::unique_ptr<TFPRincipal> principal;
+
+  // Movements written after the one with key `antes` (a cancelled entry uses up its key).
+  int Novos(int antes) {
+    return programa->Valor(QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO > :C"),
+                           {antes}).toInt();
+  }
 
   // Opens the entry the way `abridor` does ("menu" or "lista" on employee `daLista`), with
   // the locator answered by `nome`, and runs `naJanela` inside the entry window.
@@ -149,8 +157,8 @@ private slots:
     QCOMPARE(rotuloMostrado, rotulo);
     QCOMPARE(radioMostrado, calcularEm);
 
+    QCOMPARE(Novos(antes), 1);
     const int novo = UltimoMovimento(*programa);
-    QCOMPARE(novo, antes + 1);
     const QVariantList r = programa->Linha(
         QStringLiteral("SELECT TIPO, CODFUNCIONARIO, CODTIPOMOVFUNC, TIPOMOV, DATA, VALOR, PAGO, DESCRICAO"
                        " FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO = :C"),
@@ -191,7 +199,7 @@ private slots:
     QCOMPARE(caixas.messages.size(), 1);
     QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
     QVERIFY2(caixas.messages.first().text.contains(QStringLiteral("Tipo")), qPrintable(caixas.messages.first().text));
-    QCOMPARE(UltimoMovimento(*programa), antes);
+    QCOMPARE(Novos(antes), 0);
     QCOMPARE(Dm->QMovFuncionarios.State(), zdb::DatasetState::Browse);
   }
 
@@ -211,7 +219,46 @@ private slots:
     QCOMPARE(caixas.messages.size(), 2);
     QCOMPARE(caixas.messages.first().text, QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"));
     QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
-    QCOMPARE(UltimoMovimento(*programa), antes);
+    QCOMPARE(Novos(antes), 0);
+  }
+
+  // The employee list's popup: "Acréscimos" opens the entry for the list's employee (kind label
+  // "Acréscimo"), "Copiar Movimentação" opens the monthly generation.
+  void daListaDeFuncionarios() {
+    ScriptedPrompts caixas;
+    const int antes = UltimoMovimento(*programa);
+    Dm->FiltraTipoMov(QStringLiteral("A")); // as the main window's entry left it
+    QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario;
+    lista->Show();
+    auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
+    QTest::keyClicks(pesquisa, QStringLiteral("JO"));
+    QTest::keyClick(pesquisa, Qt::Key_Return);
+    QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), 4);
+    QString rotulo;
+    Localizador(QString(), [&] {
+      QuandoAbrir([&](zforms::Form *janela) {
+        rotulo = Controle<QLabel>(janela, "LbTipo")->text();
+        QTest::keyClicks(janela->focusWidget(), QStringLiteral("Gratif"));
+        QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+        if (janela->isVisible()) // refused: leave, so that the test reports it
+          QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+      });
+    });
+    lista->findChild<QAction *>(QStringLiteral("Acrescimo1"))->trigger();
+    QCOMPARE(rotulo, QStringLiteral("Acréscimo"));
+    QCOMPARE(Novos(antes), 1);
+    QCOMPARE(programa->Valor(QStringLiteral("SELECT CODFUNCIONARIO FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO = :C"),
+                             {UltimoMovimento(*programa)}).toInt(), 4);
+
+    QString copia;
+    QuandoAbrir([&](zforms::Form *janela) {
+      copia = janela->objectName();
+      QTest::keyClick(janela->focusWidget() ? janela->focusWidget() : janela, Qt::Key_Escape);
+    });
+    lista->findChild<QAction *>(QStringLiteral("CopiarMovimentao1"))->trigger();
+    QCOMPARE(copia, QStringLiteral("FAddMovFunc"));
+    QVERIFY(caixas.messages.isEmpty());
+    lista->Close();
   }
 
   // The suggestions are every distinct description ever recorded, sorted, read afresh each
