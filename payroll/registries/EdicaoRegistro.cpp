@@ -31,8 +31,12 @@ void TEdicaoRegistro::Cancela() {
 bool TEdicaoRegistro::Alterado() const { return Editando(dataset_) && dataset_.Modified(); }
 
 bool TEdicaoRegistro::PodeFechar() {
-  if (!Alterado())
+  if (!Alterado()) {
+    // Nothing typed: the record is let go rather than left half-open in the shared dataset.
+    if (Editando(dataset_))
+      Cancela();
     return true;
+  }
   switch (zforms::PerguntaSalvar(
       QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"))) {
   case zforms::Yes:

@@ -56,10 +56,14 @@ void TFCadastroSimples::EdNomeKeyPress(QChar &Key) {
 }
 
 void TFCadastroSimples::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
-  if (Key == Qt::Key_F6)
+  // Consumed: the window may be gone from the screen by the time the key would reach a control.
+  if (Key == Qt::Key_F6) {
+    Key = 0;
     ImSalvarClick();
-  else if (Key == Qt::Key_F7)
+  } else if (Key == Qt::Key_F7) {
+    Key = 0;
     ImCancelarClick();
+  }
 }
 
 void TFCadastroSimples::ImSalvarClick() {

@@ -76,10 +76,14 @@ void TFFuncionario::CampoKeyPress(QChar &Key) {
 }
 
 void TFFuncionario::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
-  if (Key == Qt::Key_F6)
+  // Consumed: the window may be gone from the screen by the time the key would reach a control.
+  if (Key == Qt::Key_F6) {
+    Key = 0;
     ui->BtnGravar->click();
-  else if (Key == Qt::Key_F7)
+  } else if (Key == Qt::Key_F7) {
+    Key = 0;
     ui->BtnCancelar->click();
+  }
 }
 
 void TFFuncionario::BtnGravarClick() {

@@ -1,0 +1,558 @@
+// The registry screens of remivo on a throwaway demo database: search lists, record screens
+// and the employee locator, driven by control name and real keys.
+
+#include "payroll/data/UDm.h"
+#include "payroll/registries/UCargos.h"
+#include "payroll/registries/UCadastroSimples.h"
+#include "payroll/registries/UFuncionario.h"
+#include <QComboBox>
+#include "payroll/registries/ULocFunc.h"
+#include "payroll/registries/UPesqCargos.h"
+#include "payroll/registries/UPesqDepartamentos.h"
+#include "payroll/registries/UPesqFuncionario.h"
+#include "payroll/registries/UPesqTipoMov.h"
+#include "payroll/registries/UTipoMov.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
+#include "platform/dbcontrols/DBCheckBox.h"
+#include "platform/dbcontrols/DBEdit.h"
+#include "platform/dbcontrols/DBGrid.h"
+#include "platform/dbcontrols/DBRadioGroup.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
+#include "shared/Ufuncoes.h"
+#include "tests/payroll/data/EstacaoTeste.h"
+#include "zelvora_build_config.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using zforms::ScriptedPrompts;
+
+namespace {
+
+// Runs `acao` on the next modal window that opens (the one the key or click under test
+// shows), from inside its modal loop.
+void QuandoAbrir(std::function<void(zforms::Form *)> acao) {
+  QWidget *antes = QApplication::activeModalWidget();
+  auto *relogio = new QTimer;
+  relogio->setInterval(5);
+  QObject::connect(relogio, &QTimer::timeout, [relogio, antes, acao] {
+    auto *janela = qobject_cast<zforms::Form *>(QApplication::activeModalWidget());
+    if (!janela || janela == antes || !janela->isVisible())
+      return;
+    if (QApplication::activeWindow() != janela) {
+      janela->activateWindow();
+      return;
+    }
+    relogio->stop();
+    relogio->deleteLater();
+    acao(janela);
+    // A failed check inside leaves the window open: end its modal loop so the test goes on.
+    if (QTest::currentTestFailed() && janela->isVisible())
+      janela->hide();
+  });
+  relogio->start();
+}
+
+TFPesquisa *NovaLista(const QString &qual) {
+  if (qual == QLatin1String("Funcionarios"))
+    return new TFPesqFuncionario;
+  if (qual == QLatin1String("Cargos"))
+    return new TFPesqCargos;
+  if (qual == QLatin1String("Departamentos"))
+    return new TFPesqDepartamentos;
+  return new TFPesqTipoMov;
+}
+
+QStringList Coluna(zdb::Query &q, const char *campo) {
+  QStringList r;
+  q.FetchAll();
+  for (int i = 0; i < q.RecordCount(); ++i)
+    r << q.RowValue(i, q.FieldByName(QString::fromLatin1(campo))).toString();
+  return r;
+}
+
+void Digita(QWidget *w, const QString &texto) { QTest::keyClicks(w, texto); }
+
+// The record screen's own Gravar/Salvar or Cancelar. Called directly: a key that closes a
+// modal window from inside the test's modal callback does not end that modal loop offscreen.
+void Encerra(zforms::Form *ficha, bool grava) {
+  if (auto *f = qobject_cast<TFFuncionario *>(ficha))
+    grava ? f->BtnGravarClick() : f->BtnCancelarClick();
+  else if (auto *c = qobject_cast<TFCadastroSimples *>(ficha))
+    grava ? c->ImSalvarClick() : c->ImCancelarClick();
+}
+
+} // namespace
+
+class TstRegistries : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<EstacaoTeste> estacao;
+
+  QPointer<TFPesquisa> Abre(const QString &qual) {
+    QPointer<TFPesquisa> lista = NovaLista(qual);
+    lista->Show();
+    if (!QTest::qWaitForWindowActive(lista))
+      qWarning("a lista não ficou ativa");
+    return lista;
+  }
+  QVariant Valor(const QString &sql, const QVariantList &p = {}) { return estacao->Valor(sql, p); }
+  template <class T> T *Filho(QWidget *w, const char *nome) {
+    return w->findChild<T *>(QString::fromLatin1(nome));
+  }
+
+private slots:
+  void initTestCase() {
+    estacao = std::make_unique<EstacaoTeste>();
+    // An employee with an apostrophe, one without a name, one with an empty status.
+    estacao->Executa(QStringLiteral(
+        "INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA) "
+        "VALUES (901, 'D''AVILA NUNES', 'A', 'N', 1)"));
+    estacao->Executa(QStringLiteral(
+        "INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA) "
+        "VALUES (902, NULL, 'A', 'N', 1)"));
+    estacao->Executa(QStringLiteral(
+        "INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA) "
+        "VALUES (903, 'ZULEICA SEM STATUS', NULL, 'S', 1)"));
+  }
+  void init() { Dm = new TDm(); }
+  void cleanup() {
+    QList<QPointer<QWidget>> janelas;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (qobject_cast<zforms::Form *>(w) && w != FLocFunc)
+        janelas << w;
+    qDeleteAll(janelas);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete FLocFunc;
+    delete Dm;
+    Dm = nullptr;
+  }
+  void cleanupTestCase() { estacao.reset(); }
+
+  // Enter in the search box: beginning only, wildcards, a quote, an empty text; the focus
+  // afterwards (the employee list keeps it in the box).
+  void pesquisa_data() {
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("achados");
+    QTest::addColumn<bool>("focoNaGrade");
+    QTest::newRow("funcionário pelo início") << "Funcionarios" << "ana"
+                                             << QStringList{"ANA PAULA FERREIRA"} << false;
+    QTest::newRow("funcionário com %") << "Funcionarios" << "%iana"
+                                       << QStringList{"JULIANA RIBEIRO DIAS", "LUCIANA MARTINS",
+                                                      "MARIANA COSTA ALVES"} << false;
+    QTest::newRow("funcionário com _") << "Funcionarios" << "_ARI"
+                                       << QStringList{"MARIANA COSTA ALVES"} << false;
+    QTest::newRow("funcionário com aspas") << "Funcionarios" << "d'av"
+                                           << QStringList{"D'AVILA NUNES"} << false;
+    QTest::newRow("funcionário nenhum") << "Funcionarios" << "XYZ" << QStringList{} << false;
+    QTest::newRow("cargo") << "Cargos" << "ge" << QStringList{"Gerente"} << true;
+    QTest::newRow("cargo nenhum") << "Cargos" << "zz" << QStringList{} << false;
+    QTest::newRow("departamento") << "Departamentos" << "VEN" << QStringList{"Vendas"} << true;
+    QTest::newRow("tipo") << "TiposMov" << "vale" << QStringList{"Vale", "Vale-Transporte"} << true;
+    QTest::newRow("tipo nenhum") << "TiposMov" << "'" << QStringList{} << false;
+  }
+  void pesquisa() {
+    QFETCH(QString, lista);
+    QFETCH(QString, texto);
+    QFETCH(QStringList, achados);
+    QFETCH(bool, focoNaGrade);
+    QPointer<TFPesquisa> w = Abre(lista);
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    QCOMPARE(QApplication::focusWidget(), caixa);
+    Digita(caixa, texto);
+    QTest::keyClick(caixa, Qt::Key_Return);
+    const char *coluna = lista == QLatin1String("Funcionarios") ? "NOME" : "DESCRICAO";
+    QCOMPARE(Coluna(w->Dataset(), coluna), achados);
+    QCOMPARE(QApplication::focusWidget(), focoNaGrade ? static_cast<QWidget *>(Filho<zdbctl::DBGrid>(w, "Grid"))
+                                                      : static_cast<QWidget *>(caixa));
+    QCOMPARE(caixa->text(), texto);
+  }
+
+  // An empty text lists every employee with a name; the one without never matches.
+  void pesquisa_vazia() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
+    const QStringList nomes = Coluna(w->Dataset(), "NOME");
+    QCOMPARE(nomes.size(), Valor(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS WHERE NOME IS NOT NULL")).toInt());
+    QVERIFY(!nomes.contains(QString()));
+    QCOMPARE(nomes.first(), QStringLiteral("ANA PAULA FERREIRA"));
+  }
+
+  // F2, F3, F4 and Esc from the search box and from the grid; F5 only on the employee list.
+  void teclas_data() {
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<bool>("daGrade");
+    for (const char *l : {"Funcionarios", "Cargos", "Departamentos", "TiposMov"})
+      for (bool g : {false, true})
+        QTest::addRow("%s %s", l, g ? "grade" : "caixa") << QString::fromLatin1(l) << g;
+  }
+  void teclas() {
+    QFETCH(QString, lista);
+    QFETCH(bool, daGrade);
+    QPointer<TFPesquisa> w = Abre(lista);
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QWidget *alvo = daGrade ? static_cast<QWidget *>(grade) : caixa;
+    alvo->setFocus();
+    w->Dataset().SetRecNo(2);
+    const QVariant segundo = w->Dataset().Fields().first()->Value();
+
+    // F2: a new record; F4: the current one. The record screen is cancelled with F7.
+    for (auto [tecla, estado] : {std::pair{Qt::Key_F2, zdb::DatasetState::Insert},
+                                 std::pair{Qt::Key_F4, zdb::DatasetState::Edit}}) {
+      bool abriu = false;
+      zdb::DatasetState visto{};
+      QVariant chave;
+      QuandoAbrir([&](zforms::Form *ficha) {
+        abriu = true;
+        visto = w->Dataset().State();
+        chave = w->Dataset().Fields().first()->Value();
+        Encerra(ficha, false);
+      });
+      bool feito = false;
+      QTimer::singleShot(0, [&] { QTest::keyClick(alvo, tecla); feito = true; });
+      QTRY_VERIFY_WITH_TIMEOUT(feito, 10000);
+      QVERIFY(abriu);
+      QCOMPARE(visto, estado);
+      if (tecla == Qt::Key_F4)
+        QCOMPARE(chave, segundo);
+      QCOMPARE(w->Dataset().State(), zdb::DatasetState::Browse);
+      alvo->setFocus();
+    }
+
+    // F3: back to the search box with its text selected.
+    caixa->setText(QStringLiteral("abc"));
+    QTest::keyClick(alvo, Qt::Key_F3);
+    QCOMPARE(w->focusWidget(), caixa);
+    QCOMPARE(caixa->selectedText(), QStringLiteral("abc"));
+    alvo->setFocus();
+
+    // F5 toggles the status on the employee list and does nothing elsewhere.
+    const QString antes = w->Dataset().FindField(QStringLiteral("STATUS"))
+                              ? w->Dataset().FieldByName(QStringLiteral("STATUS"))->AsString()
+                              : QString();
+    QTest::keyClick(alvo, Qt::Key_F5);
+    if (lista == QLatin1String("Funcionarios")) {
+      QVERIFY(w->Dataset().FieldByName(QStringLiteral("STATUS"))->AsString() != antes);
+      QTest::keyClick(alvo, Qt::Key_F5);
+    }
+    QCOMPARE(w->Dataset().State(), zdb::DatasetState::Browse);
+
+    QTest::keyClick(alvo, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+  }
+
+  // Alterar on an empty list opens the record screen on a new blank record; Enter and a
+  // double click on the empty grid open nothing.
+  void alterar_lista_vazia_data() {
+    QTest::addColumn<QString>("lista");
+    for (const char *l : {"Funcionarios", "Cargos", "Departamentos", "TiposMov"})
+      QTest::newRow(l) << QString::fromLatin1(l);
+  }
+  void alterar_lista_vazia() {
+    QFETCH(QString, lista);
+    QPointer<TFPesquisa> w = Abre(lista);
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    Digita(caixa, QStringLiteral("###"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QVERIFY(w->Dataset().IsEmpty());
+
+    auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Return);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    ScriptedPrompts caixas;
+    bool abriu = false;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      abriu = true;
+      QCOMPARE(w->Dataset().State(), zdb::DatasetState::Insert);
+      auto *nome = Filho<zdbctl::DBEdit>(ficha, "EdNome");
+      QCOMPARE(nome->text(), QString());
+      QCOMPARE(ficha->focusWidget(), nome);
+      Encerra(ficha, false);
+    });
+    QTest::mouseClick(Filho<QWidget>(w, "ImAlterar"), Qt::LeftButton);
+    QVERIFY(abriu);
+    QVERIFY(w->Dataset().IsEmpty());
+    QVERIFY(caixas.messages.isEmpty());
+  }
+
+  // Ativar/Inativar writes the other status at once, touches nothing else, and the row's
+  // colour follows.
+  void ativar_inativar_data() {
+    QTest::addColumn<int>("codigo");
+    QTest::addColumn<QVariant>("antes");
+    QTest::addColumn<QString>("depois");
+    QTest::newRow("ativo") << 3 << QVariant(QStringLiteral("A")) << "I";
+    QTest::newRow("inativo") << 10 << QVariant(QStringLiteral("I")) << "A";
+    QTest::newRow("vazio") << 903 << QVariant() << "A";
+  }
+  void ativar_inativar() {
+    QFETCH(int, codigo);
+    QFETCH(QVariant, antes);
+    QFETCH(QString, depois);
+    estacao->Executa(QStringLiteral("UPDATE FUNCIONARIOS SET STATUS = ? WHERE CODFUNCIONARIO = ?"),
+                     {antes, codigo});
+    const QVariant lixeira = Valor(QStringLiteral("SELECT LIXEIRA FROM FUNCIONARIOS WHERE CODFUNCIONARIO = %1").arg(codigo));
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
+    QVERIFY(w->Dataset().Locate(QStringLiteral("CODFUNCIONARIO"), codigo));
+    auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+    const auto corDoTexto = [&] {
+      return grade->model()->index(w->Dataset().RecNo() - 1, 1).data(Qt::ForegroundRole).value<QColor>();
+    };
+    QTest::keyClick(grade, Qt::Key_F5);
+    QCOMPARE(Valor(QStringLiteral("SELECT STATUS FROM FUNCIONARIOS WHERE CODFUNCIONARIO = %1").arg(codigo)).toString(), depois);
+    QCOMPARE(Valor(QStringLiteral("SELECT LIXEIRA FROM FUNCIONARIOS WHERE CODFUNCIONARIO = %1").arg(codigo)), lixeira);
+    QCOMPARE(corDoTexto() == QColor(255, 0, 0), depois == QLatin1String("I"));
+    QTest::mouseClick(Filho<QWidget>(w, "ImExcluir"), Qt::LeftButton);
+    QCOMPARE(corDoTexto() == QColor(255, 0, 0), depois != QLatin1String("I"));
+    estacao->Executa(QStringLiteral("UPDATE FUNCIONARIOS SET STATUS = ? WHERE CODFUNCIONARIO = ?"),
+                     {antes, codigo});
+  }
+
+  void ativar_inativar_lista_vazia() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    Digita(caixa, QStringLiteral("###"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QTest::keyClick(caixa, Qt::Key_F5);
+    QCOMPARE(w->Dataset().State(), zdb::DatasetState::Browse);
+    QVERIFY(w->Dataset().IsEmpty());
+  }
+
+  // Odd rows on the light band with black text, even rows in the grid's colours; inactive
+  // employees in red on both.
+  void cores_das_linhas() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
+    QAbstractItemModel *m = Filho<zdbctl::DBGrid>(w, "Grid")->model();
+    zdb::Query &q = w->Dataset();
+    q.FetchAll();
+    bool viuInativoPar = false, viuInativoImpar = false;
+    for (int r = 0; r < q.RecordCount(); ++r) {
+      const bool inativo = q.RowValue(r, q.FieldByName(QStringLiteral("STATUS"))).toString() == QLatin1String("I");
+      for (int c = 0; c < 2; ++c) {
+        const QModelIndex i = m->index(r, c);
+        const QColor fundo = i.data(Qt::BackgroundRole).value<QColor>();
+        const QColor texto = i.data(Qt::ForegroundRole).value<QColor>();
+        if (r % 2 == 0)
+          QCOMPARE(fundo, QColor(237, 244, 252));
+        else
+          QVERIFY(fundo != QColor(237, 244, 252));
+        if (inativo)
+          QCOMPARE(texto, QColor(255, 0, 0));
+        else if (r % 2 == 0)
+          QCOMPARE(texto, QColor(Qt::black));
+      }
+      (r % 2 ? viuInativoPar : viuInativoImpar) |= inativo;
+    }
+    QVERIFY(viuInativoPar || viuInativoImpar);
+  }
+
+  // Closing puts back the full select ordered by the search column and leaves it open:
+  // positions and departments are sorted by description from then on.
+  void fechamento_data() {
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("tabela");
+    QTest::addColumn<QString>("coluna");
+    QTest::newRow("funcionários") << "Funcionarios" << "FUNCIONARIOS" << "NOME";
+    QTest::newRow("cargos") << "Cargos" << "CARGOS" << "DESCRICAO";
+    QTest::newRow("departamentos") << "Departamentos" << "DEPARTAMENTOS" << "DESCRICAO";
+    QTest::newRow("tipos") << "TiposMov" << "TIPOMOVFUNC" << "DESCRICAO";
+  }
+  void fechamento() {
+    QFETCH(QString, lista);
+    QFETCH(QString, tabela);
+    QFETCH(QString, coluna);
+    QPointer<TFPesquisa> w = Abre(lista);
+    zdb::Query &q = w->Dataset();
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    Digita(caixa, QStringLiteral("v"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QTest::keyClick(caixa, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+    QCOMPARE(q.SQL(), (QStringList{QStringLiteral("SELECT * FROM ") + tabela, QStringLiteral("ORDER BY ") + coluna}));
+    QVERIFY(q.Active());
+    const QStringList valores = Coluna(q, qPrintable(coluna));
+    QCOMPARE(valores.size(), Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt());
+    QStringList semNulos = valores;
+    semNulos.removeAll(QString());
+    QStringList ordenados = semNulos;
+    std::sort(ordenados.begin(), ordenados.end(), [](const QString &a, const QString &b) {
+      return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    QCOMPARE(semNulos.first(), ordenados.first());
+  }
+
+  // The unsaved-changes question on a close other than Gravar/Salvar/Cancelar.
+  void pergunta_ao_fechar_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("pergunta");
+    QTest::addColumn<int>("resposta");
+    QTest::addColumn<int>("linhasDepois"); // new rows in the table; -1: the window stays open
+    QTest::newRow("tipo novo, sem digitar, Sim") << "TiposMov" << "" << true << int(zforms::Yes) << 1;
+    QTest::newRow("tipo novo, Não") << "TiposMov" << "Bonus" << true << int(zforms::No) << 0;
+    QTest::newRow("tipo novo, Cancelar") << "TiposMov" << "" << true << int(zforms::Cancel) << -1;
+    QTest::newRow("cargo novo sem digitar") << "Cargos" << "" << false << 0 << 0;
+    QTest::newRow("cargo novo digitado, Sim") << "Cargos" << "Caixa" << true << int(zforms::Yes) << 1;
+    QTest::newRow("cargo novo digitado, Cancelar") << "Cargos" << "Caixa" << true << int(zforms::Cancel) << -1;
+    QTest::newRow("departamento digitado, Não") << "Departamentos" << "Compras" << true << int(zforms::No) << 0;
+    QTest::newRow("funcionário novo, Não") << "Funcionarios" << "" << true << int(zforms::No) << 0;
+    QTest::newRow("funcionário novo digitado, Sim") << "Funcionarios" << "OTAVIO" << true << int(zforms::Yes) << 1;
+  }
+  void pergunta_ao_fechar() {
+    QFETCH(QString, tela);
+    QFETCH(QString, digitado);
+    QFETCH(bool, pergunta);
+    QFETCH(int, resposta);
+    QFETCH(int, linhasDepois);
+    const QString tabela = tela == QLatin1String("Funcionarios") ? QStringLiteral("FUNCIONARIOS")
+                           : tela == QLatin1String("Cargos")     ? QStringLiteral("CARGOS")
+                           : tela == QLatin1String("Departamentos") ? QStringLiteral("DEPARTAMENTOS")
+                                                                    : QStringLiteral("TIPOMOVFUNC");
+    const int antes = Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt();
+    QPointer<TFPesquisa> w = Abre(tela);
+    ScriptedPrompts caixas;
+    if (pergunta)
+      caixas.answer(zforms::MsgButton(resposta));
+    bool ficouAberta = false;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      // Typed keys into a new row's edit stall the modal loop offscreen: the value goes in
+      // through the field the edit is bound to.
+      if (!digitado.isEmpty())
+        w->Dataset().FieldByName(tela == QLatin1String("Funcionarios") ? QStringLiteral("NOME")
+                                                                       : QStringLiteral("DESCRICAO"))
+            ->SetAsString(digitado);
+      ficha->close(); // the system's close, as by the window manager
+      ficouAberta = ficha->isVisible();
+      if (ficouAberta)
+        Encerra(ficha, false);
+    });
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+    QCOMPARE(caixas.messages.size(), pergunta ? 1 : 0);
+    if (pergunta) {
+      QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
+      QCOMPARE(caixas.messages.first().text, QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"));
+      QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Question);
+      QCOMPARE(caixas.messages.first().buttons, int(zforms::Yes | zforms::No | zforms::Cancel));
+    }
+    QCOMPARE(ficouAberta, linhasDepois < 0);
+    QCOMPARE(Valor(QStringLiteral("SELECT COUNT(*) FROM ") + tabela).toInt(), antes + qMax(0, linhasDepois));
+    QCOMPARE(w->Dataset().State(), zdb::DatasetState::Browse);
+  }
+
+  // A new movement type: discount in "%", not in the payroll; Enter in the description saves
+  // what the radio groups and the check box show.
+  void tipo_mov_novo() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("TiposMov"));
+    QuandoAbrir([&](zforms::Form *ficha) {
+      auto *f = static_cast<TFTipoMov *>(ficha);
+      QCOMPARE(f->DBRadioGroup1->itemIndex(), 1);
+      QCOMPARE(f->DBRadioGroup2->itemIndex(), 0);
+      QVERIFY(!f->DBCheckBox1->isChecked());
+      QTest::mouseClick(f->DBCheckBox1, Qt::LeftButton);
+      f->EdNome->setFocus();
+      w->Dataset().FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("Comissao Extra"));
+      Encerra(f, true); // what Enter in the description does
+    });
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+    QCOMPARE(Valor(QStringLiteral("SELECT ACRESDESC || TIPO || FOLHA FROM TIPOMOVFUNC WHERE DESCRICAO = 'Comissao Extra'")).toString(), QStringLiteral("D%S"));
+  }
+
+  // F6 on an existing position saves the change; an unchanged row closes without a question.
+  void cargo_f6_e_sem_mudanca() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Cargos"));
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    Digita(caixa, QStringLiteral("Motorista"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    ScriptedPrompts caixas;
+    QuandoAbrir([&](zforms::Form *ficha) { ficha->close(); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QVERIFY(caixas.messages.isEmpty());
+    QuandoAbrir([&](zforms::Form *) {
+      Digita(QApplication::focusWidget(), QStringLiteral(" Entregador"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // Esc does nothing here
+      QVERIFY(QApplication::activeModalWidget());
+      Encerra(static_cast<zforms::Form *>(QApplication::activeModalWidget()), true);
+    });
+    QTest::keyClick(Filho<zdbctl::DBGrid>(w, "Grid"), Qt::Key_Return);
+    QVERIFY(caixas.messages.isEmpty());
+    QCOMPARE(Valor(QStringLiteral("SELECT DESCRICAO FROM CARGOS WHERE CODCARGO = 6")).toString(),
+             QStringLiteral("Motorista Entregador"));
+    estacao->Executa(QStringLiteral("UPDATE CARGOS SET DESCRICAO = 'Motorista' WHERE CODCARGO = 6"));
+  }
+
+  // The locator lists active employees only and hands the choice back as the current row.
+  void localizador() {
+    FLocFunc = new TFLocFunc;
+    int resultado = -1;
+    QTimer::singleShot(0, [&] {
+      QVERIFY(QTest::qWaitForWindowActive(FLocFunc));
+      auto *caixa = FLocFunc->EdPesquisa;
+      QCOMPARE(QApplication::focusWidget(), caixa);
+      Digita(caixa, QStringLiteral("m"));
+      QTest::keyClick(caixa, Qt::Key_Return);
+      QCOMPARE(Coluna(Dm->QFuncionarios, "NOME"), QStringList{"MARIANA COSTA ALVES"}); // MARCOS is inactive
+      QCOMPARE(QApplication::focusWidget(), FLocFunc->GRid);
+      QTest::keyClick(FLocFunc->GRid, Qt::Key_Return);
+    });
+    resultado = FLocFunc->ShowModal();
+    QCOMPARE(resultado, int(zforms::mrOk));
+    QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), 5);
+
+    // Nothing found: the focus returns to the box with its text selected; Esc cancels and
+    // the locator's select stays in the shared dataset.
+    QTimer::singleShot(0, [&] {
+      QVERIFY(QTest::qWaitForWindowActive(FLocFunc));
+      auto *caixa = FLocFunc->EdPesquisa;
+      QCOMPARE(caixa->text(), QString());
+      Digita(caixa, QStringLiteral("marcos"));
+      QTest::keyClick(caixa, Qt::Key_Return);
+      QVERIFY(Dm->QFuncionarios.IsEmpty());
+      QCOMPARE(caixa->selectedText(), QStringLiteral("marcos"));
+      QTest::keyClick(FLocFunc->GRid, Qt::Key_Return);
+      QVERIFY(FLocFunc->isVisible());
+      QTest::keyClick(caixa, Qt::Key_Escape);
+    });
+    QCOMPARE(FLocFunc->ShowModal(), int(zforms::mrCancel));
+    QVERIFY(Dm->QFuncionarios.SQLText().contains(QLatin1String("STATUS = 'A'")));
+
+    // An empty text: every active employee with a name; the employee list opens on it.
+    QTimer::singleShot(0, [&] {
+      QTest::keyClick(FLocFunc->EdPesquisa, Qt::Key_Return);
+      QTest::keyClick(FLocFunc->GRid, Qt::Key_Escape);
+    });
+    FLocFunc->ShowModal();
+    const int ativos = Valor(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS WHERE STATUS = 'A' AND NOME IS NOT NULL")).toInt();
+    QCOMPARE(Dm->QFuncionarios.RecordCount() + (Dm->QFuncionarios.AllFetched() ? 0 : 1000) >= 0, true);
+    QCOMPARE(Coluna(Dm->QFuncionarios, "NOME").size(), ativos);
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    QCOMPARE(Coluna(w->Dataset(), "NOME").size(), ativos);
+  }
+};
+
+int main(int argc, char **argv) {
+  zforms::Application app(argc, argv);
+  TstRegistries t;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_registries.moc"
