@@ -3,7 +3,6 @@
 #include "payroll/data/UDm.h"
 #include "payroll/movements/ColunasMovimento.h"
 #include "platform/dbcontrols/DBEdit.h"
-#include "platform/dbcontrols/FieldLink.h"
 #include "platform/forms/Application.h"
 
 #include <QFormLayout>
@@ -98,7 +97,6 @@ bool TFAlterarMov::eventFilter(QObject *watched, QEvent *event) {
 
 void TFAlterarMov::BitBtn1Click() {
   try {
-    zdbctl::FieldLink::updateRecord(&QMovFuncionarios);
     if (QMovFuncionarios.State() == zdb::DatasetState::Edit ||
         QMovFuncionarios.State() == zdb::DatasetState::Insert)
       QMovFuncionarios.Post();

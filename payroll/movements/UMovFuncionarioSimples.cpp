@@ -7,7 +7,6 @@
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/DBRadioGroup.h"
-#include "platform/dbcontrols/FieldLink.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
@@ -188,7 +187,6 @@ void TFMovFuncionarioSimples::FormKeyDown(int &key, Qt::KeyboardModifiers) {
 bool TFMovFuncionarioSimples::Grava() {
   try {
     Transacao.EnsureActive();
-    zdbctl::FieldLink::updateRecord(&Movimento);
     Movimento.Post();
     Transacao.CommitRetaining();
   } catch (const std::exception &erro) {
