@@ -102,7 +102,7 @@ private slots:
   void cleanupTestCase() { programa.reset(); }
 
   // On opening: the locator first, then today's month and year, both dates empty, the
-  // focus on the month list.
+  // focus on the month list; F3 picks another employee.
   void abertura() {
     Abre(QStringLiteral("CARLOS"));
     QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
@@ -111,6 +111,13 @@ private slots:
     QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), QStringLiteral("  /  /  "));
     QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), QStringLiteral("  /  /  "));
     QCOMPARE(tela->focusWidget(), C<QWidget>("CbMes"));
+
+    // F3, wherever the focus is, runs the locator again: the next calculation is for the
+    // employee picked there.
+    Localizador(QStringLiteral("JULIANA"));
+    QTest::keyClick(C<QWidget>("EdAno"), Qt::Key_F3);
+    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("JULIANA RIBEIRO DIAS"));
+    QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), 9);
   }
 
   // Enter in the month list or the year fills the period by the fixed table (February 28
