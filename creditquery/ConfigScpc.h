@@ -3,6 +3,7 @@
 // and the bureau's addresses.
 
 #include "shared/Ufuncoes.h"
+#include "zelvora_build_config.h"
 
 #include <QString>
 
@@ -23,8 +24,8 @@ CredenciaisScpc LeCredenciaisScpc();
 void GravaCredenciaisScpc(const CredenciaisScpc &credenciais);
 
 // Base address (scheme and host) of the bureau's web service: key "URL", or
-// EnderecoScpcPadrao when the key is missing or empty.
-inline constexpr const char *EnderecoScpcPadrao = "https://www.boavistaservicos.com.br";
+// EnderecoScpcPadrao (the build setting ZELVORA_SCPC_URL) when the key is missing or empty.
+inline constexpr const char *EnderecoScpcPadrao = zelvora::build::ScpcUrl;
 QString LeEnderecoBaseScpc();
 
 // Initial server of the (unused) socket connection group: key "SERVIDOR", or the host of
