@@ -3,7 +3,8 @@
 #include "payroll/data/UDm.h"
 #include "payroll/movements/ColunasMovimento.h"
 #include "platform/db/Errors.h"
-#include "platform/dbcontrols/BrFormat.h"
+#include "platform/format/DateFormat.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/Application.h"
 #include "shared/BtnMetal.h"
@@ -23,18 +24,18 @@ namespace {
 
 // The whole number a text holds, or the conversion error naming the text.
 int Inteiro(const QString &texto) {
-  const std::optional<qlonglong> n = zdbctl::br::parseInteger(texto.trimmed());
+  const std::optional<qlonglong> n = zfmt::parseInteger(texto.trimmed());
   if (!n || *n < INT_MIN || *n > INT_MAX)
-    throw zdb::DataError(zdbctl::br::invalidIntegerMessage(texto));
+    throw zdb::DataError(zfmt::invalidIntegerMessage(texto));
   return int(*n);
 }
 
 // "10/" + month + "/" + year read as a day/month/year date.
 QDate DiaDez(const QString &mes, const QString &ano) {
   const QString texto = QStringLiteral("10/%1/%2").arg(mes, ano);
-  const std::optional<QDate> data = zdbctl::br::parseDate(texto);
+  const std::optional<QDate> data = zfmt::parseDate(texto);
   if (!data)
-    throw zdb::DataError(zdbctl::br::invalidDateMessage(texto));
+    throw zdb::DataError(zfmt::invalidDateMessage(texto));
   return *data;
 }
 

@@ -6,7 +6,8 @@
 #include "payroll/movements/UAlteraMov.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
-#include "platform/dbcontrols/BrFormat.h"
+#include "platform/format/DateFormat.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -257,9 +258,9 @@ void TFCalcSalario::PreencheDatas() {
 
 QDate TFCalcSalario::DataDoCampo(const zdbctl::MaskEdit *campo) const {
   const QString texto = campo->maskedText();
-  const std::optional<QDate> data = zdbctl::br::parseDate(texto);
+  const std::optional<QDate> data = zfmt::parseDate(texto);
   if (!data)
-    throw zdb::DataError(zdbctl::br::invalidDateMessage(texto));
+    throw zdb::DataError(zfmt::invalidDateMessage(texto));
   return *data;
 }
 

@@ -6,7 +6,8 @@
 #include "payroll/movements/UCalcSalario.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "platform/dbcontrols/BrFormat.h"
+#include "platform/format/DateFormat.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -30,7 +31,7 @@ namespace {
 
 double Arredonda(double v) { return std::round(v * 100.0) / 100.0; }
 
-QString Mostrado(double v) { return zdbctl::br::formatFloat(QStringLiteral("###,##0.00"), v); }
+QString Mostrado(double v) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), v); }
 
 void Redigita(QWidget *edit, const QString &texto) {
   edit->setFocus();

@@ -3,7 +3,8 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UAddMovFunc.h"
-#include "platform/dbcontrols/BrFormat.h"
+#include "platform/format/DateFormat.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
 
@@ -161,12 +162,12 @@ private slots:
     QTest::addColumn<QString>("ano");
     QTest::addColumn<QString>("erro");
     QTest::newRow("mês não numérico") << QStringList{"2026-01-10"} << "ab" << "2026"
-                                      << zdbctl::br::invalidIntegerMessage(QStringLiteral("ab"));
+                                      << zfmt::invalidIntegerMessage(QStringLiteral("ab"));
     QTest::newRow("mês acima de 12") << QStringList{"2026-01-10"} << "13" << "2026"
-                                     << zdbctl::br::invalidDateMessage(QStringLiteral("10/13/2026"));
+                                     << zfmt::invalidDateMessage(QStringLiteral("10/13/2026"));
     // The year is read only once a movement passes the month test: the December one does not.
     QTest::newRow("ano vazio") << QStringList{"2025-12-01"} << "06" << ""
-                               << zdbctl::br::invalidIntegerMessage(QString());
+                               << zfmt::invalidIntegerMessage(QString());
   }
   void erros() {
     QFETCH(QStringList, primeiro);
