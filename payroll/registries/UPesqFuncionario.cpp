@@ -69,6 +69,7 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
 void TFPesqFuncionario::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
   TFPesquisa::FormKeyDown(Key, Shift);
   if (Key == Qt::Key_F5) {
+    Key = 0;
     ImExcluirClick();
     return;
   }

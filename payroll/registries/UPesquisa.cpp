@@ -127,14 +127,20 @@ void TFPesquisa::GridDblClick() {
 void TFPesquisa::GridKeyPress() { GridDblClick(); }
 
 void TFPesquisa::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
-  switch (Key) {
+  // The keys are consumed: no control of the list uses them, and a key handed on to the
+  // window after the record screen's modal loop would otherwise be previewed a second time.
+  const int tecla = Key;
+  switch (tecla) {
   case Qt::Key_F2:
+    Key = 0;
     ImNovoClick();
     break;
   case Qt::Key_F3:
+    Key = 0;
     ImLocClick();
     break;
   case Qt::Key_F4:
+    Key = 0;
     ImAlterarClick();
     break;
   default:

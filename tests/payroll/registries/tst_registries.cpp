@@ -3,8 +3,6 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/registries/UCargos.h"
-#include "payroll/registries/UCadastroSimples.h"
-#include "payroll/registries/UFuncionario.h"
 #include <QComboBox>
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/registries/UPesqCargos.h"
@@ -82,21 +80,14 @@ QStringList Coluna(zdb::Query &q, const char *campo) {
 
 void Digita(QWidget *w, const QString &texto) { QTest::keyClicks(w, texto); }
 
-// The record screen's own Gravar/Salvar or Cancelar. Called directly: a key that closes a
-// modal window from inside the test's modal callback does not end that modal loop offscreen.
-void Encerra(zforms::Form *ficha, bool grava) {
-  if (auto *f = qobject_cast<TFFuncionario *>(ficha))
-    grava ? f->BtnGravarClick() : f->BtnCancelarClick();
-  else if (auto *c = qobject_cast<TFCadastroSimples *>(ficha))
-    grava ? c->ImSalvarClick() : c->ImCancelarClick();
-}
-
 } // namespace
 
 class TstRegistries : public QObject {
   Q_OBJECT
 
   std::unique_ptr<EstacaoTeste> estacao;
+  // Answers any box a test did not script (an error box would otherwise wait for a person).
+  std::unique_ptr<ScriptedPrompts> inesperadas;
 
   QPointer<TFPesquisa> Abre(const QString &qual) {
     QPointer<TFPesquisa> lista = NovaLista(qual);
@@ -124,8 +115,15 @@ private slots:
         "INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA) "
         "VALUES (903, 'ZULEICA SEM STATUS', NULL, 'S', 1)"));
   }
-  void init() { Dm = new TDm(); }
+  void init() {
+    inesperadas = std::make_unique<ScriptedPrompts>();
+    Dm = new TDm();
+  }
   void cleanup() {
+    for (const zforms::MessageBoxRequest &m : inesperadas->messages)
+      qWarning("caixa inesperada: %s", qPrintable(m.text));
+    const bool semCaixas = inesperadas->messages.isEmpty();
+    inesperadas.reset();
     QList<QPointer<QWidget>> janelas;
     for (QWidget *w : QApplication::topLevelWidgets())
       if (qobject_cast<zforms::Form *>(w) && w != FLocFunc)
@@ -135,6 +133,7 @@ private slots:
     delete FLocFunc;
     delete Dm;
     Dm = nullptr;
+    QVERIFY(semCaixas);
   }
   void cleanupTestCase() { estacao.reset(); }
 
@@ -218,7 +217,7 @@ private slots:
         abriu = true;
         visto = w->Dataset().State();
         chave = w->Dataset().Fields().first()->Value();
-        Encerra(ficha, false);
+        QTest::keyClick(ficha->focusWidget(), Qt::Key_F7);
       });
       bool feito = false;
       QTimer::singleShot(0, [&] { QTest::keyClick(alvo, tecla); feito = true; });
@@ -283,7 +282,7 @@ private slots:
       auto *nome = Filho<zdbctl::DBEdit>(ficha, "EdNome");
       QCOMPARE(nome->text(), QString());
       QCOMPARE(ficha->focusWidget(), nome);
-      Encerra(ficha, false);
+      QTest::keyClick(nome, Qt::Key_F7);
     });
     QTest::mouseClick(Filho<QWidget>(w, "ImAlterar"), Qt::LeftButton);
     QVERIFY(abriu);
@@ -400,6 +399,40 @@ private slots:
     QCOMPARE(semNulos.first(), ordenados.first());
   }
 
+  // Novo, the name typed, Enter through every field ends by pressing "Gravar": the row is in
+  // the database with the data module's defaults.
+  void ficha_enter_grava() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    QStringList ordem;
+    bool gravou = false;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      auto *nome = Filho<QWidget>(ficha, "EdNome");
+      QCOMPARE(ficha->focusWidget(), nome);
+      QVERIFY(!Filho<QComboBox>(ficha, "DBLookupComboBox1")->currentText().isEmpty()); // city preset
+      QVERIFY(!Filho<QComboBox>(ficha, "DBLookupComboBox5")->currentText().isEmpty()); // branch preset
+      Digita(nome, QStringLiteral("BEATRIZ TESTE ENTER"));
+      for (int i = 0; i < 30 && ficha->isVisible(); ++i) {
+        QWidget *foco = ficha->focusWidget();
+        ordem << foco->objectName();
+        if (foco->objectName() == QLatin1String("DBEdit11"))
+          Digita(foco, QStringLiteral("3210,50"));
+        QTest::keyClick(foco, Qt::Key_Return);
+      }
+      gravou = !ficha->isVisible();
+    });
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+    QVERIFY(gravou);
+    QCOMPARE(ordem, (QStringList{"EdNome", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit5",
+                                 "DBLookupComboBox1", "DBEdit6", "DBEdit7", "DBEdit8", "DBEdit9",
+                                 "DBEdit10", "DBEdit11", "DBEdit12", "DBEdit13", "DBComboBox1",
+                                 "DBLookupComboBox2", "DBLookupComboBox3", "DBLookupComboBox4",
+                                 "DBLookupComboBox5", "BtnGravar"}));
+    const QString onde = QStringLiteral(" FROM FUNCIONARIOS WHERE NOME = 'BEATRIZ TESTE ENTER'");
+    QCOMPARE(Valor(QStringLiteral("SELECT SALARIO") + onde).toDouble(), 3210.5);
+    QCOMPARE(Valor(QStringLiteral("SELECT STATUS || LIXEIRA") + onde).toString(), QStringLiteral("AN"));
+    QVERIFY(!Valor(QStringLiteral("SELECT CODCIDADE") + onde).isNull());
+  }
+
   // The unsaved-changes question on a close other than Gravar/Salvar/Cancelar.
   void pergunta_ao_fechar_data() {
     QTest::addColumn<QString>("tela");
@@ -434,16 +467,12 @@ private slots:
       caixas.answer(zforms::MsgButton(resposta));
     bool ficouAberta = false;
     QuandoAbrir([&](zforms::Form *ficha) {
-      // Typed keys into a new row's edit stall the modal loop offscreen: the value goes in
-      // through the field the edit is bound to.
       if (!digitado.isEmpty())
-        w->Dataset().FieldByName(tela == QLatin1String("Funcionarios") ? QStringLiteral("NOME")
-                                                                       : QStringLiteral("DESCRICAO"))
-            ->SetAsString(digitado);
+        Digita(ficha->focusWidget(), digitado);
       ficha->close(); // the system's close, as by the window manager
       ficouAberta = ficha->isVisible();
       if (ficouAberta)
-        Encerra(ficha, false);
+        QTest::keyClick(ficha->focusWidget(), Qt::Key_F7);
     });
     QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
     QCOMPARE(caixas.messages.size(), pergunta ? 1 : 0);
@@ -469,8 +498,8 @@ private slots:
       QVERIFY(!f->DBCheckBox1->isChecked());
       QTest::mouseClick(f->DBCheckBox1, Qt::LeftButton);
       f->EdNome->setFocus();
-      w->Dataset().FieldByName(QStringLiteral("DESCRICAO"))->SetAsString(QStringLiteral("Comissao Extra"));
-      Encerra(f, true); // what Enter in the description does
+      Digita(f->EdNome, QStringLiteral("Comissao Extra"));
+      QTest::keyClick(f->EdNome, Qt::Key_Return);
     });
     QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
     QCOMPARE(Valor(QStringLiteral("SELECT ACRESDESC || TIPO || FOLHA FROM TIPOMOVFUNC WHERE DESCRICAO = 'Comissao Extra'")).toString(), QStringLiteral("D%S"));
@@ -490,7 +519,7 @@ private slots:
       Digita(QApplication::focusWidget(), QStringLiteral(" Entregador"));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // Esc does nothing here
       QVERIFY(QApplication::activeModalWidget());
-      Encerra(static_cast<zforms::Form *>(QApplication::activeModalWidget()), true);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     });
     QTest::keyClick(Filho<zdbctl::DBGrid>(w, "Grid"), Qt::Key_Return);
     QVERIFY(caixas.messages.isEmpty());
