@@ -23,6 +23,7 @@
 #include "zelvora_build_config.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -526,6 +527,71 @@ private slots:
     QCOMPARE(Valor(QStringLiteral("SELECT DESCRICAO FROM CARGOS WHERE CODCARGO = 6")).toString(),
              QStringLiteral("Motorista Entregador"));
     estacao->Executa(QStringLiteral("UPDATE CARGOS SET DESCRICAO = 'Motorista' WHERE CODCARGO = 6"));
+  }
+
+  // Two workstations on the server edit the same employee: the second save fails at once
+  // with the server's text, the record screen keeps what was typed, and once the other
+  // workstation commits, "Gravar" again saves.
+  void duas_estacoes() {
+    ZTEST_SERVER_DATABASE(banco, ztest::Content::Demo);
+    // This workstation reaches the server database through the location rule.
+    const QString pasta = QFileInfo(banco.filePath()).absolutePath();
+    const QString dados = pasta + QStringLiteral("/zelvora/dados");
+    QVERIFY(QDir().mkpath(dados));
+    for (const QString &d : {pasta + QStringLiteral("/zelvora"), dados})
+      QFile::setPermissions(d, QFileDevice::Permissions(0x7777));
+    QVERIFY(QFile::link(banco.filePath(), dados + QStringLiteral("/zelvora.gdb")));
+    GravaIni(QStringLiteral("DADOS"),
+             TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
+                        {QStringLiteral("IP"), ztest::testServer() + QLatin1Char(':')},
+                        {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
+                        {QStringLiteral("SENHA"), CodificaTexto(ztest::testServerPassword(), DeslocamentoSenha)},
+                        {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
+                        {QStringLiteral("DIR"), pasta}});
+    delete Dm;
+    Dm = new TDm();
+    QVERIFY(Dm->Db.DatabaseName().startsWith(ztest::testServer()));
+
+    // The other workstation holds the row.
+    std::unique_ptr<zdb::Database> outra = banco.connect();
+    auto outraTransacao = std::make_unique<zdb::Transaction>(outra.get());
+    outraTransacao->Execute(QStringLiteral("UPDATE FUNCIONARIOS SET SALARIO = 7000 WHERE CODFUNCIONARIO = 1"));
+
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    Digita(caixa, QStringLiteral("ana"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    ScriptedPrompts caixas;
+    QString recusa;
+    bool ficouAberta = false, gravouDepois = false;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      auto *salario = Filho<zdbctl::DBEdit>(ficha, "DBEdit11");
+      salario->setFocus();
+      salario->selectAll();
+      Digita(salario, QStringLiteral("7100"));
+      QTest::keyClick(salario, Qt::Key_F6);
+      ficouAberta = ficha->isVisible();
+      if (!caixas.messages.isEmpty())
+        recusa = caixas.messages.first().text;
+      QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 7100.0);
+      outraTransacao->Commit();
+      QTest::keyClick(ficha->focusWidget(), Qt::Key_F6);
+      gravouDepois = !ficha->isVisible();
+      if (ficha->isVisible())
+        ficha->hide();
+    });
+    QTest::keyClick(caixa, Qt::Key_F4);
+    QVERIFY(ficouAberta);
+    QVERIFY2(recusa.contains(QLatin1String("lock conflict")) || recusa.contains(QLatin1String("update conflict")),
+             qPrintable(recusa));
+    QVERIFY(gravouDepois);
+    QCOMPARE(caixas.messages.size(), 1);
+    zdb::Transaction leitura(outra.get());
+    QCOMPARE(leitura.Execute(QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 1")).value(0).toDouble(), 7100.0);
+    leitura.Commit();
+    delete w;
+    delete Dm;
+    Dm = nullptr;
   }
 
   // The locator lists active employees only and hands the choice back as the current row.
