@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -541,6 +542,9 @@ private slots:
     for (const QString &d : {pasta + QStringLiteral("/zelvora"), dados})
       QFile::setPermissions(d, QFileDevice::Permissions(0x7777));
     QVERIFY(QFile::link(banco.filePath(), dados + QStringLiteral("/zelvora.gdb")));
+    const auto voltaEstacao = qScopeGuard([this] {
+      estacao->GravaConfiguracao(QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
+    });
     GravaIni(QStringLiteral("DADOS"),
              TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
                         {QStringLiteral("IP"), ztest::testServer() + QLatin1Char(':')},
