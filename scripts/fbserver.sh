@@ -12,10 +12,24 @@ pidfile="${ZELVORA_FBSERVER_PIDFILE:-/tmp/zelvora-fbserver.pid}"
 security=/var/lib/firebird/3.0/system/security3.fdb
 
 answers() { (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; }
+# False when the server refuses our SYSDBA password (a server started by the package, say).
+password_works() {
+  ! echo "quit;" | isql-fb -q -user SYSDBA -password "$password" \
+      "127.0.0.1:/nonexistent/zelvora-probe.fdb" 2>&1 | grep -qi "user name and password"
+}
 
 case "${1:-}" in
   start)
-    if answers; then echo "Firebird já responde em 127.0.0.1:3050"; exit 0; fi
+    if answers && password_works; then echo "Firebird já responde em 127.0.0.1:3050"; exit 0; fi
+    if answers; then
+      # Another server (started by the package's scripts) with another SYSDBA password:
+      # stop it so that ours, with the password the tests know, can take the port.
+      echo "Parando o servidor Firebird já em execução (senha de SYSDBA diferente)"
+      (command -v service >/dev/null && service firebird3.0 stop) >/dev/null 2>&1 || true
+      pkill -TERM -x fbguard 2>/dev/null || true
+      pkill -TERM -f '^/usr/sbin/firebird' 2>/dev/null || true
+      for _ in $(seq 1 50); do answers || break; sleep 0.2; done
+    fi
     "$root/scripts/setup.sh" --server
     [[ $(id -u) -eq 0 ]] || { echo "fbserver.sh start precisa de root" >&2; exit 1; }
     printf "create or alter user SYSDBA password '%s' using plugin Srp;\ncommit;\n" "$password" |
