@@ -5,6 +5,7 @@
 #include "ui_UFuncionario.h"
 
 #include <QApplication>
+#include <QLabel>
 
 TFFuncionario::TFFuncionario(QWidget *parent)
     : zforms::Form(parent), ui(new Ui::TFFuncionario), edicao_(Dm->QFuncionarios, Dm->Ts) {
@@ -15,6 +16,10 @@ TFFuncionario::TFFuncionario(QWidget *parent)
   setAutoFillBackground(true);
   setPalette(QPalette(Qt::white));
   setFixedSize(446, 450);
+  // Each caption's tag fits its text.
+  for (QLabel *l : findChildren<QLabel *>())
+    if (l->property("etiqueta").toBool())
+      l->adjustSize();
   auto *faixa = new TFaixaTitulo(QStringLiteral("Funcionários"), {}, this);
   faixa->setGeometry(0, 0, width(), 30);
 
