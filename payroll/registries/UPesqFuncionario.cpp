@@ -44,8 +44,6 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
     a->setObjectName(QString::fromLatin1(nome));
     a->setShortcut(atalho);
     a->setShortcutContext(Qt::WidgetShortcut);
-    // Enabled once its window is connected (movement entry, movement copy, salary receipt).
-    a->setEnabled(false);
     return a;
   };
   Dessconto1 = item("Dessconto1", QStringLiteral("Descontos"), QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -53,8 +51,10 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
   CopiarMovimentao1 = item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
   ImprimirReciboSalarial1 =
       item("ImprimirReciboSalarial1", QStringLiteral("Impressão"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  for (QAction *a : {Dessconto1, Acrescimo1, CopiarMovimentao1})
-    a->setEnabled(true);
+  // The movement type list stays as it is (no filter by kind, unlike the main window's
+  // entries); "Copiar Movimentação" works on the employees this list shows. The salary
+  // receipt window is not part of the program yet: "Impressão" stays disabled.
+  ImprimirReciboSalarial1->setEnabled(false);
   connect(Dessconto1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });
   connect(Acrescimo1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("A")); });
   connect(CopiarMovimentao1, &QAction::triggered, this, [] { (new TFAddMovFunc)->ShowModal(); });

@@ -25,7 +25,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
@@ -596,6 +598,50 @@ private slots:
     delete w;
     delete Dm;
     Dm = nullptr;
+  }
+
+  // The popup's "Descontos" (Ctrl+D) and "Acréscimos" (Ctrl+A), from the search box: a new
+  // movement of that kind for the current employee in the movement entry window.
+  void popup_movimento_data() {
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("descontos") << int(Qt::Key_D) << "D" << "Desconto";
+    QTest::newRow("acréscimos") << int(Qt::Key_A) << "A" << "Acréscimo";
+  }
+  void popup_movimento() {
+    QFETCH(int, tecla);
+    QFETCH(QString, tipo);
+    QFETCH(QString, rotulo);
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    Digita(caixa, QStringLiteral("pedro"));
+    QTest::keyClick(caixa, Qt::Key_Return);
+    auto *menu = Filho<QMenu>(w, "PopupMenu1");
+    QStringList itens;
+    for (QAction *a : menu->actions())
+      itens << a->text();
+    QCOMPARE(itens, (QStringList{"Descontos", "Acréscimos", "Copiar Movimentação", "Impressão"}));
+    // The movement entry runs the locator as it opens; it is left with Esc.
+    FLocFunc = new TFLocFunc;
+    QString visto;
+    QVariant funcionario;
+    QuandoAbrir([&](zforms::Form *localizador) {
+      QCOMPARE(localizador, static_cast<zforms::Form *>(FLocFunc));
+      QuandoAbrir([&](zforms::Form *janela) {
+        visto = Filho<QLabel>(janela, "LbTipo")->text();
+        funcionario = Dm->QMovFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value();
+        QCOMPARE(Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->AsString(), tipo);
+        janela->hide();
+      });
+      QTest::keyClick(FLocFunc->EdPesquisa, Qt::Key_Escape);
+    });
+    QTest::keyClick(caixa, Qt::Key(tecla), Qt::ControlModifier);
+    QCOMPARE(visto, rotulo);
+    QCOMPARE(funcionario.toInt(), 6);
+    QCOMPARE(caixa->text(), QStringLiteral("pedro")); // Ctrl+A did not reach the box
+    if (Dm->QMovFuncionarios.State() != zdb::DatasetState::Browse)
+      Dm->QMovFuncionarios.Cancel();
   }
 
   // The locator lists active employees only and hands the choice back as the current row.
