@@ -4,6 +4,7 @@
 #include "payroll/registries/ElementosTela.h"
 #include "payroll/registries/Pesquisa.h"
 #include "platform/dbcontrols/DBGrid.h"
+#include "platform/forms/Application.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -156,7 +157,15 @@ void TFPesquisa::FormKeyPress(QChar &Key) {
 }
 
 void TFPesquisa::FormClose(zforms::CloseAction &Action) {
-  ListaCompleta(Dataset(), config_.Tabela, config_.Coluna);
+  // A database error here is shown and the list stays open (an exception must not leave
+  // the window's close half done).
+  try {
+    ListaCompleta(Dataset(), config_.Tabela, config_.Coluna);
+  } catch (const std::exception &erro) {
+    zforms::Application::ShowException(erro);
+    Action = zforms::CloseAction::None;
+    return;
+  }
   Action = zforms::CloseAction::Free;
 }
 

@@ -25,10 +25,10 @@ TFTipoMov::TFTipoMov(QWidget *parent)
   };
   DBRadioGroup1 = grupo("DBRadioGroup1", QStringLiteral("Tipo"),
                         {QStringLiteral("Acréscimo"), QStringLiteral("Desconto")},
-                        {QStringLiteral("A"), QStringLiteral("D")}, "ACRESDESC", {8, 68, 170, 42});
+                        {QStringLiteral("A"), QStringLiteral("D")}, "ACRESDESC", {8, 66, 200, 50});
   DBRadioGroup2 = grupo("DBRadioGroup2", QStringLiteral("Calcular em"),
                         {QStringLiteral("%"), QStringLiteral("$")},
-                        {QStringLiteral("%"), QStringLiteral("$")}, "TIPO", {186, 68, 119, 42});
+                        {QStringLiteral("%"), QStringLiteral("$")}, "TIPO", {214, 66, 91, 50});
   DBCheckBox1 = new zdbctl::DBCheckBox(this);
   DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
   DBCheckBox1->setText(QStringLiteral("Em Folha"));
@@ -36,7 +36,7 @@ TFTipoMov::TFTipoMov(QWidget *parent)
   DBCheckBox1->setValueUnchecked(QStringLiteral("N"));
   DBCheckBox1->setDataSource(Fonte());
   DBCheckBox1->setDataField(QStringLiteral("FOLHA"));
-  DBCheckBox1->setGeometry(8, 122, 100, 22);
+  DBCheckBox1->setGeometry(8, 124, 100, 22);
   // Tab order: description, kind, calculation mode, "Em Folha".
   setTabOrder(EdNome, DBRadioGroup1);
   setTabOrder(DBRadioGroup1, DBRadioGroup2);

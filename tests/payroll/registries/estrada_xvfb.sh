@@ -54,6 +54,18 @@ tecla F6
 sleep 0.5
 tecla Escape
 sleep 0.5
+# "Movimentação Financeira" › "Tipos", and a new movement type with its defaults.
+xdotool windowfocus --sync "$principal"
+tecla alt; tecla Right; tecla Return; tecla Return
+sleep 1
+import -window root "$build/cadastros-lista-tipos.png"
+tecla F2
+sleep 1
+import -window root "$build/cadastros-ficha-tipo.png"
+tecla F7
+sleep 0.3
+tecla Escape
+sleep 0.5
 # The embedded database is this process's alone while it runs.
 kill "$pid"
 for _ in $(seq 1 25); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
