@@ -126,12 +126,20 @@ void Form::SetModalResult(int result) {
 bool Form::Close() {
   if (closing_)
     return false;
-  closing_ = true;
-  const bool canClose = FormCloseQuery();
+  bool canClose = false;
   CloseAction action = defaultAction_;
-  if (canClose)
-    FormClose(action);
-  closing_ = false;
+  {
+    // Reset on every exit: an exception from the close hooks leaves the window open and
+    // closable again.
+    struct ClosingFlag {
+      bool &flag;
+      explicit ClosingFlag(bool &f) : flag(f) { flag = true; }
+      ~ClosingFlag() { flag = false; }
+    } closing(closing_);
+    canClose = FormCloseQuery();
+    if (canClose)
+      FormClose(action);
+  }
   if (!canClose || action == CloseAction::None)
     return false;
 

@@ -32,6 +32,7 @@ public:
   int f9 = 0;
   int enters = 0;
   bool allowClose = true;
+  bool throwOnCloseQuery = false;
   CloseAction action = CloseAction::Hide;
   int closes = 0;
   int shows = 0;
@@ -57,7 +58,11 @@ protected:
     }
   }
   void FormShow() override { ++shows; }
-  bool FormCloseQuery() override { return allowClose; }
+  bool FormCloseQuery() override {
+    if (throwOnCloseQuery)
+      throw std::runtime_error("Tabela bloqueada por outro usuário");
+    return allowClose;
+  }
   void FormClose(CloseAction &a) override {
     ++closes;
     a = action;
@@ -133,6 +138,23 @@ private slots:
     QCOMPARE(form.ShowModal(), int(mrYes));
     QVERIFY(stillOpen);
     QCOMPARE(form.closes, 1);
+  }
+
+  void closeQueryThatThrowsLeavesTheWindowClosable() {
+    SampleForm form;
+    form.throwOnCloseQuery = true;
+    bool threw = false;
+    QTimer::singleShot(0, &form, [&] {
+      try {
+        form.Close();
+      } catch (const std::runtime_error &) {
+        threw = form.isVisible();
+      }
+      form.throwOnCloseQuery = false;
+      form.SetModalResult(mrOk);
+    });
+    QCOMPARE(form.ShowModal(), int(mrOk));
+    QVERIFY(threw);
   }
 
   void closeActionNoneKeepsItOpen() {
