@@ -16,7 +16,9 @@ namespace {
 
 // Sends key presses to the window of the control they are for before the control sees them.
 // Qt hands a key that a control ignores on to its parents, each time through the
-// application's filters again; such a hand-on is recognised and not previewed twice.
+// application's filters again; such a hand-on is recognised and not previewed twice. The
+// window's key handler may run a nested modal loop that delivers other keys before the first
+// one is handed on, so the last few deliveries are remembered, not only the latest.
 class KeyPreviewFilter : public QObject {
 public:
   static void ensureInstalled() {
@@ -37,9 +39,7 @@ protected:
     auto *key = static_cast<QKeyEvent *>(event);
     if (handedOn(widget, key))
       return false;
-    last_ = key;
-    lastReceiver_ = widget;
-    lastTimestamp_ = key->timestamp();
+    remember(widget, key);
     auto *form = qobject_cast<Form *>(widget->window());
     if (!form || !form->KeyPreview())
       return false;
@@ -49,17 +49,34 @@ protected:
 private:
   using QObject::QObject;
 
+  struct Delivery {
+    const QKeyEvent *key = nullptr;
+    QPointer<QWidget> receiver;
+    quint64 timestamp = 0;
+  };
+
+  // Deep enough for the modal loops one key handler can nest.
+  static constexpr qsizetype RememberedDeliveries = 16;
+
   bool handedOn(QWidget *widget, const QKeyEvent *key) {
-    if (key != last_ || !lastReceiver_ || key->timestamp() != lastTimestamp_ ||
-        widget == lastReceiver_ || !widget->isAncestorOf(lastReceiver_))
-      return false;
-    lastReceiver_ = widget;
-    return true;
+    for (Delivery &d : deliveries_) {
+      if (d.key == key && d.receiver && d.timestamp == key->timestamp() &&
+          widget != d.receiver && widget->isAncestorOf(d.receiver)) {
+        d.receiver = widget;
+        return true;
+      }
+    }
+    return false;
   }
 
-  const QKeyEvent *last_ = nullptr;
-  QPointer<QWidget> lastReceiver_;
-  quint64 lastTimestamp_ = 0;
+  void remember(QWidget *widget, const QKeyEvent *key) {
+    deliveries_.removeIf([key](const Delivery &d) { return d.key == key || !d.receiver; });
+    if (deliveries_.size() >= RememberedDeliveries)
+      deliveries_.removeFirst();
+    deliveries_.append({key, widget, key->timestamp()});
+  }
+
+  QList<Delivery> deliveries_;
 };
 
 } // namespace

@@ -69,6 +69,29 @@ protected:
   }
 };
 
+// F2 opens a nested modal screen and leaves the key unconsumed, so the edit ignores it and
+// Qt hands it on to the window after the nested loop has closed.
+class OpensNestedOnF2 : public Form {
+public:
+  OpensNestedOnF2() {
+    auto *layout = new QVBoxLayout(this);
+    edit = new QLineEdit(this);
+    layout->addWidget(edit);
+  }
+  QLineEdit *edit;
+  int f2 = 0;
+
+protected:
+  void FormKeyDown(int &key, Qt::KeyboardModifiers) override {
+    if (key != Qt::Key_F2)
+      return;
+    ++f2;
+    SampleForm nested;
+    QTimer::singleShot(0, &nested, [&] { QTest::keyClick(nested.edit, Qt::Key_Escape); });
+    nested.ShowModal();
+  }
+};
+
 class ThrowingWidget : public QWidget {
 protected:
   void mousePressEvent(QMouseEvent *) override {
@@ -98,6 +121,17 @@ private slots:
     QTest::keyClick(form.edit, Qt::Key_F9);
     QCOMPARE(form.f9, 2);
     QCOMPARE(form.shows, 1);
+  }
+
+  void keyHandedOnAfterANestedModalLoopIsPreviewedOnce() {
+    OpensNestedOnF2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.edit->setFocus();
+    QTest::keyClick(form.edit, Qt::Key_F2);
+    QCOMPARE(form.f2, 1);
+    QTest::keyClick(form.edit, Qt::Key_F2);
+    QCOMPARE(form.f2, 2);
   }
 
   void keyPreviewOffLeavesKeysToControls() {
