@@ -2,7 +2,6 @@
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "platform/dbcontrols/FieldLink.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
 
@@ -15,8 +14,7 @@ bool Editando(const zdb::Query &q) {
 void TEdicaoRegistro::Grava() {
   transacao_.EnsureActive();
   if (Editando(dataset_)) {
-    zdbctl::FieldLink::updateRecord(&dataset_);
-    dataset_.Post();
+    dataset_.Post(); // controls' pending text is written (or refused) first
   }
   transacao_.CommitRetaining();
 }

@@ -6,27 +6,12 @@
 #include "platform/db/Query.h"
 
 #include <QApplication>
-#include <QSet>
 
 namespace zdbctl {
 
-namespace {
-QSet<FieldLink *> &allLinks()
-{
-    static QSet<FieldLink *> links;
-    return links;
-}
-} // namespace
+FieldLink::FieldLink(QObject *parent) : QObject(parent) {}
 
-FieldLink::FieldLink(QObject *parent) : QObject(parent)
-{
-    allLinks().insert(this);
-}
-
-FieldLink::~FieldLink()
-{
-    allLinks().remove(this);
-}
+FieldLink::~FieldLink() = default;
 
 void FieldLink::setDataSource(zdb::DataSource *source)
 {
@@ -173,14 +158,6 @@ void FieldLink::commit()
 {
     if (pending_ && commit_)
         commit_();
-}
-
-void FieldLink::updateRecord(zdb::Query *dataset)
-{
-    const QSet<FieldLink *> links = allLinks();
-    for (FieldLink *link : links)
-        if (link->pending_ && link->dataset() == dataset)
-            link->commit();
 }
 
 } // namespace zdbctl

@@ -45,14 +45,12 @@ public:
     void write(const QVariant &value);
 
     // The control's own unsaved text, written by `commit` (which throws when the text is
-    // refused). Controls register one; updateRecord runs them.
+    // refused). Controls register one; it runs when the dataset is about to post
+    // (DataSource::updateRecord, wired in bind).
     void setPendingCommit(std::function<void()> commit) { commit_ = std::move(commit); }
     void setPending(bool pending) { pending_ = pending; }
     bool pending() const { return pending_; }
     void commit();
-    // Writes the pending text of every control bound to the dataset; throws on the first
-    // text refused. To be run before the dataset posts.
-    static void updateRecord(zdb::Query *dataset);
 
 signals:
     // The control should show the value again (row moved, value changed, state changed,
