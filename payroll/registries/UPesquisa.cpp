@@ -110,11 +110,7 @@ void TFPesquisa::ImNovoClick() {
 }
 
 void TFPesquisa::ImAlterarClick() {
-  // On an empty dataset this starts a new record: the record screen opens blank.
-  if (Dataset().IsEmpty())
-    Dataset().Append();
-  else
-    Dataset().Edit();
+  Dataset().Edit(); // on an empty dataset a new record: the record screen opens blank
   config_.AbreCadastro();
 }
 
