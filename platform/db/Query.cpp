@@ -69,7 +69,8 @@ struct Query::Private {
     QPointer<Database> db;
     QPointer<Transaction> tr;
     QPointer<Transaction> watched; // the transaction whose hard end closes this dataset
-    QMetaObject::Connection trEnding, dbClosing;
+    QMetaObject::Connection trEnding, dbClosing, trCommitted, trRolledBack;
+    bool writtenUncommitted = false; // a change reached the server since the last commit
 
     QStringList sql;
     ParamList params;
@@ -150,7 +151,14 @@ struct Query::Private {
         t->EnsureActive();
         if (watched != t) {
             QObject::disconnect(trEnding);
+            QObject::disconnect(trCommitted);
+            QObject::disconnect(trRolledBack);
             trEnding = QObject::connect(t, &Transaction::aboutToEnd, q, [this] { q->Close(); });
+            trCommitted = QObject::connect(t, &Transaction::committed, q, [this] { writtenUncommitted = false; });
+            trRolledBack = QObject::connect(t, &Transaction::rolledBack, q, [this](bool retaining) {
+                if (retaining)
+                    rereadAfterRollback();
+            });
             watched = t;
         }
         return *t;
@@ -391,6 +399,27 @@ struct Query::Private {
     }
 
     void startNewRow(bool append);
+
+    // A retaining rollback undid on the server what this dataset wrote since the last
+    // commit; its rows would still show it (and a later save of such a row would write it
+    // again), so they are read again, keeping the current row number. A row in edit or
+    // changes not yet applied stay as they are: re-reading would throw them away.
+    void rereadAfterRollback()
+    {
+        if (!writtenUncommitted || state != DatasetState::Browse || rows.pending())
+            return;
+        const int recNo = q->RecNo();
+        try {
+            q->Close();
+            q->Open();
+            if (recNo > 1) {
+                fetch(recNo - rows.rowCount());
+                q->SetRecNo(std::min(recNo, rows.rowCount()));
+            }
+        } catch (const Error &) {
+            // The connection may be gone: closed is better than rows the server no longer has.
+        }
+    }
 };
 
 Query::Query(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
@@ -547,6 +576,7 @@ void Query::Close()
     d->rows.clear();
     d->edit.clear();
     d->modified = false;
+    d->writtenUncommitted = false;
     d->cur = -1;
     d->eof = d->bof = true;
     d->allFetched = true;
@@ -846,6 +876,7 @@ void Query::Post()
         const std::vector<QVariant> old = from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
         const std::vector<QVariant> after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
         d->rows.record(recIndex).data = d->layout.packValues(after);
+        d->writtenUncommitted = true;
         d->edit.clear();
         d->modified = false;
         d->setState(DatasetState::Browse);
@@ -943,8 +974,10 @@ void Query::Delete()
     if (BeforeDelete)
         BeforeDelete(*this);
     const int at = d->cur;
-    if (!d->cached)
+    if (!d->cached) {
         d->writeChange(DeleteRow, d->nulls(), d->layout.values(d->rows.row(at).data.get()));
+        d->writtenUncommitted = true;
+    }
     Record removed = d->rows.takeAt(at);
     bool queued = false;
     if (d->cached && removed.status != UpdateStatus::Inserted) {
@@ -1052,6 +1085,7 @@ void Query::ApplyUpdates()
         }
         throw;
     }
+    d->writtenUncommitted = true;
     d->rows.deleted().clear();
     for (auto &[index, values] : written) {
         Record &r = d->rows.record(int(index));

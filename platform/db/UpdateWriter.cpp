@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <ibase.h>
+
 namespace zdb::detail {
 
 namespace {
@@ -68,7 +70,12 @@ std::vector<QVariant> UpdateWriter::write(const Query &q, const UpdateSql &updat
                                                              : QStringLiteral("exclusão")));
     Prepared &w = prepare(kind, lines, att, tra);
     w.stmt->bind(valuesFor(q, w.names, now, old), tra);
-    w.stmt->execute(tra);
+    const qint64 written = w.stmt->execute(tra);
+    // An UPDATE that reached no row wrote nothing: the row is no longer on the server (another
+    // workstation deleted it or changed its key). Taking that as saved would lose the change.
+    if (kind == Modify && written == 0 && w.stmt->type() == isc_info_sql_stmt_update)
+        throw DataError(QStringLiteral("O registro não foi gravado: ele não existe mais no banco de "
+                                       "dados (foi excluído ou teve o código alterado em outra estação)."));
     std::vector<QVariant> after = now;
     if (kind == Delete || isBlank(update.RefreshSQL()))
         return after;
