@@ -107,6 +107,7 @@ struct Query::Private {
     QPointer<DataSource> master;
     QList<QMetaObject::Connection> masterLinks;
     QVariantList lastMasterValues;
+    bool masterRerunDue = false; // the master moved while a row was in edit
 
     int tag = 0;
     QString filterText;
@@ -357,10 +358,24 @@ struct Query::Private {
 
     void masterMoved()
     {
+        if (editing()) {
+            // The row in edit is kept; the detail follows once it is posted or cancelled.
+            masterRerunDue = true;
+            return;
+        }
         if (state != DatasetState::Browse || masterValuesNow() == lastMasterValues)
             return;
         q->Close();
         q->Open();
+    }
+
+    // After a Post or Cancel: the re-run the master asked for while the row was in edit.
+    void followMaster()
+    {
+        if (!masterRerunDue || state != DatasetState::Browse || rows.pending())
+            return;
+        masterRerunDue = false;
+        masterMoved();
     }
 
     std::vector<QVariant> nulls() const { return std::vector<QVariant>(fields.size()); }
@@ -577,6 +592,7 @@ void Query::Close()
     d->edit.clear();
     d->modified = false;
     d->writtenUncommitted = false;
+    d->masterRerunDue = false;
     d->cur = -1;
     d->eof = d->bof = true;
     d->allFetched = true;
@@ -884,6 +900,7 @@ void Query::Post()
         emit dataChanged(nullptr);
         if (AfterPost)
             AfterPost(*this);
+        d->followMaster();
         return;
     }
 
@@ -927,6 +944,7 @@ void Query::Post()
         }
         throw;
     }
+    d->followMaster();
 }
 
 void Query::Cancel()
@@ -958,6 +976,7 @@ void Query::Cancel()
     }
     if (AfterCancel)
         AfterCancel(*this);
+    d->followMaster();
 }
 
 void Query::Delete()

@@ -3,6 +3,7 @@
 
 #include "DbTestFixture.h"
 
+#include "platform/db/DataSource.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -20,6 +21,10 @@ const QStringList schema{
     QStringLiteral("INSERT INTO CAD VALUES (1, 'Ana')"),
     QStringLiteral("INSERT INTO CAD VALUES (2, 'Bruno')"),
     QStringLiteral("INSERT INTO CAD VALUES (3, 'Carla')"),
+    QStringLiteral("CREATE TABLE ITEM (CODITEM INTEGER NOT NULL PRIMARY KEY, COD INTEGER, DESCR VARCHAR(20))"),
+    QStringLiteral("INSERT INTO ITEM VALUES (1, 1, 'Ana 1')"),
+    QStringLiteral("INSERT INTO ITEM VALUES (2, 1, 'Ana 2')"),
+    QStringLiteral("INSERT INTO ITEM VALUES (3, 2, 'Bruno 1')"),
 };
 
 // A dataset over CAD; cached with every change applied at once (as the data module has
@@ -79,6 +84,7 @@ private slots:
     void rollbackRetainingShowsWhatTheServerHas();
     void postToARowDeletedElsewhereIsRefused_data() { cachedOrDirect_data(); }
     void postToARowDeletedElsewhereIsRefused();
+    void detailInEditFollowsTheMasterOnceSaved();
 };
 
 void TestDbReview::cachedOrDirect_data()
@@ -150,6 +156,49 @@ void TestDbReview::postToARowDeletedElsewhereIsRefused()
     QCOMPARE(c.f("NOME")->AsString(), QStringLiteral("Bruno Lima"));
     QVERIFY(!c.q.UpdatesPending());
     c.q.Cancel();
+}
+
+// The master moves while a detail row is in edit: the edit is kept (and saved by its own
+// Post), and the detail then shows the new master's rows, not the old ones.
+void TestDbReview::detailInEditFollowsTheMasterOnceSaved()
+{
+    DbTestFixture fx(schema);
+    Cadastro master(fx.db, fx.tr, true);
+    DataSource ds;
+    ds.SetDataSet(&master.q);
+    Query detail;
+    UpdateSql up;
+    detail.SetDatabase(&fx.db);
+    detail.SetTransaction(&fx.tr);
+    detail.SetSQL({QStringLiteral("select * from ITEM where COD = :COD order by CODITEM")});
+    up.SetModifySQL({QStringLiteral("UPDATE ITEM SET DESCR = :DESCR WHERE CODITEM = :OLD_CODITEM")});
+    detail.SetUpdateObject(&up);
+    detail.SetDataSource(&ds);
+    master.q.Open();
+    detail.Open();
+    detail.FetchAll();
+    QCOMPARE(detail.RecordCount(), 2);
+    detail.Edit();
+    detail.FieldByName(QStringLiteral("DESCR"))->SetAsString(QStringLiteral("Ana um"));
+    master.q.Next(); // Bruno
+
+    QCOMPARE(detail.State(), DatasetState::Edit);
+    QCOMPARE(detail.FieldByName(QStringLiteral("DESCR"))->AsString(), QStringLiteral("Ana um"));
+    detail.Post();
+    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT COUNT(*) FROM ITEM WHERE DESCR = 'Ana um'"), {}).value(0).toInt(), 0);
+    fx.tr.CommitRetaining();
+    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT DESCR FROM ITEM WHERE CODITEM = 1"), {}).value(0).toString(),
+             QStringLiteral("Ana um"));
+    detail.FetchAll();
+    QCOMPARE(detail.RecordCount(), 1);
+    QCOMPARE(detail.FieldByName(QStringLiteral("DESCR"))->AsString(), QStringLiteral("Bruno 1"));
+
+    // The same after a Cancel.
+    detail.Edit();
+    detail.FieldByName(QStringLiteral("DESCR"))->SetAsString(QStringLiteral("x"));
+    master.q.Next(); // Carla: no items
+    detail.Cancel();
+    QVERIFY(detail.IsEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDbReview)
