@@ -931,3 +931,17 @@ void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect)
     Canvas.drawPoints(Dots);
     Canvas.restore();
 }
+
+void AplicaVisualCadastro(TBtnMetal *b)
+{
+    b->setPrimeiraCor(Qt::white);
+    b->setUltimaCor(QColor(237, 244, 252));
+    b->setCores(25);
+    b->setDirecao(TBtnMetal::DiTopoBaixo);
+    b->setLarguraDaBorda(1);
+    b->setCorFocado(QColor(0, 0, 128));
+    b->setCorDesFocado(Qt::black);
+    b->setCorMouseOver(QColor(0, 128, 255));
+    b->setFocoPontilhado(true);
+    b->setSpacing(3);
+}

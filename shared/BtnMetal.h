@@ -192,3 +192,8 @@ private:
     int FClicks = 0;
     int FDispatching = 0;
 };
+
+// The look of the buttons of the record and registration screens: white fading into light
+// blue from top to bottom, a thin border, navy when focused, bright blue under the mouse.
+void AplicaVisualCadastro(TBtnMetal *b);
+

@@ -94,16 +94,7 @@ QImage glifo(bool confirma) {
 
 TBtnMetal *botao(const QString &texto, bool confirma, QWidget *parent) {
   auto *b = new TBtnMetal(texto, parent);
-  b->setPrimeiraCor(Qt::white);
-  b->setUltimaCor(QColor(237, 244, 252));
-  b->setCores(25);
-  b->setDirecao(TBtnMetal::DiTopoBaixo);
-  b->setLarguraDaBorda(1);
-  b->setCorFocado(QColor(0, 0, 128));
-  b->setCorDesFocado(Qt::black);
-  b->setCorMouseOver(QColor(0, 128, 255));
-  b->setFocoPontilhado(true);
-  b->setSpacing(3);
+  AplicaVisualCadastro(b);
   b->setGlyph(glifo(confirma));
   return b;
 }

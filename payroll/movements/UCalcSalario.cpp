@@ -1,7 +1,7 @@
 #include "payroll/movements/UCalcSalario.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/movements/FaixaTitulo.h"
+#include "payroll/ui/ElementosTela.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
 #include "payroll/movements/UAlteraMov.h"
 #include "platform/db/Errors.h"
@@ -38,14 +38,9 @@ QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Ch
 
 TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
   setObjectName(QStringLiteral("FCalcSalario"));
-  SetBorderless(true);
-  SetCentred(true);
-  setAutoFillBackground(true);
-  QPalette branco = palette();
-  branco.setColor(QPalette::Window, Qt::white);
-  setPalette(branco);
+  PreparaJanelaBranca(this);
 
-  auto *faixa = CriaFaixaTitulo(this, QStringLiteral("Calcular Salário"));
+  auto *faixa = new TFaixaTitulo(QStringLiteral("Calcular Salário"), {}, this);
   const auto rotulo = [this](const QString &t) { return new QLabel(t, this); };
   const auto botao = [this](const char *nome, const QString &texto) {
     auto *b = new TBtnMetal(this);

@@ -1,7 +1,7 @@
 #include "payroll/movements/UMovFuncionarioSimples.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/movements/FaixaTitulo.h"
+#include "payroll/ui/ElementosTela.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
 #include "platform/dbcontrols/DBComboBox.h"
 #include "platform/dbcontrols/DBEdit.h"
@@ -19,12 +19,7 @@
 TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     : zforms::Form(parent), Movimento(Dm->QMovFuncionarios), Transacao(Dm->Ts) {
   setObjectName(QStringLiteral("FMovFuncionarioSimples"));
-  SetBorderless(true);
-  SetCentred(true);
-  setAutoFillBackground(true);
-  QPalette branco = palette();
-  branco.setColor(QPalette::Window, Qt::white);
-  setPalette(branco);
+  PreparaJanelaBranca(this);
 
   QNomes.setObjectName(QStringLiteral("QNomes"));
   QNomes.SetDatabase(&Dm->Db);
@@ -33,7 +28,7 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
                  QStringLiteral("ORDER BY DESCRICAO")});
   QNomes.AddField(QStringLiteral("DESCRICAO"), zdb::FieldType::String, 40);
 
-  auto *faixa = CriaFaixaTitulo(this, QStringLiteral("Acrescimo\\Desconto"));
+  auto *faixa = new TFaixaTitulo(QStringLiteral("Acrescimo\\Desconto"), {}, this);
 
   DBEdit1 = new zdbctl::DBEdit(this);
   DBEdit1->setObjectName(QStringLiteral("DBEdit1"));

@@ -1,16 +1,13 @@
 #include "payroll/registries/UCadastroSimples.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/registries/ElementosTela.h"
+#include "payroll/ui/ElementosTela.h"
 #include "platform/dbcontrols/DBEdit.h"
 
 TFCadastroSimples::TFCadastroSimples(const TConfigCadastro &config, QWidget *parent)
     : zforms::Form(parent), edicao_(*config.Dataset, Dm->TsCadSimples), fonte_(config.Fonte) {
-  SetBorderless(true);
-  SetCentred(true);
+  PreparaJanelaBranca(this);
   SetDefaultCloseAction(zforms::CloseAction::Free);
-  setAutoFillBackground(true);
-  setPalette(QPalette(Qt::white));
   setFixedSize(config.Tamanho);
 
   auto *faixa = new TFaixaTitulo(config.Titulo, {}, this);

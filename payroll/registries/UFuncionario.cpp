@@ -1,7 +1,7 @@
 #include "payroll/registries/UFuncionario.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/registries/ElementosTela.h"
+#include "payroll/ui/ElementosTela.h"
 #include "ui_UFuncionario.h"
 
 #include <QApplication>
@@ -11,10 +11,7 @@ TFFuncionario::TFFuncionario(QWidget *parent)
     : zforms::Form(parent), ui(new Ui::TFFuncionario), edicao_(Dm->QFuncionarios, Dm->Ts) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("FFuncionario"));
-  SetBorderless(true);
-  SetCentred(true);
-  setAutoFillBackground(true);
-  setPalette(QPalette(Qt::white));
+  PreparaJanelaBranca(this);
   setFixedSize(446, 450);
   // Each caption's tag fits its text.
   for (QLabel *l : findChildren<QLabel *>())
@@ -57,16 +54,7 @@ void TFFuncionario::ConfiguraBotoes() {
   const std::pair<TBtnMetal *, QStyle::StandardPixmap> botoes[] = {
       {ui->BtnGravar, QStyle::SP_DialogSaveButton}, {ui->BtnCancelar, QStyle::SP_DialogCancelButton}};
   for (const auto &[b, figura] : botoes) {
-    b->setPrimeiraCor(Qt::white);
-    b->setUltimaCor(CorFaixaClara());
-    b->setCores(25);
-    b->setDirecao(TBtnMetal::DiTopoBaixo);
-    b->setLarguraDaBorda(1);
-    b->setCorFocado(QColor(0, 0, 128));
-    b->setCorDesFocado(Qt::black);
-    b->setCorMouseOver(QColor(0, 128, 255));
-    b->setFocoPontilhado(true);
-    b->setSpacing(3);
+    AplicaVisualCadastro(b);
     b->setGlyph(style()->standardIcon(figura).pixmap(16, 16));
   }
 }

@@ -1,7 +1,7 @@
 #include "payroll/registries/ULocFunc.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/registries/ElementosTela.h"
+#include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/Pesquisa.h"
 #include "platform/dbcontrols/DBGrid.h"
 

@@ -3,7 +3,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
-#include "payroll/registries/ElementosTela.h"
+#include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/UFuncionario.h"
 
 #include <QContextMenuEvent>

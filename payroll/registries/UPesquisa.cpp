@@ -1,7 +1,7 @@
 #include "payroll/registries/UPesquisa.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/registries/ElementosTela.h"
+#include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/Pesquisa.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/forms/Application.h"
@@ -13,11 +13,8 @@
 
 TFPesquisa::TFPesquisa(TConfigPesquisa config, QWidget *parent)
     : zforms::Form(parent), config_(std::move(config)) {
-  SetBorderless(true);
-  SetCentred(true);
+  PreparaJanelaBranca(this);
   SetDefaultCloseAction(zforms::CloseAction::Free);
-  setAutoFillBackground(true);
-  setPalette(QPalette(Qt::white));
   setFixedSize(config_.Tamanho);
 
   auto *coluna = new QVBoxLayout(this);

@@ -1,13 +1,20 @@
 #pragma once
-// The visual pieces the registry screens share: the picture band with the title, the small
-// rounded caption tag, the clickable image with its caption and key, and the per-control
-// key press handler.
+// The visual pieces remivo's screens share: the white borderless window, the picture band
+// with the title, the small rounded caption tag, the clickable image with its caption and
+// key, and the per-control key press handler.
 
 #include <QLabel>
 #include <QStyle>
 #include <QWidget>
 
 #include <functional>
+
+namespace zforms {
+class Form;
+}
+
+// A window without a frame, centred on the screen, on a white background.
+void PreparaJanelaBranca(zforms::Form *janela);
 
 // The 30-pixel band across the top of a screen, carrying its title in bold white type.
 class TFaixaTitulo : public QWidget {

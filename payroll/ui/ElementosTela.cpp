@@ -1,4 +1,6 @@
-#include "payroll/registries/ElementosTela.h"
+#include "payroll/ui/ElementosTela.h"
+
+#include "platform/forms/Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -7,6 +9,13 @@
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+
+void PreparaJanelaBranca(zforms::Form *janela) {
+  janela->SetBorderless(true);
+  janela->SetCentred(true);
+  janela->setAutoFillBackground(true);
+  janela->setPalette(QPalette(Qt::white)); // the controls' faces white too
+}
 
 TFaixaTitulo::TFaixaTitulo(const QString &titulo, Estilo estilo, QWidget *parent)
     : QWidget(parent), titulo_(titulo), estilo_(std::move(estilo)) {
