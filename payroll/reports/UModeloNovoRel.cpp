@@ -1,5 +1,6 @@
 #include "payroll/reports/UModeloNovoRel.h"
 
+#include "payroll/ui/ElementosTela.h"
 #include "shared/BtnMetal.h"
 
 #include <QGroupBox>
@@ -13,21 +14,10 @@ TFModeloNovoRel::TFModeloNovoRel(QWidget *parent) : zforms::Form(parent)
 {
   setObjectName(QStringLiteral("FModeloNovoRel"));
   setWindowTitle(QStringLiteral("Novo Relatório"));
-  SetBorderless(true);
-  SetCentred(true);
+  PreparaJanelaBranca(this);
   setFixedSize(284, 229);
-  setAutoFillBackground(true);
-  QPalette Pal = palette();
-  Pal.setColor(QPalette::Window, Qt::white);
-  setPalette(Pal);
 
-  auto *Titulo = new QLabel(QStringLiteral("Novo Relatório"), this);
-  Titulo->setObjectName(QStringLiteral("LbTitulo"));
-  Titulo->setFixedHeight(34);
-  Titulo->setContentsMargins(10, 0, 0, 0);
-  Titulo->setStyleSheet(QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 11pt;"
-                                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-                                       " stop:0 #1c3f7a, stop:1 #5f8fd0); }"));
+  auto *Titulo = new TFaixaTitulo(QStringLiteral("Novo Relatório"), {}, this);
 
   auto *Tamanho = new QGroupBox(QStringLiteral("Tamanho"), this);
   RbA4 = new QRadioButton(QStringLiteral("A4"), Tamanho);
