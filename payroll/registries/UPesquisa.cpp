@@ -121,8 +121,7 @@ void TFPesquisa::GridDblClick() {
 void TFPesquisa::GridKeyPress() { GridDblClick(); }
 
 void TFPesquisa::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
-  // The keys are consumed: no control of the list uses them, and a key handed on to the
-  // window after the record screen's modal loop would otherwise be previewed a second time.
+  // The keys are the window's: consumed, so the grid does not act on them too.
   const int tecla = Key;
   switch (tecla) {
   case Qt::Key_F2:
