@@ -5,7 +5,7 @@
 #include "platform/dbcontrols/DBEdit.h"
 
 TFCadastroSimples::TFCadastroSimples(const TConfigCadastro &config, QWidget *parent)
-    : zforms::Form(parent), edicao_(*config.Dataset, Dm->TsCadSimples), fonte_(config.Fonte) {
+    : TFTelaRegistro(*config.Dataset, Dm->TsCadSimples, parent), fonte_(config.Fonte) {
   PreparaJanelaBranca(this);
   SetDefaultCloseAction(zforms::CloseAction::Free);
   setFixedSize(config.Tamanho);
@@ -39,8 +39,8 @@ TFCadastroSimples::TFCadastroSimples(const TConfigCadastro &config, QWidget *par
   ImSalvar->move(ImCancelar->x() - ImSalvar->width() - 10, ImCancelar->y());
 
   AoDigitar(EdNome, [this](QChar &k) { EdNomeKeyPress(k); });
-  connect(ImSalvar, &TImagemBotao::clicked, this, &TFCadastroSimples::ImSalvarClick);
-  connect(ImCancelar, &TImagemBotao::clicked, this, &TFCadastroSimples::ImCancelarClick);
+  connect(ImSalvar, &TImagemBotao::clicked, this, &TFCadastroSimples::Salva);
+  connect(ImCancelar, &TImagemBotao::clicked, this, &TFCadastroSimples::Cancela);
 }
 
 void TFCadastroSimples::FormShow() { EdNome->setFocus(); }
@@ -49,30 +49,7 @@ void TFCadastroSimples::EdNomeKeyPress(QChar &Key) {
   if (Key != QLatin1Char('\r'))
     return;
   Key = QChar();
-  ImSalvarClick();
+  Salva();
 }
-
-void TFCadastroSimples::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
-  // Consumed: the window may be gone from the screen by the time the key would reach a control.
-  if (Key == Qt::Key_F6) {
-    Key = 0;
-    ImSalvarClick();
-  } else if (Key == Qt::Key_F7) {
-    Key = 0;
-    ImCancelarClick();
-  }
-}
-
-void TFCadastroSimples::ImSalvarClick() {
-  edicao_.Grava();
-  Close();
-}
-
-void TFCadastroSimples::ImCancelarClick() {
-  edicao_.Cancela();
-  Close();
-}
-
-bool TFCadastroSimples::FormCloseQuery() { return edicao_.PodeFechar(); }
 
 void TFCadastroSimples::FormClose(zforms::CloseAction &Action) { Action = zforms::CloseAction::Free; }

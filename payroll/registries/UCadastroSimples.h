@@ -4,8 +4,7 @@
 // the description `EdNome`, "Salvar" (F6, or Enter in the description) and "Cancelar" (F7),
 // both on the transaction TsCadSimples, and the unsaved-changes question on any other close.
 
-#include "payroll/registries/EdicaoRegistro.h"
-#include "platform/forms/Form.h"
+#include "payroll/registries/TelaRegistro.h"
 
 #include <QSize>
 
@@ -26,27 +25,22 @@ struct TConfigCadastro {
   bool LegendaAoLado = false; // "Descrição" beside the edit instead of above it
 };
 
-class TFCadastroSimples : public zforms::Form {
+class TFCadastroSimples : public TFTelaRegistro {
   Q_OBJECT
 public:
   explicit TFCadastroSimples(const TConfigCadastro &config, QWidget *parent = nullptr);
 
   void EdNomeKeyPress(QChar &Key);
-  void ImSalvarClick();
-  void ImCancelarClick();
 
   zdbctl::DBEdit *EdNome;
   TImagemBotao *ImSalvar, *ImCancelar;
 
 protected:
   void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  bool FormCloseQuery() override;
   void FormClose(zforms::CloseAction &Action) override;
 
   zdb::DataSource *Fonte() const { return fonte_; }
 
 private:
-  TEdicaoRegistro edicao_;
   zdb::DataSource *fonte_;
 };

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 TFFuncionario::TFFuncionario(QWidget *parent)
-    : zforms::Form(parent), ui(new Ui::TFFuncionario), edicao_(Dm->QFuncionarios, Dm->Ts) {
+    : TFTelaRegistro(Dm->QFuncionarios, Dm->Ts, parent), ui(new Ui::TFFuncionario) {
   ui->setupUi(this);
   setObjectName(QStringLiteral("FFuncionario"));
   PreparaJanelaBranca(this);
@@ -44,8 +44,8 @@ TFFuncionario::TFFuncionario(QWidget *parent)
     AoDigitar(c, [this](QChar &k) { CampoKeyPress(k); });
 
   ConfiguraBotoes();
-  connect(ui->BtnGravar, &QPushButton::clicked, this, &TFFuncionario::BtnGravarClick);
-  connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFFuncionario::BtnCancelarClick);
+  connect(ui->BtnGravar, &QPushButton::clicked, this, &TFFuncionario::Salva);
+  connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFFuncionario::Cancela);
 }
 
 TFFuncionario::~TFFuncionario() { delete ui; }
@@ -67,26 +67,3 @@ void TFFuncionario::CampoKeyPress(QChar &Key) {
   Key = QChar();
   focusNextChild();
 }
-
-void TFFuncionario::FormKeyDown(int &Key, Qt::KeyboardModifiers) {
-  // Consumed: the window may be gone from the screen by the time the key would reach a control.
-  if (Key == Qt::Key_F6) {
-    Key = 0;
-    ui->BtnGravar->click();
-  } else if (Key == Qt::Key_F7) {
-    Key = 0;
-    ui->BtnCancelar->click();
-  }
-}
-
-void TFFuncionario::BtnGravarClick() {
-  edicao_.Grava();
-  Close();
-}
-
-void TFFuncionario::BtnCancelarClick() {
-  edicao_.Cancela();
-  Close();
-}
-
-bool TFFuncionario::FormCloseQuery() { return edicao_.PodeFechar(); }

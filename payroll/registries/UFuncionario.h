@@ -3,33 +3,25 @@
 // into insert or edit in Dm->QFuncionarios; Enter walks the fields and at the end presses
 // "Gravar" (F6), "Cancelar" is F7, and any other close asks about unsaved changes.
 
-#include "payroll/registries/EdicaoRegistro.h"
-#include "platform/forms/Form.h"
+#include "payroll/registries/TelaRegistro.h"
 
 namespace Ui {
 class TFFuncionario;
 }
 
-class TFFuncionario : public zforms::Form {
+class TFFuncionario : public TFTelaRegistro {
   Q_OBJECT
 public:
   explicit TFFuncionario(QWidget *parent = nullptr);
   ~TFFuncionario() override;
 
-  void BtnGravarClick();
-  void BtnCancelarClick();
-
   Ui::TFFuncionario *ui;
 
 protected:
   void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  bool FormCloseQuery() override;
 
 private:
   // Enter moves to the next control in tab order, as the dialog's next-control command does.
   void CampoKeyPress(QChar &Key);
   void ConfiguraBotoes();
-
-  TEdicaoRegistro edicao_;
 };
