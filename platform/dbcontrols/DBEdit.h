@@ -10,7 +10,7 @@ namespace zdbctl {
 // have the focus and the plain value while the user edits. Typing puts the dataset into edit
 // and writes the value to the field as soon as the text is a valid value; text that is not
 // (yet) one stays pending and is checked when the edit loses the focus or the row is saved
-// (FieldLink::updateRecord): a refused text raises zdb::DataError with the reason and the
+// (the dataset is about to post): a refused text raises zdb::DataError with the reason and the
 // focus stays here. Esc puts back the field's value.
 class DBEdit : public MaskEdit, public FieldControl
 {
