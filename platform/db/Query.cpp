@@ -358,8 +358,9 @@ struct Query::Private {
 
     void masterMoved()
     {
-        if (editing()) {
-            // The row in edit is kept; the detail follows once it is posted or cancelled.
+        if (editing() || rows.pending()) {
+            // Re-running would throw away the row in edit or the changes not yet applied:
+            // the detail follows once they are posted/cancelled and applied/cancelled.
             masterRerunDue = true;
             return;
         }
@@ -369,7 +370,8 @@ struct Query::Private {
         q->Open();
     }
 
-    // After a Post or Cancel: the re-run the master asked for while the row was in edit.
+    // After Post, Cancel, ApplyUpdates, CancelUpdates: the re-run the master asked for while
+    // a row was in edit or changes were pending.
     void followMaster()
     {
         if (!masterRerunDue || state != DatasetState::Browse || rows.pending())
@@ -1116,6 +1118,7 @@ void Query::ApplyUpdates()
     }
     ++d->applyGeneration;
     emit dataChanged(nullptr);
+    d->followMaster();
 }
 
 void Query::CancelUpdates()
@@ -1141,6 +1144,7 @@ void Query::CancelUpdates()
     d->rows.deleted().clear();
     d->rows.records() = std::move(kept);
     d->rebuildVisible();
+    d->followMaster();
 }
 
 void Query::SetGenerator(const QString &field, const QString &generator, int increment)

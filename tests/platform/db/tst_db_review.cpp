@@ -85,6 +85,7 @@ private slots:
     void postToARowDeletedElsewhereIsRefused_data() { cachedOrDirect_data(); }
     void postToARowDeletedElsewhereIsRefused();
     void detailInEditFollowsTheMasterOnceSaved();
+    void unappliedDetailChangesSurviveAMasterMove();
 };
 
 void TestDbReview::cachedOrDirect_data()
@@ -199,6 +200,39 @@ void TestDbReview::detailInEditFollowsTheMasterOnceSaved()
     master.q.Next(); // Carla: no items
     detail.Cancel();
     QVERIFY(detail.IsEmpty());
+}
+
+// A detail with cached changes not yet applied: a master move must not throw them away.
+void TestDbReview::unappliedDetailChangesSurviveAMasterMove()
+{
+    DbTestFixture fx(schema);
+    Cadastro master(fx.db, fx.tr, true);
+    DataSource ds;
+    ds.SetDataSet(&master.q);
+    Query detail;
+    UpdateSql up;
+    detail.SetDatabase(&fx.db);
+    detail.SetTransaction(&fx.tr);
+    detail.SetSQL({QStringLiteral("select * from ITEM where COD = :COD order by CODITEM")});
+    up.SetModifySQL({QStringLiteral("UPDATE ITEM SET DESCR = :DESCR WHERE CODITEM = :OLD_CODITEM")});
+    detail.SetUpdateObject(&up);
+    detail.SetCachedUpdates(true);
+    detail.SetDataSource(&ds);
+    master.q.Open();
+    detail.Open();
+    detail.Edit();
+    detail.FieldByName(QStringLiteral("DESCR"))->SetAsString(QStringLiteral("Ana um"));
+    detail.Post();
+    master.q.Next(); // Bruno
+
+    QVERIFY(detail.UpdatesPending());
+    detail.ApplyUpdates();
+    fx.tr.CommitRetaining();
+    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT DESCR FROM ITEM WHERE CODITEM = 1"), {}).value(0).toString(),
+             QStringLiteral("Ana um"));
+    detail.FetchAll();
+    QCOMPARE(detail.RecordCount(), 1);
+    QCOMPARE(detail.FieldByName(QStringLiteral("DESCR"))->AsString(), QStringLiteral("Bruno 1"));
 }
 
 QTEST_GUILESS_MAIN(TestDbReview)
