@@ -14,8 +14,10 @@ security=/var/lib/firebird/3.0/system/security3.fdb
 answers() { (exec 3<>/dev/tcp/127.0.0.1/3050) 2>/dev/null; }
 # False when the server refuses our SYSDBA password (a server started by the package, say).
 password_works() {
-  ! echo "quit;" | isql-fb -q -user SYSDBA -password "$password" \
-      "127.0.0.1:/nonexistent/zelvora-probe.fdb" 2>&1 | grep -qi "user name and password"
+  local answer
+  answer=$(echo "quit;" | isql-fb -q -user SYSDBA -password "$password" \
+      "127.0.0.1:/nonexistent/zelvora-probe.fdb" 2>&1 || true)
+  [[ "$answer" != *"user name and password"* ]]
 }
 
 case "${1:-}" in
