@@ -87,15 +87,15 @@ void DataSetModel::reset()
     beginResetModel();
     fields_.clear();
     zdb::Query *q = dataset();
-    if (q && q->Active()) {
-        if (columns_.isEmpty()) {
-            for (zdb::Field *f : q->Fields())
-                if (f->Visible())
-                    fields_ << f;
-        } else {
-            for (const GridColumn &c : columns_)
-                fields_ << q->FindField(c.fieldName);
-        }
+    if (q && !columns_.isEmpty()) {
+        // Declared fields exist while the dataset is closed too: the titles keep their
+        // display labels (an empty grid over a closed dataset still reads "Código").
+        for (const GridColumn &c : columns_)
+            fields_ << q->FindField(c.fieldName);
+    } else if (q && q->Active()) {
+        for (zdb::Field *f : q->Fields())
+            if (f->Visible())
+                fields_ << f;
     } else {
         for (int i = 0; i < columns_.size(); ++i)
             fields_ << nullptr;

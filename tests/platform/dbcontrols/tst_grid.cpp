@@ -109,7 +109,7 @@ void TstGrid::modelPassesTheTester()
 void TstGrid::columnsAndCells()
 {
     ControlsDb t(5);
-    t.openEmployees();
+    zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees,
                  {{QStringLiteral("CODFUNCIONARIO"), QString(), 78},
                   {QStringLiteral("NOME"), QStringLiteral("Nome do funcionário"), 274},
@@ -125,6 +125,12 @@ void TstGrid::columnsAndCells()
     QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("1.234,56"));
     QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("01/02/05"));
     QVERIFY(m->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+
+    // Closed, the grid is empty and its titles still are the fields' display labels.
+    q.Close();
+    QCOMPARE(m->rowCount(), 0);
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome do funcionário"));
 }
 
 void TstGrid::fetchesOnlyWhatIsShown()
