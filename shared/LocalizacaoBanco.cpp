@@ -24,6 +24,21 @@ TConfiguracao LeConfiguracao() {
   return config;
 }
 
+QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip) {
+  GravaIni(QStringLiteral("DADOS"),
+           TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
+                      {QStringLiteral("IP"), ip},
+                      {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
+                      {QStringLiteral("SENHA"), CodificaTexto(senha, DeslocamentoSenha)},
+                      {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
+                      {QStringLiteral("DIR"), dir}});
+  TConfiguracao config;
+  config.IP = ip;
+  config.Dir = dir;
+  config.TipoServidor = QStringLiteral("L");
+  return NomeBanco(config);
+}
+
 QString NomeBancoPadrao(TSistema sistema) {
   return sistema == TSistema::Crivex ? QStringLiteral("h:\\Zelvora\\Dados\\Zelvora.GDB")
                                      : QStringLiteral("H:\\Zelvora\\Dados\\Zelvora.GDB");

@@ -40,6 +40,12 @@ QString NomeBancoPadrao(TSistema sistema = Sistema());
 // Exactly "user_name=SYSDBA" and "password=" + the unscrambled SENHA.
 QStringList ParametrosLogin(const TConfiguracao &config);
 
+// Writes section "DADOS" for a workstation with the Linux layout: MODO "SERVIDOR", IP as
+// given (empty: the database file DIR/zelvora/dados/zelvora.gdb opened on this computer;
+// "host:" for a server), UNIDADE ":\", SENHA scrambled, TIPOSERVIDOR "L", DIR. Returns the
+// database name the location rule makes of it.
+QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip = QString());
+
 // LeConfiguracao, the location rule and the connection opened on db. Errors of the
 // database rise as its exceptions; the settings file is left unchanged.
 void ConectaBanco(zdb::Database &db);

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
 
@@ -41,14 +42,7 @@ struct Estacao {
   Estacao() {
     qputenv("ZELVORA_HOME", pasta.path().toLocal8Bit());
     DefineSistema(TSistema::Folha);
-    GravaIni(QStringLiteral("DADOS"),
-             TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-                        {QStringLiteral("IP"), QString()},
-                        {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-                        {QStringLiteral("SENHA"),
-                         CodificaTexto(QString::fromUtf8(zelvora::build::DefaultDatabasePassword), DeslocamentoSenha)},
-                        {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-                        {QStringLiteral("DIR"), pasta.path()}});
+    GravaInstalacaoLinux(pasta.path(), QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
   }
 };
 

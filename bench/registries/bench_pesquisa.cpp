@@ -16,6 +16,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/forms/Application.h"
+#include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
 
@@ -55,14 +56,7 @@ void PreparaEstacao() {
   }
   qputenv("ZELVORA_HOME", dir.toLocal8Bit());
   DefineSistema(TSistema::Folha);
-  GravaIni(QStringLiteral("DADOS"),
-           TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-                      {QStringLiteral("IP"), QString()},
-                      {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-                      {QStringLiteral("SENHA"),
-                       CodificaTexto(QString::fromUtf8(zelvora::build::DefaultDatabasePassword), DeslocamentoSenha)},
-                      {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-                      {QStringLiteral("DIR"), dir}});
+  GravaInstalacaoLinux(dir, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
 }
 
 const char *const Textos[] = {"MARIA SI", "MARIA", "", "%SILVA NUNES"};

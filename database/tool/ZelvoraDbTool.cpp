@@ -148,18 +148,9 @@ void writeSettings(const Command &c, QTextStream &out)
                                  ? QString::fromUtf8(zelvora::build::DefaultDatabasePassword)
                                  : c.location.password;
     qputenv("ZELVORA_HOME", c.location.name.toLocal8Bit());
-    const QString section = QStringLiteral("DADOS");
-    GravaIni(section, QStringLiteral("MODO"), QStringLiteral("SERVIDOR"));
-    GravaIni(section, QStringLiteral("IP"), QString());
-    GravaIni(section, QStringLiteral("UNIDADE"), QStringLiteral(":\\"));
-    GravaIni(section, QStringLiteral("SENHA"), CodificaTexto(password, DeslocamentoSenha));
-    GravaIni(section, QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L"));
-    GravaIni(section, QStringLiteral("DIR"), dir);
-    TConfiguracao config;
-    config.Dir = dir;
-    config.TipoServidor = QStringLiteral("L");
+    const QString database = GravaInstalacaoLinux(dir, password);
     out << "Configuração gravada: " << ArquivoIni() << "\n"
-        << "Banco de dados da estação: " << NomeBanco(config, TSistema::Folha) << "\n";
+        << "Banco de dados da estação: " << database << "\n";
 }
 
 int execute(const Command &c, QTextStream &out)

@@ -4,6 +4,7 @@
 #include "creditquery/UVarSis.h"
 #include "database/ZelvoraDatabase.h"
 #include "platform/db/Database.h"
+#include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
 
@@ -26,15 +27,8 @@ bool CrivexFixture::Prepara() {
   auto db = zdatabase::createDatabase(local);
   zdatabase::loadDemoData(*db);
   db->Close();
-  GravaIni(QStringLiteral("DADOS"),
-           {{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-            {QStringLiteral("IP"), QString()},
-            {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-            {QStringLiteral("SENHA"),
-             CodificaTexto(QString::fromUtf8(zelvora::build::DefaultDatabasePassword),
-                           DeslocamentoSenha)},
-            {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-            {QStringLiteral("DIR"), home_.filePath(QStringLiteral("banco"))}});
+  GravaInstalacaoLinux(home_.filePath(QStringLiteral("banco")),
+                       QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
   return true;
 }
 

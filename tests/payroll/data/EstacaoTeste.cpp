@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
 
@@ -20,13 +21,7 @@ EstacaoTeste::EstacaoTeste(ztest::Content conteudo) : banco_(conteudo) {
 }
 
 void EstacaoTeste::GravaConfiguracao(const QString &senhaBanco) {
-  GravaIni(QStringLiteral("DADOS"),
-           TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-                      {QStringLiteral("IP"), QString()},
-                      {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-                      {QStringLiteral("SENHA"), CodificaTexto(senhaBanco, DeslocamentoSenha)},
-                      {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-                      {QStringLiteral("DIR"), pasta_.path()}});
+  GravaInstalacaoLinux(pasta_.path(), senhaBanco);
 }
 
 QVariantList EstacaoTeste::Executa(const QString &sql, const QVariantList &params) {

@@ -18,6 +18,7 @@
 #include "platform/dbcontrols/DBRadioGroup.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
 #include "zelvora_build_config.h"
@@ -547,13 +548,7 @@ private slots:
     const auto voltaEstacao = qScopeGuard([this] {
       estacao->GravaConfiguracao(QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
     });
-    GravaIni(QStringLiteral("DADOS"),
-             TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-                        {QStringLiteral("IP"), ztest::testServer() + QLatin1Char(':')},
-                        {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-                        {QStringLiteral("SENHA"), CodificaTexto(ztest::testServerPassword(), DeslocamentoSenha)},
-                        {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-                        {QStringLiteral("DIR"), pasta}});
+    GravaInstalacaoLinux(pasta, ztest::testServerPassword(), ztest::testServer() + QLatin1Char(':'));
     delete Dm;
     Dm = new TDm();
     QVERIFY(Dm->Db.DatabaseName().startsWith(ztest::testServer()));

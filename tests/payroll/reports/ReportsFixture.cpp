@@ -32,18 +32,8 @@ ReportsFixture::ReportsFixture()
     throw std::runtime_error("ZELVORA_HOME is not set");
   FBanco = std::make_unique<ztest::TempDatabase>(ztest::Content::Demo);
   // a single-workstation installation: settings naming a local database in the home folder
-  const QString Senha = QString::fromUtf8(zelvora::build::DefaultDatabasePassword);
-  const QString Secao = QStringLiteral("DADOS");
-  GravaIni(Secao, QStringLiteral("MODO"), QStringLiteral("SERVIDOR"));
-  GravaIni(Secao, QStringLiteral("IP"), QString());
-  GravaIni(Secao, QStringLiteral("UNIDADE"), QStringLiteral(":\\"));
-  GravaIni(Secao, QStringLiteral("SENHA"), CodificaTexto(Senha, DeslocamentoSenha));
-  GravaIni(Secao, QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L"));
-  GravaIni(Secao, QStringLiteral("DIR"), Home);
-  TConfiguracao Config;
-  Config.Dir = Home;
-  Config.TipoServidor = QStringLiteral("L");
-  const QString Alvo = NomeBanco(Config, TSistema::Folha);
+  const QString Alvo =
+      GravaInstalacaoLinux(Home, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
   QDir().mkpath(QFileInfo(Alvo).absolutePath());
   QFile::remove(Alvo);
   if (!QFile::copy(FBanco->filePath(), Alvo))
