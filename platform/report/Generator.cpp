@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
@@ -654,7 +655,8 @@ void collectUsed(const std::vector<Band> &bands, const std::vector<Pipeline *> &
         }
 }
 
-// Opens the pipelines the template uses that must be opened, and closes them at the end.
+// Opens the pipelines the template uses that must be opened, and closes them at the end. A run
+// that fails closes everything it opened, also those kept open after a run that succeeds.
 class RunGuard {
 public:
     RunGuard(const Template &t, const GenerateContext &ctx)
@@ -663,23 +665,37 @@ public:
         if (main)
             m_used.push_back(main);
         collectUsed(t.bands, ctx.pipelines, m_used);
-        for (Pipeline *p : m_used)
-            if (p->openAtRunStart && !p->isOpen())
-                p->open();
+        try {
+            for (Pipeline *p : m_used)
+                if (p->openAtRunStart && !p->isOpen()) {
+                    p->open();
+                    m_opened.push_back(p);
+                }
+        } catch (...) {
+            closeAll(true);
+            throw;
+        }
     }
-    ~RunGuard()
+    ~RunGuard() { closeAll(std::uncaught_exceptions() > m_exceptionsAtStart); }
+    RunGuard(const RunGuard &) = delete;
+    RunGuard &operator=(const RunGuard &) = delete;
+
+private:
+    void closeAll(bool failed) noexcept
     {
-        for (Pipeline *p : m_used)
-            if (p->closeAtRunEnd && p->isOpen()) {
+        for (Pipeline *p : m_used) {
+            const bool openedHere = std::find(m_opened.begin(), m_opened.end(), p) != m_opened.end();
+            if ((p->closeAtRunEnd || (failed && openedHere)) && p->isOpen()) {
                 try {
                     p->close();
                 } catch (...) {
                 }
             }
+        }
     }
 
-private:
-    std::vector<Pipeline *> m_used;
+    std::vector<Pipeline *> m_used, m_opened;
+    const int m_exceptionsAtStart = std::uncaught_exceptions();
 };
 
 } // namespace

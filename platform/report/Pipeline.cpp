@@ -14,11 +14,21 @@ MemoryPipeline::MemoryPipeline(QString userName, QStringList fields, std::vector
 {
 }
 
+void MemoryPipeline::setRows(std::vector<QVariantList> rows)
+{
+    m_rows = std::move(rows);
+    m_indexed = false;
+    m_candidates = nullptr;
+    m_pos = m_rows.size();
+}
+
 void MemoryPipeline::setMasterLink(const Pipeline *master, const QString &masterField, const QString &detailField)
 {
     m_master = master;
     m_masterField = masterField;
     m_detailField = detailField;
+    m_indexed = false;
+    m_candidates = nullptr;
 }
 
 void MemoryPipeline::open()
@@ -27,28 +37,57 @@ void MemoryPipeline::open()
     first();
 }
 
-bool MemoryPipeline::matches(const QVariantList &row) const
+void MemoryPipeline::buildIndex()
 {
-    if (!m_master)
-        return true;
-    const int i = m_fields.indexOf(m_detailField);
-    return i >= 0 && i < row.size() && row[i] == m_master->value(m_masterField);
+    m_index.clear();
+    const qsizetype i = m_fields.indexOf(m_detailField);
+    if (i >= 0)
+        for (size_t r = 0; r < m_rows.size(); ++r)
+            if (i < m_rows[r].size())
+                m_index[m_rows[r][i].toString()].push_back(r);
+    m_indexed = true;
+}
+
+void MemoryPipeline::seek()
+{
+    m_pos = m_rows.size();
+    if (!m_candidates)
+        return;
+    const QVariant key = m_master->value(m_masterField);
+    const qsizetype field = m_fields.indexOf(m_detailField);
+    for (; m_next < m_candidates->size(); ++m_next) {
+        const QVariantList &row = m_rows[(*m_candidates)[m_next]];
+        if (field < row.size() && row[field] == key) {
+            m_pos = (*m_candidates)[m_next];
+            return;
+        }
+    }
 }
 
 void MemoryPipeline::first()
 {
-    m_pos = 0;
-    while (m_pos < m_rows.size() && !matches(m_rows[m_pos]))
-        ++m_pos;
+    if (!m_master) {
+        m_pos = 0;
+        return;
+    }
+    if (!m_indexed)
+        buildIndex();
+    auto it = m_index.constFind(m_master->value(m_masterField).toString());
+    m_candidates = it == m_index.constEnd() ? nullptr : &*it;
+    m_next = 0;
+    seek();
 }
 
 void MemoryPipeline::next()
 {
     if (m_pos >= m_rows.size())
         return;
-    ++m_pos;
-    while (m_pos < m_rows.size() && !matches(m_rows[m_pos]))
+    if (!m_master) {
         ++m_pos;
+        return;
+    }
+    ++m_next;
+    seek();
 }
 
 bool MemoryPipeline::eof() const { return !m_open || m_pos >= m_rows.size(); }

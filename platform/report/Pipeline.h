@@ -1,6 +1,7 @@
 #pragma once
 // Data pipelines: what a report reads its records from, addressed by a user name.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,11 +45,11 @@ private:
 };
 
 // Records held in memory; a master link keeps only the rows whose `detailField` equals the
-// master's current `masterField`.
+// master's current `masterField`, found through an index of the rows by that field.
 class MemoryPipeline : public Pipeline {
 public:
     MemoryPipeline(QString userName, QStringList fields, std::vector<QVariantList> rows = {});
-    void setRows(std::vector<QVariantList> rows) { m_rows = std::move(rows); }
+    void setRows(std::vector<QVariantList> rows);
     void setMasterLink(const Pipeline *master, const QString &masterField, const QString &detailField);
 
     QStringList fieldNames() const override { return m_fields; }
@@ -61,13 +62,20 @@ public:
     QVariant value(const QString &field) const override;
 
 private:
-    bool matches(const QVariantList &row) const;
+    void buildIndex();
+    void seek();              // m_pos to the row of the first matching candidate from m_next
     QStringList m_fields;
     std::vector<QVariantList> m_rows;
     const Pipeline *m_master = nullptr;
     QString m_masterField, m_detailField;
     bool m_open = false;
     size_t m_pos = 0;
+    // Rows by the text of their link value; equal values have equal texts, and a candidate
+    // is taken only when its value equals the master's.
+    QHash<QString, std::vector<size_t>> m_index;
+    bool m_indexed = false;
+    const std::vector<size_t> *m_candidates = nullptr;
+    size_t m_next = 0;
 };
 
 struct TextField {

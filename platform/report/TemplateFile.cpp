@@ -13,6 +13,10 @@ namespace {
 
 const QString Magic = QStringLiteral("ZELVORA-RTM");
 
+// Deepest nesting of blocks a file may have; a real template stays far below it (sub-reports
+// nest at most nine deep). Deeper files are refused before the tree outgrows the stack.
+constexpr size_t MaxNesting = 64;
+
 // ---- enum names ------------------------------------------------------------------------
 
 template <typename E> struct EnumNames;
@@ -223,6 +227,8 @@ public:
                         fail(i + 1, QStringLiteral("\"End\" sem bloco aberto"));
                     stack.pop_back();
                 } else {
+                    if (stack.size() > MaxNesting)
+                        fail(i + 1, QStringLiteral("blocos aninhados demais"));
                     Node n;
                     n.type = l;
                     n.line = i + 1;

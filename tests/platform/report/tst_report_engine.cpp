@@ -182,6 +182,8 @@ private slots:
     void unknownPipelineOrFieldPrintsEmpty();
     void masterDetailToPdf();
     void runOpensAndClosesPipelines();
+    void failedRunClosesWhatItOpened_data();
+    void failedRunClosesWhatItOpened();
     void emptyPipelineSkippedOrPrintedOnce();
     void pageSubtotalCarriedForward();
     void lastRecordCountsInFooterTotals();
@@ -254,6 +256,9 @@ void TestReportEngine::damagedFileRefused_data()
     QTest::newRow("bad kind") << QByteArray(good).replace("Kind = Detail", "Kind = Rodape") << QStringLiteral("danificado");
     QTest::newRow("newer version") << QByteArray(good).replace("ZELVORA-RTM 1", "ZELVORA-RTM 9") << QStringLiteral("versão 9");
     QTest::newRow("missing") << QByteArray("<none>") << QStringLiteral("Não foi possível abrir");
+    QByteArray deep("ZELVORA-RTM 1\nTemplate\n");
+    deep += QByteArray("A\n").repeated(500000);
+    QTest::newRow("nested too deep") << deep << QStringLiteral("blocos aninhados demais");
 }
 
 void TestReportEngine::damagedFileRefused()
@@ -417,6 +422,60 @@ void TestReportEngine::runOpensAndClosesPipelines()
     f.emp.open();
     generate(f.templ(), f.context());
     QVERIFY(f.emp.isOpen());
+}
+
+namespace {
+// A pipeline that fails when opened, or when its records are first read.
+class FailingPipeline : public MemoryPipeline {
+public:
+    FailingPipeline(bool failOnOpen) : MemoryPipeline(QStringLiteral("FALHA"), {QStringLiteral("X")}), m_failOnOpen(failOnOpen) {}
+    void open() override
+    {
+        if (m_failOnOpen)
+            throw std::runtime_error("conexão perdida");
+        MemoryPipeline::open();
+    }
+    void first() override
+    {
+        if (!m_failOnOpen && isOpen())
+            throw std::runtime_error("conexão perdida");
+        MemoryPipeline::first();
+    }
+private:
+    bool m_failOnOpen;
+};
+} // namespace
+
+void TestReportEngine::failedRunClosesWhatItOpened_data()
+{
+    QTest::addColumn<bool>("failOnOpen");
+    QTest::newRow("a pipeline fails to open") << true;
+    QTest::newRow("a pipeline fails while read") << false;
+}
+
+void TestReportEngine::failedRunClosesWhatItOpened()
+{
+    QFETCH(bool, failOnOpen);
+    Fixture f;
+    f.emp.closeAtRunEnd = false;   // kept open after a run that succeeds, not after one that fails
+    FailingPipeline failing(failOnOpen);
+    Template t = f.templ();
+    Component sub = comp(ComponentKind::SubReport, 0, 19, 100, 1);
+    sub.pipeline = QStringLiteral("FALHA");
+    sub.bands.push_back(band(BandKind::Detail, 4, {dataText(QStringLiteral("FALHA"), QStringLiteral("X"), 0, 0)}));
+    t.band(BandKind::Detail)->components.push_back(sub);
+    GenerateContext ctx = f.context();
+    ctx.pipelines.push_back(&failing);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, generate(t, ctx));
+    QVERIFY(!f.emp.isOpen());
+    QVERIFY(!f.mov.isOpen());
+    QVERIFY(!failing.isOpen());
+
+    // a pipeline that was open before the failed run stays open
+    f.emp.open();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, generate(t, ctx));
+    QVERIFY(f.emp.isOpen());
+    QVERIFY(!f.mov.isOpen());
 }
 
 void TestReportEngine::emptyPipelineSkippedOrPrintedOnce()
