@@ -1,10 +1,13 @@
 // Movements at scale, on embedded databases built by the synthetic-data loader:
-//  1. the monthly generation (TFAddMovFunc, "Iniciar") over 10,000 employees against one
-//     set-based INSERT ... SELECT making the same copies on an identical database (ratio);
+//  1. the monthly generation (TFAddMovFunc, "Iniciar", the list showing every employee)
+//     against one set-based INSERT ... SELECT making the same copies on an identical
+//     database: five pairs on fresh copies, each pair's ratio, min/median/max;
 //  2. one employee's month (TDm::CalculaMovimentos: movements, commissions, totals, every
 //     row fetched) on a database with 100,000 employees, against the procedures called
 //     with the period only and restricted by the caller.
-// Run by hand: bench_movements [employees for 1, default 10000] [employees for 2, default 100000]
+// Run by hand: bench_movements [employees for 1, default "10000,50000"] [employees for 2,
+// default 100000; 0 skips it]. ZELVORA_BENCH_BUFFERS=N gives the databases of 1 a page cache
+// of N pages (gfix -buffers; the engine's default is 2048 pages of 8 KB).
 
 #include "database/ZelvoraDatabase.h"
 #include "payroll/data/UDm.h"
@@ -12,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/MessageBox.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
@@ -22,10 +26,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -77,6 +83,7 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
   FAddMovFunc->findChild<QComboBox *>(QStringLiteral("EdMes"))->setEditText(MesDestino);
   FAddMovFunc->findChild<QLineEdit *>(QStringLiteral("EdAno"))->setText(QString::number(Hoje.year()));
   const int antes = Valor(Dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt();
+  zforms::ScriptedPrompts resumo; // the message at the end is answered at once
   QElapsedTimer t;
   t.start();
   FAddMovFunc->SpeedButton1Click();
@@ -86,8 +93,8 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
   delete Dm;
   Dm = nullptr;
 
-  // The same copies in one statement: each employee's last movement (highest key, the order
-  // the rows were written in) of a month before June and a year not after the run's.
+  // The same copies in one statement: each employee's last movement (highest key) dated
+  // before June of the run's year.
   auto db = zdatabase::openDatabase(zdatabase::Location(copia));
   const QString insere = QStringLiteral(
       "INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, TIPO, DATA,"
@@ -96,37 +103,57 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
       " DATE '%1-%2-10', M.CODTIPOMOVFUNC, M.TIPOMOV, 'N'"
       " FROM FUNCIONARIOS F JOIN MOVFUNCIONARIO M ON M.CODMOVFUNCIONARIO ="
       "   (SELECT MAX(U.CODMOVFUNCIONARIO) FROM MOVFUNCIONARIO U WHERE U.CODFUNCIONARIO = F.CODFUNCIONARIO)"
-      " WHERE EXTRACT(MONTH FROM M.DATA) < %2 AND EXTRACT(YEAR FROM M.DATA) <= %1")
-                             .arg(Hoje.year()).arg(MesDestino.toInt());
+      " WHERE M.DATA < DATE '%1-%2-01'")
+                             .arg(Hoje.year()).arg(MesDestino);
   const int antesConjunto = Valor(*db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt();
   t.restart();
   db->Execute(insere);
   const double conjunto = t.nsecsElapsed() / 1e9;
   const int copiasConjunto = Valor(*db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt() - antesConjunto;
   db->Close();
-  std::printf("  loop %.3f s (%d copies), INSERT ... SELECT %.3f s (%d copies), ratio %.2f\n", janela,
+  std::printf("  window %.3f s (%d copies), INSERT ... SELECT %.3f s (%d copies), ratio %.2f\n", janela,
               copiasJanela, conjunto, copiasConjunto, janela / conjunto);
   if (copiasJanela != copiasConjunto)
     std::printf("  WARNING: the two made different numbers of copies\n");
   return {janela, conjunto};
 }
 
+// Page buffers written into the database's header (gfix -buffers), from ZELVORA_BENCH_BUFFERS.
+void DefineCache(const QString &banco) {
+  const QByteArray paginas = qgetenv("ZELVORA_BENCH_BUFFERS");
+  if (paginas.isEmpty())
+    return;
+  const int rc = QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-buffers"), QString::fromLatin1(paginas),
+                                                            QStringLiteral("-user"), QStringLiteral("SYSDBA"), banco});
+  if (rc != 0)
+    throw std::runtime_error("gfix -buffers failed");
+  std::printf("  page cache: %s pages\n", paginas.constData());
+}
+
+template <typename T> T Mediana(std::vector<T> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 void Geracao(int funcionarios) {
-  std::printf("Monthly generation, %d employees (+ demo), five runs on fresh copies\n", funcionarios);
+  std::printf("Monthly generation, %d employees (+ demo), five pairs on fresh copies\n", funcionarios);
   Estacao estacao;
   QDir().mkpath(QFileInfo(estacao.banco()).absolutePath());
   const QString mestre = estacao.pasta.path() + QStringLiteral("/mestre.gdb");
   Cria(mestre, funcionarios);
-  std::vector<double> laco, conjunto;
+  DefineCache(mestre);
+  std::vector<double> janela, conjunto, razao;
   for (int i = 0; i < 5; ++i) {
     const auto [l, c] = UmaGeracao(estacao, mestre);
-    laco.push_back(l);
+    janela.push_back(l);
     conjunto.push_back(c);
+    razao.push_back(l / c);
   }
-  std::sort(laco.begin(), laco.end());
-  std::sort(conjunto.begin(), conjunto.end());
-  std::printf("  medians: loop %.3f s, INSERT ... SELECT %.3f s, ratio %.2f (goal <= 3)\n", laco[2], conjunto[2],
-              laco[2] / conjunto[2]);
+  std::sort(razao.begin(), razao.end());
+  std::printf("  medians: window %.3f s (%.1f us per employee), INSERT ... SELECT %.3f s (%.1f us per employee)\n",
+              Mediana(janela), Mediana(janela) * 1e6 / funcionarios, Mediana(conjunto),
+              Mediana(conjunto) * 1e6 / funcionarios);
+  std::printf("  ratio min %.2f / median %.2f / max %.2f (goal <= 1.5)\n", razao.front(), razao[2], razao.back());
 }
 
 void Calculo(int funcionarios) {
@@ -179,11 +206,13 @@ void Calculo(int funcionarios) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int geracao = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const QString geracoes = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("10000,50000");
   const int calculo = argc > 2 ? std::atoi(argv[2]) : 100000;
   try {
-    Geracao(geracao);
-    Calculo(calculo);
+    for (const QString &n : geracoes.split(QLatin1Char(','), Qt::SkipEmptyParts))
+      Geracao(n.toInt());
+    if (calculo > 0)
+      Calculo(calculo);
   } catch (const std::exception &erro) {
     std::fprintf(stderr, "bench_movements: %s\n", erro.what());
     return 1;

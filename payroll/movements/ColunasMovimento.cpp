@@ -26,11 +26,9 @@ const Coluna Colunas[] = {
 
 } // namespace
 
-void DeclaraColunasMovimento(zdb::Query &q, bool paraEdicao) {
+void DeclaraColunasMovimento(zdb::Query &q) {
   for (const Coluna &c : Colunas)
     q.AddField(QString::fromLatin1(c.nome), c.tipo, c.tamanho, c.escala);
-  if (!paraEdicao)
-    return;
   q.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->SetRequired(true);
   q.FieldByName(QStringLiteral("VALOR"))->SetCurrency(true);
   q.FieldByName(QStringLiteral("DATA"))->SetEditMask(QStringLiteral("!99/99/00;1;_"));
@@ -39,19 +37,16 @@ void DeclaraColunasMovimento(zdb::Query &q, bool paraEdicao) {
   tipo->SetDisplayLabel(QStringLiteral("Tipo"));
 }
 
-void MontaAtualizacaoMovimento(zdb::UpdateSql &up, TGravacaoMovimento gravacao) {
+void MontaAtualizacaoMovimento(zdb::UpdateSql &up) {
   QStringList nomes, atribuicoes, valores;
   for (const Coluna &c : Colunas) {
     const QString n = QString::fromLatin1(c.nome);
     nomes << n;
     atribuicoes << QStringLiteral("  %1 = :%1").arg(n);
-    valores << (n == QLatin1String("CODMOVFUNCIONARIO") && gravacao == TGravacaoMovimento::Copia
-                    ? QStringLiteral("NEXT VALUE FOR GEN_MOVFUNCIONARIO")
-                    : QLatin1Char(':') + n);
+    valores << QLatin1Char(':') + n;
   }
-  if (gravacao == TGravacaoMovimento::Edicao)
-    up.SetRefreshSQL({QStringLiteral("SELECT %1 FROM MOVFUNCIONARIO").arg(nomes.join(QStringLiteral(", "))),
-                      QStringLiteral("WHERE CODMOVFUNCIONARIO = :CODMOVFUNCIONARIO")});
+  up.SetRefreshSQL({QStringLiteral("SELECT %1 FROM MOVFUNCIONARIO").arg(nomes.join(QStringLiteral(", "))),
+                    QStringLiteral("WHERE CODMOVFUNCIONARIO = :CODMOVFUNCIONARIO")});
   up.SetModifySQL(QStringList{QStringLiteral("UPDATE MOVFUNCIONARIO SET")}
                   << atribuicoes.join(QStringLiteral(",\n"))
                   << QStringLiteral("WHERE CODMOVFUNCIONARIO = :OLD_CODMOVFUNCIONARIO"));

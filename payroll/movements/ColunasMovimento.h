@@ -1,19 +1,16 @@
 #pragma once
-// MOVFUNCIONARIO as the movement windows' own queries declare and write it.
+// MOVFUNCIONARIO as the movement edit dialog's own query declares and writes it.
 
 namespace zdb {
 class Query;
 class UpdateSql;
 } // namespace zdb
 
-// Declares the nine columns of a movement. For an edit screen CODMOVFUNCIONARIO is required
-// (it is drawn from GEN_MOVFUNCIONARIO when a row starts), VALOR shown as currency, DATA with
-// the mask "!99/99/00;1;_" and CODTIPOMOVFUNC required with the label "Tipo".
-void DeclaraColunasMovimento(zdb::Query &q, bool paraEdicao);
+// Declares the nine columns of a movement: CODMOVFUNCIONARIO required (it is drawn from
+// GEN_MOVFUNCIONARIO when a row starts), VALOR shown as currency, DATA with the mask
+// "!99/99/00;1;_" and CODTIPOMOVFUNC required with the label "Tipo".
+void DeclaraColunasMovimento(zdb::Query &q);
 
-enum class TGravacaoMovimento {
-  Edicao, // the key comes with the row; a written row is read again
-  Copia,  // the insert draws the key from GEN_MOVFUNCIONARIO itself; nothing is read again
-};
-// The statements over the nine columns, keyed by CODMOVFUNCIONARIO.
-void MontaAtualizacaoMovimento(zdb::UpdateSql &up, TGravacaoMovimento gravacao);
+// The statements over the nine columns, keyed by CODMOVFUNCIONARIO; a written row is read
+// again.
+void MontaAtualizacaoMovimento(zdb::UpdateSql &up);

@@ -1,12 +1,14 @@
 #include "payroll/movements/UAddMovFunc.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/movements/ColunasMovimento.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
 
 #include <QComboBox>
@@ -39,6 +41,48 @@ QDate DiaDez(const QString &mes, const QString &ano) {
   return *data;
 }
 
+// One batch: the employees' codes as a list of "code," followed by the day of the copies
+// and the first day of their month. For each employee, its movement with the highest key
+// is copied when it lies before that month; returns the number of copies.
+const QString CopiaLote = QStringLiteral(
+    "EXECUTE BLOCK (CODIGOS VARCHAR(%1) = ?, DIA DATE = ?, INICIO DATE = ?)\n"
+    "RETURNS (COPIAS INTEGER)\n"
+    "AS\n"
+    "DECLARE P INTEGER = 1;\n"
+    "DECLARE FIM INTEGER;\n"
+    "DECLARE CODIGO INTEGER;\n"
+    "BEGIN\n"
+    "  COPIAS = 0;\n"
+    "  WHILE (P <= CHAR_LENGTH(CODIGOS)) DO\n"
+    "  BEGIN\n"
+    "    FIM = POSITION(',', CODIGOS, P);\n"
+    "    CODIGO = CAST(SUBSTRING(CODIGOS FROM P FOR FIM - P) AS INTEGER);\n"
+    "    P = FIM + 1;\n"
+    "    INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, TIPO, DATA,\n"
+    "                                CODTIPOMOVFUNC, TIPOMOV, PAGO)\n"
+    "      SELECT NEXT VALUE FOR GEN_MOVFUNCIONARIO, M.CODFUNCIONARIO, M.DESCRICAO, M.VALOR, M.TIPO, :DIA,\n"
+    "             M.CODTIPOMOVFUNC, M.TIPOMOV, 'N'\n"
+    "      FROM MOVFUNCIONARIO M\n"
+    "      WHERE M.CODMOVFUNCIONARIO = (SELECT MAX(U.CODMOVFUNCIONARIO) FROM MOVFUNCIONARIO U\n"
+    "                                   WHERE U.CODFUNCIONARIO = :CODIGO)\n"
+    "        AND M.DATA < :INICIO;\n"
+    "    COPIAS = COPIAS + ROW_COUNT;\n"
+    "  END\n"
+    "  SUSPEND;\n"
+    "END")
+    .arg(TFAddMovFunc::Lote * 12); // a code is at most 11 characters and its comma
+
+// "Nenhuma movimentação copiada para 01/2027.", "1 movimentação ...", "12 movimentações copiadas ...".
+QString Resumo(int copias, const QDate &dia) {
+  const QString periodo = QStringLiteral("%1/%2").arg(dia.month(), 2, 10, QLatin1Char('0')).arg(dia.year());
+  if (copias == 0)
+    return QStringLiteral("Nenhuma movimentação copiada para %1.").arg(periodo);
+  if (copias == 1)
+    return QStringLiteral("1 movimentação copiada para %1.").arg(periodo);
+  return QStringLiteral("%1 movimentações copiadas para %2.")
+      .arg(zfmt::formatInteger(copias, QStringLiteral("#,##0")), periodo);
+}
+
 } // namespace
 
 TFAddMovFunc::TFAddMovFunc(QWidget *parent) : zforms::Form(parent) {
@@ -47,20 +91,6 @@ TFAddMovFunc::TFAddMovFunc(QWidget *parent) : zforms::Form(parent) {
   setWindowFlags(Qt::Tool);
   SetCentred(true);
   SetDefaultCloseAction(zforms::CloseAction::Free);
-
-  QMovFuncionarios.setObjectName(QStringLiteral("QMovFuncionarios"));
-  QMovFuncionarios.SetDatabase(&Dm->Db);
-  QMovFuncionarios.SetTransaction(&Dm->Ts);
-  QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
-                           QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")});
-  DeclaraColunasMovimento(QMovFuncionarios, false);
-  // The copy's key comes from GEN_MOVFUNCIONARIO in the insert itself: one statement per
-  // copy instead of two.
-  MontaAtualizacaoMovimento(UpMovFuncionarios, TGravacaoMovimento::Copia);
-  QMovFuncionarios.SetCachedUpdates(true);
-  QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
-  QMovFuncionarios.SetDataSource(&Dm->DsFuncionarios);
-  QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
 
   EdMes = new QComboBox(this);
   EdMes->setObjectName(QStringLiteral("EdMes"));
@@ -119,78 +149,40 @@ void TFAddMovFunc::FormKeyDown(int &key, Qt::KeyboardModifiers) {
 }
 
 void TFAddMovFunc::SpeedButton1Click() {
-  // The movement query must not follow the employee list while it is being walked: each
-  // employee's movements are read once, by the explicit reopen below.
-  QMovFuncionarios.Close();
-  Gera();
+  // Month and year are read before anything is written.
+  const QString mesTexto = EdMes->currentText().trimmed();
+  const QString anoTexto = EdAno->text().trimmed();
+  Inteiro(mesTexto);
+  Inteiro(anoTexto);
+  const QDate dia = DiaDez(mesTexto, anoTexto);
+  const int copias = Gera(dia);
   Dm->Ts.EnsureActive();
   Dm->Ts.CommitRetaining();
+  zforms::Atencao(Resumo(copias, dia), zforms::MsgIcon::Information);
 }
 
-void TFAddMovFunc::Gera() {
+int TFAddMovFunc::Gera(const QDate &dia) {
   zdb::Query &funcionarios = Dm->QFuncionarios;
-  funcionarios.Last();
-  funcionarios.First();
-  Gauge1->setMaximum(qMax(1, funcionarios.RecordCount()));
-  Gauge1->setValue(0);
-
-  const QString mesTexto = EdMes->currentText();
-  const QString anoTexto = EdAno->text().trimmed();
-  std::optional<int> mes, ano; // converted when first needed, as the loop reaches them
-
-  zdb::Field *fDescricao = QMovFuncionarios.FieldByName(QStringLiteral("DESCRICAO"));
-  zdb::Field *fValor = QMovFuncionarios.FieldByName(QStringLiteral("VALOR"));
-  zdb::Field *fTipo = QMovFuncionarios.FieldByName(QStringLiteral("TIPO"));
-  zdb::Field *fData = QMovFuncionarios.FieldByName(QStringLiteral("DATA"));
-  zdb::Field *fCodTipo = QMovFuncionarios.FieldByName(QStringLiteral("CODTIPOMOVFUNC"));
-  zdb::Field *fTipoMov = QMovFuncionarios.FieldByName(QStringLiteral("TIPOMOV"));
-  zdb::Field *fFuncionario = QMovFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"));
-  zdb::Field *fPago = QMovFuncionarios.FieldByName(QStringLiteral("PAGO"));
-  zdb::Field *fCodFuncionario = funcionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"));
-
+  funcionarios.Last(); // every row fetched; the list is left on its last row
   const int total = funcionarios.RecordCount();
-  int pontoPintado = -1;
-  for (int i = 0; i < total; ++i) {
-    if (i > 0)
-      funcionarios.Next();
-    QMovFuncionarios.Open();
-    QMovFuncionarios.Last();
-    const bool temMovimento = !QMovFuncionarios.IsEmpty();
-    // Without a movement the values read are empty and the date is day zero, 30/12/1899:
-    // December never passes the month test.
-    const QDate data = temMovimento && !fData->IsNull() ? fData->AsDate() : QDate(1899, 12, 30);
-    const QVariant descricao = temMovimento ? fDescricao->Value() : QVariant();
-    const QVariant valor = temMovimento ? fValor->Value() : QVariant(0);
-    const QVariant tipo = temMovimento ? fTipo->Value() : QVariant();
-    const QVariant codTipo = temMovimento ? fCodTipo->Value() : QVariant();
-    const QVariant tipoMov = temMovimento ? fTipoMov->Value() : QVariant();
+  Gauge1->setMaximum(qMax(1, total));
+  Gauge1->setValue(0);
+  repaint();
 
-    if (!mes)
-      mes = Inteiro(mesTexto);
-    if (data.month() < *mes) {
-      if (!ano)
-        ano = Inteiro(anoTexto);
-      if (*ano >= data.year()) {
-        const QDate dia = DiaDez(mesTexto.trimmed(), anoTexto);
-        QMovFuncionarios.Append();
-        fFuncionario->SetValue(fCodFuncionario->Value());
-        fDescricao->SetValue(descricao);
-        fValor->SetValue(valor);
-        fTipo->SetValue(tipo);
-        fData->SetAsDate(dia);
-        fCodTipo->SetValue(codTipo);
-        fTipoMov->SetValue(tipoMov);
-        fPago->SetAsString(QStringLiteral("N"));
-        QMovFuncionarios.Post();
-      }
+  const zdb::Field *codigo = funcionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"));
+  const QDate inicio(dia.year(), dia.month(), 1);
+  int copias = 0;
+  for (int primeiro = 0; primeiro < total; primeiro += Lote) {
+    const int ultimo = qMin(total, primeiro + Lote);
+    QString codigos;
+    for (int i = primeiro; i < ultimo; ++i) {
+      const QVariant valor = funcionarios.RowValue(i, codigo);
+      if (!valor.isNull())
+        codigos += QString::number(valor.toInt()) + QLatin1Char(',');
     }
-    QMovFuncionarios.Close();
-    // One step per employee; the window is repainted when the bar visibly moves.
-    Gauge1->setValue(i + 1);
-    const int ponto = (i + 1) * 200 / total;
-    if (ponto != pontoPintado) {
-      pontoPintado = ponto;
-      repaint();
-    }
+    copias += Dm->Ts.Execute(CopiaLote, {codigos, dia, inicio}).value(0).toInt();
+    Gauge1->setValue(ultimo);
+    repaint();
   }
+  return copias;
 }

@@ -25,8 +25,8 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
   QMovFuncionarios.SetTransaction(&Dm->Ts);
   QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
                            QStringLiteral("WHERE CODMOVFUNCIONARIO=:CODMOVFUNCIONARIO")});
-  DeclaraColunasMovimento(QMovFuncionarios, true);
-  MontaAtualizacaoMovimento(UpMovFuncionarios, TGravacaoMovimento::Edicao);
+  DeclaraColunasMovimento(QMovFuncionarios);
+  MontaAtualizacaoMovimento(UpMovFuncionarios);
   QMovFuncionarios.SetCachedUpdates(true);
   QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
   QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 using zforms::ScriptedPrompts;
 
@@ -98,17 +99,28 @@ private slots:
     QTest::addColumn<QString>("ano");
     QTest::addColumn<QDate>("copia");
     QTest::addColumn<int>("copiado"); // which movement (1-based) the copy repeats
-    QTest::newRow("sem movimento") << QStringList{} << "05" << "2026" << QDate() << 0;
-    QTest::newRow("dezembro nunca passa") << QStringList{"2025-12-15"} << "01" << "2026" << QDate() << 0;
-    QTest::newRow("ano posterior ao digitado") << QStringList{"2027-03-05"} << "06" << "2026" << QDate() << 0;
-    QTest::newRow("ano anterior, mês maior") << QStringList{"2025-03-20"} << "06" << "2026" << QDate(2026, 6, 10) << 1;
-    QTest::newRow("ano anterior, mês menor") << QStringList{"2025-08-20"} << "06" << "2026" << QDate() << 0;
-    QTest::newRow("mesmo mês") << QStringList{"2026-06-02"} << "06" << "2026" << QDate() << 0;
-    QTest::newRow("sempre no dia 10") << QStringList{"2026-02-27"} << "3" << "2026" << QDate(2026, 3, 10) << 1;
-    QTest::newRow("o último na ordem do servidor") << QStringList{"2026-04-20", "2026-01-05"} << "05" << "2026"
-                                                   << QDate(2026, 5, 10) << 2;
+    QTest::addColumn<QString>("resumo"); // the message at the end of the run
+    QTest::newRow("sem movimento") << QStringList{} << "05" << "2026" << QDate() << 0
+                                   << "Nenhuma movimentação copiada para 05/2026.";
+    QTest::newRow("dezembro passa para janeiro") << QStringList{"2026-12-15"} << "01" << "2027"
+                                                 << QDate(2027, 1, 10) << 1
+                                                 << "1 movimentação copiada para 01/2027.";
+    QTest::newRow("ano posterior ao digitado") << QStringList{"2027-03-05"} << "06" << "2026" << QDate() << 0
+                                               << "Nenhuma movimentação copiada para 06/2026.";
+    QTest::newRow("ano anterior, mês maior") << QStringList{"2025-03-20"} << "06" << "2026" << QDate(2026, 6, 10)
+                                             << 1 << "1 movimentação copiada para 06/2026.";
+    QTest::newRow("ano anterior, mês menor") << QStringList{"2025-08-20"} << "06" << "2026" << QDate(2026, 6, 10)
+                                             << 1 << "1 movimentação copiada para 06/2026.";
+    QTest::newRow("mesmo mês") << QStringList{"2026-06-02"} << "06" << "2026" << QDate() << 0
+                               << "Nenhuma movimentação copiada para 06/2026.";
+    QTest::newRow("mesmo ano, mês posterior") << QStringList{"2026-07-01"} << "06" << "2026" << QDate() << 0
+                                              << "Nenhuma movimentação copiada para 06/2026.";
+    QTest::newRow("sempre no dia 10") << QStringList{"2026-02-27"} << "3" << "2026" << QDate(2026, 3, 10) << 1
+                                      << "1 movimentação copiada para 03/2026.";
+    QTest::newRow("o último pela chave") << QStringList{"2026-04-20", "2026-01-05"} << "05" << "2026"
+                                         << QDate(2026, 5, 10) << 2 << "1 movimentação copiada para 05/2026.";
     QTest::newRow("o último, não o mais recente") << QStringList{"2026-01-05", "2026-07-20"} << "05" << "2026"
-                                                  << QDate() << 0;
+                                                  << QDate() << 0 << "Nenhuma movimentação copiada para 05/2026.";
   }
   void copia() {
     QFETCH(QStringList, datas);
@@ -116,12 +128,15 @@ private slots:
     QFETCH(QString, ano);
     QFETCH(QDate, copia);
     QFETCH(int, copiado);
+    QFETCH(QString, resumo);
     ScriptedPrompts caixas;
     Prepara({datas});
     TFAddMovFunc janela;
     janela.show();
     Gera(janela, mes, ano);
-    QVERIFY2(caixas.messages.isEmpty(), caixas.messages.isEmpty() ? "" : qPrintable(caixas.messages.first().text));
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.first().text, resumo);
+    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Information);
     QCOMPARE(janela.findChild<QProgressBar *>(QStringLiteral("Gauge1"))->value(), 1);
     // Committed: another connection sees the result.
     QCOMPARE(Movimentos(), int(datas.size()) + (copia.isValid() ? 1 : 0));
@@ -151,7 +166,64 @@ private slots:
     Gera(janela, QStringLiteral("06"), QStringLiteral("2026"));
     QCOMPARE(Movimentos(), 4);
     QCOMPARE(janela.findChild<QProgressBar *>(QStringLiteral("Gauge1"))->value(), 3);
-    QVERIFY(caixas.messages.isEmpty());
+    QCOMPARE(caixas.messages.size(), 2);
+    QCOMPARE(caixas.messages.at(0).text, QStringLiteral("2 movimentações copiadas para 06/2026."));
+    QCOMPARE(caixas.messages.at(1).text, QStringLiteral("Nenhuma movimentação copiada para 06/2026."));
+  }
+
+  // "Last" is the movement with the highest key, whatever order the rows are stored or
+  // returned in: here the higher key was written first.
+  void oUltimoPelaChave() {
+    ScriptedPrompts caixas;
+    Prepara({{}});
+    const int chave = programa->Valor(QStringLiteral("SELECT GEN_ID(GEN_MOVFUNCIONARIO, 100) FROM RDB$DATABASE")).toInt();
+    for (const auto &[codigo, descricao, data] :
+         {std::tuple{chave, "Maior chave", "2026-01-05"}, std::tuple{chave - 50, "Menor chave", "2026-02-05"}})
+      Executa(QStringLiteral("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, TIPO,"
+                             " DATA, PAGO) VALUES (%1, %2, '%3', 5, 'A', DATE '%4', 'N')")
+                  .arg(codigo).arg(Primeiro).arg(QLatin1String(descricao), QLatin1String(data)));
+    TFAddMovFunc janela;
+    janela.show();
+    Gera(janela, QStringLiteral("03"), QStringLiteral("2026"));
+    QCOMPARE(programa->Valor(QStringLiteral("SELECT DESCRICAO FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = %1"
+                                            " AND DATA = DATE '2026-03-10'").arg(Primeiro)).toString(),
+             QStringLiteral("Maior chave"));
+    QCOMPARE(Movimentos(), 3);
+  }
+
+  // Many employees: every one the list shows is reached (the gauge ends at the total) and
+  // each gets one copy, those without a movement none.
+  void muitosFuncionarios() {
+    ScriptedPrompts caixas;
+    Prepara({});
+    const int total = 1234;
+    Executa(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN"
+        "  WHILE (I < %1) DO BEGIN"
+        "    INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, CODEMPRESA)"
+        "      VALUES (%2 + :I, 'TESTE GERACAO ' || :I, 'A', 1);"
+        "    IF (MOD(I, 10) <> 0) THEN"
+        "      INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, TIPO, DATA, PAGO)"
+        "        VALUES (GEN_ID(GEN_MOVFUNCIONARIO, 1), %2 + :I, 'Vale', 10, 'D', DATE '2026-04-01', 'N');"
+        "    I = I + 1;"
+        "  END"
+        " END").arg(total).arg(Primeiro));
+    Dm->QFuncionarios.Close();
+    Dm->QFuncionarios.Open();
+    const int comMovimento = total - (total + 9) / 10;
+    TFAddMovFunc janela;
+    janela.show();
+    Gera(janela, QStringLiteral("05"), QStringLiteral("2026"));
+    QCOMPARE(janela.findChild<QProgressBar *>(QStringLiteral("Gauge1"))->maximum(), total);
+    QCOMPARE(janela.findChild<QProgressBar *>(QStringLiteral("Gauge1"))->value(), total);
+    QCOMPARE(Movimentos(), 2 * comMovimento);
+    QCOMPARE(programa->Valor(QStringLiteral("SELECT COUNT(DISTINCT CODFUNCIONARIO) FROM MOVFUNCIONARIO"
+                                            " WHERE DATA = DATE '2026-05-10'")).toInt(), comMovimento);
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.first().text, QStringLiteral("%1 movimentações copiadas para 05/2026.")
+                                               .arg(zfmt::formatInteger(comMovimento, QStringLiteral("#,##0"))));
+    // The list is left on its last row.
+    QCOMPARE(Dm->QFuncionarios.RecNo(), total);
   }
 
   // A month or year that is not a number, or a month above 12, stops the run with the
@@ -165,7 +237,7 @@ private slots:
                                       << zfmt::invalidIntegerMessage(QStringLiteral("ab"));
     QTest::newRow("mês acima de 12") << QStringList{"2026-01-10"} << "13" << "2026"
                                      << zfmt::invalidDateMessage(QStringLiteral("10/13/2026"));
-    // The year is read only once a movement passes the month test: the December one does not.
+    // Month and year are both read before anything is written.
     QTest::newRow("ano vazio") << QStringList{"2025-12-01"} << "06" << ""
                                << zfmt::invalidIntegerMessage(QString());
   }
