@@ -4,6 +4,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/registries/UCargos.h"
 #include <QComboBox>
+#include "payroll/registries/Pesquisa.h"
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/registries/UPesqCargos.h"
 #include "payroll/registries/UPesqDepartamentos.h"
@@ -11,6 +12,7 @@
 #include "payroll/registries/UPesqTipoMov.h"
 #include "payroll/registries/UTipoMov.h"
 #include "platform/db/Database.h"
+#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBCheckBox.h"
 #include "platform/dbcontrols/DBEdit.h"
@@ -119,6 +121,12 @@ private slots:
     estacao->Executa(QStringLiteral(
         "INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA) "
         "VALUES (903, 'ZULEICA SEM STATUS', NULL, 'S', 1)"));
+    // Names that differ in case and accents only.
+    int codigo = 904;
+    for (const char *nome : {"ANGELINA TESTE", "angélica teste", "Ângela Teste"})
+      estacao->Executa(QStringLiteral("INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA) "
+                                      "VALUES (?, ?, 'A', 'N', 1)"),
+                       {codigo++, QString::fromUtf8(nome)});
   }
   void init() {
     inesperadas = std::make_unique<ScriptedPrompts>();
@@ -159,6 +167,15 @@ private slots:
     QTest::newRow("funcionário com aspas") << "Funcionarios" << "d'av"
                                            << QStringList{"D'AVILA NUNES"} << false;
     QTest::newRow("funcionário nenhum") << "Funcionarios" << "XYZ" << QStringList{} << false;
+    // Case and accents aside, in searching and in the order.
+    QTest::newRow("funcionário sem acento") << "Funcionarios" << "joao" << QStringList{"JOÃO BATISTA OLIVEIRA"}
+                                            << false;
+    QTest::newRow("funcionário com acento") << "Funcionarios" << "JOÂO B" << QStringList{"JOÃO BATISTA OLIVEIRA"}
+                                            << false;
+    QTest::newRow("funcionários na ordem sem acento")
+        << "Funcionarios" << "ang" << QStringList{"Ângela Teste", "angélica teste", "ANGELINA TESTE"} << false;
+    QTest::newRow("funcionário com % sem acento") << "Funcionarios" << "%GELICA"
+                                                  << QStringList{"angélica teste"} << false;
     QTest::newRow("cargo") << "Cargos" << "ge" << QStringList{"Gerente"} << true;
     QTest::newRow("cargo nenhum") << "Cargos" << "zz" << QStringList{} << false;
     QTest::newRow("departamento") << "Departamentos" << "VEN" << QStringList{"Vendas"} << true;
@@ -190,6 +207,28 @@ private slots:
     QCOMPARE(nomes.size(), Valor(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS WHERE NOME IS NOT NULL")).toInt());
     QVERIFY(!nomes.contains(QString()));
     QCOMPARE(nomes.first(), QStringLiteral("ANA PAULA FERREIRA"));
+  }
+
+  // On a database without the index that ignores accents (the suite's own), the search
+  // still ignores case, in the order of the upper-cased names.
+  void pesquisa_sem_indice() {
+    ztest::TempDatabase banco(ztest::Content::Demo);
+    banco.connection().Execute(QStringLiteral("DROP INDEX IX_FUNCIONARIOS_NOMEPTBR"));
+    for (const char *nome : {"angélica teste", "ANGELINA TESTE"})
+      banco.connection().Execute(
+          QStringLiteral("INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS) VALUES (GEN_ID(GEN_FUNCIONARIOS, 1), ?, 'A')"),
+          {QString::fromUtf8(nome)});
+    zdb::Transaction t(&banco.connection());
+    zdb::Query q;
+    q.SetDatabase(&banco.connection());
+    q.SetTransaction(&t);
+    PesquisaPorInicio(q, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), QStringLiteral("ang"));
+    QCOMPARE(Coluna(q, "NOME"), (QStringList{"ANGELINA TESTE", "angélica teste"}));
+    PesquisaPorInicio(q, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), QStringLiteral("joão b"));
+    QCOMPARE(Coluna(q, "NOME"), QStringList{"JOÃO BATISTA OLIVEIRA"});
+    PesquisaPorInicio(q, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), QStringLiteral("joao"));
+    QCOMPARE(Coluna(q, "NOME"), QStringList{});
+    q.Close();
   }
 
   // F2, F3, F4 and Esc from the search box and from the grid; F5 only on the employee list.
