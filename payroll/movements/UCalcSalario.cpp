@@ -2,11 +2,12 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/ui/ElementosTela.h"
+#include "payroll/ui/PeriodoReferencia.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
 #include "payroll/movements/UAlteraMov.h"
+#include "payroll/reports/URelPamentos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
-#include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBGrid.h"
@@ -18,23 +19,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-const char *const Meses[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",   "MAIO",     "JUNHO",
-                             "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
-const int DiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-const QString MascaraData = QStringLiteral("!99/99/00;1;_");
-
-QString DoisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-} // namespace
 
 TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
   setObjectName(QStringLiteral("FCalcSalario"));
@@ -67,16 +55,15 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
 
   CbMes = new QComboBox(this);
   CbMes->setObjectName(QStringLiteral("CbMes"));
-  for (const char *m : Meses)
-    CbMes->addItem(QString::fromLatin1(m));
+  CbMes->addItems(MesesReferencia());
   EdAno = new QLineEdit(this);
   EdAno->setObjectName(QStringLiteral("EdAno"));
   EdDataI = new zdbctl::MaskEdit(this);
   EdDataI->setObjectName(QStringLiteral("EdDataI"));
-  EdDataI->setEditMask(MascaraData);
+  EdDataI->setEditMask(MascaraDataPeriodo());
   EdDataF = new zdbctl::MaskEdit(this);
   EdDataF->setObjectName(QStringLiteral("EdDataF"));
-  EdDataF->setEditMask(MascaraData);
+  EdDataF->setEditMask(MascaraDataPeriodo());
 
   Grid = new zdbctl::DBGrid(this);
   Grid->setObjectName(QStringLiteral("Grid"));
@@ -184,7 +171,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
   connect(BtnCancelar, &QPushButton::clicked, this, [this] { Protegido([this] { BtnCancelarClick(); }); });
   connect(BtnConfPgto, &QPushButton::clicked, this, [this] { Protegido([this] { BtnConfPgtoClick(); }); });
   connect(BtnSair, &QPushButton::clicked, this, [this] { Close(); });
-  // "Imprimir" opens the payment report screen, which the program does not have yet.
+  connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
 
   // FormCreate: the employees, then the locator; whatever employee is current afterwards
   // is the one calculated.
@@ -193,8 +180,6 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
 }
 
 TFCalcSalario::~TFCalcSalario() = default;
-
-int TFCalcSalario::UltimoDia(int mes) { return DiasDoMes[qBound(1, mes, 12) - 1]; }
 
 template <typename F> void TFCalcSalario::Protegido(F &&f) {
   try {
@@ -237,27 +222,7 @@ void TFCalcSalario::FormKeyDown(int &key, Qt::KeyboardModifiers) {
 
 void TFCalcSalario::BtnLocFuncClick() { ExecutaLocalizador(); }
 
-void TFCalcSalario::PreencheDatas() {
-  bool ok = false;
-  const int ano = EdAno->text().trimmed().toInt(&ok);
-  if (!ok) {
-    zforms::MessageBox(QGuiApplication::applicationDisplayName(), QStringLiteral("Digite um ano válido"),
-                       zforms::MsgIcon::None, zforms::Ok);
-    return;
-  }
-  const int mes = CbMes->currentIndex() + 1;
-  // A four-digit year keeps its last two digits in the mask.
-  EdDataI->setMaskedText(QStringLiteral("01/%1/%2").arg(DoisDigitos(mes)).arg(ano));
-  EdDataF->setMaskedText(QStringLiteral("%1/%2/%3").arg(UltimoDia(mes)).arg(DoisDigitos(mes)).arg(ano));
-}
-
-QDate TFCalcSalario::DataDoCampo(const zdbctl::MaskEdit *campo) const {
-  const QString texto = campo->maskedText();
-  const std::optional<QDate> data = zfmt::parseDate(texto);
-  if (!data)
-    throw zdb::DataError(zfmt::invalidDateMessage(texto));
-  return *data;
-}
+void TFCalcSalario::PreencheDatas() { PreenchePeriodo(CbMes, EdAno, EdDataI, EdDataF); }
 
 int TFCalcSalario::FuncionarioAtual() const {
   const zdb::Query &f = Dm->QFuncionarios;
@@ -303,6 +268,8 @@ void TFCalcSalario::ExcluirClick() {
   Dm->Ts.EnsureActive();
   ReabreMovimentos();
 }
+
+void TFCalcSalario::BtnImprimirClick() { (new TFRelPamentos(EdDataI, EdDataF, this))->ShowModal(); }
 
 void TFCalcSalario::BtnGravarClick() {
   Dm->Ts.EnsureActive();

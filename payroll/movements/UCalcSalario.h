@@ -31,9 +31,6 @@ public:
   // The period's fields, which the payment report reads.
   zdbctl::MaskEdit *EdDataI, *EdDataF;
 
-  // The last day of a month by the fixed table (February: 28).
-  static int UltimoDia(int mes);
-
 protected:
   void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
   void FormShow() override;
@@ -45,12 +42,11 @@ private:
   void Calcula();
   void AlterarClick();
   void ExcluirClick();
+  void BtnImprimirClick();
   void BtnGravarClick();
   void BtnCancelarClick();
   void BtnConfPgtoClick();
   void ReabreMovimentos();
-  // The two dates as typed; throws the conversion error when one is not a date.
-  QDate DataDoCampo(const zdbctl::MaskEdit *campo) const;
   int FuncionarioAtual() const;
   // Runs a handler; an error goes to the standard error box and the screen stays as it is.
   template <typename F> void Protegido(F &&f);

@@ -7,6 +7,8 @@
 #include "payroll/registries/UPesqTipoMov.h"
 #include "payroll/movements/UCalcSalario.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
+#include "payroll/reports/URelFolha.h"
+#include "payroll/reports/URelVales.h"
 #include "payroll/shell/Recursos.h"
 #include "ui_UPRincipal.h"
 
@@ -28,8 +30,7 @@ TFPRincipal::~TFPRincipal() {
 }
 
 void TFPRincipal::LigaTelas() {
-  // The report screens are connected here as they arrive; "Recibo de Pagamento Salarial"
-  // and "Configurações" open nothing.
+  // "Recibo de Pagamento Salarial" and "Configurações" open nothing.
   connect(ui->MnFuncionarios, &QAction::triggered, this, [] { (new TFPesqFuncionario())->ShowModal(); });
   connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
   connect(ui->MnDepartamentos, &QAction::triggered, this, [] { (new TFPesqDepartamentos())->ShowModal(); });
@@ -37,6 +38,8 @@ void TFPRincipal::LigaTelas() {
   connect(ui->MnAcrescimos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("A")); });
   connect(ui->MnDescontos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("D")); });
   connect(ui->MnCalcularPagamento, &QAction::triggered, this, [] { (new TFCalcSalario)->ShowModal(); });
+  connect(ui->MnFolhaPagamento, &QAction::triggered, this, [] { (new TFRelFolha)->ShowModal(); });
+  connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales)->ShowModal(); });
 
   LigaAtalho(ui->ImFuncionarios, ui->LbFuncionarios, ui->MnFuncionarios);
   LigaAtalho(ui->ImAcrescimos, ui->LbAcrescimos, ui->MnAcrescimos);

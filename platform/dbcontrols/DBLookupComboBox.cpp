@@ -98,7 +98,7 @@ void DBLookupComboBox::ensureItems()
 void DBLookupComboBox::refresh()
 {
     ensureItems();
-    const QVariant value = link_.value();
+    const QVariant value = link_.dataSource() ? link_.value() : chosenKey_;
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i)
         if (sameKey(itemData(i), value))
@@ -118,6 +118,13 @@ void DBLookupComboBox::userChose(int index)
 {
     if (refreshing_ || index < 0)
         return;
+    if (!link_.dataSource()) {
+        zdb::Query *q = list_ ? list_->DataSet() : nullptr;
+        if (q && q->Active() && q->Locate(keyField_, itemData(index)))
+            chosenKey_ = itemData(index);
+        refresh();
+        return;
+    }
     if (!link_.beginUserChange())
         return;
     link_.write(itemData(index));

@@ -11,6 +11,9 @@ namespace zdbctl {
 // of another data source: it shows the list field (DESCRICAO) of the row whose key field
 // equals the value, and choosing an entry writes that row's key. An empty list cannot
 // change the value; a value with no row in the list shows nothing.
+//
+// Not bound to a field (no data source): choosing an entry makes that row the current row of
+// the list's dataset, and the list shows the last choice (nothing until one is made).
 class DBLookupComboBox : public QComboBox, public FieldControl
 {
     Q_OBJECT
@@ -45,6 +48,7 @@ private:
     bool itemsStale_ = true;
     bool refreshScheduled_ = false;
     bool refreshing_ = false;
+    QVariant chosenKey_; // the last choice when not bound to a field
 };
 
 } // namespace zdbctl

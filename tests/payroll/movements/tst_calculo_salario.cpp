@@ -4,6 +4,7 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UCalcSalario.h"
+#include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
 #include "platform/format/DateFormat.h"
@@ -171,7 +172,7 @@ private slots:
     QFETCH(int, movimentos);
     ScriptedPrompts caixas;
     const QDate mes = programa->Estacao().Banco().demoMonth();
-    const QDate ultimo(mes.year(), mes.month(), TFCalcSalario::UltimoDia(mes.month()));
+    const QDate ultimo(mes.year(), mes.month(), UltimoDiaDoMes(mes.month()));
     Abre(nome);
     Periodo(mes.month(), QString::number(mes.year()));
     Calcula();

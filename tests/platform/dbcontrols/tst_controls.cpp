@@ -66,6 +66,7 @@ private slots:
     void maskedDateField();
     void comboBox();
     void lookupComboBox();
+    void lookupListUnbound();
     void radioGroup();
     void checkBox();
     void typedValuesReachTheDatabase();
@@ -372,6 +373,37 @@ void TstControls::lookupComboBox()
     q.Cancel();
     q.Next(); // employee 2: city 3
     QCOMPARE(city->currentText(), QStringLiteral("SÃO PAULO"));
+}
+
+// Not bound to a field: the choice moves the list's own dataset to that row, and nothing
+// else is written.
+void TstControls::lookupListUnbound()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    zdb::Query &cities = t.cities();
+    cities.Open();
+    Window w;
+    auto *city = w.add<DBLookupComboBox>();
+    city->setListSource(&t.dsCities);
+    city->setKeyField(QStringLiteral("CODCIDADE"));
+    city->setListField(QStringLiteral("DESCRICAO"));
+    QTRY_COMPARE(city->count(), 3);
+    QCOMPARE(city->currentIndex(), -1); // nothing chosen yet
+    QCOMPARE(cities.RecNo(), 1);
+
+    city->setFocus();
+    QTest::keyClicks(city, QStringLiteral("S"));
+    QCOMPARE(city->currentText(), QStringLiteral("SÃO PAULO"));
+    QCOMPARE(cities.FieldByName(QStringLiteral("CODCIDADE"))->AsInteger(), 3);
+    QTest::keyClick(city, Qt::Key_Up);
+    QCOMPARE(city->currentText(), QStringLiteral("JUNDIAÍ"));
+    QCOMPARE(cities.FieldByName(QStringLiteral("CODCIDADE"))->AsInteger(), 2);
+    QCOMPARE(q.State(), zdb::DatasetState::Browse);
+
+    // The list keeps showing the choice when its dataset moves on elsewhere.
+    cities.First();
+    QCOMPARE(city->currentText(), QStringLiteral("JUNDIAÍ"));
 }
 
 void TstControls::radioGroup()

@@ -3,6 +3,7 @@
 #include "platform/forms/FormRegistry.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/WindowDrag.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -273,6 +274,36 @@ private slots:
     });
     QCOMPARE(Atencao("Confirma?", MsgIcon::Question, Yes | No), No);
     QCOMPARE(texts, QString("Sim|Não|"));
+  }
+
+  // Dragging the handle with the left button moves its window by as much; other buttons
+  // and a move without a press do nothing.
+  void dragHandleMovesItsWindow() {
+    SampleForm form;
+    auto *band = new QWidget(&form);
+    band->setFixedSize(200, 30);
+    zforms::MoveWindowByDragging(band);
+    form.move(100, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QPoint start = form.pos();
+    const auto send = [band](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+      QMouseEvent e(type, band->mapFromGlobal(QPointF(global)), QPointF(global), button, buttons, Qt::NoModifier);
+      QApplication::sendEvent(band, &e);
+    };
+    const QPoint grab = band->mapToGlobal(QPoint(10, 10));
+    send(QEvent::MouseMove, grab + QPoint(50, 50), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(form.pos(), start);
+    send(QEvent::MouseButtonPress, grab, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, grab + QPoint(50, 50), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(form.pos(), start);
+    send(QEvent::MouseButtonRelease, grab + QPoint(50, 50), Qt::RightButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(form.pos(), start + QPoint(40, 25));
+    send(QEvent::MouseButtonRelease, grab + QPoint(40, 25), Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, grab + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(form.pos(), start + QPoint(40, 25));
   }
 
   void hourglassRestoresTheCursorOnException() {

@@ -1,0 +1,70 @@
+#pragma once
+// The output of a report screen, shared by every report screen:
+//
+//   TSaidaRelatorio Saida(Tipo, [this] { PreparaDados(); }, this);
+//   Saida.Visualizar();   // F6: prepare, preview on the screen, then FOCO = "V"
+//   Saida.Imprimir();     // F7: prepare, print, then FOCO = "I"
+//   Saida.Configurar();   // F8: prepare, the designer (modal) on the loaded template
+//   Saida.AplicaFoco(BtnVideo, BtnImpressora);   // on show, by the stored FOCO
+//
+// The preparation runs under the hourglass (restored also on error). Any error (a date that is
+// not a date, a query the server refuses, a template missing or damaged, a printer that
+// fails) is shown in the standard error box, nothing more is output, and FOCO is written only
+// after an output that succeeded. Each call answers whether it got to the end.
+//
+// The helpers below are the steps the screens' preparations are made of.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class TFBuilder;
+namespace zdb {
+class Query;
+}
+namespace zrep {
+class DbPipeline;
+}
+
+class TSaidaRelatorio {
+public:
+  // Tipo: the screen's report type, also its key in section FOCO of the settings file.
+  TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela);
+
+  bool Visualizar();
+  bool Imprimir();
+  bool Configurar();
+
+  // FOCO as stored for the type: "V", "I", or anything else.
+  QString Foco() const;
+  // Empty or "V" focuses Video, "I" Impressora; any other value changes nothing.
+  void AplicaFoco(QWidget *Video, QWidget *Impressora) const;
+
+private:
+  bool Executa(const std::function<void()> &Saida);
+  void Prepara();
+
+  QString FTipo;
+  std::function<void()> FPrepara;
+  QWidget *FJanela;
+};
+
+// Closes the query, gives it the statement, lets Parametros set its parameters, names the
+// pipeline and opens the query.
+void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome, const QStringList &Sql,
+                     const std::function<void(zdb::Query &)> &Parametros = {});
+
+// Loads the current template of the data module's template list (QRelatorios) into the host's
+// report. An empty list is refused with its own message; a missing or damaged file with the
+// engine's, naming the file.
+void CarregaModeloAtual(TFBuilder &Host);
+
+// The integer value of a key column of a shared dataset's current row, to go into a statement;
+// throws with Mensagem when the dataset has no current row or the column is empty.
+int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensagem);
+
+// A shared list a screen offers (branches, movement types): opened when closed, with its
+// statement as it stands, and all its rows fetched; the current row stays where it was.
+void AbreListaCompartilhada(zdb::Query &Q);

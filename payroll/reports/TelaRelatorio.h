@@ -1,0 +1,78 @@
+#pragma once
+// TFTelaRelatorio: the report screen frame of the payroll, voucher and payment reports. A
+// white borderless window whose title band "Imprimir" (LbTitulo) moves it when dragged; the
+// screen's own fields (Campos, above the template list); the template list (DBGrid1, over
+// Dm->QRelatorios restricted to the report type); the three outputs, each a picture with its
+// label and hint and a button (ImVideo/BtnVideo "F6", ImImpressora/BtnImpressora "F7",
+// ImConfig/BtnConfigurar "F8"); "Sair-Esc" (SpeedButton3); the popup menu of template actions
+// (right button anywhere, shortcuts from any control).
+//
+// A screen derives from it with its report type (its component name, "FRelFolha"), adds its
+// controls to Campos and writes PreparaDados: the host's queries and pipelines, then
+// CarregaModeloAtual (template and document name "Zelvora - Imprimir"). The frame runs the
+// preparation under the hourglass before every output and designer opening (TSaidaRelatorio),
+// keeps FOCO, and on closing gives back the template list (FechaQuery), destroys the report
+// host and frees the window.
+//
+// Keys: F3 template list; F6/F7/F8 the outputs; Esc closes; Enter or a double click on a
+// non-empty template list previews; F2, Ctrl+C, Ctrl+Del, Ins, F4 the popup's items. A screen
+// that handles keys of its own does so in FormKeyDown and then calls this one's.
+//
+// The pieces are usable without the frame (the salary receipt screen does): TSaidaRelatorio
+// (SaidaRelatorio.h), CriaGradeModelos and TMenuModelos (MenuModelos.h), and
+// zforms::MoveWindowByDragging for the band.
+
+#include "payroll/reports/SaidaRelatorio.h"
+#include "platform/forms/Form.h"
+
+class QGridLayout;
+class TBtnMetal;
+class TFBuilder;
+class TFaixaTitulo;
+class TImagemBotao;
+class TMenuModelos;
+namespace zdbctl {
+class DBGrid;
+}
+
+class TFTelaRelatorio : public zforms::Form {
+  Q_OBJECT
+public:
+  // Creation: FiltraRelatorios with the type, and the report host unless one is open.
+  TFTelaRelatorio(const QString &Tipo, QWidget *parent);
+  ~TFTelaRelatorio() override;
+
+  QString TipoRelatorio() const { return FTipo; }
+
+  // The outputs (F6, F7, F8); each answers whether it got to the end.
+  bool BtnVideoClick();
+  bool BtnImpressoraClick();
+  bool BtnConfigurarClick();
+
+  TMenuModelos *MenuModelos() const { return FMenu; }
+
+protected:
+  // The host's queries and pipelines and the template; throws to stop the output.
+  virtual void PreparaDados() = 0;
+  // Loads the current template and names the document "Zelvora - " + the title.
+  void CarregaModeloAtual();
+  TFBuilder &Host() const;
+
+  // Reads FOCO: empty or "V" focuses BtnVideo, "I" BtnImpressora.
+  void FormShow() override;
+  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+  void FormClose(zforms::CloseAction &Action) override;
+
+  QGridLayout *Campos;
+  TFaixaTitulo *LbTitulo;
+  zdbctl::DBGrid *DBGrid1;
+  TImagemBotao *ImVideo, *ImImpressora, *ImConfig;
+  TBtnMetal *BtnVideo, *BtnImpressora, *BtnConfigurar, *SpeedButton3;
+
+private:
+  void DBGrid1Abre();
+
+  QString FTipo;
+  TSaidaRelatorio FSaida;
+  TMenuModelos *FMenu;
+};

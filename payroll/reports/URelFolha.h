@@ -1,0 +1,33 @@
+#pragma once
+// TFRelFolha: the payroll report. Every active employee (or those of one branch with
+// "Por Filial") with the period's additions and discounts, commissions and pay totals, from
+// a template of type "FRelFolha". The period comes from the two date fields, which Enter in
+// the year fills from the reference month; the period text "Periodo" is the month name and
+// the year as shown.
+
+#include "payroll/reports/TelaRelatorio.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+namespace zdbctl {
+class DBLookupComboBox;
+class MaskEdit;
+} // namespace zdbctl
+
+class TFRelFolha : public TFTelaRelatorio {
+  Q_OBJECT
+public:
+  explicit TFRelFolha(QWidget *parent = nullptr);
+
+  QComboBox *CbMes;
+  QLineEdit *EdAno;
+  zdbctl::MaskEdit *EdDatai, *EdDataf;
+  QCheckBox *CbFilial;
+  zdbctl::DBLookupComboBox *DBLookupComboBox1;
+
+protected:
+  void PreparaDados() override;
+  void FormShow() override;
+  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+};

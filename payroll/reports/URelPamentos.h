@@ -1,0 +1,24 @@
+#pragma once
+// TFRelPamentos: the payment statement of the pay calculation screen's employee (the current
+// row of Dm->QFuncionarios) for the period its two date fields hold when the output is made,
+// from a template of type "FRelPamentos": the employee, the movements ("MOV"), the totals
+// ("TOTAL") and the commissions ("COMISSAO").
+
+#include "payroll/reports/TelaRelatorio.h"
+
+namespace zdbctl {
+class MaskEdit;
+}
+
+class TFRelPamentos : public TFTelaRelatorio {
+  Q_OBJECT
+public:
+  // The period fields of the screen that opens it; they must outlive this window.
+  TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF, QWidget *parent = nullptr);
+
+protected:
+  void PreparaDados() override;
+
+private:
+  const zdbctl::MaskEdit *FEdDataI, *FEdDataF;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// TFRelVales: the voucher report. The movements (additions and discounts together) dated in
+// the period, both dates included, of every employee or, with "Por tipo", of the movement type
+// picked in the list, ordered by employee name, from a template of type "FRelVales". The
+// movement's kind keeps the name TIPO; the type's description reaches templates as TIPO_1.
+
+#include "payroll/reports/TelaRelatorio.h"
+
+class QCheckBox;
+namespace zdbctl {
+class DBLookupComboBox;
+class MaskEdit;
+} // namespace zdbctl
+
+class TFRelVales : public TFTelaRelatorio {
+  Q_OBJECT
+public:
+  explicit TFRelVales(QWidget *parent = nullptr);
+
+  zdbctl::MaskEdit *EdDatai, *EdDataf;
+  zdbctl::DBLookupComboBox *DBLookupComboBox1;
+  QCheckBox *Cbtipo;
+
+protected:
+  void PreparaDados() override;
+};
