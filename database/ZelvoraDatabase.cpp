@@ -91,7 +91,7 @@ std::unique_ptr<zdb::Database> openDatabase(const Location &location)
     return db;
 }
 
-std::unique_ptr<zdb::Database> createDatabase(const Location &location)
+std::unique_ptr<zdb::Database> createDatabase(const Location &location, Procedures procedures)
 {
     if (location.isLocal()) {
         const QFileInfo file(location.name);
@@ -108,7 +108,10 @@ std::unique_ptr<zdb::Database> createDatabase(const Location &location)
     db->CreateDatabase();
     // Metadata is committed statement by statement: a procedure can only be compiled once
     // the tables and functions it uses are committed.
-    for (const QString &script : schemaScripts()) {
+    QStringList scripts = schemaScripts();
+    if (procedures == Procedures::ContractOnly)
+        scripts << readResource(QStringLiteral("procedures_contract.sql"));
+    for (const QString &script : std::as_const(scripts)) {
         for (const QString &statement : splitScript(script))
             db->Execute(statement);
     }

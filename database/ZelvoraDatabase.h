@@ -47,13 +47,19 @@ struct Location {
 QStringList schemaScripts(); // tables, indexes, procedures
 QString demoScript();        // with the {M0}/{M1} month markers still in
 
+// The procedures a new database gets: ours (with the optional CODFUNC input of the two
+// movement procedures and result columns of our own), or only the inputs and result columns
+// the programs rely on, as the suite's own database has them.
+enum class Procedures { Ours, ContractOnly };
+
 // Opens an existing database.
 std::unique_ptr<zdb::Database> openDatabase(const Location &location);
 
 // Creates the database (WIN1252, dialect 3) and runs the schema, each statement committed
 // on its own. Refuses a local file that already exists (a server refuses on its own) and
 // creates the folders of a local path.
-std::unique_ptr<zdb::Database> createDatabase(const Location &location);
+std::unique_ptr<zdb::Database> createDatabase(const Location &location,
+                                              Procedures procedures = Procedures::Ours);
 
 // Runs the statements of a script in one transaction, committed at the end.
 void runScript(zdb::Database &db, const QString &script);

@@ -243,6 +243,8 @@ TDm::TDm(QObject *parent) : QObject(parent) {
 }
 
 TDm::~TDm() {
+  // The connection closes after the members below it are gone: nothing of ours may run then.
+  QObject::disconnect(&Db, nullptr, this, nullptr);
   if (Dm == this)
     Dm = nullptr;
 }
@@ -411,7 +413,11 @@ void TDm::ConfiguraRegras() {
       [this](zdb::Field &f) { QMovFuncionariosCODTIPOMOVFUNCChange(f); };
 }
 
-void TDm::Conecta() { ConectaBanco(Db); }
+void TDm::Conecta() {
+  // What a procedure takes is known per connection: another database may differ.
+  connect(&Db, &zdb::Database::disconnected, this, [this] { EntradasProcedimentos.clear(); });
+  ConectaBanco(Db);
+}
 
 void TDm::LeConfiguracao(QString &Modo, QString &IP, QString &Dir, QString &TipoServidor,
                          QString &Senha, QString &Unidade) {
@@ -523,14 +529,46 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
     q.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(CodFuncionario);
     q.Open();
   };
-  // The procedures also take the employee, so that they read only that employee's rows.
-  const QString restricao = QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO");
-  reabre(QSpMov, {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)"),
-                  restricao});
-  reabre(QComissaoMov,
-         {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF, :CODFUNCIONARIO)"), restricao});
+  // Where the procedure also takes the employee (CODFUNC), it reads only that employee's
+  // rows; the restriction line stays either way.
+  const auto movimentosDoFuncionario = [this](const QString &procedimento) -> QStringList {
+    const QString entradas = ProcedimentoTemEntrada(procedimento, QStringLiteral("CODFUNC"))
+                                 ? QStringLiteral("(:DATAI, :DATAF, :CODFUNCIONARIO)")
+                                 : QStringLiteral("(:DATAI, :DATAF)");
+    return {QStringLiteral("SELECT * FROM ") + procedimento + entradas,
+            QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")};
+  };
+  reabre(QSpMov, movimentosDoFuncionario(QStringLiteral("SPACRESDESCFUNC")));
+  reabre(QComissaoMov, movimentosDoFuncionario(QStringLiteral("SPCOMISSAOMOV")));
   reabre(QTotalMovFunc,
          {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
+}
+
+bool TDm::ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada) {
+  const QString procedimento = MaiusculasAscii(Procedimento);
+  auto conhecido = EntradasProcedimentos.constFind(procedimento);
+  if (conhecido == EntradasProcedimentos.constEnd()) {
+    zdb::Transaction leitura(&Db);
+    leitura.SetParams({QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                       QStringLiteral("nowait"), QStringLiteral("read")});
+    zdb::Query q;
+    q.SetDatabase(&Db);
+    q.SetTransaction(&leitura);
+    q.SetSQL({QStringLiteral("SELECT TRIM(RDB$PARAMETER_NAME) AS ENTRADA FROM RDB$PROCEDURE_PARAMETERS"),
+              QStringLiteral("WHERE RDB$PROCEDURE_NAME = :PROCEDIMENTO AND RDB$PARAMETER_TYPE = 0"),
+              QStringLiteral("AND RDB$PACKAGE_NAME IS NULL")});
+    q.ParamByName(QStringLiteral("PROCEDIMENTO")).SetAsString(procedimento);
+    q.Open();
+    q.FetchAll();
+    QSet<QString> entradas;
+    const zdb::Field *nome = q.FieldByName(QStringLiteral("ENTRADA"));
+    for (int i = 0; i < q.RecordCount(); ++i)
+      entradas.insert(q.RowValue(i, nome).toString());
+    q.Close();
+    leitura.Commit();
+    conhecido = EntradasProcedimentos.insert(procedimento, entradas);
+  }
+  return conhecido->contains(MaiusculasAscii(Entrada));
 }
 
 void TDm::FiltraTipoMov(const QString &Tipo) {

@@ -11,7 +11,9 @@
 #include "platform/db/UpdateSql.h"
 
 #include <QDate>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class TDm : public QObject {
@@ -57,6 +59,9 @@ public:
   void AbreUsuarioLogado(const QString &Valor, const QString &Coluna);
   // The employee's movements, commissions and totals for the period.
   void CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate &DataF);
+  // Whether the stored procedure of this database takes the input parameter (names as the
+  // server keeps them; letter case aside). Asked once per procedure and connection.
+  bool ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada);
   // Reopens the movement types of one kind ("A" additions, "D" discounts).
   void FiltraTipoMov(const QString &Tipo);
   // Reopens the report models of one report screen (its form name).
@@ -77,6 +82,9 @@ private:
   void QTipoMovFuncAfterInsert(zdb::Query &dataset);
   void QMovFuncionariosAfterInsert(zdb::Query &dataset);
   void QMovFuncionariosCODTIPOMOVFUNCChange(zdb::Field &field);
+
+  // Input parameters of the procedures asked about on this connection.
+  QHash<QString, QSet<QString>> EntradasProcedimentos;
 };
 
 // The one data module of the program.

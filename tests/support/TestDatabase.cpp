@@ -37,13 +37,13 @@ bool runningInCi()
     return qEnvironmentVariable("CI") == QLatin1String("true");
 }
 
-TempDatabase::TempDatabase(Content content)
+TempDatabase::TempDatabase(Content content, zdatabase::Procedures procedures)
 {
     if (!m_dir.isValid())
         throw zdatabase::DatabaseToolError(QStringLiteral("Não foi possível criar a pasta temporária."));
     m_file = m_dir.filePath(QStringLiteral("zelvora.fdb"));
     m_name = m_file;
-    create(content, QString());
+    create(content, QString(), procedures);
 }
 
 TempDatabase::TempDatabase(Content content, const QString &server, const QString &password,
@@ -74,13 +74,14 @@ std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, QString *w
     }
 }
 
-void TempDatabase::create(Content content, const QString &password)
+void TempDatabase::create(Content content, const QString &password,
+                          zdatabase::Procedures procedures)
 {
     zdatabase::Location location;
     location.name = m_name;
     location.password = password;
     m_params = location.params();
-    m_connection = zdatabase::createDatabase(location);
+    m_connection = zdatabase::createDatabase(location, procedures);
     m_demoMonth = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     if (content == Content::Demo)
         zdatabase::loadDemoData(*m_connection, m_demoMonth);

@@ -17,6 +17,8 @@
 //
 // The database is dropped and its folder removed when the fixture goes away.
 
+#include "database/ZelvoraDatabase.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -39,7 +41,10 @@ enum class Content {
 class TempDatabase {
 public:
     // An embedded database; throws (zdb or zdatabase errors) when it cannot be created.
-    explicit TempDatabase(Content content = Content::Demo);
+    // Procedures::ContractOnly gives the movement procedures as the suite's own database has
+    // them (no optional input, no result column of ours).
+    explicit TempDatabase(Content content = Content::Demo,
+                          zdatabase::Procedures procedures = zdatabase::Procedures::Ours);
     // A database on the test server; nullptr with *why filled when no server answers.
     static std::unique_ptr<TempDatabase> onServer(Content content, QString *why);
     ~TempDatabase();
@@ -56,7 +61,8 @@ public:
 private:
     struct ServerTag {};
     TempDatabase(Content content, const QString &server, const QString &password, ServerTag);
-    void create(Content content, const QString &password);
+    void create(Content content, const QString &password,
+                zdatabase::Procedures procedures = zdatabase::Procedures::Ours);
 
     QTemporaryDir m_dir;
     QString m_file;

@@ -11,7 +11,8 @@
 #include <QFile>
 #include <QTest>
 
-EstacaoTeste::EstacaoTeste(ztest::Content conteudo) : banco_(conteudo) {
+EstacaoTeste::EstacaoTeste(ztest::Content conteudo, zdatabase::Procedures procedimentos)
+    : banco_(conteudo, procedimentos) {
   DefineSistema(TSistema::Folha);
   const QString dados = pasta_.path() + QStringLiteral("/zelvora/dados");
   QDir().mkpath(dados);

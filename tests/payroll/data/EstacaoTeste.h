@@ -11,7 +11,8 @@
 
 class EstacaoTeste {
 public:
-  explicit EstacaoTeste(ztest::Content conteudo = ztest::Content::Demo);
+  explicit EstacaoTeste(ztest::Content conteudo = ztest::Content::Demo,
+                        zdatabase::Procedures procedimentos = zdatabase::Procedures::Ours);
 
   ztest::TempDatabase &Banco() { return banco_; }
   // One statement in a transaction of its own, committed (the data module sees it at once).

@@ -5,10 +5,12 @@
 #include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "zelvora_build_config.h"
 
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using zforms::ScriptedPrompts;
@@ -291,6 +293,57 @@ private slots:
       QCOMPARE(Dm->QComissaoMov.RowValue(i, Campo(Dm->QComissaoMov, "CODFUNCIONARIO")).toInt(), 1);
     QCOMPARE(Dm->QTotalMovFunc.RecordCount(), 1);
     QVERIFY(Campo(Dm->QTotalMovFunc, "SALARIO")->AsFloat() > 0);
+  }
+
+  // Pay calculation on the suite's own database (the movement procedures with their two
+  // inputs and the result columns the program relies on) gives what it gives on ours,
+  // where the employee also goes to the procedures: employee 2's movements, commissions
+  // and pay in the demo month (database/README.md).
+  void calculaMovimentosNoBancoDaSuite_data() {
+    QTest::addColumn<bool>("suite");
+    QTest::newRow("nosso banco") << false;
+    QTest::newRow("banco da suíte") << true;
+  }
+  void calculaMovimentosNoBancoDaSuite() {
+    QFETCH(bool, suite);
+    std::unique_ptr<EstacaoTeste> outra;
+    if (suite) {
+      delete Dm;
+      outra = std::make_unique<EstacaoTeste>(ztest::Content::Demo, zdatabase::Procedures::ContractOnly);
+      NovoDm();
+    }
+    for (const char *procedimento : {"SPACRESDESCFUNC", "spcomissaomov"})
+      QCOMPARE(Dm->ProcedimentoTemEntrada(QString::fromLatin1(procedimento), QStringLiteral("CODFUNC")), !suite);
+    QVERIFY(Dm->ProcedimentoTemEntrada(QStringLiteral("SPTOTALMOVFUNC"), QStringLiteral("codfuncionario")));
+    QVERIFY(!Dm->ProcedimentoTemEntrada(QStringLiteral("SPTOTALMOVFUNC"), QStringLiteral("SALARIO")));
+    QVERIFY(!Dm->ProcedimentoTemEntrada(QStringLiteral("SPINEXISTENTE"), QStringLiteral("CODFUNC")));
+
+    const QDate inicio = estacao->Banco().demoMonth();
+    Dm->CalculaMovimentos(2, inicio, inicio.addMonths(1).addDays(-1));
+    Dm->QSpMov.FetchAll();
+    QList<double> valores;
+    for (int i = 0; i < Dm->QSpMov.RecordCount(); ++i) {
+      QCOMPARE(Dm->QSpMov.RowValue(i, Campo(Dm->QSpMov, "CODFUNCIONARIO")).toInt(), 2);
+      valores << Dm->QSpMov.RowValue(i, Campo(Dm->QSpMov, "VALOR")).toDouble();
+    }
+    std::sort(valores.begin(), valores.end());
+    QCOMPARE(valores, (QList<double>{6.0, 8.0, 180.0, 300.0}));
+    Dm->QComissaoMov.FetchAll();
+    QCOMPARE(Dm->QComissaoMov.RecordCount(), 3);
+    double comissoes = 0;
+    for (int i = 0; i < Dm->QComissaoMov.RecordCount(); ++i) {
+      QCOMPARE(Dm->QComissaoMov.RowValue(i, Campo(Dm->QComissaoMov, "CODFUNCIONARIO")).toInt(), 2);
+      comissoes += Dm->QComissaoMov.RowValue(i, Campo(Dm->QComissaoMov, "VALORCOMISSAO")).toDouble();
+    }
+    QCOMPARE(comissoes, 142.5);
+    QCOMPARE(Campo(Dm->QTotalMovFunc, "TOTALSALARIO")->AsFloat(), 1914.5);
+
+    if (suite) {
+      delete Dm;
+      Dm = nullptr;
+      outra.reset();
+      estacao->GravaConfiguracao(QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
+    }
   }
 
   // The hourglass goes away when the work fails.
