@@ -13,7 +13,8 @@ struct DemoData {
                            {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME"), QStringLiteral("CODFILIAL")}};
   zrep::MemoryPipeline mov{QStringLiteral("MOVIMENTACAO"),
                            {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("DATA"), QStringLiteral("DESCRICAO"),
-                            QStringLiteral("TIPO"), QStringLiteral("VALORCALCULADO")}};
+                            QStringLiteral("DESCTIPOMOV"), QStringLiteral("TIPO"), QStringLiteral("VALOR"),
+                            QStringLiteral("TIPOMOV")}};
   zrep::MemoryPipeline com{QStringLiteral("COMISSAO"), {QStringLiteral("CODFUNCIONARIO")}};
   zrep::MemoryPipeline tot{QStringLiteral("TOTAL"),
                            {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("SALARIO"), QStringLiteral("TOTALACRESCIMO"),
@@ -42,7 +43,8 @@ struct DemoData {
         const bool add = k < 2;
         const double v = 100.0 + 37.5 * k + i % 13;
         (add ? acr : des) += v;
-        m.push_back({i, QDate(2005, 1, 5 + k), QString::fromUtf8(movs[k % 5]), add ? QStringLiteral("A") : QStringLiteral("D"), v});
+        m.push_back({i, QDate(2005, 1, 5 + k), QString::fromUtf8(movs[k % 5]), QString::fromUtf8(movs[k % 5]),
+                     add ? QStringLiteral("A") : QStringLiteral("D"), v, QStringLiteral("$")});
       }
       const double sal = 1500 + 10 * (i % 50);
       t.push_back({i, sal, acr, des, 0.0, sal + acr - des});

@@ -1,0 +1,287 @@
+// The ready-made templates (payroll, vouchers, payment statement, salary receipt) over the
+// demo database: each prepared as its screen prepares the report host, printed to PDF and
+// read back; and each template names only the columns the procedures and tables promise.
+// ZELVORA_TEMPLATE_PDFS=<folder> keeps the PDFs there, to look at their pages.
+
+#include "ReportsFixture.h"
+
+#include "payroll/data/UDm.h"
+#include "payroll/reports/UBuilder.h"
+#include "platform/format/NumberFormat.h"
+#include "platform/report/TemplateFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const QStringList MesesDoAno = {"JANEIRO", "FEVEREIRO", "MARCO", "ABRIL", "MAIO", "JUNHO", "JULHO",
+                                "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+constexpr int DiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The demo movements fall in the current month.
+QDate Inicio() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
+QDate Fim() { return QDate(Inicio().year(), Inicio().month(), DiasDoMes[Inicio().month() - 1]); }
+QString Periodo() { return MesesDoAno[Inicio().month() - 1] + QStringLiteral(" de ") + QString::number(Inicio().year()); }
+
+QString Dinheiro(double V) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), V); }
+
+QString PdfText(const QString &Pdf)
+{
+  QProcess P;
+  P.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
+  P.waitForFinished(30000);
+  return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+using Campos = std::map<QString, QStringList>;   // pipeline user name -> fields it promises
+
+const QStringList ColunasFuncionarios = {
+    "CODFUNCIONARIO", "CODFILIAL", "CODCIDADE", "CODCARGOINICIAL", "CADCARGOATUAL", "CODDEPARTAMENTO",
+    "NOME", "DATAADMISSAO", "CTPS", "RG", "CPF", "ENDERECO", "NR", "BAIRRO", "COMPLEMENTO", "CEP",
+    "DESCONTOMAX", "COMISSAO", "SALARIO", "STATUS", "LIXEIRA", "TIPO", "NRIDENTIFICACAO", "CODTURNO",
+    "SEXO", "SITUACAOPONTO", "CARGAHORARIA", "CODEMPRESA", "TIPOCOMISSAO", "SERIECTPS", "DATANASC",
+    "DATADEMISSAO", "PIS", "EMAIL"};
+const QStringList ColunasMovFuncionario = {"CODMOVFUNCIONARIO", "CODFUNCIONARIO", "DESCRICAO", "VALOR", "TIPO",
+                                           "DATA", "CODTIPOMOVFUNC", "TIPOMOV", "PAGO"};
+const QStringList ColunasAcresDesc = {"CODMOVFUNCIONARIO", "CODTIPOMOVFUNC", "DATA", "DESCRICAO", "PAGO", "TIPO",
+                                      "TIPOMOV", "VALOR", "CODFUNCIONARIO", "FUNCIONARIO", "DESCTIPOMOV", "FOLHA"};
+const QStringList ColunasComissao = {"CODMOVIMENTO", "DATA", "CODFUNCIONARIO", "NOMEFUNCIONARIO", "VALORMOVIMENTO",
+                                     "COMISSAO", "TIPOCOMISSAO", "DATAPGTO", "PAGO", "VALORCOMISSAO"};
+const QStringList ColunasTotal = {"SALARIO", "TOTALCOMISSAO", "TOTALACRESCIMO", "TOTALDESCONTO", "TOTALSALARIO"};
+const QStringList ColunasFiliais = {"CODFILIAL", "CODEMPRESA", "NOME", "VARIACAODEPRECO", "TIPOVARIACAO", "CONTATO",
+                                    "ENDERECO", "NR", "BAIRRO", "CODCIDADE", "CEP", "CNPJ", "FRETE", "TIPOFRETE"};
+const QStringList CamposEmpresa = {"CODEMPRESA", "CODCIDADE", "NOMEFANTASIA", "RAZAOSOCIAL", "CNPJ", "IE",
+                                   "LOGOTIPO", "ENDERECO", "BAIRRO", "CEP", "FONE", "FILIAL", "CIDADE", "SIGLA",
+                                   "CIDADE_UF"};
+const QStringList CamposTexto = {"Dados", "Dados1", "Dados2"};
+// What the shipped receipt reads from SPMOVSALARIOFUNC besides CODFUNCIONARIO and NOME (the
+// templates' README lists them for a suite database that brings its own procedure).
+const QStringList ColunasRecibo = {"CODFUNCIONARIO", "NOME", "CPF", "CTPS", "SERIECTPS", "DATAADMISSAO",
+                                   "CARGO", "REFERENCIA", "SALARIO", "TOTALACRESCIMO", "TOTALCOMISSAO",
+                                   "TOTALDESCONTO", "TOTALVENCIMENTOS", "TOTALSALARIO"};
+
+void Prepara(zdb::Query &Q, zrep::Pipeline &P, const QString &Nome, const QStringList &Sql, bool Datas)
+{
+  Q.Close();
+  Q.SetSQL(Sql);
+  if (Datas) {
+    Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(Inicio());
+    Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(Fim());
+  }
+  P.setUserName(Nome);
+  Q.Open();
+}
+
+} // namespace
+
+class TestReportTemplates : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void templatesNameOnlyPromisedColumns_data();
+  void templatesNameOnlyPromisedColumns();
+  void payroll();
+  void vouchers();
+  void paymentStatement();
+  void salaryReceipts();
+
+private:
+  QString Imprime(const QString &Modelo);
+  double Soma(const QString &Sql);
+  std::unique_ptr<ReportsFixture> F;
+  TFBuilder *B = nullptr;
+  QString Pasta;
+  QTemporaryDir Saida;
+};
+
+void TestReportTemplates::initTestCase()
+{
+  F = std::make_unique<ReportsFixture>();
+  Pasta = F->NovaPasta();
+  B = GaranteBuilder();
+  B->SetPastaRelatorios(Pasta);
+}
+
+void TestReportTemplates::cleanupTestCase() { F.reset(); }
+
+// Loads the template, prints it to a PDF and gives back the PDF's text.
+QString TestReportTemplates::Imprime(const QString &Modelo)
+{
+  B->CarregaModelo(B->ArquivoModelo(Modelo));
+  const QString Pdf = QDir(Saida.path()).filePath(Modelo + QStringLiteral(".pdf"));
+  B->Report.setDevice(zrep::Device::Pdf);
+  B->Report.setPdfFileName(Pdf);
+  B->Report.print();
+  const QString Guarda = qEnvironmentVariable("ZELVORA_TEMPLATE_PDFS");
+  if (!Guarda.isEmpty()) {
+    QDir().mkpath(Guarda);
+    QFile::remove(QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
+    QFile::copy(Pdf, QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
+  }
+  return PdfText(Pdf);
+}
+
+double TestReportTemplates::Soma(const QString &Sql)
+{
+  zdb::Query Q;
+  Q.SetDatabase(&Dm->Db);
+  Q.SetTransaction(&Dm->TsCadSimples);
+  Q.SetSQL({Sql});
+  for (const char *P : {"DATAI", "DATAF"})
+    if (Sql.contains(QLatin1String(":") + QLatin1String(P)))
+      Q.ParamByName(QLatin1String(P)).SetAsDate(QLatin1String(P) == QLatin1String("DATAI") ? Inicio() : Fim());
+  Q.Open();
+  const double V = Q.Fields().front()->Value().toDouble();
+  Q.Close();
+  return V;
+}
+
+void TestReportTemplates::templatesNameOnlyPromisedColumns_data()
+{
+  QTest::addColumn<QString>("modelo");
+  QTest::addColumn<Campos>("campos");
+  const Campos Comum = {{"Empresa", CamposEmpresa}};
+  Campos Folha = Comum;
+  Folha.insert({{"FUNCIONARIO", ColunasFuncionarios}, {"MOVIMENTACAO", ColunasAcresDesc}, {"COMISSAO", ColunasComissao},
+                {"TOTAL", ColunasTotal}, {"FILIAL", ColunasFiliais}, {"Periodo", CamposTexto}});
+  Campos Vales = Comum;
+  Vales.insert({"MOVIMENTACAO", ColunasMovFuncionario + QStringList{"NOME", "CODFILIAL", "TIPO_1"}});
+  Campos Pagamentos = Comum;
+  Pagamentos.insert({{"FUNCIONARIO", ColunasFuncionarios}, {"MOV", ColunasAcresDesc}, {"COMISSAO", ColunasComissao},
+                     {"TOTAL", ColunasTotal}});
+  Campos Recibo = Comum;
+  Recibo.insert({"Funcionarios", ColunasRecibo});
+  QTest::newRow("Folha Mensal") << "Folha Mensal" << Folha;
+  QTest::newRow("Vales") << "Vales" << Vales;
+  QTest::newRow("Pagamentos") << "Pagamentos" << Pagamentos;
+  QTest::newRow("Recibo Salarial") << "Recibo Salarial" << Recibo;
+}
+
+void TestReportTemplates::templatesNameOnlyPromisedColumns()
+{
+  QFETCH(QString, modelo);
+  QFETCH(Campos, campos);
+  zrep::Template T = zrep::loadTemplate(QDir(ShippedTemplates()).filePath(modelo + QStringLiteral(".rtm")));
+  for (const zrep::Band *Banda : T.allBands())
+    for (const zrep::Component &C : Banda->components) {
+      const QString Pipe = C.pipeline.isEmpty() ? T.mainPipeline : C.pipeline;
+      if (C.kind == zrep::ComponentKind::SubReport || (!C.pipeline.isEmpty() && C.field.isEmpty())) {
+        QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
+        continue;
+      }
+      if (C.field.isEmpty())
+        continue;
+      QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
+      QVERIFY2(campos.at(Pipe).contains(C.field), qPrintable(C.name + QStringLiteral(": ") + Pipe + u'.' + C.field));
+    }
+}
+
+void TestReportTemplates::payroll()
+{
+  // as the payroll report screen prepares the host
+  Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
+          {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE STATUS ='A'"), QStringLiteral("ORDER BY NOME")}, false);
+  Prepara(B->Q1, B->Pipe1, QStringLiteral("MOVIMENTACAO"),
+          {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
+           QStringLiteral("ORDER BY TIPO")}, true);
+  Prepara(B->Q2, B->Pipe2, QStringLiteral("COMISSAO"),
+          {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")}, true);
+  Prepara(B->Q3, B->Pipe3, QStringLiteral("TOTAL"), {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, true);
+  Prepara(B->Q4, B->Pipe4, QStringLiteral("FILIAL"), {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")}, false);
+  B->ExportaTexto(Periodo(), QStringLiteral("Periodo"));
+  const QString Texto = Imprime(QStringLiteral("Folha Mensal"));
+
+  QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")), qPrintable(Texto.left(400)));
+  QVERIFY(Texto.contains(Periodo()));
+  QVERIFY(Texto.contains(QStringLiteral("Página 1 de ")));
+  // Carlos (code 2): his addition before his discounts, dates and amounts in Brazilian form
+  const int Rosa = Texto.indexOf(QStringLiteral("Horas extras do inventário"));
+  QVERIFY(Rosa > 0);
+  QVERIFY(Texto.indexOf(QStringLiteral("Vale quinzenal"), Rosa) > Rosa);
+  QVERIFY(Texto.lastIndexOf(QStringLiteral("Vale quinzenal"), Rosa) < 0);
+  QVERIFY(Texto.contains(QDate(Inicio().year(), Inicio().month(), 10).toString(QStringLiteral("dd/MM/yyyy"))));
+  QVERIFY(Texto.contains(QStringLiteral("180,00")));
+  // his commissions: 3 sales not cancelled
+  QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT SUM(VALORCOMISSAO) FROM SPCOMISSAOMOV(:DATAI, :DATAF) WHERE CODFUNCIONARIO=2")))));
+  // the report's totals over the active employees
+  const QString Ativos = QStringLiteral(" FROM FUNCIONARIOS F, SPTOTALMOVFUNC(:DATAI, :DATAF, F.CODFUNCIONARIO) T WHERE F.STATUS='A'");
+  for (const char *Coluna : {"TOTALACRESCIMO", "TOTALDESCONTO", "TOTALSALARIO"}) {
+    const QString Total = Dinheiro(Soma(QStringLiteral("SELECT SUM(T.%1)").arg(QLatin1String(Coluna)) + Ativos));
+    QVERIFY2(Texto.contains(Total), qPrintable(QLatin1String(Coluna) + QStringLiteral(" ") + Total));
+  }
+  QVERIFY(!Texto.contains(QStringLiteral("PATRÍCIA NOGUEIRA")));   // inactive
+}
+
+void TestReportTemplates::vouchers()
+{
+  Prepara(B->QMaster, B->PipeMaster, QStringLiteral("MOVIMENTACAO"),
+          {QStringLiteral("select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from movfuncionario mf"),
+           QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
+           QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
+           QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF"), QStringLiteral("ORDER BY F.NOME")}, true);
+  QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
+  const QString Texto = Imprime(QStringLiteral("Vales"));
+  QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")), qPrintable(Texto.left(400)));
+  QVERIFY(Texto.contains(QStringLiteral("Página 1 de 1")));
+  // the type's description (TIPO_1) and the movement's kind (TIPO), told apart
+  const QString Dia15 = QDate(Inicio().year(), Inicio().month(), 15).toString(QStringLiteral("dd/MM/yyyy"));
+  QVERIFY2(Texto.contains(QRegularExpression(Dia15 + QStringLiteral(R"(\s+Vale quinzenal\s+Vale\s+D\s+300,00\s+\$)"))),
+           qPrintable(Texto));
+  QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(Horas extras do inventário\s+Horas Extras\s+A\s+180,00)"))));
+  // a movement without type is not listed
+  QVERIFY(!Texto.contains(QStringLiteral("Vale (copiado do mês anterior)")));
+}
+
+void TestReportTemplates::paymentStatement()
+{
+  const QString Codigo = QStringLiteral("2");
+  Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
+          {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo}, false);
+  Prepara(B->Q1, B->Pipe1, QStringLiteral("MOV"),
+          {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo,
+           QStringLiteral("ORDER BY FOLHA DESC")}, true);
+  B->Q2.Close();
+  B->Q2.SetSQL({QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")});
+  B->Q2.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(Codigo.toInt());
+  Prepara(B->Q2, B->Pipe2, QStringLiteral("TOTAL"), B->Q2.SQL(), true);
+  Prepara(B->Q3, B->Pipe3, QStringLiteral("COMISSAO"),
+          {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo}, true);
+  const QString Texto = Imprime(QStringLiteral("Pagamentos"));
+  QVERIFY2(Texto.contains(QStringLiteral("DEMONSTRATIVO DE PAGAMENTO")), qPrintable(Texto.left(400)));
+  QVERIFY(Texto.contains(QStringLiteral("CARLOS EDUARDO SOUZA")));
+  QVERIFY(Texto.contains(QStringLiteral("06/08/2018")));   // admission
+  QVERIFY(Texto.contains(QStringLiteral("Horas extras do inventário")));
+  QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
+  QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
+}
+
+void TestReportTemplates::salaryReceipts()
+{
+  B->QMaster.Close();
+  B->QMaster.SetSQL({QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)"), QStringLiteral("ORDER BY NOME")});
+  B->QMaster.ParamByName(QStringLiteral("MES")).SetAsString(Inicio().toString(QStringLiteral("MM")));
+  B->QMaster.ParamByName(QStringLiteral("ANO")).SetAsString(QString::number(Inicio().year()));
+  B->PipeMaster.setUserName(QStringLiteral("Funcionarios"));
+  B->QMaster.Open();
+  int Funcionarios = 0;
+  for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next())
+    ++Funcionarios;
+  const QString Texto = Imprime(QStringLiteral("Recibo Salarial"));
+  // one page per employee, each with two copies
+  QCOMPARE(Texto.count(QStringLiteral("RECIBO DE PAGAMENTO DE SALÁRIO")), 2 * Funcionarios);
+  QCOMPARE(Texto.count(u'\f'), Funcionarios);
+  QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
+  QVERIFY(Texto.contains(Inicio().toString(QStringLiteral("MM/yyyy"))));
+  QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
+}
+
+QTEST_MAIN(TestReportTemplates)
+#include "tst_report_templates.moc"
