@@ -4,7 +4,6 @@
 #include "creditquery/UVarSis.h"
 #include "platform/db/Query.h"
 
-#include <QLocale>
 
 void LocalizaClienteEstacao(TDm &dm, const QString &enderecoMac, ClienteEstacao &cliente) {
   cliente.CodEmpresa =
@@ -37,7 +36,8 @@ void LocalizaClienteEstacao(TDm &dm, const QString &enderecoMac, ClienteEstacao 
   cliente.Nascimento =
       dm.CdsClifisico->IsEmpty()
           ? QString()
-          : QLocale::system().toString(
-                dm.CdsClifisico->FieldByName(QStringLiteral("DATANASC"))->AsDate(),
-                QLocale::ShortFormat);
+          // The Brazilian short date, whatever the process locale: the bureau reads it so.
+          : dm.CdsClifisico->FieldByName(QStringLiteral("DATANASC"))
+                ->AsDate()
+                .toString(QStringLiteral("dd/MM/yyyy"));
 }

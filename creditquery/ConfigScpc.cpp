@@ -14,8 +14,10 @@ CredenciaisScpc LeCredenciaisScpc() {
 }
 
 void GravaCredenciaisScpc(const CredenciaisScpc &credenciais) {
-  GravaIni(Secao, QStringLiteral("CO"), credenciais.Codigo);
-  GravaIni(Secao, QStringLiteral("KEY"), CodificaTexto(credenciais.Senha, DeslocamentoCredencial));
+  // Both keys in one change of the file, or neither.
+  GravaIni(Secao, TChavesIni{{QStringLiteral("CO"), credenciais.Codigo},
+                             {QStringLiteral("KEY"),
+                              CodificaTexto(credenciais.Senha, DeslocamentoCredencial)}});
 }
 
 QString LeEnderecoBaseScpc() {

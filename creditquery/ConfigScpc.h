@@ -20,7 +20,7 @@ struct CredenciaisScpc {
 
 // Missing file or keys read as empty texts.
 CredenciaisScpc LeCredenciaisScpc();
-// Writes the code first, then the scrambled password.
+// Writes the code and the scrambled password in one change of the file: both or neither.
 void GravaCredenciaisScpc(const CredenciaisScpc &credenciais);
 
 // Base address (scheme and host) of the bureau's web service: key "URL", or

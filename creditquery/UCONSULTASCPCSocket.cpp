@@ -410,6 +410,21 @@ void TFCONSULTASCPCSocket::SairClick() {
   Close();
 }
 
+// Esc is "Sair".
+void TFCONSULTASCPCSocket::FormKeyDown(int &key, Qt::KeyboardModifiers) {
+  if (key == Qt::Key_Escape) {
+    key = 0;
+    SairClick();
+  }
+}
+
+// Closing the window ("Sair", Esc, the window's close button) ends the program, and with it
+// the browser's processes.
+void TFCONSULTASCPCSocket::FormClose(zforms::CloseAction &) {
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
+
 void TFCONSULTASCPCSocket::SpeedButton1Click() {
   conf_->ShowModal();
   CarregaCredenciais();

@@ -56,6 +56,8 @@ signals:
 
 protected:
   void FormShow() override;
+  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+  void FormClose(zforms::CloseAction &action) override;
 
 private:
   void CriaCabecalho(QVBoxLayout *layout);

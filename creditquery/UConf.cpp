@@ -45,9 +45,9 @@ TFConf::TFConf(QWidget *parent) : zforms::Form(parent) {
   connect(BitBtn1, &QPushButton::clicked, this, &TFConf::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFConf::BitBtn2Click);
 
-  // The password comes first: it has the focus when the dialog opens.
-  setTabOrder(Senha, Codigo);
-  setTabOrder(Codigo, BitBtn1);
+  // The fields in the order they are seen: the code has the focus when the dialog opens.
+  setTabOrder(Codigo, Senha);
+  setTabOrder(Senha, BitBtn1);
   setTabOrder(BitBtn1, BitBtn2);
 }
 
@@ -60,13 +60,21 @@ void TFConf::FormShow() {
   const CredenciaisScpc credenciais = LeCredenciaisScpc();
   Codigo->setText(credenciais.Codigo);
   Senha->setText(credenciais.Senha);
-  Senha->setFocus();
+  Codigo->setFocus();
+  Codigo->selectAll();
 }
 
 void TFConf::FormKeyDown(int &key, Qt::KeyboardModifiers) {
   if (key == Qt::Key_Escape) {
     key = 0;
     BitBtn2Click();
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter saves, as "Salvar" does; on the "Cancelar" button it cancels.
+    key = 0;
+    if (focusWidget() == BitBtn2)
+      BitBtn2Click();
+    else
+      BitBtn1Click();
   }
 }
 

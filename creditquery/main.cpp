@@ -4,6 +4,10 @@
 #include "creditquery/TokenLancamento.h"
 #include "creditquery/UCONSULTASCPCSocket.h"
 #include "creditquery/UDm.h"
+#include "platform/db/Database.h"
+#include "platform/db/ProgramEnd.h"
+#include "platform/desktop/EndSignals.h"
+#include "platform/desktop/RuntimeFolder.h"
 #include "platform/forms/Application.h"
 
 #include "shared/UMensagem.h"
@@ -33,10 +37,17 @@ int main(int argc, char **argv) {
   // Argument 1 is checked as the system passed it, before Qt takes out its own options.
   const QStringList argumentos = ArgumentosLinhaComando(argc, argv);
   PreparaNavegador();
+  zdesktop::BlockEndSignals();
+  zdesktop::EnsureRuntimeFolder();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   zforms::Application app(argc, argv);
   zforms::LoadPortugueseTranslations();
   DefineSistema(TSistema::Crivex);
+  zdb::LeaveEndSignalsToProgram();
+  zdesktop::HandleEndSignals([](int) {
+    if (Dm)
+      zdb::RollBackAndClose(*Dm->Db);
+  });
 
   TDm dm;
   Dm = &dm;

@@ -4,11 +4,17 @@
 // ZELVORA_QUIT_WHEN_SHOWN=1 ends the program once the main window has been painted
 // (start-up timing).
 
+#include "payroll/data/UDm.h"
 #include "payroll/shell/UInicio.h"
+#include "platform/db/ProgramEnd.h"
+#include "platform/desktop/EndSignals.h"
+#include "platform/desktop/RuntimeFolder.h"
 #include "platform/desktop/TopLevelWindow.h"
 #include "platform/forms/Application.h"
 
 int main(int argc, char **argv) {
+  zdesktop::BlockEndSignals();
+  zdesktop::EnsureRuntimeFolder();
   // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
   if (const zdesktop::WindowId aberta =
           zdesktop::FindTopLevelWindow(QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH"))) {
@@ -19,6 +25,12 @@ int main(int argc, char **argv) {
   zforms::Application app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("remivo"));
   zforms::LoadPortugueseTranslations();
+  // SIGTERM, SIGINT, SIGHUP: what was not saved is rolled back, the database detached.
+  zdb::LeaveEndSignalsToProgram();
+  zdesktop::HandleEndSignals([](int) {
+    if (Dm)
+      zdb::RollBackAndClose(Dm->Db);
+  });
 
   int resultado = 0;
   switch (IniciaPrograma()) {

@@ -1,16 +1,22 @@
 #include "platform/desktop/Desktop.h"
 
 #include <QApplication>
-#include <QProcess>
+#include <QFile>
+#include <QList>
 
 #include <uuid/uuid.h>
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
+#include <vector>
 
 namespace zdesktop {
 
@@ -69,7 +75,45 @@ QString AdapterAddress() {
 }
 
 bool StartDetached(const QString &program, const QStringList &arguments) {
-  return QProcess::startDetached(program, arguments);
+  // Forked by hand so that the program starts without the signals this one blocks
+  // (EndSignals.h): the intermediate child ends at once, the program is nobody's child.
+  QList<QByteArray> texts{QFile::encodeName(program)};
+  for (const QString &argument : arguments)
+    texts.append(argument.toLocal8Bit());
+  std::vector<char *> argv;
+  for (QByteArray &text : texts)
+    argv.push_back(text.data());
+  argv.push_back(nullptr);
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0)
+    return false;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    return false;
+  }
+  if (child == 0) {
+    // Only async-signal-safe calls from here on.
+    close(pipeFds[0]);
+    if (fork() == 0) {
+      sigset_t none;
+      sigemptyset(&none);
+      pthread_sigmask(SIG_SETMASK, &none, nullptr);
+      execv(argv[0], argv.data());
+      const char failed = 1;
+      [[maybe_unused]] const ssize_t n = write(pipeFds[1], &failed, 1);
+      _exit(127);
+    }
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  waitpid(child, nullptr, 0);
+  // The pipe closes on exec: nothing to read means the program started.
+  char failed = 0;
+  const ssize_t n = read(pipeFds[0], &failed, 1);
+  close(pipeFds[0]);
+  return n <= 0;
 }
 
 void Beep() { QApplication::beep(); }

@@ -87,3 +87,8 @@ QImage Xvfb::Captura(const QString &titulo, const QString &arquivo) const {
   Executa(QStringLiteral("import"), {QStringLiteral("-window"), janela, arquivo});
   return QImage(arquivo);
 }
+
+void Xvfb::Tecla(const QString &janela, const QString &tecla) const {
+  Executa(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), janela});
+  Executa(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"), janela, tecla});
+}

@@ -21,6 +21,8 @@ public:
   QString EsperaJanela(const QString &titulo, int milissegundos) const;
   // Clicks the left button at a point of the window.
   void Clica(const QString &janela, int x, int y) const;
+  // Gives the window the keyboard focus and presses a key (an X key name: "Escape").
+  void Tecla(const QString &janela, const QString &tecla) const;
   // Saves a screenshot of the window with this title as PNG and returns it (null image
   // when it failed).
   QImage Captura(const QString &titulo, const QString &arquivo) const;

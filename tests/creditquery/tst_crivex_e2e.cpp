@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 // A page of one strong colour, so that a screenshot shows whether it arrived.
@@ -63,6 +65,22 @@ int ContaVerde(const QImage &imagem) {
   return n;
 }
 
+// Processes (crivex and its browser processes) started for this workstation folder.
+QList<int> ProcessosDaEstacao(const QString &home) {
+  QList<int> pids;
+  const QByteArray marca = "ZELVORA_HOME=" + QFile::encodeName(home);
+  for (const QString &nome : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool numero = false;
+    const int pid = nome.toInt(&numero);
+    if (!numero)
+      continue;
+    QFile ambiente(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (ambiente.open(QIODevice::ReadOnly) && ambiente.readAll().split('\0').contains(marca))
+      pids << pid;
+  }
+  return pids;
+}
+
 } // namespace
 
 class TstCrivexE2e : public QObject {
@@ -87,7 +105,7 @@ private slots:
 
     QProcess crivex;
     QProcessEnvironment ambiente = xvfb.Ambiente(fixture.Home());
-    ambiente.insert("LC_ALL", "pt_BR.UTF-8"); // dates as a Brazilian workstation shows them
+    ambiente.insert("LC_ALL", "en_US.UTF-8"); // the date is Brazilian whatever the locale
     crivex.setProcessEnvironment(ambiente);
     crivex.setProcessChannelMode(QProcess::ForwardedChannels);
     crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
@@ -115,8 +133,7 @@ private slots:
         "GET /cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
         "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON&HTML_CODIGO=7766&HTML_SENHA=x%26y%3D1"
         "&HTML_CONVERSA=851-SCPC&HTML_NOME=" +
-        fixture.NomeCodificado() + "&HTML_NASC=" + CodificaValorUrl(QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                              .toString(QDate(1978, 4, 12), QLocale::ShortFormat)) +
+        fixture.NomeCodificado() + "&HTML_NASC=12%2F04%2F1978" +
         "&HTML_CPF=" + fixture.CpfDoCliente() +
         "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
         " HTTP/1.1";
@@ -143,6 +160,55 @@ private slots:
     QCOMPARE(scpc.pedidos.last(), esperado);
     QCOMPARE(xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta-2.png").size(),
              resposta.size());
+  }
+
+  // After a query (the browser processes run), "Sair" or Esc ends the program and every
+  // process it started.
+  void sairEncerraOProcesso_data() {
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Sair") << "Sair";
+    QTest::newRow("Esc") << "Esc";
+  }
+  void sairEncerraOProcesso() {
+    QFETCH(QString, como);
+    ServidorScpc scpc;
+    QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
+    CrivexFixture fixture;
+    QVERIFY(fixture.Prepara());
+    fixture.GravaCredenciais("7766", "segredo");
+    fixture.GravaEnderecoScpc(QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
+    fixture.Entrega(fixture.ClienteComPessoa());
+
+    QProcess crivex;
+    crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
+    crivex.setProcessChannelMode(QProcess::ForwardedChannels);
+    crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+    QVERIFY(crivex.waitForStarted());
+    auto encerra = qScopeGuard([&] {
+      crivex.kill();
+      crivex.waitForFinished();
+      for (const int pid : ProcessosDaEstacao(fixture.Home()))
+        ::kill(pid, SIGKILL);
+    });
+    const QString titulo = QStringLiteral("CONSULTA SCPC");
+    QString janela = xvfb.EsperaJanela(titulo, 30000);
+    QVERIFY(!janela.isEmpty());
+    QTest::qWait(1000);
+    xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!scpc.pedidos.isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()).size() > 1, 30000);
+    QTest::qWait(1000);
+
+    janela = xvfb.EsperaJanela(titulo, 5000);
+    const QImage tela = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-sair.png");
+    if (como == QLatin1String("Sair"))
+      xvfb.Clica(janela, 960 - 82 + 37, tela.height() - 32 + 12);
+    else
+      xvfb.Tecla(janela, QStringLiteral("Escape"));
+    QVERIFY2(crivex.waitForFinished(15000), "crivex não terminou");
+    QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(crivex.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()), QList<int>(), 15000);
   }
 
 private:

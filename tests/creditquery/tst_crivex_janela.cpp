@@ -86,7 +86,7 @@ private slots:
     QTest::addColumn<QString>("nascimento");
     QTest::newRow("com pessoa física")
         << 1 << "ROBERTO CARLOS DA SILVA" << "52998224725" << "123456789"
-        << QLocale::system().toString(QDate(1978, 4, 12), QLocale::ShortFormat);
+        << "12/04/1978"; // dd/mm/aaaa whatever the process locale (the test runs under C.UTF-8)
     QTest::newRow("sem pessoa física") << 3 << "CONSTRUTORA BOA OBRA LTDA" << "" << "" << "";
   }
   void clienteNaJanela() {
@@ -334,11 +334,62 @@ private slots:
     QCOMPARE(conf.ShowModal(), int(zforms::mrOk));
     QCOMPARE(codigoMostrado, QString("OLD"));
     QCOMPARE(senhaMostrada, QString("velha"));
-    QCOMPARE(foco, conf.Senha);
+    QCOMPARE(foco, conf.Codigo); // the first field
     QCOMPARE(conf.Senha->echoMode(), QLineEdit::Password);
     QCOMPARE(LeCredenciaisScpc().Codigo, QString("12345678"));
     QCOMPARE(LeCredenciaisScpc().Senha, QString("Nova9zzz"));
     QCOMPARE(LeIni("SCPC", "KEY"), CodificaTexto("Nova9zzz", DeslocamentoCredencial));
+  }
+
+  // Enter in either field saves, as "Salvar" does.
+  void dialogoEnterSalva_data() {
+    QTest::addColumn<bool>("naSenha");
+    QTest::newRow("Enter em Código") << false;
+    QTest::newRow("Enter em Senha") << true;
+  }
+  void dialogoEnterSalva() {
+    QFETCH(bool, naSenha);
+    CrivexFixture fixture;
+    TFConf conf;
+    QTimer::singleShot(0, &conf, [&] {
+      QTest::qWaitForWindowActive(&conf);
+      QTest::keyClicks(QApplication::focusWidget(), "C9");
+      conf.Senha->setFocus();
+      QTest::keyClicks(conf.Senha, "s9");
+      QLineEdit *campo = naSenha ? conf.Senha : conf.Codigo;
+      campo->setFocus();
+      QTest::keyClick(campo, Qt::Key_Return);
+      if (conf.isVisible())
+        QTest::mouseClick(conf.BitBtn2, Qt::LeftButton);
+    });
+    QCOMPARE(conf.ShowModal(), int(zforms::mrOk));
+    QCOMPARE(LeCredenciaisScpc().Codigo, QString("C9"));
+    QCOMPARE(LeCredenciaisScpc().Senha, QString("s9"));
+  }
+
+  // A password the file cannot hold is refused, and the code is not written either.
+  void credenciaisNumaSoEscrita() {
+    CrivexFixture fixture;
+    GravaCredenciaisScpc({"ANTIGO", "velha"});
+    const QByteArray antes = ConteudoIni();
+    QVERIFY_THROWS_EXCEPTION(EErroConfiguracao, GravaCredenciaisScpc({"NOVO", "日本"}));
+    QCOMPARE(ConteudoIni(), antes);
+    QCOMPARE(LeCredenciaisScpc().Codigo, QString("ANTIGO"));
+  }
+
+  // The window's close button (a close event) ends the program's event loop.
+  void fecharEncerraOPrograma() {
+    CrivexFixture fixture;
+    fixture.GravaCredenciais("1", "");
+    zforms::ScriptedPrompts caixas;
+    TDm dm;
+    TFCONSULTASCPCSocket janela(dm, {"crivex", CrivexFixture::Token()});
+    janela.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QTimer::singleShot(0, &janela, [&] { janela.close(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!janela.isVisible());
   }
 
   void dialogoCancelado_data() {
