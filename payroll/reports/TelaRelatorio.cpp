@@ -1,6 +1,7 @@
 #include "payroll/reports/TelaRelatorio.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/reports/FigurasSaida.h"
 #include "payroll/reports/MenuModelos.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/ElementosTela.h"
@@ -30,9 +31,9 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
   DBGrid1 = CriaGradeModelos(this);
 
   const auto Saida = [this](const char *NomeImagem, const QString &Legenda, const QString &Dica,
-                            QStyle::StandardPixmap Figura, const char *NomeBotao, const QString &Tecla,
+                            const QPixmap &Figura, const char *NomeBotao, const QString &Tecla,
                             TImagemBotao *&Imagem, TBtnMetal *&Botao) {
-    Imagem = new TImagemBotao(Legenda, QString(), Figura, 40, this);
+    Imagem = new TImagemBotao(Legenda, QString(), Figura, this);
     Imagem->setObjectName(QString::fromLatin1(NomeImagem));
     Imagem->setToolTip(Dica);
     Botao = new TBtnMetal(this);
@@ -41,7 +42,7 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     Botao->setToolTip(Dica);
     Botao->setFixedSize(64, 24);
     auto *Coluna = new QVBoxLayout;
-    Coluna->setSpacing(2);
+    Coluna->setSpacing(4);
     Coluna->addWidget(Imagem, 0, Qt::AlignHCenter);
     Coluna->addWidget(Botao, 0, Qt::AlignHCenter);
     return Coluna;
@@ -49,12 +50,12 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
   auto *Saidas = new QHBoxLayout;
   Saidas->setSpacing(18);
   Saidas->addLayout(Saida("ImVideo", QStringLiteral("Visualizar"), QStringLiteral("Gerar Relatório em Vídeo"),
-                          QStyle::SP_ComputerIcon, "BtnVideo", QStringLiteral("F6"), ImVideo, BtnVideo));
+                          FiguraVideo(40), "BtnVideo", QStringLiteral("F6"), ImVideo, BtnVideo));
   Saidas->addLayout(Saida("ImImpressora", QStringLiteral("Imprimir"),
-                          QStringLiteral("Gerar Relatório direto para impressora"), QStyle::SP_FileIcon,
+                          QStringLiteral("Gerar Relatório direto para impressora"), FiguraImpressora(40),
                           "BtnImpressora", QStringLiteral("F7"), ImImpressora, BtnImpressora));
   Saidas->addLayout(Saida("ImConfig", QStringLiteral("Configurar"), QStringLiteral("Configurar Relatório"),
-                          QStyle::SP_FileDialogDetailedView, "BtnConfigurar", QStringLiteral("F8"), ImConfig,
+                          FiguraConfigurar(40), "BtnConfigurar", QStringLiteral("F8"), ImConfig,
                           BtnConfigurar));
   Saidas->addStretch(1);
   SpeedButton3 = new TBtnMetal(this);
@@ -67,7 +68,6 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
   Corpo->setContentsMargins(12, 10, 12, 12);
   Corpo->setSpacing(8);
   Corpo->addLayout(Campos);
-  Corpo->addWidget(new QLabel(QStringLiteral("Modelos de Relatório"), this));
   Corpo->addWidget(DBGrid1, 1);
   Corpo->addLayout(Saidas);
   auto *Tudo = new QVBoxLayout(this);

@@ -54,6 +54,11 @@ TEtiqueta::TEtiqueta(const QString &texto, const QColor &cor, QWidget *parent)
 TImagemBotao::TImagemBotao(const QString &legenda, const QString &tecla,
                            QStyle::StandardPixmap figura, int lado, QWidget *parent,
                            Disposicao disposicao)
+    : TImagemBotao(legenda, tecla, QApplication::style()->standardIcon(figura).pixmap(lado, lado), parent,
+                   disposicao) {}
+
+TImagemBotao::TImagemBotao(const QString &legenda, const QString &tecla, const QPixmap &figura,
+                           QWidget *parent, Disposicao disposicao)
     : QWidget(parent), legenda_(legenda) {
   setCursor(Qt::PointingHandCursor);
   auto *coluna = new QVBoxLayout;
@@ -64,9 +69,11 @@ TImagemBotao::TImagemBotao(const QString &legenda, const QString &tecla,
   negrito.setBold(true);
   rotulo->setFont(negrito);
   auto *imagem = new QLabel(this);
-  imagem->setPixmap(style()->standardIcon(figura).pixmap(lado, lado));
-  imagem->setFixedSize(lado, lado);
+  imagem->setPixmap(figura);
+  imagem->setFixedSize(figura.deviceIndependentSize().toSize());
   auto *chave = new QLabel(tecla, this);
+  if (tecla.isEmpty())
+    chave->hide();
   if (disposicao == Lateral) {
     auto *linha = new QHBoxLayout(this);
     linha->setContentsMargins(0, 0, 0, 0);

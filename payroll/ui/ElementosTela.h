@@ -43,13 +43,15 @@ public:
 };
 
 // A clickable picture with a hand cursor, its bold caption above and its key below
-// (Lateral: caption and key stacked at the picture's right).
+// (Lateral: caption and key stacked at the picture's right); an empty key shows no key line.
 class TImagemBotao : public QWidget {
   Q_OBJECT
 public:
   enum Disposicao { Empilhada, Lateral };
   TImagemBotao(const QString &legenda, const QString &tecla, QStyle::StandardPixmap figura,
                int lado, QWidget *parent, Disposicao disposicao = Empilhada);
+  TImagemBotao(const QString &legenda, const QString &tecla, const QPixmap &figura, QWidget *parent,
+               Disposicao disposicao = Empilhada);
   QString Legenda() const { return legenda_; }
 
 signals:

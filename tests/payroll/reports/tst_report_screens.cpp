@@ -417,6 +417,7 @@ void TstTelasRelatorio::foco_data() {
   QTest::addColumn<QString>("focado");   // at the next opening
   QTest::newRow("F7 leva a F7") << "Folha" << "" << int(Qt::Key_F7) << "I" << "BtnImpressora";
   QTest::newRow("F6 leva a F6") << "Folha" << "I" << int(Qt::Key_F6) << "V" << "BtnVideo";
+  QTest::newRow("F3 e Enter na lista") << "Vales" << "I" << int(Qt::Key_Return) << "V" << "BtnVideo";
   QTest::newRow("outro valor: o mês") << "Folha" << "X" << 0 << "X" << "CbMes";
   QTest::newRow("vales: F7") << "Vales" << "V" << int(Qt::Key_F7) << "I" << "BtnImpressora";
   QTest::newRow("pagamentos: F7") << "Pagamentos" << "" << int(Qt::Key_F7) << "I" << "BtnImpressora";
@@ -439,6 +440,12 @@ void TstTelasRelatorio::foco() {
   } else if (tecla == Qt::Key_F6) {
     FechaDialogo Previa;
     QTest::keyClick(Tela, Qt::Key_F6);
+    QCOMPARE(Previa.Abertos, QStringList{QStringLiteral("zrep::PreviewWindow")});
+  } else if (tecla == Qt::Key_Return) {
+    QTest::keyClick(Tela->focusWidget(), Qt::Key_F3);
+    QCOMPARE(Tela->focusWidget()->objectName(), QStringLiteral("DBGrid1"));
+    FechaDialogo Previa;
+    QTest::keyClick(Tela->focusWidget(), Qt::Key_Return);
     QCOMPARE(Previa.Abertos, QStringList{QStringLiteral("zrep::PreviewWindow")});
   }
   QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
