@@ -109,12 +109,19 @@ void TFRelFolha::PreparaDados() {
     Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
     Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
   };
+  // Where the procedure also takes the employee (CODFUNC), it reads only the master row's
+  // employee's movements instead of the whole period's once per employee of the report.
+  const auto Procedimento = [](const QString &Nome) {
+    return Dm->ProcedimentoTemEntrada(Nome, QStringLiteral("CODFUNC"))
+               ? QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :CODFUNCIONARIO)").arg(Nome)
+               : QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Nome);
+  };
   PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
-                  {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
+                  {Procedimento(QStringLiteral("SPACRESDESCFUNC")), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
                    QStringLiteral("ORDER BY TIPO")},
                   Periodo);
   PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"),
-                  {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
+                  {Procedimento(QStringLiteral("SPCOMISSAOMOV")), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
                   Periodo);
   PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
                   {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, Periodo);

@@ -25,12 +25,12 @@ QString ConteudoDe(const QString &Arquivo)
   return QString::fromUtf8(F.readAll());
 }
 
-ReportsFixture::ReportsFixture()
+ReportsFixture::ReportsFixture(zdatabase::Procedures Procedimentos)
 {
   const QString Home = qEnvironmentVariable("ZELVORA_HOME");
   if (Home.isEmpty())
     throw std::runtime_error("ZELVORA_HOME is not set");
-  FBanco = std::make_unique<ztest::TempDatabase>(ztest::Content::Demo);
+  FBanco = std::make_unique<ztest::TempDatabase>(ztest::Content::Demo, Procedimentos);
   // a single-workstation installation: settings naming a local database in the home folder
   const QString Alvo =
       GravaInstalacaoLinux(Home, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));

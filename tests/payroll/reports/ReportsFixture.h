@@ -2,6 +2,8 @@
 // A data module on a throwaway demo database, and a templates folder holding the base
 // templates, for the tests of the report host and its template library.
 
+#include "database/ZelvoraDatabase.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,7 +15,8 @@ class TempDatabase;
 
 class ReportsFixture {
 public:
-  ReportsFixture();   // creates Dm
+  // Creates Dm; ContractOnly: the movement procedures as the suite's own database has them.
+  explicit ReportsFixture(zdatabase::Procedures Procedimentos = zdatabase::Procedures::Ours);
   ~ReportsFixture();  // destroys the host and Dm
 
   // A fresh templates folder with the shipped templates; returns its path.

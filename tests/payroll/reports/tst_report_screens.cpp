@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -175,6 +176,40 @@ class TstTelasRelatorio : public QObject {
     QVERIFY2(L->currentText().startsWith(Inicio), qPrintable(L->currentText()));
   }
 
+  // April 2005 of employee 9 (branch 2): a movement on each side of each end of the month.
+  void InsereLimites() {
+    const std::pair<const char *, const char *> Limites[] = {{"LIMITE ANTES", "2005-03-31"},
+                                                             {"LIMITE INICIO", "2005-04-01"},
+                                                             {"LIMITE FIM", "2005-04-30"},
+                                                             {"LIMITE DEPOIS", "2005-05-01"}};
+    int Codigo = 9001;
+    for (const auto &[Descricao, Data] : Limites)
+      Executa(QStringLiteral("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR,"
+                             " TIPO, DATA, CODTIPOMOVFUNC, TIPOMOV, PAGO) VALUES (?, 9, ?, 10, 'D', ?, 1, '$', 'N')"),
+              {Codigo++, QString::fromLatin1(Descricao), QDate::fromString(QString::fromLatin1(Data), Qt::ISODate)});
+  }
+
+  // A fresh demo database (and templates folder) in place of the test's.
+  void NovoBanco(zdatabase::Procedures Procedimentos) {
+    Fecha();
+    delete FLocFunc;
+    FLocFunc = nullptr;
+    F.reset();
+    F = std::make_unique<ReportsFixture>(Procedimentos);
+    Pasta = F->NovaPasta();
+    FLocFunc = new TFLocFunc;
+    InsereLimites();
+  }
+
+  // The payroll of April 2005 printed, without the line of the printing time.
+  QString FolhaDeAbril() {
+    Abre(QStringLiteral("Folha"));
+    Periodo(QStringLiteral("01/04/05"), QStringLiteral("30/04/05"));
+    QString Texto = Imprime();
+    Texto.remove(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d")));
+    return Texto;
+  }
+
 private slots:
   void initTestCase();
   void cleanup() { Fecha(); }
@@ -195,6 +230,7 @@ private slots:
   void periodoPeloMes();
   void menuModelos_data();
   void menuModelos();
+  void folhaNoBancoDaSuite();
 };
 
 void TstTelasRelatorio::initTestCase() {
@@ -205,16 +241,7 @@ void TstTelasRelatorio::initTestCase() {
   DataF = std::make_unique<zdbctl::MaskEdit>();
   for (zdbctl::MaskEdit *E : {DataI.get(), DataF.get()})
     E->setEditMask(QStringLiteral("!99/99/00;1;_"));
-  // April 2005 of employee 9 (branch 2): a movement on each side of each end of the month.
-  const std::pair<const char *, const char *> Limites[] = {{"LIMITE ANTES", "2005-03-31"},
-                                                           {"LIMITE INICIO", "2005-04-01"},
-                                                           {"LIMITE FIM", "2005-04-30"},
-                                                           {"LIMITE DEPOIS", "2005-05-01"}};
-  int Codigo = 9001;
-  for (const auto &[Descricao, Data] : Limites)
-    Executa(QStringLiteral("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR,"
-                           " TIPO, DATA, CODTIPOMOVFUNC, TIPOMOV, PAGO) VALUES (?, 9, ?, 10, 'D', ?, 1, '$', 'N')"),
-            {Codigo++, QString::fromLatin1(Descricao), QDate::fromString(QString::fromLatin1(Data), Qt::ISODate)});
+  InsereLimites();
 }
 
 void TstTelasRelatorio::cleanupTestCase() {
@@ -234,9 +261,9 @@ void TstTelasRelatorio::preparacao_data() {
   QTest::addColumn<QStringList>("pipes"); // name and statement of PipeMaster, Pipe1, ... ("" not used)
   const QString Mestre = QStringLiteral("SELECT * FROM FUNCIONARIOS\nWHERE STATUS ='A'\n");
   const QStringList FolhaPipes = {
-      QStringLiteral("MOVIMENTACAO|SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)\n"
+      QStringLiteral("MOVIMENTACAO|SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)\n"
                      "WHERE CODFUNCIONARIO=:CODFUNCIONARIO\nORDER BY TIPO"),
-      QStringLiteral("COMISSAO|SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)\n"
+      QStringLiteral("COMISSAO|SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF, :CODFUNCIONARIO)\n"
                      "WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
       QStringLiteral("TOTAL|SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)"),
       QStringLiteral("FILIAL|SELECT * FROM FILIAIS\nWHERE CODFILIAL=:CODFILIAL")};
@@ -620,6 +647,26 @@ void TstTelasRelatorio::menuModelos() {
   QCOMPARE(Menu->Novo1->text(), QStringLiteral("Novo\tF2"));
   QCOMPARE(Menu->Excluir1->text(), QStringLiteral("Excluir\tCtrl+Del"));
   QCOMPARE(Menu->Favoritos1->text(), QStringLiteral("Adicionar a Relatórois Favoritos"));
+}
+
+
+// On the suite's own database, whose movement procedures take only the period, the payroll
+// sends the two-input statements and prints the same report as on ours.
+void TstTelasRelatorio::folhaNoBancoDaSuite() {
+  ScriptedPrompts Caixas;
+  QStringList Textos;
+  for (zdatabase::Procedures P : {zdatabase::Procedures::Ours, zdatabase::Procedures::ContractOnly}) {
+    NovoBanco(P);
+    Textos << FolhaDeAbril();
+    const QString Entradas = P == zdatabase::Procedures::Ours ? QStringLiteral("(:DATAI, :DATAF, :CODFUNCIONARIO)")
+                                                              : QStringLiteral("(:DATAI, :DATAF)");
+    QCOMPARE(FBuilder->Q1.SQL().first(), QStringLiteral("SELECT * FROM SPACRESDESCFUNC") + Entradas);
+    QCOMPARE(FBuilder->Q2.SQL().first(), QStringLiteral("SELECT * FROM SPCOMISSAOMOV") + Entradas);
+    Fecha();
+  }
+  QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
+  QVERIFY(Textos.first().contains(QStringLiteral("LIMITE INICIO")));
+  QCOMPARE(Textos.last(), Textos.first());
 }
 
 QTEST_MAIN(TstTelasRelatorio)
