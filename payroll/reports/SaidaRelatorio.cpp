@@ -43,6 +43,7 @@ bool TSaidaRelatorio::Visualizar() {
 
 bool TSaidaRelatorio::Imprimir() {
   return Executa([this] {
+    zforms::Hourglass Ampulheta; // the pages are made and sent without a window of their own
     FBuilder->Report.setDevice(zrep::Device::Printer);
     FBuilder->Report.print(FJanela);
     GravaIni(SecaoFoco, FTipo, QStringLiteral("I"));

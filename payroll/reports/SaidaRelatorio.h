@@ -7,7 +7,7 @@
 //   Saida.Configurar();   // F8: prepare, the designer (modal) on the loaded template
 //   Saida.AplicaFoco(BtnVideo, BtnImpressora);   // on show, by the stored FOCO
 //
-// The preparation runs under the hourglass (restored also on error). Any error (a date that is
+// The preparation runs under the hourglass (restored also on error), and so does the printing. Any error (a date that is
 // not a date, a query the server refuses, a template missing or damaged, a printer that
 // fails) is shown in the standard error box, nothing more is output, and FOCO is written only
 // after an output that succeeded. Each call answers whether it got to the end.
