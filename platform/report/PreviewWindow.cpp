@@ -123,6 +123,8 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_view = new PageView(m_scroll);
     m_scroll->setWidget(m_view);
+    // The fitting zooms follow the viewport, which the layout sizes after the window.
+    m_scroll->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -256,6 +258,13 @@ void PreviewWindow::resizeEvent(QResizeEvent *e)
     QDialog::resizeEvent(e);
     if (m_zoom <= 0)
         updateZoom();
+}
+
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_scroll->viewport() && e->type() == QEvent::Resize && m_zoom <= 0)
+        updateZoom();
+    return QDialog::eventFilter(watched, e);
 }
 
 void PreviewWindow::printClick()

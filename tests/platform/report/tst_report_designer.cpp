@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QComboBox>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace zrep;
@@ -212,6 +214,15 @@ void TestReportDesigner::previewNavigatesAndFinds()
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(preview.currentPage(), pages - 1);
     QVERIFY(preview.isVisible());   // Enter searched, it did not close the window
+
+    // "Largura da página" fits the page to the viewport as the window is laid out.
+    PreviewWindow fitted(generate(t, ctx), QStringLiteral("Teste"));
+    auto *zoom = fitted.findChild<QComboBox *>(QStringLiteral("CbZoom"));
+    zoom->setCurrentIndex(zoom->findData(-1));
+    fitted.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fitted));
+    auto *scroll = fitted.findChild<QScrollArea *>();
+    QTRY_VERIFY(qAbs(scroll->widget()->width() - (scroll->viewport()->width() - 8)) <= 4);
 }
 
 QTEST_MAIN(TestReportDesigner)
