@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QList>
+#include <QStandardPaths>
 
 #include <uuid/uuid.h>
 
@@ -77,7 +78,11 @@ QString AdapterAddress() {
 bool StartDetached(const QString &program, const QStringList &arguments) {
   // Forked by hand so that the program starts without the signals this one blocks
   // (EndSignals.h): the intermediate child ends at once, the program is nobody's child.
-  QList<QByteArray> texts{QFile::encodeName(program)};
+  // A bare name is looked up on PATH here, before the fork.
+  const QString path = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+  if (path.isEmpty())
+    return false;
+  QList<QByteArray> texts{QFile::encodeName(path)};
   for (const QString &argument : arguments)
     texts.append(argument.toLocal8Bit());
   std::vector<char *> argv;

@@ -28,7 +28,8 @@ QString AdapterAddress();
 using Uuid = std::array<std::uint8_t, 16>;
 QString AdapterAddressFrom(const Uuid &first, const Uuid &second);
 
-// Starts a program with its arguments, without a shell and without waiting for it.
+// Starts a program (a path, or a name looked up on PATH) with its arguments, without a shell
+// and without waiting for it.
 // Returns false when it could not be started.
 bool StartDetached(const QString &program, const QStringList &arguments = {});
 
