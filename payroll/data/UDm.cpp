@@ -361,6 +361,8 @@ void TDm::ConfiguraApresentacao() {
 
   QMovFuncionarios.FieldByName(QStringLiteral("VALOR"))->SetCurrency(true);
   QMovFuncionarios.FieldByName(QStringLiteral("DATA"))->SetEditMask(QStringLiteral("!99/99/00;1;_"));
+  // A movement belongs to an employee: one without is refused, naming the field.
+  Rotula(QMovFuncionarios, "CODFUNCIONARIO", QStringLiteral("Funcionário"), true);
   Rotula(QMovFuncionarios, "CODTIPOMOVFUNC", QStringLiteral("Tipo"), true);
   Obrigatorio(QMovFuncionarios, "CODMOVFUNCIONARIO");
 

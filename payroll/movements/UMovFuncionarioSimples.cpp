@@ -185,7 +185,7 @@ bool TFMovFuncionarioSimples::Grava() {
     Movimento.Post();
     Transacao.CommitRetaining();
   } catch (const std::exception &erro) {
-    // The entry stays as typed: the required type, a refused text, the server's refusal.
+    // The entry stays as typed: the required employee or type, a refused text, the server's refusal.
     zforms::Application::ShowException(erro);
     return false;
   }
@@ -230,6 +230,7 @@ void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
 }
 
 void NovoMovimentoDoFuncionario(const QString &Tipo) {
+  Dm->FiltraTipoMov(Tipo);
   zdb::Query &movimento = Dm->QMovFuncionarios;
   const QVariant funcionario = Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()
                                    ? Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value()

@@ -57,5 +57,5 @@ private:
 
 // The employee list's "Acréscimos" ("A") and "Descontos" ("D"): a new movement of that kind
 // for the list's current employee, the kind written into LbTipo, the window shown modally.
-// The type list is left as it is.
+// The type list offers the types of that kind, as from the main window's entries.
 void NovoMovimentoDoFuncionario(const QString &Tipo);

@@ -35,6 +35,7 @@ TFLocFunc::TFLocFunc(QWidget *parent) : zforms::Form(parent) {
   GRid = new zdbctl::DBGrid(this);
   GRid->setObjectName(QStringLiteral("GRid"));
   GRid->setDataSource(&Dm->DsFuncionarios);
+  GRid->setReadOnly(true); // the locator only picks an employee
   GRid->setColumns({{QStringLiteral("CODFUNCIONARIO"), {}, 59}, {QStringLiteral("NOME"), {}, 293}});
   coluna->addWidget(GRid, 1);
 

@@ -2,7 +2,8 @@
 // TFLocFunc: the employee locator. Created once at start-up and shown modally by the screens
 // that need an employee: it lists the active employees whose name begins with the typed
 // text and hands the choice back as the current row of Dm->QFuncionarios (modal result OK;
-// Esc gives Cancel). It never restores the select it put in the shared dataset.
+// Esc gives Cancel); its grid is read-only. It never restores the select it put in the
+// shared dataset.
 
 #include "platform/forms/Form.h"
 

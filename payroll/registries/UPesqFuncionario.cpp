@@ -51,8 +51,8 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
   CopiarMovimentao1 = item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
   ImprimirReciboSalarial1 =
       item("ImprimirReciboSalarial1", QStringLiteral("Impressão"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  // The movement type list stays as it is (no filter by kind, unlike the main window's
-  // entries); "Copiar Movimentação" works on the employees this list shows. The salary
+  // "Descontos"/"Acréscimos" offer the movement types of their kind; "Copiar Movimentação"
+  // works on the employees this list shows. The salary
   // receipt window is not part of the program yet: "Impressão" stays disabled.
   ImprimirReciboSalarial1->setEnabled(false);
   connect(Dessconto1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });

@@ -92,6 +92,8 @@ void DBEdit::focusInEvent(QFocusEvent *event)
 void DBEdit::focusOutEvent(QFocusEvent *event)
 {
     MaskEdit::focusOutEvent(event);
+    if (!leavesControl(event->reason()))
+        return; // the focus comes back here; the text is checked when it really leaves
     if (link_.pending()) {
         try {
             commit();

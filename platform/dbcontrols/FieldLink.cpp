@@ -9,6 +9,11 @@
 
 namespace zdbctl {
 
+bool leavesControl(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 FieldLink::FieldLink(QObject *parent) : QObject(parent) {}
 
 FieldLink::~FieldLink() = default;

@@ -11,6 +11,12 @@
 
 namespace zdbctl {
 
+// Whether a focus-out with this reason means that the user leaves the control. A window
+// that takes the activation for a while (an error box, a question, a popup list) gives the
+// focus back to the same control: its unsaved text is not checked then, or the error box
+// that a check shows would make the check run and report again.
+bool leavesControl(Qt::FocusReason reason);
+
 // The tie between one control and one field of a data source's dataset: finds the field
 // again whenever the dataset opens or is replaced, tells the control when to show the
 // value again, and writes what the user chose (putting the dataset into edit first).

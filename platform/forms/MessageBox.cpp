@@ -1,9 +1,16 @@
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace zforms {
 
@@ -66,6 +73,38 @@ MsgButton showRealBox(const MessageBoxRequest &request) {
     if (box.clickedButton() == button)
       return b;
   return escape;
+}
+
+// A scripted box's stand-in window: shown modally over the active window until it has
+// been active for a moment (at most two seconds), then closed; the window that was active
+// is activated again, as a window manager does.
+void showStandIn(const MessageBoxRequest &request) {
+  QPointer<QWidget> behind = QApplication::activeWindow();
+  QDialog box(behind);
+  box.setObjectName(QStringLiteral("CaixaRoteirizada"));
+  box.setWindowTitle(request.caption);
+  box.setModal(true);
+  auto *layout = new QVBoxLayout(&box);
+  layout->addWidget(new QLabel(request.text, &box));
+  box.show();
+  box.activateWindow();
+  QEventLoop loop;
+  QElapsedTimer since;
+  since.start();
+  qint64 activeSince = -1;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (box.isActiveWindow() && activeSince < 0)
+      activeSince = since.elapsed();
+    if ((activeSince >= 0 && since.elapsed() - activeSince > 30) || since.elapsed() > 2000)
+      loop.quit();
+  });
+  poll.start();
+  loop.exec(QEventLoop::DialogExec);
+  box.hide();
+  if (behind)
+    behind->activateWindow();
 }
 
 } // namespace
@@ -140,6 +179,8 @@ ScriptedPrompts::~ScriptedPrompts() { SetPromptHandler(previous_); }
 
 MsgButton ScriptedPrompts::answerMessage(const MessageBoxRequest &request) {
   messages.append(request);
+  if (showWindows_)
+    showStandIn(request);
   if (answers_.empty()) {
     ++unanswered;
     return EscapeAnswer(request.buttons);

@@ -70,6 +70,9 @@ std::optional<QString> InputBox(const QString &caption, const QString &prompt,
 // Test seam: records every box and answers from queues. Installs itself for its lifetime.
 // A box with no scripted answer is recorded in `unanswered` and gets the box's default
 // answer (Cancel / No / Ok), so a test can fail on it instead of hanging.
+// With ShowWindows(true) each message box also opens a real modal window for a moment, as a
+// real box does: it takes the activation (and with it the focus) from the window behind it,
+// runs a nested event loop, and gives the activation back when it closes.
 class ScriptedPrompts : public PromptHandler {
 public:
   ScriptedPrompts();
@@ -78,6 +81,7 @@ public:
   ScriptedPrompts &operator=(const ScriptedPrompts &) = delete;
 
   void answer(MsgButton button) { answers_.push_back(button); }
+  void ShowWindows(bool on) { showWindows_ = on; }
   void answerInput(std::optional<QString> text) { inputAnswers_.push_back(std::move(text)); }
 
   QList<MessageBoxRequest> messages;
@@ -91,6 +95,7 @@ private:
   std::deque<MsgButton> answers_;
   std::deque<std::optional<QString>> inputAnswers_;
   PromptHandler *previous_ = nullptr;
+  bool showWindows_ = false;
 };
 
 // The answer a box gives when closed without choosing.

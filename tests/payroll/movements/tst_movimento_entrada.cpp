@@ -10,6 +10,7 @@
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/DBRadioGroup.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <functional>
@@ -104,11 +106,10 @@ private slots:
     QTest::addColumn<QString>("tipoMov");     // beginning of the type's description
     QTest::addColumn<int>("codTipo");
     QTest::addColumn<QString>("calcularEm");
-    QTest::addColumn<int>("funcionario");      // 0: none
+    QTest::addColumn<int>("funcionario");
     QTest::addColumn<QString>("rotulo");
     QTest::newRow("menu acréscimo") << "menu" << "A" << "CARLOS" << 0 << "Horas" << 6 << "$" << 2 << "Tipo";
     QTest::newRow("menu desconto") << "menu" << "D" << "JULIANA" << 0 << "INSS" << 3 << "%" << 9 << "Tipo";
-    QTest::newRow("menu, localizador cancelado") << "menu" << "D" << "" << 0 << "Vale-" << 4 << "%" << 0 << "Tipo";
     QTest::newRow("lista acréscimo") << "lista" << "A" << "ANA" << 4 << "Gratif" << 8 << "$" << 1 << "Acréscimo";
     QTest::newRow("lista, localizador cancelado") << "lista" << "D" << "" << 4 << "Empr" << 10 << "$" << 4 << "Desconto";
   }
@@ -152,8 +153,6 @@ private slots:
     QVERIFY(tipoPrimeiro);
     QVERIFY(enterParaDescricao);
 
-    if (localizador.isEmpty() && abridor == QLatin1String("menu"))
-      QCOMPARE(nomeMostrado, QString()); // the employee list was closed, no search made
     QCOMPARE(rotuloMostrado, rotulo);
     QCOMPARE(radioMostrado, calcularEm);
 
@@ -164,7 +163,7 @@ private slots:
                        " FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO = :C"),
         {novo});
     QCOMPARE(r.value(0).toString(), tipo);
-    QCOMPARE(r.value(1).isNull() ? 0 : r.value(1).toInt(), funcionario);
+    QCOMPARE(r.value(1).toInt(), funcionario);
     QCOMPARE(r.value(2).toInt(), codTipo);
     QCOMPARE(r.value(3).toString(), calcularEm);
     QCOMPARE(r.value(4).toDate(), data);
@@ -201,6 +200,154 @@ private slots:
     QVERIFY2(caixas.messages.first().text.contains(QStringLiteral("Tipo")), qPrintable(caixas.messages.first().text));
     QCOMPARE(Novos(antes), 0);
     QCOMPARE(Dm->QMovFuncionarios.State(), zdb::DatasetState::Browse);
+  }
+
+  // No employee (the locator left with Esc, opened from the main window): F6 is refused
+  // with one message naming "Funcionário", the entry stays as typed; the "F3" button then
+  // picks the employee and F6 saves.
+  void semFuncionario() {
+    ScriptedPrompts caixas;
+    const int antes = UltimoMovimento(*programa);
+    QString nomeMostrado, valorDepois;
+    bool continuaAberta = false;
+    zdb::DatasetState estado = zdb::DatasetState::Inactive;
+    int mensagensAntesDoF3 = -1;
+    QPointer<zforms::Form> entrada;
+    Abre(QStringLiteral("menu"), QStringLiteral("A"), QString(), 0, [&](zforms::Form *janela) {
+      entrada = janela;
+      nomeMostrado = Controle<zdbctl::DBEdit>(janela, "DBEdit1")->text();
+      QTest::keyClicks(janela->focusWidget(), QStringLiteral("Horas"));
+      Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit3"), QStringLiteral("80"));
+      QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+      continuaAberta = janela->isVisible();
+      estado = Dm->QMovFuncionarios.State();
+      valorDepois = Controle<zdbctl::DBEdit>(janela, "DBEdit3")->text();
+      mensagensAntesDoF3 = int(caixas.messages.size());
+      if (!continuaAberta)
+        return;
+      Localizador(QStringLiteral("CARLOS"));
+      QTest::mouseClick(Controle<QPushButton>(janela, "BtnLocFunc"), Qt::LeftButton);
+      QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+      if (janela->isVisible())
+        QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+    });
+    QTRY_VERIFY(entrada.isNull());
+    QCOMPARE(nomeMostrado, QString()); // the employee list was closed, no search made
+    QVERIFY(continuaAberta);
+    QCOMPARE(estado, zdb::DatasetState::Insert);
+    QCOMPARE(valorDepois, QStringLiteral("80"));
+    QCOMPARE(mensagensAntesDoF3, 1);
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+    QVERIFY2(caixas.messages.first().text.contains(QStringLiteral("\"Funcionário\"")),
+             qPrintable(caixas.messages.first().text));
+    QCOMPARE(Novos(antes), 1);
+    const QVariantList r = programa->Linha(
+        QStringLiteral("SELECT CODFUNCIONARIO, CODTIPOMOVFUNC, VALOR FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO = :C"),
+        {UltimoMovimento(*programa)});
+    QCOMPARE(r.value(0).toInt(), 2);
+    QCOMPARE(r.value(1).toInt(), 6);
+    QCOMPARE(r.value(2).toDouble(), 80.0);
+  }
+
+  // "Descontos" (Ctrl+D) and "Acréscimos" (Ctrl+A) from the employee list offer the movement
+  // types of that kind, whether nothing has opened the type list since start-up or another
+  // entry left it filtered by the other kind; the movement saves with the type picked.
+  void listaOfereceTiposDoTipo_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("antes"); // how the type list was left: "" closed since start-up
+    QTest::addColumn<QStringList>("oferecidos");
+    const QStringList descontos{"Adiantamento Salarial", "Empréstimo Pessoal", "Faltas e Atrasos", "INSS",
+                                "Vale", "Vale-Transporte"};
+    const QStringList acrescimos{"Adicional Noturno", "Gratificação", "Horas Extras", "Prêmio por Meta"};
+    QTest::newRow("descontos logo ao iniciar") << "D" << "" << descontos;
+    QTest::newRow("acréscimos logo ao iniciar") << "A" << "" << acrescimos;
+    QTest::newRow("descontos depois de acréscimos") << "D" << "A" << descontos;
+    QTest::newRow("acréscimos depois de descontos") << "A" << "D" << acrescimos;
+  }
+  void listaOfereceTiposDoTipo() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, antes);
+    QFETCH(QStringList, oferecidos);
+    ScriptedPrompts caixas;
+    const int ultimo = UltimoMovimento(*programa);
+    Dm->QTipoMovFunc.Close();
+    if (antes.isEmpty())
+      Dm->QTipoMovFunc.SetSQL({QStringLiteral("select * from TIPOMOVFUNC"), QStringLiteral("ORDER BY DESCRICAO")});
+    else
+      Dm->FiltraTipoMov(antes);
+    QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario;
+    lista->Show();
+    auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
+    QTest::keyClicks(pesquisa, QStringLiteral("JO"));
+    QTest::keyClick(pesquisa, Qt::Key_Return);
+    QStringList mostrados;
+    Localizador(QString(), [&] {
+      QuandoAbrir([&](zforms::Form *janela) {
+        auto *tipos = Controle<zdbctl::DBLookupComboBox>(janela, "DBLookupComboBox1");
+        tipos->showPopup();
+        tipos->hidePopup();
+        for (int i = 0; i < tipos->count(); ++i)
+          mostrados << tipos->itemText(i);
+        QTest::keyClicks(tipos, oferecidos.first().left(4));
+        Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit3"), QStringLiteral("10"));
+        QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+        if (janela->isVisible()) // refused: leave, so that the test reports it
+          QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+      });
+    });
+    QTest::keyClick(pesquisa, tipo == QLatin1String("D") ? Qt::Key_D : Qt::Key_A, Qt::ControlModifier);
+    lista->Close();
+    QCOMPARE(mostrados, oferecidos);
+    QVERIFY2(caixas.messages.isEmpty(), caixas.messages.isEmpty() ? "" : qPrintable(caixas.messages.first().text));
+    QCOMPARE(Novos(ultimo), 1);
+    const QVariantList r = programa->Linha(
+        QStringLiteral("SELECT m.TIPO, m.CODFUNCIONARIO, t.DESCRICAO FROM MOVFUNCIONARIO m"
+                       " JOIN TIPOMOVFUNC t ON t.CODTIPOMOVFUNC = m.CODTIPOMOVFUNC WHERE m.CODMOVFUNCIONARIO = :C"),
+        {UltimoMovimento(*programa)});
+    QCOMPARE(r.value(0).toString(), tipo);
+    QCOMPARE(r.value(1).toInt(), 4);
+    QCOMPARE(r.value(2).toString(), oferecidos.first());
+  }
+
+  // A date that is not one ("32/13/26"), left with Enter or saved with F6, gives one error
+  // box each time, also when the box is a real window, and the focus comes back to "Data"
+  // with the text kept; corrected, the entry saves.
+  void dataInvalidaUmaCaixa() {
+    ScriptedPrompts caixas;
+    caixas.ShowWindows(true);
+    const int antes = UltimoMovimento(*programa);
+    int depoisDoEnter = -1, depoisDoF6 = -1;
+    bool focoAposEnter = false, focoAposF6 = false;
+    QString mostrado;
+    Abre(QStringLiteral("menu"), QStringLiteral("D"), QStringLiteral("CARLOS"), 0, [&](zforms::Form *janela) {
+      QTest::keyClicks(janela->focusWidget(), QStringLiteral("Vale"));
+      auto *data = Controle<zdbctl::DBEdit>(janela, "DBEdit2");
+      Redigita(data, QStringLiteral("321326"));
+      QTest::keyClick(data, Qt::Key_Return);
+      focoAposEnter = QTest::qWaitFor([&] { return QApplication::focusWidget() == data; });
+      QTest::qWait(50);
+      depoisDoEnter = int(caixas.messages.size());
+      QTest::keyClick(data, Qt::Key_F6);
+      focoAposF6 = QTest::qWaitFor([&] { return QApplication::focusWidget() == data; });
+      QTest::qWait(50);
+      depoisDoF6 = int(caixas.messages.size());
+      mostrado = data->displayText();
+      Redigita(data, QStringLiteral("150326"));
+      Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit3"), QStringLiteral("50"));
+      QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+      if (janela->isVisible())
+        QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(depoisDoEnter, 1);
+    QVERIFY(focoAposEnter);
+    QCOMPARE(depoisDoF6, 2);
+    QVERIFY(focoAposF6);
+    QCOMPARE(mostrado, QStringLiteral("32/13/26"));
+    for (const auto &m : caixas.messages)
+      QCOMPARE(m.text, QStringLiteral("'32/13/26' não é uma data válida"));
+    QCOMPARE(caixas.messages.size(), 2);
+    QCOMPARE(Novos(antes), 1);
   }
 
   // Closing otherwise asks "O Arquivo foi alterado!...": Cancel stays, No cancels the entry.
@@ -292,5 +439,12 @@ private slots:
   }
 };
 
-QTEST_MAIN(TstMovimentoEntrada)
+// The program's application object: an exception that reaches the event loop (a refused
+// text leaving its edit) is shown in the standard error box.
+int main(int argc, char **argv) {
+  zforms::Application app(argc, argv);
+  TstMovimentoEntrada test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_movimento_entrada.moc"

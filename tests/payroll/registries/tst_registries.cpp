@@ -725,6 +725,50 @@ private slots:
     QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
     QCOMPARE(Coluna(w->Dataset(), "NOME").size(), ativos);
   }
+
+  // The locator's grid cannot be edited: typing over a name, F2 or Delete change nothing, and
+  // Enter still picks the employee as listed.
+  void localizadorSomenteLeitura() {
+    FLocFunc = new TFLocFunc;
+    QString nomeNaGrade;
+    bool gradeComFoco = false;
+    QTimer::singleShot(0, [&] {
+      // Whatever happens, the locator closes (Esc) so that the test reports instead of waiting.
+      const auto fecha = qScopeGuard([] {
+        if (FLocFunc->isVisible())
+          QTest::keyClick(FLocFunc->EdPesquisa, Qt::Key_Escape);
+      });
+      if (!QTest::qWaitForWindowActive(FLocFunc))
+        return;
+      Digita(FLocFunc->EdPesquisa, QStringLiteral("m"));
+      QTest::keyClick(FLocFunc->EdPesquisa, Qt::Key_Return);
+      auto *grade = FLocFunc->GRid;
+      gradeComFoco = QApplication::focusWidget() == grade;
+      grade->setCurrentIndex(grade->model()->index(0, 1));
+      QTest::keyClick(grade, Qt::Key_F2);
+      if (QApplication::focusWidget() != grade) { // an editor opened over the cell
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("NOME TROCADO"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        grade->setFocus();
+      }
+      QTest::keyClicks(grade, QStringLiteral("XYZ"));
+      if (QApplication::focusWidget() != grade) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        grade->setFocus();
+      }
+      QTest::keyClick(grade, Qt::Key_Delete);
+      nomeNaGrade = grade->model()->index(0, 1).data().toString();
+      QTest::keyClick(grade, Qt::Key_Return);
+    });
+    const int resultado = FLocFunc->ShowModal();
+    QVERIFY(gradeComFoco);
+    QCOMPARE(nomeNaGrade, QStringLiteral("MARIANA COSTA ALVES"));
+    QCOMPARE(resultado, int(zforms::mrOk));
+    QCOMPARE(Dm->QFuncionarios.State(), zdb::DatasetState::Browse);
+    QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("MARIANA COSTA ALVES"));
+    QCOMPARE(Valor(QStringLiteral("SELECT NOME FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 5")).toString(),
+             QStringLiteral("MARIANA COSTA ALVES"));
+  }
 };
 
 int main(int argc, char **argv) {

@@ -59,6 +59,8 @@ private slots:
     void editFormats();
     void editRefusedNumber();
     void leavingWithRefusedTextKeepsTheFocus();
+    void refusedTextShowsOneBox_data();
+    void refusedTextShowsOneBox();
     void editReadOnly();
     void editEscRestores();
     void maskedEditTyping_data();
@@ -211,6 +213,69 @@ void TstControls::leavingWithRefusedTextKeepsTheFocus()
     QVERIFY2(prompts.messages.at(1).text.contains(QStringLiteral("\"Nome\"")), qPrintable(prompts.messages.at(1).text));
     QTRY_COMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->text(), QStringLiteral("AGUA ✓"));
+}
+
+// A refused text shows one error box, whether the focus leaves the edit or the row is
+// saved, also when the box is a real window that takes the activation from the edit's
+// window; afterwards the focus is back in the edit with the text kept.
+void TstControls::refusedTextShowsOneBox_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("save");
+    const struct {
+        const char *name, *field, *typed;
+    } cases[] = {{"32/13/26", "DATAADMISSAO", "321326"},
+                 {"31/02/26", "DATAADMISSAO", "310226"},
+                 {"00/00/00", "DATAADMISSAO", "000000"},
+                 {"1e309", "SALARIO", "1e309"},
+                 {"outside Windows-1252", "NOME", "AGUA ✓"}};
+    for (const auto &c : cases) {
+        QTest::addRow("%s, leaving", c.name) << c.field << QString::fromUtf8(c.typed) << false;
+        QTest::addRow("%s, saving", c.name) << c.field << QString::fromUtf8(c.typed) << true;
+    }
+}
+
+void TstControls::refusedTextShowsOneBox()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, save);
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    zforms::ScriptedPrompts prompts;
+    prompts.ShowWindows(true);
+    Window w;
+    auto *edit = w.add<DBEdit>();
+    edit->setDataSource(&t.dsEmployees);
+    edit->setDataField(field);
+    w.add<QLineEdit>();
+    edit->setFocus();
+    if (edit->hasEditMask())
+        edit->home(false);
+    else
+        edit->selectAll();
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                            QString(c), Qt::NoModifier);
+    const QString shown = edit->displayText();
+    if (save) {
+        try {
+            q.Post();
+            QFAIL("the refused text was saved");
+        } catch (const std::exception &e) {
+            zforms::Application::ShowException(e); // as the screens' Gravar does
+        }
+    } else {
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QTest::qWait(100);
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages.first().icon, zforms::MsgIcon::Error);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(edit->displayText(), shown);
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
 }
 
 void TstControls::editReadOnly()
