@@ -237,12 +237,19 @@ void TFCalcSalario::Calcula() {
   Dm->CalculaMovimentos(FuncionarioAtual(), inicio, fim);
 }
 
+// The movements, the commissions and the totals again, for the period last calculated: a
+// movement changed or deleted shows in the totals as it does in the grid.
 void TFCalcSalario::ReabreMovimentos() {
   const int linha = Dm->QSpMov.RecNo();
   Dm->QSpMov.Close();
   Dm->QSpMov.Open();
   if (linha > 1)
     Dm->QSpMov.SetRecNo(qMin(linha, Dm->QSpMov.RecordCount()));
+  for (zdb::Query *q : {&Dm->QComissaoMov, &Dm->QTotalMovFunc})
+    if (q->Active()) {
+      q->Close();
+      q->Open();
+    }
 }
 
 void TFCalcSalario::AlterarClick() {
@@ -250,7 +257,6 @@ void TFCalcSalario::AlterarClick() {
     return;
   FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
   FAlterarMov->ShowModal();
-  // Commissions and totals keep the last calculation's figures.
   ReabreMovimentos();
 }
 

@@ -4,7 +4,8 @@
 // the current row of Dm->QFuncionarios (the locator picks it: on opening, with F3 or its
 // button). Enter in the month or the year fills the period from the fixed month table;
 // Enter in the final date calculates. "Alterar"/"Excluir" on the movement grid edit or
-// delete one movement in the main transaction; "Gravar" commits that transaction,
+// delete one movement in the main transaction, and the grid, the commissions and the totals
+// are read again for the same period; "Gravar" commits that transaction,
 // "Cancelar" rolls it back, "Confirmar Pgto" marks the period's movements as paid.
 // The window frees itself on close.
 

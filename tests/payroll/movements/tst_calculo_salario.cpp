@@ -255,9 +255,9 @@ private slots:
     QVERIFY(!Dm->QSpMov.Active());
   }
 
-  // "Alterar" edits through the dialog and "Excluir" deletes: the grid shows it at once, the
-  // totals keep the last calculation, the database sees nothing until "Gravar" commits;
-  // "Cancelar" rolls back what is not committed and shows the grid as it was.
+  // "Alterar" edits through the dialog and "Excluir" deletes: the grid and the totals show it
+  // at once, the database sees nothing until "Gravar" commits; "Cancelar" rolls back what is
+  // not committed and shows the grid and the totals as they were.
   void alterarExcluirGravarCancelar() {
     ScriptedPrompts caixas;
     const QDate mes = programa->Estacao().Banco().demoMonth();
@@ -265,6 +265,12 @@ private slots:
     Periodo(mes.month(), QString::number(mes.year()));
     Calcula();
     const QString pagamento = Total("DBEdit5");
+    const auto total = [&](const char *campo) {
+      return Dm->QTotalMovFunc.FieldByName(QString::fromLatin1(campo))->AsFloat();
+    };
+    const double acrescimos = total("TOTALACRESCIMO"), descontos = total("TOTALDESCONTO"),
+                 liquido = total("TOTALSALARIO");
+    QCOMPARE(pagamento, Mostrado(liquido));
     const auto valorNoBanco = [&](const QString &descricao) {
       return programa->Valor(QStringLiteral("SELECT VALOR FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 2"
                                             " AND DESCRICAO = :D"), {descricao});
@@ -281,7 +287,10 @@ private slots:
     QVERIFY(caixas.messages.isEmpty());
     QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
     QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
-    QCOMPARE(Total("DBEdit5"), pagamento);
+    // The discount went up by 50,25: its total and the pay follow.
+    QCOMPARE(Total("DBEdit3"), Mostrado(descontos + 50.25));
+    QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
+    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
     QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 300.0);
 
     // Gravar: committed.
@@ -301,7 +310,10 @@ private slots:
     QCOMPARE(caixas.messages.first().text, QStringLiteral("Excluir Movimento"));
     QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
     QVERIFY(!Descricoes().contains(QStringLiteral("Horas extras do inventário")));
-    QCOMPARE(Total("DBEdit5"), pagamento);
+    // The 180,00 addition is gone from the totals too.
+    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos - 180.0));
+    QCOMPARE(Total("DBEdit3"), Mostrado(descontos + 50.25));
+    QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25 - 180.0));
     QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
 
     // Cancelar: the deletion is undone, the committed change stays.
@@ -309,6 +321,8 @@ private slots:
     QVERIFY(Descricoes().contains(QStringLiteral("Horas extras do inventário")));
     QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
     QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
+    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
+    QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
     QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
     QCOMPARE(caixas.unanswered, 0);
   }
