@@ -23,7 +23,7 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" --target crivex --target zelvora-db
 
 mkdir -p "$home"
 home="$(cd "$home" && pwd)"
