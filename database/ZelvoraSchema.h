@@ -48,6 +48,16 @@ struct ProcedureLayout {
     bool selectable;                 // read with SELECT; otherwise EXECUTE PROCEDURE
 };
 
+// The largest amount, either sign, that a money value (salary, commission, maximum
+// discount, movement value) may hold for the procedures to compute with it: 999.999.999,99.
+// They compute in double precision and round to cents with ROUND(x, 2), which the server does
+// on a 64-bit integer of cents: beyond 92.233.720.368.547.758,07 every figure that meets the
+// value fails ("numeric value is out of range"), and with it the month of every employee. A
+// movement of kind "%" multiplies the salary by its value / 100: with both below 10^9 the
+// product stays below 10^16, leaving room for the month's sums, and 11 significant digits keep
+// every cent exact in double precision and within numeric(18,2).
+inline constexpr double MaxMoneyAmount = 999999999.99;
+
 // Tables ---------------------------------------------------------------------------------
 
 // Estados

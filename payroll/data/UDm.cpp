@@ -1,5 +1,6 @@
 #include "payroll/data/UDm.h"
 
+#include "payroll/data/FormatoCampos.h"
 #include "platform/db/Errors.h"
 #include <QCursor> // before the hourglass guard, which needs it
 #include "platform/forms/Hourglass.h"
@@ -349,7 +350,16 @@ void TDm::ConfiguraApresentacao() {
 
   Rotula(QFuncionarios, "CODFUNCIONARIO", codigo, true);
   Rotula(QFuncionarios, "NOME", QStringLiteral("Nome"));
-  Formata(QFuncionarios, "COMISSAO", FormatoValor);
+  // The record screen's captions, which the input messages name.
+  Rotula(QFuncionarios, "SALARIO", QStringLiteral("Salário"));
+  Rotula(QFuncionarios, "DESCONTOMAX", QStringLiteral("Des. Max."));
+  Rotula(QFuncionarios, "COMISSAO", QStringLiteral("Comissão"));
+  Rotula(QFuncionarios, "CPF", QStringLiteral("CPF"));
+  Rotula(QFuncionarios, "CEP", QStringLiteral("CEP"));
+  for (const char *campo : {"SALARIO", "DESCONTOMAX", "COMISSAO"})
+    FormataDinheiro(*QFuncionarios.FieldByName(QString::fromLatin1(campo)));
+  FormataCpf(*QFuncionarios.FieldByName(QStringLiteral("CPF")));
+  FormataCep(*QFuncionarios.FieldByName(QStringLiteral("CEP")));
 
   Rotula(QCargos, "CODCARGO", codigo, true);
   Rotula(QDepartamentos, "CODDEPARTAMENTO", codigo, true);
@@ -359,7 +369,8 @@ void TDm::ConfiguraApresentacao() {
   Rotula(QTipoMovFunc, "DESCRICAO", descricao);
   Rotula(QTipoMovFunc, "TIPO", QStringLiteral("Tipo"));
 
-  QMovFuncionarios.FieldByName(QStringLiteral("VALOR"))->SetCurrency(true);
+  FormataDinheiro(*QMovFuncionarios.FieldByName(QStringLiteral("VALOR")), true);
+  Rotula(QMovFuncionarios, "VALOR", QStringLiteral("Valor"));
   QMovFuncionarios.FieldByName(QStringLiteral("DATA"))->SetEditMask(QStringLiteral("!99/99/00;1;_"));
   // A movement belongs to an employee: one without is refused, naming the field.
   Rotula(QMovFuncionarios, "CODFUNCIONARIO", QStringLiteral("Funcionário"), true);

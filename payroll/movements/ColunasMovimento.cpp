@@ -1,5 +1,6 @@
 #include "payroll/movements/ColunasMovimento.h"
 
+#include "payroll/data/FormatoCampos.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
@@ -30,7 +31,9 @@ void DeclaraColunasMovimento(zdb::Query &q) {
   for (const Coluna &c : Colunas)
     q.AddField(QString::fromLatin1(c.nome), c.tipo, c.tamanho, c.escala);
   q.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->SetRequired(true);
-  q.FieldByName(QStringLiteral("VALOR"))->SetCurrency(true);
+  zdb::Field *valor = q.FieldByName(QStringLiteral("VALOR"));
+  FormataDinheiro(*valor, true);
+  valor->SetDisplayLabel(QStringLiteral("Valor"));
   q.FieldByName(QStringLiteral("DATA"))->SetEditMask(QStringLiteral("!99/99/00;1;_"));
   zdb::Field *tipo = q.FieldByName(QStringLiteral("CODTIPOMOVFUNC"));
   tipo->SetRequired(true);

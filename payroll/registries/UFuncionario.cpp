@@ -1,11 +1,14 @@
 #include "payroll/registries/UFuncionario.h"
 
+#include "payroll/data/FormatoCampos.h"
 #include "payroll/data/UDm.h"
 #include "payroll/ui/ElementosTela.h"
+#include "platform/forms/MessageBox.h"
 #include "ui_UFuncionario.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 
 TFFuncionario::TFFuncionario(QWidget *parent)
     : TFTelaRegistro(Dm->QFuncionarios, Dm->Ts, parent), ui(new Ui::TFFuncionario) {
@@ -43,6 +46,13 @@ TFFuncionario::TFFuncionario(QWidget *parent)
   for (QWidget *c : campos)
     AoDigitar(c, [this](QChar &k) { CampoKeyPress(k); });
 
+  // A CPF whose check digits are wrong is reported once typed in full, and kept as typed
+  // (existing records may hold such numbers). After the keystroke, not inside it.
+  connect(&Dm->DsFuncionarios, &zdb::DataSource::dataChanged, this, [this](zdb::Field *campo) {
+    if (campo && campo->FieldName() == QLatin1String("CPF"))
+      QTimer::singleShot(0, this, [this] { AvisaCpf(); });
+  });
+
   ConfiguraBotoes();
   connect(ui->BtnGravar, &QPushButton::clicked, this, &TFFuncionario::Salva);
   connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFFuncionario::Cancela);
@@ -60,6 +70,12 @@ void TFFuncionario::ConfiguraBotoes() {
 }
 
 void TFFuncionario::FormShow() { ui->EdNome->setFocus(); }
+
+void TFFuncionario::AvisaCpf() {
+  const QString aviso = AvisoCpf(Dm->QFuncionarios.FieldByName(QStringLiteral("CPF"))->AsString());
+  if (!aviso.isEmpty())
+    zforms::Atencao(aviso);
+}
 
 void TFFuncionario::CampoKeyPress(QChar &Key) {
   if (Key != QLatin1Char('\r'))

@@ -1,7 +1,9 @@
 #pragma once
 // TFFuncionario: the employee record screen. It edits the record that the employee list put
 // into insert or edit in Dm->QFuncionarios; Enter walks the fields and at the end presses
-// "Gravar" (F6), "Cancelar" is F7, and any other close asks about unsaved changes.
+// "Gravar" (F6), "Cancelar" is F7, and any other close asks about unsaved changes. Money
+// shows 1.950,50, CPF 746.824.890-02 and CEP 13208-050 (stored as digits); a typed CPF
+// whose check digits are wrong is reported and kept.
 
 #include "payroll/registries/TelaRegistro.h"
 
@@ -23,5 +25,7 @@ protected:
 private:
   // Enter moves to the next control in tab order, as the dialog's next-control command does.
   void CampoKeyPress(QChar &Key);
+  // Warns about a CPF whose check digits are wrong; the value stays.
+  void AvisaCpf();
   void ConfiguraBotoes();
 };

@@ -15,6 +15,7 @@ TConfigPesquisa Configuracao() {
   c.Coluna = QStringLiteral("DESCRICAO");
   c.Colunas = {{QStringLiteral("CODCARGO"), {}, 50}, {QStringLiteral("DESCRICAO"), {}, 211}};
   c.Tamanho = {347, 373};
+  c.NenhumEncontrado = QStringLiteral("Nenhum cargo encontrado");
   c.AbreCadastro = [] { (new TFCargos())->ShowModal(); };
   return c;
 }

@@ -13,6 +13,7 @@ TConfigPesquisa Configuracao() {
   c.Coluna = QStringLiteral("DESCRICAO");
   c.Colunas = {{QStringLiteral("CODDEPARTAMENTO"), {}, 51}, {QStringLiteral("DESCRICAO"), {}, 202}};
   c.Tamanho = {322, 369};
+  c.NenhumEncontrado = QStringLiteral("Nenhum departamento encontrado");
   c.AbreCadastro = [] { (new TFDepartamentos())->ShowModal(); };
   return c;
 }

@@ -19,6 +19,7 @@ TConfigPesquisa Configuracao() {
   c.Coluna = QStringLiteral("NOME");
   c.Colunas = {{QStringLiteral("CODFUNCIONARIO"), {}, 78}, {QStringLiteral("NOME"), {}, 274}};
   c.Tamanho = {409, 371};
+  c.NenhumEncontrado = QStringLiteral("Nenhum funcionário encontrado");
   c.FocoNaGradeAposPesquisa = false;
   // The list frees the record screen when the modal call returns.
   c.AbreCadastro = [] {

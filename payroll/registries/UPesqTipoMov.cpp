@@ -16,6 +16,7 @@ TConfigPesquisa Configuracao() {
                {QStringLiteral("DESCRICAO"), {}, 265},
                {QStringLiteral("TIPO"), {}, 31}};
   c.Tamanho = {409, 324};
+  c.NenhumEncontrado = QStringLiteral("Nenhum tipo de movimentação encontrado");
   c.AbreCadastro = [] { (new TFTipoMov())->ShowModal(); };
   return c;
 }

@@ -91,7 +91,12 @@ void TFPesquisa::EdPesquisaKeyPress(QChar &Key) {
   if (Key != QLatin1Char('\r'))
     return;
   Key = QChar();
+  Grid->setEmptyText(QString());
   PesquisaPorInicio(Dataset(), config_.Tabela, config_.Coluna, EdPesquisa->text());
+  // An empty result says so in the grid.
+  const QString texto = EdPesquisa->text();
+  Grid->setEmptyText(texto.isEmpty() ? config_.NenhumEncontrado
+                                     : QStringLiteral("%1 para '%2'").arg(config_.NenhumEncontrado, texto));
   if (config_.FocoNaGradeAposPesquisa && !Dataset().IsEmpty())
     Grid->setFocus();
 }

@@ -35,6 +35,9 @@ struct TConfigPesquisa {
   QList<zdbctl::GridColumn> Colunas;
   QSize Tamanho;
   bool FocoNaGradeAposPesquisa = true;
+  // What the grid says when a search finds nothing, followed by " para '<texto>'"
+  // ("Nenhum funcionário encontrado").
+  QString NenhumEncontrado;
   // Creates the record screen and shows it modally (the dataset is already in insert or
   // edit); the screen saves or cancels the record itself.
   std::function<void()> AbreCadastro;

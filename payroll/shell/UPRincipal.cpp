@@ -13,6 +13,7 @@
 #include "ui_UPRincipal.h"
 
 #include <QMouseEvent>
+#include <QShortcut>
 
 TFPRincipal *FPRincipal = nullptr;
 
@@ -21,6 +22,10 @@ TFPRincipal::TFPRincipal(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFPR
   ui->setupUi(this);
   ui->StatusBar->setSizeGripEnabled(false);
   LigaTelas();
+  // F10 reaches the menu bar, opening its first menu; the menus' mnemonics (Alt+C, Alt+M,
+  // Alt+I, Alt+S) are in their titles.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+          [this] { ui->MenuPrincipal->setActiveAction(ui->MnCadastros->menuAction()); });
 }
 
 TFPRincipal::~TFPRincipal() {

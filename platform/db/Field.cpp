@@ -2,6 +2,7 @@
 
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/format/NumberFormat.h"
 
 #include <QLocale>
 
@@ -96,6 +97,7 @@ QVariant Field::convert(const QVariant &value) const
                 return refuse();
             n = qint64(d);
         }
+        checkRange(double(n));
         if (m_type == FieldType::LargeInt)
             return n;
         if (m_type == FieldType::SmallInt ? std::abs(n) > 32767 : std::abs(n) > 2147483647LL)
@@ -105,9 +107,12 @@ QVariant Field::convert(const QVariant &value) const
     case FieldType::Numeric:
     case FieldType::Float:
     case FieldType::Double: {
-        const double d = isText ? parseNumber(value.toString(), &ok) : value.toDouble(&ok);
-        if (!ok)
+        double d = isText ? parseNumber(value.toString(), &ok) : value.toDouble(&ok);
+        if (!ok || std::isnan(d))
             return refuse();
+        if (d == 0.0)
+            d = 0.0; // -0 is stored as 0
+        checkRange(d);
         return d;
     }
     case FieldType::Date: {
@@ -140,6 +145,20 @@ QVariant Field::convert(const QVariant &value) const
         break;
     }
     return value;
+}
+
+void Field::checkRange(double value) const
+{
+    if (m_minValue == 0 && m_maxValue == 0)
+        return;
+    if (value >= m_minValue && value <= m_maxValue)
+        return;
+    const QString picture = zfmt::isNumberPicture(m_displayFormat) ? m_displayFormat
+                            : m_currency                             ? QStringLiteral("###,##0.00")
+                                                                     : QString();
+    throw DataError(QStringLiteral("O valor do campo \"%1\" deve estar entre %2 e %3.")
+                        .arg(DisplayLabel(), zfmt::formatFloat(picture, m_minValue),
+                             zfmt::formatFloat(picture, m_maxValue)));
 }
 
 QString Field::AsString() const

@@ -35,10 +35,20 @@ public:
     void SetDisplayLabel(const QString &label) { m_displayLabel = label; }
     QString DisplayFormat() const { return m_displayFormat; }
     void SetDisplayFormat(const QString &format) { m_displayFormat = format; }
+    // What an edit shows while the user types a number ("0.00": 1950,50); empty: the
+    // plain value (amounts with two decimals, other numbers in their shortest form).
+    QString EditFormat() const { return m_editFormat; }
+    void SetEditFormat(const QString &format) { m_editFormat = format; }
     QString EditMask() const { return m_editMask; }
     void SetEditMask(const QString &mask) { m_editMask = mask; }
     bool Currency() const { return m_currency; }
     void SetCurrency(bool currency) { m_currency = currency; }
+    // The range a number takes; a value outside it is refused with a message giving the
+    // range. Both 0 (the default): any value.
+    double MinValue() const { return m_minValue; }
+    void SetMinValue(double value) { m_minValue = value; }
+    double MaxValue() const { return m_maxValue; }
+    void SetMaxValue(double value) { m_maxValue = value; }
     bool ReadOnly() const { return m_readOnly; }
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool Visible() const { return m_visible; }
@@ -70,11 +80,13 @@ public:
     // Called after the value was set (by code or by a control), the row still in edit.
     std::function<void(Field &)> OnChange;
 
-    // Converts a value to this field's type; throws DataError when it does not fit.
+    // Converts a value to this field's type; throws DataError when it does not fit (or is
+    // outside MinValue..MaxValue). A negative zero becomes 0.
     QVariant convert(const QVariant &value) const;
 
 private:
     friend class Query;
+    void checkRange(double value) const;
     Query *m_dataset;
     QString m_name;
     FieldType m_type;
@@ -87,7 +99,10 @@ private:
     bool m_visible = true;
     QString m_displayLabel;
     QString m_displayFormat;
+    QString m_editFormat;
     QString m_editMask;
+    double m_minValue = 0;
+    double m_maxValue = 0;
 };
 
 } // namespace zdb

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace zdbctl {
@@ -149,6 +150,29 @@ void DBGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DBGrid::setEmptyText(const QString &text)
+{
+    emptyText_ = text;
+    viewport()->update();
+}
+
+bool DBGrid::showsEmptyText() const
+{
+    const zdb::Query *q = model_->dataset();
+    return !emptyText_.isEmpty() && model_->rowCount() == 0 && q && q->Active() && q->IsEmpty();
+}
+
+void DBGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!showsEmptyText())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(6, 6, -6, -6);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText_);
 }
 
 void DBGrid::keyboardSearch(const QString &search)

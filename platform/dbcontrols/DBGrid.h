@@ -11,7 +11,7 @@ namespace zdbctl {
 // is always the dataset's current row (moving either moves the other). Enter and a double
 // click are reported (returnPressed, dblClick) for the screen to open the row; Ctrl+End and
 // Ctrl+Home go to the dataset's last and first rows; read-only, typing does nothing; Tab
-// leaves the grid. A cell hook colours cells: a background
+// leaves the grid. Without rows it can show a line saying so. A cell hook colours cells: a background
 // it sets replaces the highlight of the current cell, a foreground applies to it too.
 class DBGrid : public QTableView
 {
@@ -27,6 +27,12 @@ public:
     void setReadOnly(bool readOnly);
     bool readOnly() const { return model_->readOnly(); }
     DataSetModel *dataSetModel() const { return model_; }
+    // A line the grid shows in place of rows while its open dataset holds none ("Nenhum
+    // funcionário encontrado para 'joao'"); empty: nothing.
+    void setEmptyText(const QString &text);
+    QString emptyText() const { return emptyText_; }
+    // Whether the empty text is what the grid shows now.
+    bool showsEmptyText() const;
 
 signals:
     void returnPressed();
@@ -34,6 +40,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void keyboardSearch(const QString &search) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -43,6 +50,7 @@ private:
     void viewRowChanged(const QModelIndex &current, const QModelIndex &previous);
 
     DataSetModel *model_;
+    QString emptyText_;
     bool syncing_ = false;
 };
 

@@ -24,8 +24,11 @@ QString plainText(const zdb::Field &field, const QVariant &value, bool forEdit)
     case FieldType::Float:
     case FieldType::Double: {
         const double v = value.toDouble();
-        if (forEdit)
+        if (forEdit) {
+            if (!field.EditFormat().isEmpty())
+                return zfmt::formatFloat(field.EditFormat(), v);
             return field.Currency() ? zfmt::formatFixed(v, 2) : zfmt::formatGeneral(v);
+        }
         if (!field.DisplayFormat().isEmpty())
             return zfmt::formatFloat(field.DisplayFormat(), v);
         return field.Currency() ? zfmt::formatCurrency(v) : zfmt::formatGeneral(v);

@@ -13,7 +13,8 @@ namespace zdbctl::fieldtext {
 // What a grid or an unfocused edit shows: the display format ("###,##0.00"), currency
 // ("R$ 1.234,56"), dates dd/mm/yy, the edit mask's layout when the field has one.
 QString display(const zdb::Field &field, const QVariant &value);
-// What an edit shows while the user types: amounts without grouping ("1234,50").
+// What an edit shows while the user types: the edit format ("0.00" -> "1234,50"); without
+// one, amounts without grouping ("1234,50") and other numbers in their shortest form.
 QString edit(const zdb::Field &field, const QVariant &value);
 // The value for typed text, converted to the field's type; an empty text (or a mask with
 // nothing typed) is null. Throws zdb::DataError with a Portuguese message otherwise.

@@ -257,6 +257,11 @@ std::optional<double> parseNumber(const QString &input)
         text = u'-' + text.mid(3);
     else if (text.startsWith(u"R$"))
         text = text.mid(2);
+    // Without a comma, one dot before one or two final digits is the decimal point
+    // ("1950.50", typed on a keypad with a dot); before three digits it groups thousands.
+    static const QRegularExpression dotDecimal(QStringLiteral(R"(^[+-]?\d*\.\d{1,2}$)"));
+    if (dotDecimal.match(text).hasMatch())
+        text.replace(u'.', DecimalSeparator);
     static const QRegularExpression shape(
         QStringLiteral(R"(^([+-]?)(\d{1,3}(?:\.\d{3})+|\d*)(?:,(\d*))?$)"));
     const QRegularExpressionMatch m = shape.match(text);

@@ -28,8 +28,10 @@ QString formatInteger(qlonglong value, const QString &format = {});
 // Whether a display format is a number picture (has a '0' or '#' placeholder).
 bool isNumberPicture(const QString &format);
 
-// Reads "1.234,56", "1234,56", "-12", "R$ 1.234,56". Dots are accepted only as thousands
-// groups. Empty text or anything else gives no value.
+// Reads "1.234,56", "1234,56", "-12", "R$ 1.234,56", and "1950.50": without a comma, a
+// single dot before one or two final digits is taken as the decimal point; any other dot
+// groups thousands, as Brazilians write them ("1.950" is 1950, "1.95" is 1,95). Empty text
+// or anything else gives no value.
 std::optional<double> parseNumber(const QString &text);
 std::optional<qlonglong> parseInteger(const QString &text);
 

@@ -4,12 +4,16 @@
 #include "Rows.h"
 
 #include "database/ZelvoraDatabase.h"
+#include "database/ZelvoraSchema.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Win1252.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <cmath>
 
 class TestProcedures : public QObject {
     Q_OBJECT
@@ -227,6 +231,43 @@ private slots:
         QCOMPARE(carlos[0].value("TOTALVENCIMENTOS").toDouble(), 2522.5);
         QCOMPARE(carlos[0].value("CARGO").toString(), QStringLiteral("Vendedor"));
         QCOMPARE(carlos[0].value("FILIAL").toString(), QStringLiteral("Matriz Campinas"));
+    }
+
+    // The largest amount a money field takes: the month's figures of an employee whose salary,
+    // "%" movement and "$" movements all stand at it still compute, for the employee and for
+    // the whole month's receipts; the salary of 1e22 that used to be accepted stops them all.
+    void moneyBoundStaysComputable()
+    {
+        const double bound = zelvora::schema::MaxMoneyAmount;
+        const auto cleanup = qScopeGuard([this] {
+            db().Execute("DELETE FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 950");
+            db().Execute("DELETE FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 950");
+        });
+        db().Execute("INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA,"
+                     " SALARIO, COMISSAO, TIPOCOMISSAO) VALUES (950, 'TETO', 'A', 'N', 1, ?, ?, '%')",
+                     {bound, bound});
+        int code = 9500;
+        for (const auto &[tipo, tipoMov] : {std::pair{"A", "%"}, {"A", "$"}, {"D", "$"}})
+            db().Execute("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, VALOR, TIPO,"
+                         " TIPOMOV, DATA, PAGO) VALUES (?, 950, ?, ?, ?, ?, 'N')",
+                         {code++, bound, QString::fromLatin1(tipo), QString::fromLatin1(tipoMov), m_first});
+        QVariantMap p = period();
+        p.insert("CODFUNCIONARIO", 950);
+        const auto totals = rows("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)", p);
+        QCOMPARE(totals.size(), 1);
+        // salary + salary * bound / 100 (the "%" addition) + bound - bound
+        const double percent = std::round(bound * bound / 100 * 100) / 100;
+        QVERIFY(qFuzzyCompare(totals[0].value("TOTALSALARIO").toDouble(), bound + percent));
+        const QVariantMap month{{"MES", m_first.toString("MM")}, {"ANO", QString::number(m_first.year())}};
+        QCOMPARE(rows("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)", month).size(), 11);
+
+        db().Execute("UPDATE FUNCIONARIOS SET SALARIO = 1e22 WHERE CODFUNCIONARIO = 950");
+        try {
+            rows("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)", month);
+            QFAIL("a salary of 1e22 was computed");
+        } catch (const zdb::Error &e) {
+            QVERIFY2(e.message().contains("out of range"), qPrintable(e.message()));
+        }
     }
 
     void receiptsOfPreviousMonthIncludeTheDismissed()

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -157,41 +158,50 @@ private slots:
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QStringList>("achados");
     QTest::addColumn<bool>("focoNaGrade");
+    QTest::addColumn<QString>("aviso"); // what the grid says instead of rows
     QTest::newRow("funcionário pelo início") << "Funcionarios" << "ana"
-                                             << QStringList{"ANA PAULA FERREIRA"} << false;
+                                             << QStringList{"ANA PAULA FERREIRA"} << false << "";
     QTest::newRow("funcionário com %") << "Funcionarios" << "%iana"
                                        << QStringList{"JULIANA RIBEIRO DIAS", "LUCIANA MARTINS",
-                                                      "MARIANA COSTA ALVES"} << false;
+                                                      "MARIANA COSTA ALVES"} << false << "";
     QTest::newRow("funcionário com _") << "Funcionarios" << "_ARI"
-                                       << QStringList{"MARIANA COSTA ALVES"} << false;
+                                       << QStringList{"MARIANA COSTA ALVES"} << false << "";
     QTest::newRow("funcionário com aspas") << "Funcionarios" << "d'av"
-                                           << QStringList{"D'AVILA NUNES"} << false;
-    QTest::newRow("funcionário nenhum") << "Funcionarios" << "XYZ" << QStringList{} << false;
+                                           << QStringList{"D'AVILA NUNES"} << false << "";
+    QTest::newRow("funcionário nenhum") << "Funcionarios" << "XYZ" << QStringList{} << false
+                                        << "Nenhum funcionário encontrado para 'XYZ'";
     // Case and accents aside, in searching and in the order.
     QTest::newRow("funcionário sem acento") << "Funcionarios" << "joao" << QStringList{"JOÃO BATISTA OLIVEIRA"}
-                                            << false;
+                                            << false << "";
     QTest::newRow("funcionário com acento") << "Funcionarios" << "JOÂO B" << QStringList{"JOÃO BATISTA OLIVEIRA"}
-                                            << false;
+                                            << false << "";
     QTest::newRow("funcionários na ordem sem acento")
-        << "Funcionarios" << "ang" << QStringList{"Ângela Teste", "angélica teste", "ANGELINA TESTE"} << false;
+        << "Funcionarios" << "ang" << QStringList{"Ângela Teste", "angélica teste", "ANGELINA TESTE"} << false << "";
     QTest::newRow("funcionário com % sem acento") << "Funcionarios" << "%GELICA"
-                                                  << QStringList{"angélica teste"} << false;
-    QTest::newRow("cargo") << "Cargos" << "ge" << QStringList{"Gerente"} << true;
-    QTest::newRow("cargo nenhum") << "Cargos" << "zz" << QStringList{} << false;
-    QTest::newRow("departamento") << "Departamentos" << "VEN" << QStringList{"Vendas"} << true;
-    QTest::newRow("tipo") << "TiposMov" << "vale" << QStringList{"Vale", "Vale-Transporte"} << true;
-    QTest::newRow("tipo nenhum") << "TiposMov" << "'" << QStringList{} << false;
+                                                  << QStringList{"angélica teste"} << false << "";
+    QTest::newRow("cargo") << "Cargos" << "ge" << QStringList{"Gerente"} << true << "";
+    QTest::newRow("cargo nenhum") << "Cargos" << "zz" << QStringList{} << false
+                                  << "Nenhum cargo encontrado para 'zz'";
+    QTest::newRow("departamento") << "Departamentos" << "VEN" << QStringList{"Vendas"} << true << "";
+    QTest::newRow("departamento nenhum") << "Departamentos" << "xyz" << QStringList{} << false
+                                         << "Nenhum departamento encontrado para 'xyz'";
+    QTest::newRow("tipo") << "TiposMov" << "vale" << QStringList{"Vale", "Vale-Transporte"} << true << "";
+    QTest::newRow("tipo nenhum") << "TiposMov" << "'" << QStringList{} << false
+                                 << "Nenhum tipo de movimentação encontrado para '''";
   }
   void pesquisa() {
     QFETCH(QString, lista);
     QFETCH(QString, texto);
     QFETCH(QStringList, achados);
     QFETCH(bool, focoNaGrade);
+    QFETCH(QString, aviso);
     QPointer<TFPesquisa> w = Abre(lista);
     auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+    auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
     QCOMPARE(QApplication::focusWidget(), caixa);
     Digita(caixa, texto);
     QTest::keyClick(caixa, Qt::Key_Return);
+    QCOMPARE(grade->showsEmptyText() ? grade->emptyText() : QString(), aviso);
     const char *coluna = lista == QLatin1String("Funcionarios") ? "NOME" : "DESCRICAO";
     QCOMPARE(Coluna(w->Dataset(), coluna), achados);
     QCOMPARE(QApplication::focusWidget(), focoNaGrade ? static_cast<QWidget *>(Filho<zdbctl::DBGrid>(w, "Grid"))
@@ -475,6 +485,114 @@ private slots:
     QCOMPARE(Valor(QStringLiteral("SELECT SALARIO") + onde).toDouble(), 3210.5);
     QCOMPARE(Valor(QStringLiteral("SELECT STATUS || LIXEIRA") + onde).toString(), QStringLiteral("AN"));
     QVERIFY(!Valor(QStringLiteral("SELECT CODCIDADE") + onde).isNull());
+  }
+
+  // The employee record shows money, CPF and CEP as a Brazilian office writes them and
+  // stores what the columns hold: amounts as numbers, documents as digits only.
+  void ficha_formatos_data() {
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<QVariant>("gravado");
+    QTest::newRow("salario com uma casa") << "DBEdit11" << "SALARIO" << "1950,5" << "1.950,50" << QVariant(1950.5);
+    QTest::newRow("salario agrupado") << "DBEdit11" << "SALARIO" << "1.950,50" << "1.950,50" << QVariant(1950.5);
+    QTest::newRow("salario com ponto") << "DBEdit11" << "SALARIO" << "1950.50" << "1.950,50" << QVariant(1950.5);
+    QTest::newRow("salario 1.950 e milhar") << "DBEdit11" << "SALARIO" << "1.950" << "1.950,00" << QVariant(1950.0);
+    QTest::newRow("salario -0") << "DBEdit11" << "SALARIO" << "-0" << "0,00" << QVariant(0.0);
+    QTest::newRow("salario no limite") << "DBEdit11" << "SALARIO" << "999999999,99" << "999.999.999,99"
+                                      << QVariant(999999999.99);
+    QTest::newRow("des. max.") << "DBEdit12" << "DESCONTOMAX" << "1200" << "1.200,00" << QVariant(1200.0);
+    QTest::newRow("comissao") << "DBEdit13" << "COMISSAO" << "3.5" << "3,50" << QVariant(3.5);
+    QTest::newRow("cpf") << "DBEdit9" << "CPF" << "74682489070" << "746.824.890-70" << QVariant("74682489070");
+    QTest::newRow("cpf com pontuacao") << "DBEdit9" << "CPF" << "746.824.890-70" << "746.824.890-70"
+                                       << QVariant("74682489070");
+    QTest::newRow("cep") << "DBEdit6" << "CEP" << "13208050" << "13208-050" << QVariant("13208050");
+  }
+  void ficha_formatos() {
+    QFETCH(QString, campo);
+    QFETCH(QString, coluna);
+    QFETCH(QString, digitado);
+    QFETCH(QString, mostrado);
+    QFETCH(QVariant, gravado);
+    const QString nome = (QStringLiteral("ZZ FORMATO ") + QString::fromLatin1(QTest::currentDataTag()).toUpper()).left(40);
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    QString mostradoFora;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      Digita(Filho<QWidget>(ficha, "EdNome"), nome);
+      auto *edicao = Filho<zdbctl::DBEdit>(ficha, qPrintable(campo));
+      edicao->setFocus();
+      edicao->home(false);
+      Digita(edicao, digitado);
+      QTest::keyClick(edicao, Qt::Key_Tab);
+      mostradoFora = edicao->text();
+      QTest::keyClick(ficha->focusWidget(), Qt::Key_F6);
+    });
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+    QCOMPARE(mostradoFora, mostrado);
+    const QVariant valor = Valor(QStringLiteral("SELECT %1 FROM FUNCIONARIOS WHERE NOME = :NOME").arg(coluna), {nome});
+    if (gravado.typeId() == QMetaType::Double) {
+      QCOMPARE(valor.toDouble(), gravado.toDouble());
+      QVERIFY(!std::signbit(valor.toDouble()));
+    } else {
+      QCOMPARE(valor.toString(), gravado.toString());
+    }
+  }
+
+  // A salary the period procedures cannot compute with is refused at input, with one
+  // message giving the range; the record stays on the screen for correction.
+  void ficha_salario_fora_do_limite() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    ScriptedPrompts caixas;
+    bool ficouAberta = false;
+    QString focoDepois;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      Digita(Filho<QWidget>(ficha, "EdNome"), QStringLiteral("ZZ SALARIO ALTO"));
+      auto *salario = Filho<zdbctl::DBEdit>(ficha, "DBEdit11");
+      salario->setFocus();
+      Digita(salario, QStringLiteral("9999999999999999999999"));
+      QTest::keyClick(salario, Qt::Key_F6);
+      ficouAberta = ficha->isVisible();
+      QTRY_VERIFY(ficha->focusWidget() != nullptr);
+      focoDepois = ficha->focusWidget()->objectName();
+      // Corrected, it saves.
+      salario->selectAll();
+      Digita(salario, QStringLiteral("9.500,00"));
+      QTest::keyClick(salario, Qt::Key_F6);
+    });
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+    QVERIFY(ficouAberta);
+    QCOMPARE(focoDepois, QStringLiteral("DBEdit11"));
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.at(0).text,
+             QStringLiteral("O valor do campo \"Salário\" deve estar entre -999.999.999,99 e 999.999.999,99."));
+    QCOMPARE(Valor(QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE NOME = 'ZZ SALARIO ALTO'")).toDouble(),
+             9500.0);
+  }
+
+  // A CPF whose check digits are wrong is reported once typed in full and saved as typed
+  // (existing records may hold such numbers); a right one says nothing (cleanup checks).
+  void ficha_cpf_invalido() {
+    QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+    ScriptedPrompts caixas;
+    QuandoAbrir([&](zforms::Form *ficha) {
+      Digita(Filho<QWidget>(ficha, "EdNome"), QStringLiteral("ZZ CPF ERRADO"));
+      auto *cpf = Filho<zdbctl::DBEdit>(ficha, "DBEdit9");
+      cpf->setFocus();
+      cpf->home(false);
+      Digita(cpf, QStringLiteral("74682489002"));
+      QTRY_COMPARE(caixas.messages.size(), 1);
+      QTest::keyClick(cpf, Qt::Key_F6);
+    });
+    QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+    QCOMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.at(0).caption, QStringLiteral("Atenção"));
+    QCOMPARE(caixas.messages.at(0).icon, zforms::MsgIcon::Warning);
+    QCOMPARE(caixas.messages.at(0).text,
+             QStringLiteral("O CPF 746.824.890-02 não confere com os seus dígitos verificadores. Confira o "
+                            "número: ele fica gravado como foi digitado."));
+    QCOMPARE(Valor(QStringLiteral("SELECT CPF FROM FUNCIONARIOS WHERE NOME = 'ZZ CPF ERRADO'")).toString(),
+             QStringLiteral("74682489002"));
   }
 
   // The unsaved-changes question on a close other than Gravar/Salvar/Cancelar.

@@ -145,7 +145,8 @@ private slots:
       QStringList entradas;
       for (QAction *e : a->menu()->actions())
         entradas << e->text();
-      menus << a->text() + QStringLiteral(": ") + entradas.join(QStringLiteral(", "));
+      // The menus' captions as shown: the mnemonic's marker is an underline, not text.
+      menus << QString(a->text()).remove(u'&') + QStringLiteral(": ") + entradas.join(QStringLiteral(", "));
     }
     QCOMPARE(menus, QStringList({QStringLiteral("Cadastros: Funcionários, Departamentos, Cargos\\Função"),
                                  QStringLiteral("Movimentação Financeira: Tipos, Acrescimos, Descontos, Calcular Pagamento"),
@@ -166,6 +167,37 @@ private slots:
     Entrada("MnConfiguracoes")->trigger();
     QCOMPARE(JanelasVisiveis(), janelas);
     QVERIFY(!Dm->QMovFuncionarios.Active());
+  }
+
+  // The menus from the keyboard: Alt and each menu's underlined letter opens it, F10 opens the
+  // first; the captions' texts stay as they are.
+  void menusPeloTeclado() {
+    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+    QCOMPARE(IniciaPrograma(), TInicio::Continua);
+    FPRincipal->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FPRincipal));
+    QMenuBar *barra = FPRincipal->menuBar();
+    const struct {
+      Qt::Key tecla;
+      Qt::KeyboardModifier modificador;
+      const char *menu;
+    } casos[] = {{Qt::Key_C, Qt::AltModifier, "Cadastros"},
+                 {Qt::Key_M, Qt::AltModifier, "Movimentação Financeira"},
+                 {Qt::Key_I, Qt::AltModifier, "Impressão"},
+                 {Qt::Key_S, Qt::AltModifier, "Sistema"},
+                 {Qt::Key_F10, Qt::NoModifier, "Cadastros"}};
+    for (const auto &caso : casos) {
+      const QString menu = QString::fromUtf8(caso.menu);
+      QTest::keyClick(FPRincipal, caso.tecla, caso.modificador);
+      QTRY_VERIFY2(barra->activeAction() != nullptr, qPrintable(menu));
+      QAction *aberto = barra->activeAction();
+      QCOMPARE(QString(aberto->text()).remove(u'&'), menu);
+      QTRY_VERIFY(aberto->menu()->isVisible());
+      if (caso.modificador == Qt::AltModifier)
+        QCOMPARE(QKeySequence::mnemonic(aberto->text()), QKeySequence(Qt::ALT | caso.tecla));
+      aberto->menu()->close();
+      QTRY_VERIFY(barra->activeAction() == nullptr);
+    }
   }
 
   // Each choice of "Acrescimos" starts a new movement row of kind "A" over the additions and

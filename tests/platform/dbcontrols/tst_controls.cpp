@@ -12,6 +12,7 @@
 #include "platform/forms/MessageBox.h"
 
 #include <QLineEdit>
+#include <cmath>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -58,6 +59,8 @@ private slots:
     void editTypingLimitAndEditState();
     void editFormats();
     void editRefusedNumber();
+    void moneyTypedAndShown_data();
+    void moneyTypedAndShown();
     void leavingWithRefusedTextKeepsTheFocus();
     void refusedTextShowsOneBox_data();
     void refusedTextShowsOneBox();
@@ -168,6 +171,83 @@ void TstControls::editRefusedNumber()
     q.Post();
     QCOMPARE(q.State(), zdb::DatasetState::Browse);
     QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 1500.0);
+}
+
+// A money field as the programs declare one: shown grouped with two decimals, edited
+// without grouping, bounded, -0 stored as 0. What is typed, what shows, what is stored.
+void TstControls::moneyTypedAndShown_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("one decimal") << "1950,5" << "1.950,50" << "1950,50" << 1950.5;
+    QTest::newRow("grouped") << "1.950,50" << "1.950,50" << "1950,50" << 1950.5;
+    QTest::newRow("dot before cents") << "1950.50" << "1.950,50" << "1950,50" << 1950.5;
+    QTest::newRow("dot before one decimal") << "1950.5" << "1.950,50" << "1950,50" << 1950.5;
+    QTest::newRow("dot before three digits: thousands") << "1.950" << "1.950,00" << "1950,00" << 1950.0;
+    QTest::newRow("integer") << "1200" << "1.200,00" << "1200,00" << 1200.0;
+    QTest::newRow("minus zero") << "-0" << "0,00" << "0,00" << 0.0;
+    QTest::newRow("minus zero with cents") << "-0,00" << "0,00" << "0,00" << 0.0;
+    QTest::newRow("largest") << "999.999.999,99" << "999.999.999,99" << "999999999,99" << 999999999.99;
+    QTest::newRow("smallest") << "-999999999,99" << "-999.999.999,99" << "-999999999,99" << -999999999.99;
+    const QString range = QStringLiteral("O valor do campo \"Salário\" deve estar entre -999.999.999,99 e 999.999.999,99.");
+    QTest::newRow("one billion") << "1.000.000.000,00" << range << "" << 1001.0;
+    QTest::newRow("twenty-two nines") << "9999999999999999999999" << range << "" << 1001.0;
+    QTest::newRow("below the smallest") << "-1000000000" << range << "" << 1001.0;
+}
+
+void TstControls::moneyTypedAndShown()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, edited);
+    QFETCH(double, stored);
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    zdb::Field *salary = q.FieldByName(QStringLiteral("SALARIO"));
+    salary->SetDisplayLabel(QStringLiteral("Salário"));
+    salary->SetDisplayFormat(QStringLiteral("###,##0.00"));
+    salary->SetEditFormat(QStringLiteral("0.00"));
+    salary->SetMinValue(-999999999.99);
+    salary->SetMaxValue(999999999.99);
+    zforms::ScriptedPrompts prompts;
+    Window w;
+    auto *edit = w.add<DBEdit>();
+    edit->setDataSource(&t.dsEmployees);
+    edit->setDataField(QStringLiteral("SALARIO"));
+    auto *next = w.add<QLineEdit>();
+
+    clearAndType(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    if (edited.isEmpty()) {
+        // Refused with one message giving the range; the text stays for correction.
+        QCOMPARE(prompts.messages.size(), 1);
+        QCOMPARE(prompts.messages.at(0).text, shown);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(edit->text(), typed);
+        // Saving refuses it the same way; the database keeps what it had.
+        try {
+            q.Post();
+            QFAIL("a value out of range was posted");
+        } catch (const zdb::DataError &e) {
+            QCOMPARE(e.message(), shown);
+        }
+        QCOMPARE(q.State(), zdb::DatasetState::Edit);
+        QCOMPARE(t.stored(QStringLiteral("SALARIO"), 1).toDouble(), stored);
+        return;
+    }
+    QCOMPARE(prompts.messages.size(), 0);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QCOMPARE(edit->text(), shown);
+    edit->setFocus();
+    QCOMPARE(edit->text(), edited);
+    next->setFocus();
+    q.Post();
+    t.tr.CommitRetaining();
+    const double inDatabase = t.stored(QStringLiteral("SALARIO"), 1).toDouble();
+    QCOMPARE(inDatabase, stored);
+    QVERIFY(!std::signbit(inDatabase) || stored < 0);
 }
 
 void TstControls::leavingWithRefusedTextKeepsTheFocus()

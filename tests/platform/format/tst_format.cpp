@@ -1,6 +1,7 @@
 // Brazilian display and input formats of numbers, dates and values.
 
 #include "platform/format/DateFormat.h"
+#include "platform/format/Documents.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/format/ValueFormat.h"
 
@@ -21,6 +22,8 @@ private slots:
     void datesTyped();
     void displayFormats_data();
     void displayFormats();
+    void cpfCheckDigits_data();
+    void cpfCheckDigits();
 };
 
 void TstFormat::floatPictures_data()
@@ -80,7 +83,16 @@ void TstFormat::numbersTyped_data()
     QTest::newRow("negative") << "-12,5" << true << -12.5;
     QTest::newRow("leading comma") << ",5" << true << 0.5;
     QTest::newRow("blanks") << "  12,00 " << true << 12.0;
-    QTest::newRow("dot as decimal") << "1.5" << false << 0.0;
+    // Without a comma, a dot before one or two final digits is the decimal point; before
+    // three it groups thousands, as Brazilians write them.
+    QTest::newRow("dot as decimal") << "1.5" << true << 1.5;
+    QTest::newRow("dot before cents") << "1950.50" << true << 1950.5;
+    QTest::newRow("dot before one decimal") << "1950.5" << true << 1950.5;
+    QTest::newRow("negative with dot") << "-0.75" << true << -0.75;
+    QTest::newRow("dot before three digits is thousands") << "1.950" << true << 1950.0;
+    QTest::newRow("dot before four digits") << "1.9500" << false << 0.0;
+    QTest::newRow("two dots and cents") << "1.950.50" << false << 0.0;
+    QTest::newRow("dot and comma as decimals") << "1950.50,1" << false << 0.0;
     QTest::newRow("bad grouping") << "12.34,5" << false << 0.0;
     QTest::newRow("letters") << "12a" << false << 0.0;
     QTest::newRow("two commas") << "1,2,3" << false << 0.0;
@@ -180,6 +192,32 @@ void TstFormat::displayFormats()
     QFETCH(QString, format);
     QFETCH(QString, shown);
     QCOMPARE(zfmt::formatValue(value, format), shown);
+}
+
+void TstFormat::cpfCheckDigits_data()
+{
+    QTest::addColumn<QString>("cpf");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("valid") << "74682489070" << true;
+    QTest::newRow("valid, first check digit 0") << "52998224725" << true;
+    QTest::newRow("valid, second check digit 0") << "11144477735" << true;
+    QTest::newRow("second check digit wrong") << "74682489071" << false;
+    QTest::newRow("first check digit wrong") << "74682489060" << false;
+    QTest::newRow("both check digits wrong") << "74682489002" << false;
+    QTest::newRow("digits swapped") << "47682489070" << false;
+    QTest::newRow("all equal") << "11111111111" << false;
+    QTest::newRow("zeros") << "00000000000" << false;
+    QTest::newRow("ten digits") << "7468248907" << false;
+    QTest::newRow("punctuated") << "746.824.890-70" << false;
+    QTest::newRow("letters") << "7468248907a" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstFormat::cpfCheckDigits()
+{
+    QFETCH(QString, cpf);
+    QFETCH(bool, valid);
+    QCOMPARE(zfmt::isValidCpf(cpf), valid);
 }
 
 QTEST_GUILESS_MAIN(TstFormat)
