@@ -5,6 +5,7 @@
 #include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/UFuncionario.h"
+#include "payroll/reports/URelMovFuncSalaraio.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -53,12 +54,12 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
   ImprimirReciboSalarial1 =
       item("ImprimirReciboSalarial1", QStringLiteral("Impressão"), QKeySequence(Qt::CTRL | Qt::Key_P));
   // "Descontos"/"Acréscimos" offer the movement types of their kind; "Copiar Movimentação"
-  // works on the employees this list shows. The salary
-  // receipt window is not part of the program yet: "Impressão" stays disabled.
-  ImprimirReciboSalarial1->setEnabled(false);
+  // works on the employees this list shows; "Impressão" opens a new salary receipt window,
+  // whose "Por Funcionário" takes this list's employee.
   connect(Dessconto1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });
   connect(Acrescimo1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("A")); });
   connect(CopiarMovimentao1, &QAction::triggered, this, [] { (new TFAddMovFunc)->ShowModal(); });
+  connect(ImprimirReciboSalarial1, &QAction::triggered, this, [] { (new TFRelMovFuncSalaraio)->ShowModal(); });
 
   // The record screen's lookups and the movement entry's dataset, complete.
   Dm->AbreQuery(Dm->QDepartamentos, true);

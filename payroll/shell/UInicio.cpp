@@ -5,6 +5,7 @@
 #include "payroll/movements/UAlteraMov.h"
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/reports/UBuilder.h"
+#include "payroll/reports/URelMovFuncSalaraio.h"
 #include "payroll/shell/QuitWhenShown.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -24,6 +25,7 @@ void CriaJanelas() {
   FMensagem = CriaFMensagem();
   FBuilder = new TFBuilder();
   FAddMovFunc = new TFAddMovFunc();
+  FRelMovFuncSalaraio = new TFRelMovFuncSalaraio();
   FLocFunc = new TFLocFunc();
   FLogin = new TFLogin();
   FAlterarMov = new TFAlterarMov();
@@ -65,6 +67,7 @@ void FinalizaPrograma() {
   delete FAlterarMov;
   delete FLocFunc;
   delete FAddMovFunc;
+  delete FRelMovFuncSalaraio;
   LiberaBuilder();
   delete FPRincipal;
   delete FMensagem;

@@ -1,5 +1,7 @@
 #include "platform/forms/FormRegistry.h"
 
+#include <QWidget>
+
 namespace zforms {
 
 namespace {
@@ -26,5 +28,18 @@ bool FormRegistry::contains(const void *form) {
 }
 
 QList<QWidget *> FormRegistry::forms() { return registry(); }
+
+QString FormRegistry::freeName(const QString &base, const QWidget *except) {
+  const auto taken = [except](const QString &name) {
+    for (const QWidget *form : registry())
+      if (form != except && form->objectName().compare(name, Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
+  QString name = base;
+  for (int n = 1; taken(name); ++n)
+    name = base + u'_' + QString::number(n);
+  return name;
+}
 
 } // namespace zforms

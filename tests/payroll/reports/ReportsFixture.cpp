@@ -7,7 +7,10 @@
 #include "tests/support/TestDatabase.h"
 #include "zelvora_build_config.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 #include <QFile>
 #include <stdexcept>
@@ -23,6 +26,27 @@ QString ConteudoDe(const QString &Arquivo)
   if (!F.open(QIODevice::ReadOnly))
     return QStringLiteral("<sem arquivo>");
   return QString::fromUtf8(F.readAll());
+}
+
+QString TextoDoPdf(const QString &Pdf)
+{
+  QProcess P;
+  P.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
+  P.waitForFinished(30000);
+  return QString::fromUtf8(P.readAllStandardOutput());
+}
+
+FechaDialogo::FechaDialogo() : Antes(QApplication::activeModalWidget())
+{
+  Relogio.setInterval(5);
+  QObject::connect(&Relogio, &QTimer::timeout, [this] {
+    auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!D || D == Antes || !D->isVisible())
+      return;
+    Abertos << QString::fromLatin1(D->metaObject()->className());
+    D->reject();
+  });
+  Relogio.start();
 }
 
 ReportsFixture::ReportsFixture(zdatabase::Procedures Procedimentos)

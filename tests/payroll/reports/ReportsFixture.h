@@ -5,6 +5,8 @@
 #include "database/ZelvoraDatabase.h"
 
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -30,4 +32,18 @@ private:
 };
 
 QString ConteudoDe(const QString &Arquivo);
+// The text of a PDF (pdftotext -layout); empty when it cannot be read.
+QString TextoDoPdf(const QString &Pdf);
+
+// Closes the next preview or designer that opens (from inside its modal loop) and tells
+// which it was.
+class FechaDialogo {
+public:
+  FechaDialogo();
+  QStringList Abertos;
+
+private:
+  QWidget *Antes;
+  QTimer Relogio;
+};
 QString ShippedTemplates();   // payroll/reports/Relatorios of the source tree

@@ -40,35 +40,6 @@ using zforms::ScriptedPrompts;
 
 namespace {
 
-QString PdfTexto(const QString &Pdf) {
-  QProcess P;
-  P.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
-  P.waitForFinished(30000);
-  return QString::fromUtf8(P.readAllStandardOutput());
-}
-
-// Closes the next preview or designer that opens (from inside its modal loop) and tells
-// which it was.
-class FechaDialogo {
-public:
-  FechaDialogo() : Antes(QApplication::activeModalWidget()) {
-    Relogio.setInterval(5);
-    QObject::connect(&Relogio, &QTimer::timeout, [this] {
-      auto *D = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-      if (!D || D == Antes || !D->isVisible())
-        return;
-      Abertos << QString::fromLatin1(D->metaObject()->className());
-      D->reject();
-    });
-    Relogio.start();
-  }
-  QStringList Abertos;
-
-private:
-  QWidget *Antes;
-  QTimer Relogio;
-};
-
 void Digita(QWidget *Campo, const QString &Texto) {
   Campo->setFocus();
   QTest::keyClick(Campo, Qt::Key_A, Qt::ControlModifier);
@@ -165,7 +136,7 @@ class TstTelasRelatorio : public QObject {
     const QString Pdf = QDir(Saidas.path()).filePath(QStringLiteral("saida%1.pdf").arg(++NumeroPdf));
     qputenv("ZELVORA_PRINTER_PDF", Pdf.toLocal8Bit());
     QTest::keyClick(Tela->focusWidget() ? Tela->focusWidget() : Tela.data(), Qt::Key_F7);
-    return QFile::exists(Pdf) ? PdfTexto(Pdf) : QString();
+    return QFile::exists(Pdf) ? TextoDoPdf(Pdf) : QString();
   }
 
   // Picks an entry of a lookup list by typing the beginning of its text.

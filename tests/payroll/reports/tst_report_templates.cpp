@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -31,14 +30,6 @@ QDate Fim() { return QDate(Inicio().year(), Inicio().month(), DiasDoMes[Inicio()
 QString Periodo() { return MesesDoAno[Inicio().month() - 1] + QStringLiteral(" de ") + QString::number(Inicio().year()); }
 
 QString Dinheiro(double V) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), V); }
-
-QString PdfText(const QString &Pdf)
-{
-  QProcess P;
-  P.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
-  P.waitForFinished(30000);
-  return QString::fromUtf8(P.readAllStandardOutput());
-}
 
 using Campos = std::map<QString, QStringList>;   // pipeline user name -> fields it promises
 
@@ -126,7 +117,7 @@ QString TestReportTemplates::Imprime(const QString &Modelo)
     QFile::remove(QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
     QFile::copy(Pdf, QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
   }
-  return PdfText(Pdf);
+  return TextoDoPdf(Pdf);
 }
 
 double TestReportTemplates::Soma(const QString &Sql)

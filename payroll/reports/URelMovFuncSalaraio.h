@@ -1,0 +1,78 @@
+#pragma once
+// TFRelMovFuncSalaraio: the salary receipts of one month, one per employee or only the
+// employee current in the employee list ("Por Funcionário"), from a template of this screen's
+// report type, through the one pipeline "Funcionarios" over SPMOVSALARIOFUNC(:MES, :ANO).
+//
+// The report type and the settings key are the window's component name. The program creates
+// one hidden instance at start ("FRelMovFuncSalaraio"), so every window opened from the
+// employee list is named "FRelMovFuncSalaraio_1": its templates are the catalogue rows of that
+// type, and the templates it creates, copies or imports are stored under it.
+//
+// Built from the pieces of the report screens (TSaidaRelatorio, CriaGradeModelos,
+// TMenuModelos, zforms::MoveWindowByDragging) with controls and keys of its own:
+// F6/F7/F8 the outputs, Esc closes, Enter on a non-empty template list (or a double click)
+// previews, Enter elsewhere moves to the next control. The popup of the template list holds
+// "Novo", "Copiar", "Excluir" and "Importar" (no shortcuts, no "Renomear"); the designer
+// follows only an addition. The template list is read-only: a name typed into it would no
+// longer match its file.
+//
+// The printer kind ("Matricial"/"Outros", section IMPRESSORAS) sits on a panel that is never
+// shown: the stored value is read on show and written back on close ("O" the first time).
+
+#include "payroll/reports/SaidaRelatorio.h"
+#include "platform/forms/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QWidget;
+class TBtnMetal;
+class TFaixaTitulo;
+class TImagemBotao;
+class TMenuModelos;
+namespace zdbctl {
+class DBGrid;
+class MaskEdit;
+}
+
+class TFRelMovFuncSalaraio : public zforms::Form {
+  Q_OBJECT
+public:
+  explicit TFRelMovFuncSalaraio(QWidget *parent = nullptr);
+  ~TFRelMovFuncSalaraio() override;
+
+  QString TipoRelatorio() const { return FTipo; }
+  TMenuModelos *MenuModelos() const { return FMenu; }
+
+  // The outputs (F6, F7, F8); each answers whether it got to the end.
+  bool ImVideoClick();
+  bool ImImpressoraClick();
+  bool ImConfigClick();
+
+  TFaixaTitulo *LbTitulo;
+  zdbctl::DBGrid *DBGrid1;
+  QCheckBox *CbFunc;
+  QComboBox *EdMes;
+  zdbctl::MaskEdit *EdAno;
+  TImagemBotao *ImVideo, *ImImpressora, *ImConfig;
+  QWidget *Panel2;
+  QRadioButton *RbMatricial, *RbOutros;
+  TBtnMetal *SpeedButton3;
+
+protected:
+  void FormShow() override;
+  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+  void FormClose(zforms::CloseAction &Action) override;
+
+private:
+  void PreparaDados();
+  void DBGrid1Abre();
+  void PintaImpressora();
+
+  QString FTipo;
+  TSaidaRelatorio FSaida;
+  TMenuModelos *FMenu;
+};
+
+// The hidden instance the program creates at start; it lives until the program ends.
+extern TFRelMovFuncSalaraio *FRelMovFuncSalaraio;
