@@ -51,17 +51,21 @@ bool hasLineBreakOrNul(QByteArrayView v) {
 } // namespace
 
 TIniFile::TIniFile(const QByteArray &content) {
+  // Lines end in CR LF, LF or a lone CR (files of old editors).
   qsizetype start = 0;
-  while (start < content.size()) {
-    const qsizetype nl = content.indexOf('\n', start);
-    if (nl < 0) {
+  const qsizetype size = content.size();
+  while (start < size) {
+    qsizetype end = start;
+    while (end < size && content.at(end) != '\n' && content.at(end) != '\r')
+      ++end;
+    if (end == size) {
       lines_.append({content.mid(start), QByteArray()});
       break;
     }
-    const bool crlf = nl > start && content.at(nl - 1) == '\r';
-    const qsizetype textEnd = crlf ? nl - 1 : nl;
-    lines_.append({content.mid(start, textEnd - start), crlf ? "\r\n" : "\n"});
-    start = nl + 1;
+    const bool crlf = content.at(end) == '\r' && end + 1 < size && content.at(end + 1) == '\n';
+    const QByteArray terminator = crlf ? QByteArray("\r\n") : QByteArray(1, content.at(end));
+    lines_.append({content.mid(start, end - start), terminator});
+    start = end + terminator.size();
   }
 }
 

@@ -1,26 +1,57 @@
 #include "shared/LocalizacaoBanco.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/Win1252.h"
+#include "platform/forms/MessageBox.h"
 #include "shared/URegistra.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include <memory>
 
+namespace {
+
+void MostraInstalacao() {
+  auto dialogo = std::make_unique<TFRegistra>(Sistema());
+  if (dialogo->ShowModal() != zforms::mrOk)
+    throw EInstalacaoCancelada();
+}
+
+} // namespace
+
 TConfiguracao LeConfiguracao() {
-  if (!QFileInfo::exists(ArquivoIni())) {
-    auto dialogo = std::make_unique<TFRegistra>(Sistema());
-    if (dialogo->ShowModal() != zforms::mrOk)
+  const QString caminho = ArquivoIni();
+  TLeituraIni leitura = LeArquivoIni(caminho);
+  if (leitura.Estado == TLeituraIni::Recusado)
+    throw EErroConfiguracao(leitura.Motivo +
+                            QStringLiteral(" Corrija-o ou apague-o e inicie o programa de novo."));
+  if (leitura.Estado == TLeituraIni::Ausente) {
+    MostraInstalacao();
+    leitura = LeArquivoIni(caminho);
+  } else if (!leitura.Ini.Find("Dados", "TIPOSERVIDOR")) {
+    // Nothing the location rule could use: asked before the dialog writes into the file.
+    if (zforms::Atencao(QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
+                                       "banco de dados utilizáveis (seção DADOS).\n\nDeseja "
+                                       "informá-las agora na instalação do sistema? Elas serão "
+                                       "gravadas nesse arquivo.")
+                            .arg(QDir::toNativeSeparators(caminho)),
+                        zforms::MsgIcon::Question, zforms::Yes | zforms::No) != zforms::Yes)
       throw EInstalacaoCancelada();
+    MostraInstalacao();
+    leitura = LeArquivoIni(caminho);
   }
-  const QString secao = QStringLiteral("Dados");
+  if (leitura.Estado == TLeituraIni::Recusado)
+    throw EErroConfiguracao(leitura.Motivo);
+  const auto chave = [&](const char *nome) {
+    return zdb::win1252::decode(leitura.Ini.ReadString("Dados", nome));
+  };
   TConfiguracao config;
-  config.Modo = LeIni(secao, QStringLiteral("MODO"));
-  config.IP = LeIni(secao, QStringLiteral("IP"));
-  config.Dir = LeIni(secao, QStringLiteral("DIR"));
-  config.TipoServidor = LeIni(secao, QStringLiteral("TIPOSERVIDOR"));
-  config.Senha = LeIni(secao, QStringLiteral("SENHA"));
-  config.Unidade = LeIni(secao, QStringLiteral("UNIDADE"));
+  config.Modo = chave("MODO");
+  config.IP = chave("IP");
+  config.Dir = chave("DIR");
+  config.TipoServidor = chave("TIPOSERVIDOR");
+  config.Senha = chave("SENHA");
+  config.Unidade = chave("UNIDADE");
   return config;
 }
 

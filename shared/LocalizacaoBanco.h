@@ -28,7 +28,10 @@ public:
 };
 
 // Reads section "Dados". When the settings file does not exist, first shows the
-// installation dialog modally; throws EInstalacaoCancelada when it is cancelled.
+// installation dialog modally; throws EInstalacaoCancelada when it is cancelled. A file
+// without the section's TIPOSERVIDOR first asks whether to show the dialog (No ends like
+// a cancel). A file that is refused (not a regular file, a link, too large: LeArquivoIni)
+// throws EErroConfiguracao naming it.
 TConfiguracao LeConfiguracao();
 
 // The database name: "W" joins IP, UNIDADE, DIR and "\Dados\Zelvora.gdb" (crivex:

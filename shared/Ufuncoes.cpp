@@ -9,7 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +61,79 @@ QString PastaEstacao() {
 
 QString ArquivoIni() { return PastaEstacao() + QStringLiteral("/ZELVORA.Ini"); }
 
+namespace {
+const QByteArray MarcaUtf8 = "\xEF\xBB\xBF";
+
+QString nomeArquivo(const QString &caminho) { return QDir::toNativeSeparators(caminho); }
+} // namespace
+
+TLeituraIni LeArquivoIni(const QString &caminho) {
+  TLeituraIni leitura;
+  const auto recusa = [&](const QString &motivo) {
+    leitura.Estado = TLeituraIni::Recusado;
+    leitura.Motivo = QStringLiteral("O arquivo de configuração \"%1\" %2.").arg(nomeArquivo(caminho), motivo);
+    return leitura;
+  };
+  const QByteArray nome = QFile::encodeName(caminho);
+  struct stat st = {};
+  if (lstat(nome.constData(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      return leitura;
+    return recusa(QStringLiteral("não pôde ser lido: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  if (S_ISLNK(st.st_mode))
+    return recusa(QStringLiteral("é um link simbólico: ele precisa ser um arquivo comum"));
+  if (S_ISDIR(st.st_mode))
+    return recusa(QStringLiteral("é uma pasta, não é um arquivo comum"));
+  if (!S_ISREG(st.st_mode))
+    return recusa(QStringLiteral("não é um arquivo comum"));
+  const auto grande = [&] {
+    return recusa(QStringLiteral("é grande demais para um arquivo de configuração (o limite é de "
+                                 "%1 bytes e %2 linhas)")
+                      .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(LimiteArquivoIni),
+                           QLocale(QLocale::Portuguese, QLocale::Brazil).toString(LimiteLinhasIni)));
+  };
+  if (st.st_size > LimiteArquivoIni)
+    return grande();
+  const int fd = open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return recusa(QStringLiteral("não pôde ser lido: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+  QByteArray bytes(LimiteArquivoIni + 1, Qt::Uninitialized);
+  qsizetype lidos = 0;
+  while (lidos < bytes.size()) {
+    const ssize_t n = read(fd, bytes.data() + lidos, size_t(bytes.size() - lidos));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    lidos += n;
+  }
+  struct stat aberto = {};
+  const bool comum = fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode);
+  close(fd);
+  if (!comum)
+    return recusa(QStringLiteral("não é um arquivo comum"));
+  if (lidos > LimiteArquivoIni)
+    return grande();
+  bytes.truncate(lidos);
+  if (bytes.count('\n') + bytes.count('\r') > 2 * LimiteLinhasIni)
+    return grande();
+  if (bytes.startsWith(MarcaUtf8)) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(QByteArrayView(bytes).sliced(MarcaUtf8.size()));
+    if (!utf8.hasError() && zdb::win1252::canEncode(texto)) {
+      bytes = zdb::win1252::encode(texto);
+      leitura.Utf8 = true;
+    } else {
+      bytes.remove(0, MarcaUtf8.size());
+    }
+  }
+  leitura.Estado = TLeituraIni::Legivel;
+  leitura.Ini = TIniFile(bytes);
+  leitura.SomenteLeitura = !(st.st_mode & S_IWUSR) || access(nome.constData(), W_OK) != 0;
+  return leitura;
+}
+
 void GravaIni(const QString &secao, const QString &chave, const QString &valor) {
   GravaIni(secao, TChavesIni{{chave, valor}});
 }
@@ -71,14 +153,12 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
   if (!QDir().mkpath(QFileInfo(caminho).absolutePath()))
     throw falha(QStringLiteral("a pasta não pôde ser criada"));
 
-  TIniFile ini;
-  const bool existia = QFileInfo::exists(caminho);
-  if (existia) {
-    QFile atual(caminho);
-    if (!atual.open(QIODevice::ReadOnly))
-      throw falha(atual.errorString());
-    ini = TIniFile(atual.readAll());
-  }
+  TLeituraIni leitura = LeArquivoIni(caminho);
+  if (leitura.Estado == TLeituraIni::Recusado)
+    throw EErroConfiguracao(leitura.Motivo + QStringLiteral(" Nada foi gravado."));
+  if (leitura.SomenteLeitura)
+    throw falha(QStringLiteral("o arquivo é somente leitura"));
+  TIniFile &ini = leitura.Ini;
   try {
     for (const auto &[chave, valor] : bytes)
       ini.WriteString(s, chave, valor);
@@ -86,22 +166,25 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
     throw falha(QString::fromUtf8(error.what()));
   }
 
-  // Written beside and renamed over: a failure never leaves half a file.
+  // Written beside and renamed over: a failure never leaves half a file. It holds
+  // passwords: readable by its owner alone, whatever it was before.
   QSaveFile arquivo(caminho);
   if (!arquivo.open(QIODevice::WriteOnly))
     throw falha(arquivo.errorString());
-  arquivo.write(ini.Content());
-  if (!existia)
-    arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (leitura.Utf8)
+    arquivo.write(MarcaUtf8 + zdb::win1252::decode(ini.Content()).toUtf8());
+  else
+    arquivo.write(ini.Content());
+  arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (!arquivo.commit())
     throw falha(arquivo.errorString());
 }
 
 QString LeIni(const QString &secao, const QString &chave) {
-  QFile arquivo(ArquivoIni());
-  if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+  const TLeituraIni leitura = LeArquivoIni(ArquivoIni());
+  if (leitura.Estado != TLeituraIni::Legivel)
     return QString();
-  const TIniFile ini(arquivo.readAll());
+  const TIniFile &ini = leitura.Ini;
   // A name Windows-1252 cannot hold cannot be in the file either.
   if (!zdb::win1252::canEncode(secao) || !zdb::win1252::canEncode(chave))
     return QString();

@@ -5,6 +5,8 @@
 // Each program chooses its variant once at start (DefineSistema); the routines whose
 // behaviour differs between the programs follow it.
 
+#include "shared/IniFile.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -39,7 +41,26 @@ QString PastaEstacao();
 // The installation settings file, "ZELVORA.Ini" in the workstation folder.
 QString ArquivoIni();
 
-// Writes one key (creating the folder and the file when missing). Throws EErroConfiguracao.
+// The settings file as read, safely whatever it holds: only a regular file (never through
+// a link), at most LimiteArquivoIni bytes and LimiteLinhasIni lines. A file that starts
+// with the UTF-8 byte-order mark (what Windows Notepad saves as "UTF-8") is read as UTF-8
+// and written back so; lines may end in CR LF, LF or a lone CR (old editors).
+inline constexpr qint64 LimiteArquivoIni = 8 << 20;
+inline constexpr qsizetype LimiteLinhasIni = 100000;
+struct TLeituraIni {
+  enum Estado { Ausente, Legivel, Recusado };
+  Estado Estado = Ausente;
+  TIniFile Ini;
+  bool Utf8 = false;
+  bool SomenteLeitura = false;
+  // Recusado: why, in a sentence naming the file.
+  QString Motivo;
+};
+TLeituraIni LeArquivoIni(const QString &caminho);
+
+// Writes one key (creating the folder and the file when missing). The file is left
+// readable by its owner alone. Throws EErroConfiguracao, also for a settings file that is
+// refused (see LeArquivoIni) or read-only: nothing is written then.
 void GravaIni(const QString &secao, const QString &chave, const QString &valor);
 // Writes several keys of one section in the order given, in one change of the file: either
 // all of them reach it or none.

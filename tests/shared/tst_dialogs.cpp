@@ -20,6 +20,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray readFile(const QString &path) {
@@ -286,6 +288,142 @@ private slots:
     QVERIFY(!QFileInfo::exists(ArquivoIni()));
     for (QWidget *w : QApplication::topLevelWidgets())
       QVERIFY(!qobject_cast<TFRegistra *>(w));
+  }
+
+  // A settings file that cannot be used: a Windows-edited file (byte-order mark, CR-only
+  // lines) is read; one without database settings gets the question and, on Yes, the
+  // installation dialog; anything not a regular file, or too large, is refused by name.
+  void unusableSettingsFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("outcome"); // read, asked, refused
+    QTest::addColumn<QString>("message");
+    QTest::newRow("byte-order mark") << "bom" << "read" << "";
+    QTest::newRow("CR-only line ends") << "cr" << "read" << "";
+    QTest::newRow("garbage") << "garbage" << "asked" << "não tem configurações do banco de dados";
+    QTest::newRow("empty file") << "empty" << "asked" << "não tem configurações do banco de dados";
+    QTest::newRow("a folder") << "folder" << "refused" << "não é um arquivo comum";
+    QTest::newRow("symlink") << "link" << "refused" << "link simbólico";
+    QTest::newRow("dangling symlink") << "dangling" << "refused" << "link simbólico";
+    QTest::newRow("50 MB") << "huge" << "refused" << "grande demais";
+  }
+  void unusableSettingsFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, outcome);
+    QFETCH(QString, message);
+    QDir().mkpath(PastaEstacao());
+    const QString path = ArquivoIni();
+    const QByteArray dados = "[DADOS]\r\nMODO=SERVIDOR\r\nIP=\r\nTIPOSERVIDOR=L\r\nDIR=/srv/z\xC3\xA7\r\n";
+    QByteArray content;
+    const QString target = home_.filePath("alvo.ini");
+    if (kind == "bom")
+      content = "\xEF\xBB\xBF" + dados;
+    else if (kind == "cr")
+      content = QByteArray(dados).replace("\r\n", "\r");
+    else if (kind == "garbage")
+      content = QByteArray("\x01\x02 lixo [sem\nfim\xFF", 18);
+    else if (kind == "huge")
+      content = QByteArray(50 << 20, '\n');
+    if (kind == "folder") {
+      QVERIFY(QDir().mkpath(path));
+    } else if (kind == "link" || kind == "dangling") {
+      QFile::remove(target);
+      if (kind == "link") {
+        QFile t(target);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(dados);
+      }
+      QVERIFY(QFile::link(target, path));
+    } else {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+    }
+    const QByteArray before = kind == "link" ? readFile(target) : readFile(path);
+
+    zforms::ScriptedPrompts prompts;
+    prompts.answer(zforms::No);
+    QElapsedTimer timer;
+    timer.start();
+    if (outcome == "read") {
+      const TConfiguracao config = LeConfiguracao();
+      QCOMPARE(config.TipoServidor, QString("L"));
+      QCOMPARE(config.Dir, kind == "bom" ? QString("/srv/zç") : QString("/srv/z\u00C3\u00A7"));
+      QCOMPARE(prompts.messages.size(), 0);
+    } else if (outcome == "asked") {
+      QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, LeConfiguracao());
+      QCOMPARE(prompts.messages.size(), 1);
+      QVERIFY2(prompts.messages[0].text.contains(message), qPrintable(prompts.messages[0].text));
+      QVERIFY(prompts.messages[0].text.contains(QDir::toNativeSeparators(path)));
+      QCOMPARE(prompts.messages[0].buttons, int(zforms::Yes | zforms::No));
+    } else {
+      try {
+        LeConfiguracao();
+        QFAIL("read");
+      } catch (const EErroConfiguracao &e) {
+        QVERIFY2(e.Mensagem().contains(message), qPrintable(e.Mensagem()));
+        QVERIFY(e.Mensagem().contains(QDir::toNativeSeparators(path)));
+      }
+      QCOMPARE(prompts.messages.size(), 0);
+      // Nothing is written there, nor through a link.
+      QVERIFY_THROWS_EXCEPTION(EErroConfiguracao, GravaIni("SCPC", "CO", "1"));
+      QCOMPARE(LeIni("DADOS", "TIPOSERVIDOR"), QString());
+    }
+    QVERIFY2(timer.elapsed() < 5000, "reading took too long");
+    if (kind == "dangling")
+      QVERIFY(!QFileInfo::exists(target));
+    else if (kind != "folder")
+      QCOMPARE(kind == "link" ? readFile(target) : readFile(path), before);
+  }
+
+  // On Yes the installation dialog is offered and writes section DADOS into the file,
+  // keeping what it held.
+  void settingsWithoutDatabaseOfferTheDialog() {
+    QDir().mkpath(PastaEstacao());
+    {
+      QFile f(ArquivoIni());
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("[FOCO]\r\nFRelFolha=I\r\n");
+    }
+    zforms::ScriptedPrompts prompts;
+    prompts.answer(zforms::Yes);
+    whenShown<TFRegistra>([](TFRegistra *d) {
+      QTest::mouseClick(child<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
+      QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+    });
+    const TConfiguracao config = LeConfiguracao();
+    QCOMPARE(config.TipoServidor, QString("L"));
+    QCOMPARE(LeIni("FOCO", "FRelFolha"), QString("I"));
+  }
+
+  // Writing a password leaves the file owner-only; a read-only file is reported, not rewritten.
+  void writingMakesTheFileOwnerOnly_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("0644") << 0644 << true;
+    QTest::newRow("0444") << 0444 << false;
+  }
+  void writingMakesTheFileOwnerOnly() {
+    QFETCH(int, mode);
+    QFETCH(bool, written);
+    QDir().mkpath(PastaEstacao());
+    {
+      QFile f(ArquivoIni());
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("[SCPC]\r\nCO=1\r\n");
+    }
+    QVERIFY(::chmod(QFile::encodeName(ArquivoIni()).constData(), mode_t(mode)) == 0);
+    const QByteArray before = readFile(ArquivoIni());
+    try {
+      GravaIni("SCPC", "KEY", CodificaTexto("segredo", DeslocamentoSenha));
+      QVERIFY(written);
+      struct stat st = {};
+      QCOMPARE(::stat(QFile::encodeName(ArquivoIni()).constData(), &st), 0);
+      QCOMPARE(int(st.st_mode & 0777), 0600);
+    } catch (const EErroConfiguracao &e) {
+      QVERIFY2(!written, qPrintable(e.Mensagem()));
+      QVERIFY2(e.Mensagem().contains("somente leitura"), qPrintable(e.Mensagem()));
+      QCOMPARE(readFile(ArquivoIni()), before);
+    }
   }
 
   void alertLineBreaking_data() {
