@@ -137,11 +137,15 @@ private slots:
         "&HTML_CPF=" + fixture.CpfDoCliente() +
         "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
         " HTTP/1.1";
-    QByteArray pedido;
-    for (const QByteArray &p : scpc.pedidos)
-      if (p.contains("/cgi-bin/spcnweb"))
-        pedido = p;
-    QCOMPARE(pedido, esperado);
+    // The last query the bureau received (the browser may also ask for /favicon.ico).
+    const auto ultimaConsulta = [&] {
+      QByteArray pedido;
+      for (const QByteArray &p : scpc.pedidos)
+        if (p.contains("/cgi-bin/spcnweb"))
+          pedido = p;
+      return pedido;
+    };
+    QCOMPARE(ultimaConsulta(), esperado);
 
     QImage resposta;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -157,7 +161,7 @@ private slots:
     };
     xvfb.Clica(xvfb.EsperaJanela(titulo, 5000), 960 - 162 + 37, resposta.height() - 32 + 12);
     QTRY_COMPARE_WITH_TIMEOUT(consultas(), 2, 30000);
-    QCOMPARE(scpc.pedidos.last(), esperado);
+    QCOMPARE(ultimaConsulta(), esperado);
     QCOMPARE(xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta-2.png").size(),
              resposta.size());
   }
