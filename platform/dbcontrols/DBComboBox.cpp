@@ -4,6 +4,7 @@
 #include "platform/db/FieldType.h"
 #include "platform/dbcontrols/FieldText.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -13,6 +14,7 @@ DBComboBox::DBComboBox(QWidget *parent) : QComboBox(parent)
 {
     connect(&link_, &FieldLink::refreshNeeded, this, &DBComboBox::refresh);
     connect(this, &QComboBox::activated, this, &DBComboBox::userChose);
+    link_.setTextSource([this] { return currentText(); });
     setEditable(true);
 }
 
@@ -29,6 +31,7 @@ void DBComboBox::setEditable(bool editable)
 void DBComboBox::refresh()
 {
     refreshing_ = true;
+    link_.setPending(false);
     zdb::Field *f = link_.field();
     const QString text = f ? fieldtext::edit(*f, link_.value()) : QString();
     setCurrentIndex(findText(text));
@@ -39,23 +42,24 @@ void DBComboBox::refresh()
     refreshing_ = false;
 }
 
-void DBComboBox::writeText(const QString &text)
-{
-    if (!link_.beginUserChange())
-        return;
-    link_.write(fieldtext::parse(*link_.field(), text));
-}
-
 void DBComboBox::userChose(int index)
 {
-    if (!refreshing_ && index >= 0)
-        writeText(itemText(index));
+    if (refreshing_ || index < 0 || !link_.beginUserChange())
+        return;
+    link_.write(fieldtext::parse(*link_.field(), itemText(index)));
+    link_.setPending(false);
 }
 
-void DBComboBox::userTyped(const QString &text)
+void DBComboBox::userTyped()
 {
-    if (!refreshing_)
-        writeText(text);
+    if (!refreshing_ && link_.beginUserChange())
+        link_.typed();
+}
+
+void DBComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    link_.focusLeaving(this, event->reason());
 }
 
 void DBComboBox::keyPressEvent(QKeyEvent *event)

@@ -8,7 +8,8 @@ namespace zdbctl {
 
 // A combo box bound to a field: the items are fixed texts (set by the screen); choosing one
 // writes its text to the field. Editable (the default) it also takes free typing, limited to
-// the field's size, written as typed.
+// the field's size, written as typed; typed text the field refuses stays pending, as in
+// DBEdit, and is checked when the focus leaves for another control or the row is saved.
 class DBComboBox : public QComboBox, public FieldControl
 {
     Q_OBJECT
@@ -20,12 +21,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void refresh();
     void userChose(int index);
-    void userTyped(const QString &text);
-    void writeText(const QString &text);
+    void userTyped();
 
     bool refreshing_ = false;
 };

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace zdbctl {
 
@@ -26,7 +25,7 @@ DBEdit::DBEdit(QWidget *parent) : MaskEdit(parent)
 {
     connect(&link_, &FieldLink::refreshNeeded, this, &DBEdit::refresh);
     connect(this, &QLineEdit::textEdited, this, &DBEdit::userEdited);
-    link_.setPendingCommit([this] { commit(); });
+    link_.setTextSource([this] { return maskedText(); });
 }
 
 void DBEdit::setReadOnly(bool readOnly)
@@ -56,22 +55,12 @@ void DBEdit::userEdited()
 {
     if (!link_.beginUserChange())
         return;
-    zdb::Field *f = link_.field();
-    try {
-        link_.write(fieldtext::parse(*f, maskedText()));
-        link_.setPending(false);
-    } catch (const zdb::DataError &) {
-        link_.setPending(true); // not a value yet; checked when leaving or saving
-    }
+    link_.typed();
 }
 
 void DBEdit::commit()
 {
-    zdb::Field *f = link_.field();
-    if (!link_.pending() || !f)
-        return;
-    link_.write(fieldtext::parse(*f, maskedText()));
-    link_.setPending(false);
+    link_.commit();
 }
 
 void DBEdit::focusInEvent(QFocusEvent *event)
@@ -92,17 +81,8 @@ void DBEdit::focusInEvent(QFocusEvent *event)
 void DBEdit::focusOutEvent(QFocusEvent *event)
 {
     MaskEdit::focusOutEvent(event);
-    if (!leavesControl(event->reason()))
-        return; // the focus comes back here; the text is checked when it really leaves
-    if (link_.pending()) {
-        try {
-            commit();
-        } catch (...) {
-            // The text stays for correction, and so does the focus.
-            QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
-            throw;
-        }
-    }
+    if (!link_.focusLeaving(this, event->reason()))
+        return; // the focus comes back here
     if (link_.field() && !link_.pending()) {
         setMaskedText(fieldtext::display(*link_.field(), link_.value()));
         setModified(false);

@@ -4,8 +4,11 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/dbcontrols/FieldText.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 namespace zdbctl {
 
@@ -159,10 +162,44 @@ void FieldLink::write(const QVariant &value)
     writing_ = false;
 }
 
+void FieldLink::typed()
+{
+    if (!field() || !text_)
+        return;
+    try {
+        write(fieldtext::parse(*field_, text_()));
+        pending_ = false;
+    } catch (const zdb::DataError &) {
+        pending_ = true; // not a value yet; checked when leaving or saving
+    }
+}
+
 void FieldLink::commit()
 {
-    if (pending_ && commit_)
-        commit_();
+    if (!pending_ || !field() || !text_)
+        return;
+    write(fieldtext::parse(*field_, text_()));
+    pending_ = false;
+}
+
+bool FieldLink::focusLeaving(QWidget *control, Qt::FocusReason reason)
+{
+    if (!leavesControl(reason))
+        return false;
+    if (pending_) {
+        try {
+            commit();
+        } catch (...) {
+            // The text stays for correction, and so does the focus.
+            QPointer<QWidget> back(control);
+            QTimer::singleShot(0, control, [back] {
+                if (back)
+                    back->setFocus(Qt::OtherFocusReason);
+            });
+            throw;
+        }
+    }
+    return true;
 }
 
 } // namespace zdbctl

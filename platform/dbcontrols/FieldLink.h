@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "platform/db/DataSource.h"
 
 namespace zdbctl {
@@ -50,13 +52,21 @@ public:
     // Writes a value (already of the field's type, or null) to the field.
     void write(const QVariant &value);
 
-    // The control's own unsaved text, written by `commit` (which throws when the text is
-    // refused). Controls register one; it runs when the dataset is about to post
-    // (DataSource::updateRecord, wired in bind).
-    void setPendingCommit(std::function<void()> commit) { commit_ = std::move(commit); }
+    // Text the user types: `typed` writes it to the field when it reads as a value; text that
+    // does not (not a date yet, a character the database cannot hold) stays pending, shown
+    // by the control and not written, until the focus leaves the control (`focusLeaving`)
+    // or the dataset is about to post (DataSource::updateRecord, wired in bind): `commit`
+    // then writes it or throws zdb::DataError with the reason. A text control registers how
+    // its text is read.
+    void setTextSource(std::function<QString()> text) { text_ = std::move(text); }
+    void typed();
     void setPending(bool pending) { pending_ = pending; }
     bool pending() const { return pending_; }
     void commit();
+    // The control lost the focus. When the user leaves it with a pending text, the text is
+    // committed; a refusal puts the focus back into the control and goes on to the standard
+    // error box. Returns whether the focus really left (see leavesControl).
+    bool focusLeaving(QWidget *control, Qt::FocusReason reason);
 
 signals:
     // The control should show the value again (row moved, value changed, state changed,
@@ -71,7 +81,7 @@ private:
     QString fieldName_;
     zdb::Field *field_ = nullptr;
     QList<QMetaObject::Connection> connections_;
-    std::function<void()> commit_;
+    std::function<QString()> text_;
     bool pending_ = false;
     bool readOnly_ = false;
     bool writing_ = false;

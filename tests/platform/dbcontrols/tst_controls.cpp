@@ -70,6 +70,7 @@ private slots:
     void maskedEditTyping();
     void maskedDateField();
     void comboBox();
+    void comboBoxRefusedText();
     void lookupComboBox();
     void lookupListUnbound();
     void radioGroup();
@@ -481,6 +482,54 @@ void TstControls::comboBox()
     QTest::keyClicks(combo, QStringLiteral("xy"));
     QCOMPARE(combo->currentText(), QStringLiteral("x"));
     QCOMPARE(q.FieldByName(QStringLiteral("TIPOCOMISSAO"))->AsString(), QStringLiteral("x"));
+}
+
+// Typed text that the field refuses (a character outside Windows-1252) stays shown and is
+// not half-written: one error box when the focus leaves, the focus back in the combo box;
+// saving the row is refused the same way; corrected, the text is written as shown.
+void TstControls::comboBoxRefusedText()
+{
+    ControlsDb t(1);
+    zdb::Query &q = t.openEmployees();
+    zforms::ScriptedPrompts prompts;
+    prompts.ShowWindows(true);
+    Window w;
+    auto *combo = w.add<DBComboBox>();
+    combo->setDataSource(&t.dsEmployees);
+    combo->setDataField(QStringLiteral("NOME"));
+    w.add<QLineEdit>();
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, QStringLiteral("AGUA "));
+    QTest::sendKeyEvent(QTest::Click, combo, Qt::Key_unknown, QStringLiteral("✓"), Qt::NoModifier);
+    QTest::keyClicks(combo, QStringLiteral(" CLARA"));
+    QCOMPARE(combo->currentText(), QStringLiteral("AGUA ✓ CLARA"));
+    QCOMPARE(prompts.messages.size(), 0); // checked when the user leaves or saves
+
+    QTest::keyClick(combo, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(combo));
+    QTest::qWait(100);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages.at(0).text.contains(QStringLiteral("✓")), qPrintable(prompts.messages.at(0).text));
+    QCOMPARE(combo->currentText(), QStringLiteral("AGUA ✓ CLARA"));
+
+    try {
+        q.Post();
+        QFAIL("the refused text was saved");
+    } catch (const zdb::DataError &e) {
+        zforms::Application::ShowException(e);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(combo));
+    QTest::qWait(100);
+    QCOMPARE(prompts.messages.size(), 2);
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
+    QCOMPARE(combo->currentText(), QStringLiteral("AGUA ✓ CLARA"));
+
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, QStringLiteral("AGUA CLARA"));
+    q.Post();
+    QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("AGUA CLARA"));
+    QCOMPARE(prompts.messages.size(), 2);
 }
 
 void TstControls::lookupComboBox()
