@@ -77,8 +77,8 @@ void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
 void CarregaModeloAtual(TFBuilder &Host) {
   zdb::Query &Modelos = Dm->QRelatorios;
   if (!Modelos.Active() || Modelos.IsEmpty())
-    throw zdb::DataError(QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. "
-                                        "Crie um com \"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
+    throw zdb::DataError(QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. Crie um com "
+                                        "\"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
   Host.CarregaModelo(Host.ArquivoModelo(Modelos.FieldByName(QStringLiteral("NOME"))->AsString()));
 }
 

@@ -117,11 +117,12 @@ void TFRelFolha::PreparaDados() {
                : QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Nome);
   };
   PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
-                  {Procedimento(QStringLiteral("SPACRESDESCFUNC")), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
-                   QStringLiteral("ORDER BY TIPO")},
+                  {Procedimento(QStringLiteral("SPACRESDESCFUNC")),
+                   QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"), QStringLiteral("ORDER BY TIPO")},
                   Periodo);
   PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"),
-                  {Procedimento(QStringLiteral("SPCOMISSAOMOV")), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
+                  {Procedimento(QStringLiteral("SPCOMISSAOMOV")),
+                   QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
                   Periodo);
   PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
                   {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, Periodo);

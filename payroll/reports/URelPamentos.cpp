@@ -12,8 +12,9 @@ void TFRelPamentos::PreparaDados() {
   // The dates and the employee before anything runs.
   const QDate DataI = DataDoCampo(FEdDataI);
   const QDate DataF = DataDoCampo(FEdDataF);
-  const int Funcionario = CodigoAtual(Dm->QFuncionarios, QStringLiteral("CODFUNCIONARIO"),
-                                      QStringLiteral("Nenhum funcionário escolhido: escolha um com F3 na tela de cálculo."));
+  const int Funcionario =
+      CodigoAtual(Dm->QFuncionarios, QStringLiteral("CODFUNCIONARIO"),
+                  QStringLiteral("Nenhum funcionário escolhido: escolha um com F3 na tela de cálculo."));
   const QString Codigo = QString::number(Funcionario);
   TFBuilder &B = Host();
   const auto Periodo = [&](zdb::Query &Q) {

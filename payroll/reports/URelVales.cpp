@@ -63,8 +63,9 @@ void TFRelVales::PreparaDados() {
       QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF")};
   if (Cbtipo->isChecked())
     Movimentos << QStringLiteral("AND mf.codtipomovfunc=") +
-                      QString::number(CodigoAtual(Dm->QTipoMovFunc, QStringLiteral("CODTIPOMOVFUNC"),
-                                                  QStringLiteral("Nenhum tipo de movimento para escolher em \"Por tipo\".")));
+                      QString::number(CodigoAtual(
+                          Dm->QTipoMovFunc, QStringLiteral("CODTIPOMOVFUNC"),
+                          QStringLiteral("Nenhum tipo de movimento para escolher em \"Por tipo\".")));
   Movimentos << QStringLiteral("ORDER BY F.NOME");
   PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"), Movimentos, [&](zdb::Query &Q) {
     Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
