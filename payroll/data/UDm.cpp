@@ -163,7 +163,9 @@ void DeclaraCampos(zdb::Query &q, Colunas colunas) {
     q.AddField(QString::fromLatin1(c.nome), c.tipo, c.tamanho, c.escala);
 }
 
-// The four statements of a table's update object, all keyed by its key column.
+// The four statements of a table's update object, all keyed by its key column. The modify
+// statement lists every column; platform/db writes only those that changed, each checked
+// against the value read (a save never undoes another workstation's).
 void MontaAtualizacao(zdb::UpdateSql &up, const QString &tabela, const QString &chave,
                       Colunas colunas) {
   QStringList nomes;

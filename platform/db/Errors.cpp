@@ -27,6 +27,24 @@ Error::Error(const QString &message)
 {
 }
 
+namespace {
+QString rowChangedMessage(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &f : fields)
+        quoted << u'"' + f + u'"';
+    const QString which = quoted.size() == 1 ? QStringLiteral("campo ") + quoted.first()
+                                             : QStringLiteral("campos ") + quoted.join(QStringLiteral(", "));
+    return QStringLiteral("O registro não foi gravado: ele foi alterado em outra estação depois de lido "
+                          "nesta (%1), e gravar agora desfaria essa alteração.\n"
+                          "Cancele para ver os valores gravados pela outra estação, digite de novo a "
+                          "sua alteração e grave.")
+        .arg(which);
+}
+} // namespace
+
+RowChanged::RowChanged(const QStringList &fields) : DataError(rowChangedMessage(fields)), m_fields(fields) {}
+
 ServerError::ServerError(const QString &message, std::vector<std::intptr_t> codes)
     : Error(message), m_codes(std::move(codes))
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <stdexcept>
@@ -24,6 +25,19 @@ private:
 class DataError : public Error {
 public:
     using Error::Error;
+};
+
+// A save refused because another workstation changed, after this one read the row, a
+// column this one changed: writing it would undo what the other saved. fields() are the
+// display labels of those columns. Not to be confused with a row that is gone (a DataError
+// saying it no longer exists).
+class RowChanged : public DataError {
+public:
+    explicit RowChanged(const QStringList &fields);
+    const QStringList &fields() const { return m_fields; }
+
+private:
+    QStringList m_fields;
 };
 
 // The server (or the client library on its behalf) reported an error. message() is the

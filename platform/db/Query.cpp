@@ -417,6 +417,26 @@ struct Query::Private {
 
     void startNewRow(bool append);
 
+    // Cancelling the edit of a row whose save was refused because another workstation
+    // changed it: the row is read again, so the user sees what the other saved and types
+    // the change over that. When it cannot be read, it stays as it was.
+    void rereadStaleRow()
+    {
+        Record *r = currentRecord();
+        if (!r || !r->stale || r->status != UpdateStatus::Unmodified || !update)
+            return;
+        r->stale = false;
+        try {
+            Transaction &t = activeTransaction();
+            const std::vector<QVariant> now =
+                writer.reread(*q, *update, layout.values(r->data.get()), attachment(), t.handle());
+            if (!now.empty())
+                r->data = layout.packValues(now);
+        } catch (const Error &) {
+            // The connection may be gone: the row keeps what was read before.
+        }
+    }
+
     // A retaining rollback undid on the server what this dataset wrote since the last
     // commit; its rows would still show it (and a later save of such a row would write it
     // again), so they are read again, keeping the current row number. A row in edit or
@@ -892,7 +912,13 @@ void Query::Post()
         // Written at once; the dataset leaves edit only when the server took the row.
         Record &rec = d->rows.record(recIndex);
         const std::vector<QVariant> old = from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
-        const std::vector<QVariant> after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
+        std::vector<QVariant> after;
+        try {
+            after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
+        } catch (const RowChanged &) {
+            d->rows.record(recIndex).stale = true;
+            throw;
+        }
         d->rows.record(recIndex).data = d->layout.packValues(after);
         d->writtenUncommitted = true;
         d->edit.clear();
@@ -972,6 +998,7 @@ void Query::Cancel()
         else
             emit currentChanged(0);
     } else {
+        d->rereadStaleRow();
         d->setState(DatasetState::Browse);
         emit rowChanged(d->cur);
         emit dataChanged(nullptr);
@@ -1091,7 +1118,12 @@ void Query::ApplyUpdates()
                 continue;
             const std::vector<QVariant> now = d->layout.values(r.data.get());
             const std::vector<QVariant> old = r.original ? d->layout.values(r.original.get()) : d->nulls();
-            written.emplace_back(i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now, old));
+            try {
+                written.emplace_back(i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now, old));
+            } catch (const RowChanged &) {
+                d->rows.record(int(i)).stale = true;
+                throw;
+            }
         }
         if (savepoint)
             t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));

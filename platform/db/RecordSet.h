@@ -14,6 +14,7 @@ struct Record {
     RowData data;     // current values; empty for the row being inserted
     RowData original; // as read from the server, while a cached modification is pending
     UpdateStatus status = UpdateStatus::Unmodified;
+    bool stale = false; // a save was refused: another workstation changed it since it was read
 };
 
 // Every fetched or new record in order, the visible ones among them (a client-side filter

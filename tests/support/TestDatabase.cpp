@@ -60,16 +60,21 @@ TempDatabase::TempDatabase(Content content, const QString &server, const QString
 
 std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, QString *why)
 {
+    return onServer(content, testServer(), testServerPassword(), why);
+}
+
+std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, const QString &server,
+                                                     const QString &password, QString *why)
+{
     try {
-        return std::unique_ptr<TempDatabase>(
-            new TempDatabase(content, testServer(), testServerPassword(), ServerTag{}));
+        return std::unique_ptr<TempDatabase>(new TempDatabase(content, server, password, ServerTag{}));
     } catch (const zdb::ServerError &e) {
         if (!isNetworkError(e))
             throw;
         if (why)
             *why = QStringLiteral("O servidor Firebird de teste (%1) não responde: %2 "
                                   "(scripts/fbserver.sh start)")
-                       .arg(testServer(), e.message());
+                       .arg(server, e.message());
         return nullptr;
     }
 }

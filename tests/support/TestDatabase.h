@@ -47,6 +47,9 @@ public:
                           zdatabase::Procedures procedures = zdatabase::Procedures::Ours);
     // A database on the test server; nullptr with *why filled when no server answers.
     static std::unique_ptr<TempDatabase> onServer(Content content, QString *why);
+    // The same on another server ("host" or "host/port") with that SYSDBA password.
+    static std::unique_ptr<TempDatabase> onServer(Content content, const QString &server,
+                                                  const QString &password, QString *why);
     ~TempDatabase();
     TempDatabase(const TempDatabase &) = delete;
     TempDatabase &operator=(const TempDatabase &) = delete;

@@ -367,12 +367,13 @@ private slots:
     QVERIFY(Dm->QRelatorios.IsEmpty());
   }
 
-  // A post the server refuses (another workstation holds the row) keeps the typed value in
-  // the edit; once the other commits, saving again writes it.
+  // A post the server refuses (another workstation holds the row, without changing the
+  // description) keeps the typed value in the edit; once the other commits, saving again
+  // writes it.
   void postRecusadoMantemOsValores() {
     auto outra = estacao->Banco().connect();
     zdb::Transaction trava(outra.get());
-    trava.Execute(QStringLiteral("UPDATE CARGOS SET DESCRICAO = 'Gerente de Loja' WHERE CODCARGO = 1"));
+    trava.Execute(QStringLiteral("UPDATE CARGOS SET DESCRICAO = DESCRICAO WHERE CODCARGO = 1"));
 
     zdb::Query &q = Dm->QCargos;
     Dm->AbreQuery(q, true);

@@ -692,7 +692,7 @@ private slots:
 
   // Two workstations on the server edit the same employee: the second save fails at once
   // with the server's text, the record screen keeps what was typed, and once the other
-  // workstation commits, "Gravar" again saves.
+  // workstation commits, "Gravar" again saves (the other's address stays).
   void duas_estacoes() {
     ZTEST_SERVER_DATABASE(banco, ztest::Content::Demo);
     // This workstation reaches the server database through the location rule.
@@ -713,7 +713,7 @@ private slots:
     // The other workstation holds the row.
     std::unique_ptr<zdb::Database> outra = banco.connect();
     auto outraTransacao = std::make_unique<zdb::Transaction>(outra.get());
-    outraTransacao->Execute(QStringLiteral("UPDATE FUNCIONARIOS SET SALARIO = 7000 WHERE CODFUNCIONARIO = 1"));
+    outraTransacao->Execute(QStringLiteral("UPDATE FUNCIONARIOS SET ENDERECO = 'Rua Nova, 7' WHERE CODFUNCIONARIO = 1"));
 
     QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
     auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
@@ -745,7 +745,9 @@ private slots:
     QVERIFY(gravouDepois);
     QCOMPARE(caixas.messages.size(), 1);
     zdb::Transaction leitura(outra.get());
-    QCOMPARE(leitura.Execute(QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 1")).value(0).toDouble(), 7100.0);
+    const QVariantList gravado = leitura.Execute(QStringLiteral("SELECT SALARIO, ENDERECO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 1"));
+    QCOMPARE(gravado.value(0).toDouble(), 7100.0);
+    QCOMPARE(gravado.value(1).toString(), QStringLiteral("Rua Nova, 7"));
     leitura.Commit();
     delete w;
     delete Dm;

@@ -825,7 +825,15 @@ void TestDbQuery::lockConflictBetweenTwoWorkstations()
     QCOMPARE(mine.q.State(), DatasetState::Edit);
     QCOMPARE(mine.f("NOME")->AsString(), QStringLiteral("Meu"));
 
+    // Once they committed, their name is not written over with what was typed over the
+    // name read before: cancelling shows theirs, typing again saves.
     otherTr.CommitRetaining();
+    QVERIFY_THROWS_EXCEPTION(RowChanged, mine.q.Post());
+    QCOMPARE(mine.f("NOME")->AsString(), QStringLiteral("Meu"));
+    mine.q.Cancel();
+    QCOMPARE(mine.f("NOME")->AsString(), QStringLiteral("Deles"));
+    mine.q.Edit();
+    mine.f("NOME")->SetAsString(QStringLiteral("Meu"));
     mine.q.Post();
     f.tr.CommitRetaining();
     QCOMPARE(scalar(*otherDb, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Meu"));

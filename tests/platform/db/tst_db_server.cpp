@@ -22,6 +22,9 @@ private slots:
     void serverAddressForms_data();
     void serverAddressForms();
     void lockConflictBetweenWorkstationsThroughTheServer();
+    void saveWritesOnlyWhatChangedAndRefusesAnOverwrite();
+    void readValuesComparedExactly_data();
+    void readValuesComparedExactly();
 
 private:
     QStringList params() const;
@@ -67,7 +70,10 @@ void TestDbServer::initTestCase()
         QSKIP(qPrintable(why));
     }
     for (const char *ddl : {"CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))",
-                            "INSERT INTO FUNC VALUES (1, 'Ana')", "INSERT INTO FUNC VALUES (2, 'João')"})
+                            "INSERT INTO FUNC VALUES (1, 'Ana')", "INSERT INTO FUNC VALUES (2, 'João')",
+                            "CREATE TABLE CAD (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
+                            "SIGLA CHAR(3), SALARIO DOUBLE PRECISION, VALOR NUMERIC(18,2), TAXA FLOAT, "
+                            "DATA DATE, OBS VARCHAR(20))"})
         db.Execute(QString::fromUtf8(ddl));
 }
 
@@ -129,10 +135,156 @@ void TestDbServer::lockConflictBetweenWorkstationsThroughTheServer()
     QCOMPARE(qA.State(), DatasetState::Edit);
     QCOMPARE(qA.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("A"));
     trB.CommitRetaining();
+    // B's committed name is not overwritten by what A typed over the name it had read:
+    // cancelling shows B's name, and typing again saves.
+    QVERIFY_THROWS_EXCEPTION(RowChanged, qA.Post());
+    QCOMPARE(qA.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("A"));
+    qA.Cancel();
+    QCOMPARE(qA.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("B"));
+    qA.Edit();
+    qA.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("A"));
     qA.Post();
     trA.CommitRetaining();
     QCOMPARE(dbB->Execute(QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).value(0).toString(),
              QStringLiteral("A"));
+}
+
+namespace {
+
+const QStringList cadColumns{QStringLiteral("COD"),   QStringLiteral("NOME"),  QStringLiteral("SIGLA"),
+                             QStringLiteral("SALARIO"), QStringLiteral("VALOR"), QStringLiteral("TAXA"),
+                             QStringLiteral("DATA"),  QStringLiteral("OBS")};
+
+// One workstation's dataset over a CAD row, set up as the data module sets up its registries:
+// declared fields, cached updates, every column in the modify statement keyed by the old key,
+// the refresh statement, and each post applied at once.
+struct Workstation {
+    Workstation(std::unique_ptr<Database> database, int cod) : db(std::move(database)), tr(db.get())
+    {
+        q.SetTransaction(&tr);
+        q.SetSQL({QStringLiteral("select * from CAD where COD = %1").arg(cod)});
+        q.AddField(QStringLiteral("COD"), FieldType::Integer);
+        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)->SetDisplayLabel(QStringLiteral("Nome"));
+        q.AddField(QStringLiteral("SIGLA"), FieldType::FixedChar, 3);
+        q.AddField(QStringLiteral("SALARIO"), FieldType::Double)->SetDisplayLabel(QStringLiteral("Salário"));
+        q.AddField(QStringLiteral("VALOR"), FieldType::Numeric, 18, 2);
+        q.AddField(QStringLiteral("TAXA"), FieldType::Float);
+        q.AddField(QStringLiteral("DATA"), FieldType::Date);
+        q.AddField(QStringLiteral("OBS"), FieldType::String, 20);
+        QStringList assignments;
+        for (const QString &c : cadColumns)
+            assignments << QStringLiteral("  %1 = :%1").arg(c);
+        up.SetRefreshSQL({QStringLiteral("SELECT * FROM CAD"), QStringLiteral("WHERE COD = :COD")});
+        up.SetModifySQL(QStringList{QStringLiteral("UPDATE CAD SET")} << assignments.join(QStringLiteral(",\n"))
+                                                                    << QStringLiteral("WHERE COD = :OLD_COD"));
+        q.SetCachedUpdates(true);
+        q.SetUpdateObject(&up);
+        q.AfterPost = [](Query &self) { self.ApplyUpdates(); };
+        q.Open();
+    }
+    // The record screen's save: post (applied at once), commit with retaining.
+    void save(const QString &field, const QVariant &value)
+    {
+        q.Edit();
+        q.FieldByName(field)->SetValue(value);
+        tr.EnsureActive();
+        q.Post();
+        tr.CommitRetaining();
+    }
+    QVariant value(const QString &field) const { return q.FieldByName(field)->Value(); }
+
+    std::unique_ptr<Database> db;
+    Transaction tr;
+    UpdateSql up;
+    Query q;
+};
+
+} // namespace
+
+// A saves the name, then B the salary: both stay (only what changed is written). A, which
+// read the salary before B saved it, is then refused when it changes the salary: the row is
+// back in edit with the typed value; cancelling shows B's salary; typing again saves.
+// A row another workstation deleted is refused as gone, not as changed.
+void TestDbServer::saveWritesOnlyWhatChangedAndRefusesAnOverwrite()
+{
+    const QString name = m_host + u':' + m_path;
+    connect(name)->Execute(QStringLiteral("INSERT INTO CAD (COD, NOME, SIGLA, SALARIO, VALOR) "
+                                          "VALUES (10, 'Ana', 'AN', 1000, 5)"));
+    Workstation a(connect(name), 10), b(connect(name), 10);
+
+    a.save(QStringLiteral("NOME"), QStringLiteral("Ana Maria"));
+    b.save(QStringLiteral("SALARIO"), 2500.5);
+    const QVariantList row = a.db->Execute(QStringLiteral("SELECT NOME, SALARIO FROM CAD WHERE COD = 10"));
+    QCOMPARE(row.value(0).toString(), QStringLiteral("Ana Maria"));
+    QCOMPARE(row.value(1).toDouble(), 2500.5);
+    QCOMPARE(b.value(QStringLiteral("NOME")).toString(), QStringLiteral("Ana Maria")); // read back after the save
+
+    try {
+        a.save(QStringLiteral("SALARIO"), 3000.0);
+        QFAIL("the salary another workstation saved was overwritten");
+    } catch (const RowChanged &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("outra estação")), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QStringLiteral("Salário")), qPrintable(e.message()));
+        QVERIFY2(!e.message().contains(QStringLiteral("não existe mais")), qPrintable(e.message()));
+    }
+    QCOMPARE(a.q.State(), DatasetState::Edit);
+    QCOMPARE(a.value(QStringLiteral("SALARIO")).toDouble(), 3000.0);
+    QCOMPARE(a.db->Execute(QStringLiteral("SELECT SALARIO FROM CAD WHERE COD = 10")).value(0).toDouble(), 2500.5);
+    a.q.Cancel();
+    a.tr.RollbackRetaining();
+    QCOMPARE(a.value(QStringLiteral("SALARIO")).toDouble(), 2500.5);
+    a.save(QStringLiteral("SALARIO"), 3000.0);
+    QCOMPARE(b.db->Execute(QStringLiteral("SELECT SALARIO FROM CAD WHERE COD = 10")).value(0).toDouble(), 3000.0);
+
+    b.db->Execute(QStringLiteral("DELETE FROM CAD WHERE COD = 10"));
+    try {
+        a.save(QStringLiteral("NOME"), QStringLiteral("Ana M."));
+        QFAIL("a save of a deleted row was taken as saved");
+    } catch (const RowChanged &e) {
+        QFAIL(qPrintable(e.message()));
+    } catch (const DataError &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("não existe mais")), qPrintable(e.message()));
+    }
+    QCOMPARE(a.q.State(), DatasetState::Edit);
+}
+
+void TestDbServer::readValuesComparedExactly_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QVariant>("otherValue");
+    QTest::addColumn<QVariant>("typed");
+    QTest::newRow("double") << QStringLiteral("SALARIO") << QVariant(0.1) << QVariant(2000.0);
+    QTest::newRow("numeric") << QStringLiteral("VALOR") << QVariant(7.77) << QVariant(8.88);
+    QTest::newRow("float") << QStringLiteral("TAXA") << QVariant(0.25) << QVariant(0.5);
+    QTest::newRow("char com brancos") << QStringLiteral("SIGLA") << QVariant(QStringLiteral("B"))
+                                      << QVariant(QStringLiteral("C"));
+    QTest::newRow("nulo") << QStringLiteral("OBS") << QVariant(QStringLiteral("da outra"))
+                          << QVariant(QStringLiteral("desta"));
+    QTest::newRow("data") << QStringLiteral("DATA") << QVariant(QDate(2024, 2, 29)) << QVariant(QDate(2025, 1, 1));
+}
+
+// Values as read come back to the server exactly: a double that is no round decimal, a
+// NUMERIC with cents, a FLOAT, a CHAR kept with its padding, a NULL, a date. Changing one
+// of them is never refused for nothing, and is refused once another workstation changed it.
+void TestDbServer::readValuesComparedExactly()
+{
+    QFETCH(QString, field);
+    QFETCH(QVariant, otherValue);
+    QFETCH(QVariant, typed);
+    const QString name = m_host + u':' + m_path;
+    static int nextCod = 20;
+    const int cod = nextCod++;
+    connect(name)->Execute(QStringLiteral("INSERT INTO CAD (COD, NOME, SIGLA, SALARIO, VALOR, TAXA, DATA, OBS) "
+                                          "VALUES (?, 'Bia', 'A', ?, 1234567.89, 0.1, '2023-05-31', NULL)"),
+                           {cod, 0.1 + 0.2});
+    Workstation a(connect(name), cod), b(connect(name), cod);
+    b.save(field, otherValue); // checked against the values inserted
+    QVERIFY_THROWS_EXCEPTION(RowChanged, a.save(field, typed));
+    QCOMPARE(a.q.State(), DatasetState::Edit);
+    a.q.Cancel();
+    QCOMPARE(a.value(field), b.value(field));
+    a.save(field, typed); // checked against the values B saved, as read again
+    QCOMPARE(a.value(field), Workstation(connect(name), cod).value(field));
 }
 
 QTEST_GUILESS_MAIN(TestDbServer)
