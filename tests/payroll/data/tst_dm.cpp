@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using zforms::ScriptedPrompts;
@@ -62,6 +63,41 @@ private slots:
     QCOMPARE(Campo(Dm->QSpMov, "DESCTIPOMOV")->DisplayLabel(), QStringLiteral("Tipo de Mov."));
     QCOMPARE(Campo(Dm->QTotalMovFunc, "TOTALSALARIO")->DisplayFormat(), QStringLiteral("###,##0.00"));
     QCOMPARE(Campo(Dm->QMovFuncionarios, "DATA")->EditMask(), QStringLiteral("!99/99/00;1;_"));
+  }
+
+  // Every money field of the data module takes only what the procedures compute with and
+  // stores -0 as 0; the same checks whoever sets the value (a control or code).
+  void camposMonetarios_data() {
+    QTest::addColumn<QString>("dataset");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("rotulo");
+    QTest::newRow("SALARIO") << "QFuncionarios" << "SALARIO" << "Salário";
+    QTest::newRow("DESCONTOMAX") << "QFuncionarios" << "DESCONTOMAX" << "Des. Max.";
+    QTest::newRow("COMISSAO") << "QFuncionarios" << "COMISSAO" << "Comissão";
+    QTest::newRow("VALOR") << "QMovFuncionarios" << "VALOR" << "Valor";
+  }
+  void camposMonetarios() {
+    QFETCH(QString, dataset);
+    QFETCH(QString, campo);
+    QFETCH(QString, rotulo);
+    zdb::Query &q = dataset == QLatin1String("QFuncionarios") ? Dm->QFuncionarios : Dm->QMovFuncionarios;
+    Dm->AbreQuery(q, false);
+    q.Append();
+    zdb::Field *f = q.FieldByName(campo);
+    for (double fora : {1e22, 1000000000.0, -1000000000.0}) {
+      try {
+        f->SetAsFloat(fora);
+        QFAIL(qPrintable(QStringLiteral("%1 aceito").arg(fora)));
+      } catch (const zdb::DataError &e) {
+        QCOMPARE(e.message(), QStringLiteral("O valor do campo \"%1\" deve estar entre -999.999.999,99 e "
+                                             "999.999.999,99.").arg(rotulo));
+      }
+    }
+    f->SetAsFloat(999999999.99);
+    QCOMPARE(f->AsFloat(), 999999999.99);
+    f->SetAsFloat(-0.0);
+    QVERIFY(!std::signbit(f->AsFloat()));
+    q.Cancel();
   }
 
   // Two opens and one close leave the query open; the second close closes and unprepares
