@@ -158,6 +158,24 @@ QString EditMask::apply(const QString &value) const
     return out;
 }
 
+QString EditMask::typedAfterEnd(const QString &maskedText, QChar c) const
+{
+    const int n = length();
+    if (!keepRight_ || n == 0 || slots_.at(n - 1).kind == Kind::Literal || maskedText.size() != n)
+        return {};
+    int first = n;
+    while (first > 0 && slots_.at(first - 1).kind != Kind::Literal)
+        --first;
+    for (int i = first; i < n; ++i)
+        if (!accepts(slots_.at(i), c))
+            return {};
+    QString out = maskedText;
+    for (int i = first; i < n - 1; ++i)
+        out[i] = maskedText.at(i + 1);
+    out[n - 1] = converted(slots_.at(n - 1), c);
+    return out;
+}
+
 QString EditMask::editText(const QString &maskedText) const
 {
     QString out = apply(maskedText);

@@ -37,6 +37,11 @@ public:
     bool isBlank(const QString &maskedText) const;
     // Every required position holds a character.
     bool isComplete(const QString &maskedText) const;
+    // A character typed after the last position of a full masked text: with the leading "!"
+    // the last part keeps its right-hand end ("15/03/20" + '2' -> "15/03/02", + '6' ->
+    // "15/03/26"), so a four-digit year typed ends as its last two digits. Null when the
+    // mask has no "!" or the character does not fit the last position.
+    QString typedAfterEnd(const QString &maskedText, QChar c) const;
     // The same picture as a QLineEdit input mask.
     QString qtInputMask() const;
 

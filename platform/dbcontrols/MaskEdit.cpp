@@ -1,5 +1,7 @@
 #include "platform/dbcontrols/MaskEdit.h"
 
+#include <QKeyEvent>
+
 namespace zdbctl {
 
 MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent) {}
@@ -27,6 +29,23 @@ void MaskEdit::setMaskedText(const QString &value)
         setText(value);
     else
         setText(mask_.editText(mask_.apply(value)));
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (!mask_.isEmpty() && !isReadOnly() && typed.size() == 1 && !hasSelectedText()
+        && cursorPosition() >= mask_.length()) {
+        const QString shifted = mask_.typedAfterEnd(maskedText(), typed.at(0));
+        if (!shifted.isNull()) {
+            setText(mask_.editText(shifted));
+            setCursorPosition(mask_.length());
+            event->accept();
+            emit textEdited(text());
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace zdbctl

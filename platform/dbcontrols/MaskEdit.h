@@ -27,6 +27,9 @@ public:
 
 protected:
     const EditMask &mask() const { return mask_; }
+    // A character typed at the end of a full masked text goes into the last part, which keeps
+    // its right-hand end (a four-digit year typed shows its last two digits).
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     EditMask mask_;

@@ -407,6 +407,10 @@ void TstControls::maskedEditTyping_data()
     QTest::newRow("letters ignored") << "ab0102cd05" << "01/02/05" << "01/02/05";
     QTest::newRow("year missing") << "0102" << "01/02/__" << "01/02/  ";
     QTest::newRow("nothing") << "" << "__/__/__" << "  /  /  ";
+    // A four-digit year typed keeps its last two digits, as when it is written in.
+    QTest::newRow("four-digit year") << "15032026" << "15/03/26" << "15/03/26";
+    QTest::newRow("four-digit year, slashes typed") << "15/03/2026" << "15/03/26" << "15/03/26";
+    QTest::newRow("year of 1999") << "31121999" << "31/12/99" << "31/12/99";
 }
 
 void TstControls::maskedEditTyping()
@@ -459,6 +463,13 @@ void TstControls::maskedDateField()
     QCOMPARE(date->displayText(), QStringLiteral("__/__/__"));
     q.Post();
     QVERIFY(q.FieldByName(QStringLiteral("DATAADMISSAO"))->IsNull());
+
+    // Typed with a four-digit year, the field gets that year.
+    date->setFocus();
+    date->home(false);
+    QTest::keyClicks(date, QStringLiteral("15/03/2026"));
+    QCOMPARE(date->displayText(), QStringLiteral("15/03/26"));
+    QCOMPARE(q.FieldByName(QStringLiteral("DATAADMISSAO"))->AsDate(), QDate(2026, 3, 15));
 }
 
 void TstControls::comboBox()
