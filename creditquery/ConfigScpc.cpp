@@ -21,11 +21,11 @@ void GravaCredenciaisScpc(const CredenciaisScpc &credenciais) {
 }
 
 QString LeEnderecoBaseScpc() {
-  const QString url = LeIni(Secao, QStringLiteral("URL")).trimmed();
-  return url.isEmpty() ? QString::fromLatin1(EnderecoScpcPadrao) : url;
+  return LeIni(Secao, QStringLiteral("URL")).trimmed();
 }
 
 QString LeServidorSocketScpc() {
   const QString servidor = LeIni(Secao, QStringLiteral("SERVIDOR")).trimmed();
-  return servidor.isEmpty() ? QUrl(LeEnderecoBaseScpc()).host() : servidor;
+  const QString base = LeEnderecoBaseScpc();
+  return servidor.isEmpty() && !base.isEmpty() ? QUrl(base).host() : servidor;
 }

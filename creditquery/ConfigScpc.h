@@ -3,7 +3,6 @@
 // and the bureau's addresses.
 
 #include "shared/Ufuncoes.h"
-#include "zelvora_build_config.h"
 
 #include <QString>
 
@@ -23,9 +22,8 @@ CredenciaisScpc LeCredenciaisScpc();
 // Writes the code and the scrambled password in one change of the file: both or neither.
 void GravaCredenciaisScpc(const CredenciaisScpc &credenciais);
 
-// Base address (scheme and host) of the bureau's web service: key "URL", or
-// EnderecoScpcPadrao (the build setting ZELVORA_SCPC_URL) when the key is missing or empty.
-inline constexpr const char *EnderecoScpcPadrao = zelvora::build::ScpcUrl;
+// Base address (scheme and host) of the bureau's web service: key "URL". No address is
+// built in: empty when the key is missing or empty.
 QString LeEnderecoBaseScpc();
 
 // Initial server of the (unused) socket connection group: key "SERVIDOR", or the host of

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -376,11 +377,19 @@ CamposConsulta TFCONSULTASCPCSocket::CamposAtuais() const {
 }
 
 void TFCONSULTASCPCSocket::ConsultarClick() {
+  const QString base = LeEnderecoBaseScpc();
+  if (base.isEmpty()) {
+    zforms::Atencao(QStringLiteral("O endereço do SCPC não está configurado: nada foi enviado.\n\n"
+                                   "Informe-o na chave URL da seção [SCPC] do arquivo \"%1\" "
+                                   "(por exemplo URL=https://servidor-do-scpc).")
+                        .arg(QDir::toNativeSeparators(ArquivoIni())));
+    return;
+  }
   TelaCompleta();
   repaint();
   QByteArray endereco;
   try {
-    endereco = MontaEnderecoConsulta(LeEnderecoBaseScpc(), CamposAtuais());
+    endereco = MontaEnderecoConsulta(base, CamposAtuais());
   } catch (const ErroEnderecoScpc &erro) {
     zforms::Atencao(QString::fromUtf8(erro.what()));
     return;

@@ -28,33 +28,30 @@ public:
   }
 };
 
-QPixmap figuraWindows() {
-  QPixmap pm(32, 32);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.fillRect(3, 3, 12, 12, QColor(242, 80, 34));
-  p.fillRect(17, 3, 12, 12, QColor(127, 186, 0));
-  p.fillRect(3, 17, 12, 12, QColor(0, 164, 239));
-  p.fillRect(17, 17, 12, 12, QColor(255, 185, 0));
-  return pm;
-}
-
-QPixmap figuraLinux() {
+// The two server types as plain drawings of our own in the dialog's blues: a server
+// tower with a window on its screen (Windows) and one with a text prompt (Linux). No
+// company's logo or colours.
+QPixmap figuraServidor(bool comPrompt) {
   QPixmap pm(32, 32);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  p.drawEllipse(QRectF(7, 2, 18, 28));
+  const QColor escuro(0, 60, 130), claro(220, 232, 247);
+  p.setPen(QPen(escuro, 1.5));
+  p.setBrush(claro);
+  p.drawRoundedRect(QRectF(3, 3, 26, 19), 2, 2);
+  p.drawRect(QRectF(12, 22, 8, 4));
+  p.drawLine(QPointF(8, 28), QPointF(24, 28));
   p.setBrush(Qt::white);
-  p.drawEllipse(QRectF(10, 11, 12, 17));
-  p.drawEllipse(QRectF(11, 5, 4, 5));
-  p.drawEllipse(QRectF(17, 5, 4, 5));
-  p.setBrush(QColor(250, 190, 0));
-  p.drawEllipse(QRectF(12.5, 9, 7, 4));
-  p.drawEllipse(QRectF(5, 26, 10, 5));
-  p.drawEllipse(QRectF(17, 26, 10, 5));
+  p.drawRect(QRectF(6, 6, 20, 13));
+  if (comPrompt) {
+    p.drawPolyline(QPolygonF({QPointF(9, 9.5), QPointF(12, 12.5), QPointF(9, 15.5)}));
+    p.drawLine(QPointF(14, 16), QPointF(21, 16));
+  } else {
+    p.setBrush(claro);
+    p.drawRect(QRectF(9, 9, 14, 8));
+    p.drawLine(QPointF(9, 11), QPointF(23, 11));
+  }
   return pm;
 }
 
@@ -150,10 +147,10 @@ TFRegistra::TFRegistra(TSistema sistema, QWidget *parent) : zforms::Form(parent)
 
   rotulo(QStringLiteral("Tipo de Servidor"), 12, 110, 150);
   auto *imWindows = new QLabel(this);
-  imWindows->setPixmap(figuraWindows());
+  imWindows->setPixmap(figuraServidor(false));
   imWindows->setGeometry(24, 130, 32, 32);
   auto *imLinux = new QLabel(this);
-  imLinux->setPixmap(figuraLinux());
+  imLinux->setPixmap(figuraServidor(true));
   imLinux->setGeometry(104, 130, 32, 32);
   CbWindows = new QRadioButton(QStringLiteral("Windows"), this);
   CbWindows->setObjectName(QStringLiteral("CbWindows"));

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -32,6 +33,8 @@ const char *const Usage =
     "  settings PASTA --dir DIR [--password SENHA]\n"
     "                                      grava PASTA/ZELVORA.Ini de uma estação Linux com o\n"
     "                                      banco local DIR/zelvora/dados/zelvora.gdb\n"
+    "  scpc PASTA --url ENDEREÇO           grava em PASTA/ZELVORA.Ini o endereço do SCPC da\n"
+    "                                      estação (seção SCPC, chave URL)\n"
     "opções: --user USUÁRIO (SYSDBA)  --password SENHA (a senha padrão da instalação)\n"
     "BANCO: um caminho local (embutido) ou servidor[/porta]:caminho\n";
 
@@ -62,18 +65,21 @@ Command parse(const QStringList &args)
         {QStringLiteral("synth"), {QStringLiteral("--employees")}},
         {QStringLiteral("handover"), {QStringLiteral("--customer"), QStringLiteral("--mac")}},
         {QStringLiteral("settings"), {QStringLiteral("--dir")}},
+        {QStringLiteral("scpc"), {QStringLiteral("--url")}},
     };
     if (args.isEmpty())
-        throw UsageError{QStringLiteral("falta o comando (create, demo, synth, handover ou settings)")};
+        throw UsageError{QStringLiteral("falta o comando (create, demo, synth, handover, settings ou scpc)")};
     Command c;
     c.name = args[0];
     if (!allowed.contains(c.name))
         throw UsageError{QStringLiteral("comando desconhecido: %1").arg(c.name)};
     QStringList known = allowed[c.name];
+    const bool workstation = c.name == QLatin1String("settings") || c.name == QLatin1String("scpc");
     // The settings file always names SYSDBA: only the password can be chosen there.
-    if (c.name != QLatin1String("settings"))
+    if (!workstation)
         known << QStringLiteral("--user");
-    known << QStringLiteral("--password");
+    if (c.name != QLatin1String("scpc"))
+        known << QStringLiteral("--password");
 
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
@@ -102,7 +108,7 @@ Command parse(const QStringList &args)
         }
     }
     if (c.location.name.isEmpty())
-        throw UsageError{c.name == QLatin1String("settings")
+        throw UsageError{workstation
                              ? QStringLiteral("falta a pasta da estação")
                              : QStringLiteral("falta o banco de dados")};
     if (c.options.contains(QStringLiteral("--user")))
@@ -153,6 +159,23 @@ void writeSettings(const Command &c, QTextStream &out)
         << "Banco de dados da estação: " << database << "\n";
 }
 
+// Section SCPC, key URL: the bureau's address of this workstation, by the settings writer.
+void writeBureauAddress(const Command &c, QTextStream &out)
+{
+    const QString url = c.options.value(QStringLiteral("--url")).trimmed();
+    if (url.isEmpty())
+        throw UsageError{QStringLiteral("falta a opção --url")};
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || parsed.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
+        !(parsed.path().isEmpty() || parsed.path() == QLatin1String("/")) || parsed.hasQuery())
+        throw UsageError{QStringLiteral("Endereço do SCPC inválido: %1 (use https://servidor[:porta])").arg(url)};
+    qputenv("ZELVORA_HOME", c.location.name.toLocal8Bit());
+    GravaIni(QStringLiteral("SCPC"), QStringLiteral("URL"), url);
+    out << "Endereço do SCPC gravado em " << ArquivoIni() << ": " << url << "\n";
+}
+
 int execute(const Command &c, QTextStream &out)
 {
     if (c.name == QLatin1String("create")) {
@@ -178,6 +201,8 @@ int execute(const Command &c, QTextStream &out)
             << " s)\n";
     } else if (c.name == QLatin1String("settings")) {
         writeSettings(c, out);
+    } else if (c.name == QLatin1String("scpc")) {
+        writeBureauAddress(c, out);
     } else {
         const int customer = positiveOption(c, QStringLiteral("--customer"));
         const QString mac = adapterOption(c);

@@ -377,6 +377,26 @@ private slots:
     QCOMPARE(LeCredenciaisScpc().Codigo, QString("ANTIGO"));
   }
 
+  // No bureau address in the settings: "Consultar" says where to set it and sends nothing.
+  void consultarSemEndereco() {
+    CrivexFixture fixture;
+    fixture.GravaCredenciais("7766", "x");
+    zforms::ScriptedPrompts caixas;
+    TDm dm;
+    TFCONSULTASCPCSocket janela(dm, {"crivex", CrivexFixture::Token()});
+    janela.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    caixas.messages.clear();
+    QTest::mouseClick(janela.Consultar, Qt::LeftButton);
+    QCOMPARE(caixas.messages.size(), 1);
+    QVERIFY2(caixas.messages[0].text.contains("não está configurado"), qPrintable(caixas.messages[0].text));
+    QVERIFY(caixas.messages[0].text.contains("URL"));
+    QVERIFY(caixas.messages[0].text.contains(ArquivoIni()));
+    QVERIFY(!janela.WebBrowser1);          // nothing was sent
+    QCOMPARE(janela.size(), QSize(390, 195)); // still the compact layout
+    QCOMPARE(janela.host->text(), QString()); // no built-in server either
+  }
+
   // The window's close button (a close event) ends the program's event loop.
   void fecharEncerraOPrograma() {
     CrivexFixture fixture;

@@ -132,6 +132,29 @@ private slots:
                  (QStringList{"user_name=SYSDBA", "password=segredo"}));
     }
 
+    // The bureau address of a workstation, written by our own writer into a CRLF file:
+    // the rest of the file stays as it was, the new line ends like the others.
+    void writesTheBureauAddress()
+    {
+        const QString home = m_dir.filePath("estacao-scpc");
+        QVERIFY(tool({"settings", home, "--dir", "/srv/dados"}).exitCode == 0);
+        qputenv("ZELVORA_HOME", home.toLocal8Bit());
+        GravaIni("SCPC", "CO", "7766");
+        Run r = tool({"scpc", home, "--url", "http://127.0.0.1:8123"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(LeIni("SCPC", "URL"), QStringLiteral("http://127.0.0.1:8123"));
+        QCOMPARE(LeIni("SCPC", "CO"), QStringLiteral("7766"));
+        QCOMPARE(LeIni("Dados", "TIPOSERVIDOR"), QStringLiteral("L"));
+        QFile f(ArquivoIni());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray content = f.readAll();
+        QCOMPARE(content.count("\r\n"), content.count('\n'));
+        r = tool({"scpc", home, "--url", "ftp://x"});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("Endereço do SCPC inválido"), qPrintable(r.err));
+        QCOMPARE(LeIni("SCPC", "URL"), QStringLiteral("http://127.0.0.1:8123"));
+    }
+
     void synthAddsEmployees()
     {
         const QString path = m_dir.filePath("synth.fdb");

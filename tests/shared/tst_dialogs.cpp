@@ -164,6 +164,14 @@ private slots:
     QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(339, 240));
     QCOMPARE(picture.pixelColor(0, 120), QColor(0, 60, 130));  // frame
     QCOMPARE(picture.pixelColor(170, 190), QColor(Qt::white)); // ground
+    // The server-type pictures draw no company's logo: none of its brand colours.
+    const QList<QRgb> brand = {qRgb(242, 80, 34), qRgb(127, 186, 0), qRgb(0, 164, 239),
+                               qRgb(255, 185, 0), qRgb(250, 190, 0)};
+    int branded = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        branded += brand.contains(picture.pixel(x, y) | 0xFF000000);
+    QCOMPARE(branded, 0);
     const QString dir = qEnvironmentVariable("ZELVORA_SCREENSHOT_DIR");
     if (!dir.isEmpty())
       QVERIFY(picture.save(dir + QStringLiteral("/instalacao-%1.png").arg(QTest::currentDataTag())));
