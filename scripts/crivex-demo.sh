@@ -4,11 +4,14 @@
 # launch token as its first argument. Same workstation folder and database as
 # scripts/demo.sh (.demo/ in the checkout, or $ZELVORA_DEMO_HOME).
 #
+# Without --url a stand-in bureau of ours (scripts/scpc-standin.py, on 127.0.0.1 and a free
+# port) answers "Consultar", so the whole query can be seen; it ends with crivex. The
+# address is written into ZELVORA.Ini (section SCPC, key URL) by zelvora-db.
+#
 # Usage: scripts/crivex-demo.sh [--customer N] [--url BASE]
 #   --customer  demo customer to query (default 1): 1 and 2 are persons, 3 is a company
 #               without person data
-#   --url       the bureau's web address for this workstation (section SCPC, key URL),
-#               e.g. http://127.0.0.1:8080 for a stand-in on this computer
+#   --url       the bureau's web address for this workstation instead of the stand-in
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZELVORA_BUILD_DIR:-$root/build}"
@@ -34,19 +37,33 @@ fi
 "$build/bin/zelvora-db" settings "$home" --dir "$home"
 "$build/bin/zelvora-db" handover "$database" --customer "$customer"
 
-if [[ -n "$url" ]]; then
-  ini="$home/ZELVORA.Ini"
-  sed -i '/^\[SCPC\]/I,/^\[/{/^URL=/Id}' "$ini"
-  if grep -qi '^\[SCPC\]' "$ini"; then
-    sed -i "/^\[SCPC\]/Ia URL=$url" "$ini"
-  else
-    printf '[SCPC]\nURL=%s\n' "$url" >> "$ini"
+standin=""
+if [[ -z "$url" ]]; then
+  ports="$(mktemp)"
+  python3 "$root/scripts/scpc-standin.py" > "$ports" &
+  standin=$!
+  trap 'kill "$standin" 2>/dev/null || true; rm -f "$ports"' EXIT
+  for _ in $(seq 50); do
+    [[ -s "$ports" ]] && break
+    sleep 0.1
+  done
+  port="$(head -n 1 "$ports")"
+  if [[ -z "$port" ]]; then
+    echo "O SCPC de demonstração não iniciou." >&2
+    exit 1
   fi
+  url="http://127.0.0.1:$port"
+  echo "SCPC de demonstração em $url"
 fi
+"$build/bin/zelvora-db" scpc "$home" --url "$url"
 
 token="$(sed -n 's/^ZELVORA_LAUNCH_TOKEN:[A-Z]*=//p' "$build/CMakeCache.txt")"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "Aviso: sem tela gráfica (DISPLAY); use por exemplo: xvfb-run -a scripts/crivex-demo.sh" >&2
 fi
 export ZELVORA_HOME="$home"
-exec "$build/bin/crivex" "$token"
+if [[ -n "$standin" ]]; then
+  "$build/bin/crivex" "$token"
+else
+  exec "$build/bin/crivex" "$token"
+fi

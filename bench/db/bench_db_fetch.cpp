@@ -40,7 +40,7 @@ const QStringList ddl{
         "'CTPS' || :I, 'RG' || :I, LPAD(:I, 11, '0'), 'Rua das Acácias, ' || MOD(:I, 900), "
         "MOD(:I, 999), 'Centro', NULL, '89000000', 10, 2.5, 1500 + MOD(:I, 3000), 'A', 'N', 'F', "
         "'ID' || :I, 1, IIF(MOD(:I, 2) = 0, 'F', 'M'), 'Normal', '44h', 1, '%', 'A' || MOD(:I, 90), "
-        "DATE '1980-05-05', NULL, '123.45678.90-1', 'funcionario' || :I || '@empresa.com.br'); "
+        "DATE '1980-05-05', NULL, '123.45678.90-1', 'funcionario' || :I || '@empresa.example'); "
         "I = I + 1; END END")
         .arg(rowCount),
 };

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(CamposConsulta)
 namespace {
 
 const QString Token = QString::fromUtf8(zelvora::build::LaunchToken);
-const QByteArray Base = "https://scpc.example.com.br";
+const QByteArray Base = "https://scpc.example";
 const QByteArray Fixo = "/cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
                         "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON";
 
@@ -127,17 +127,17 @@ private slots:
   void enderecoBase_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("valido"); // empty: refused
-    QTest::newRow("https") << "https://scpc.example.com.br" << "https://scpc.example.com.br";
-    QTest::newRow("barra final") << "https://scpc.example.com.br/" << "https://scpc.example.com.br";
-    QTest::newRow("porta") << "https://scpc.example.com.br:8443" << "https://scpc.example.com.br:8443";
+    QTest::newRow("https") << "https://scpc.example" << "https://scpc.example";
+    QTest::newRow("barra final") << "https://scpc.example/" << "https://scpc.example";
+    QTest::newRow("porta") << "https://scpc.example:8443" << "https://scpc.example:8443";
     QTest::newRow("http local") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080";
     QTest::newRow("http localhost") << "http://localhost:8080" << "http://localhost:8080";
-    QTest::newRow("http remoto") << "http://scpc.example.com.br" << "";
-    QTest::newRow("caminho") << "https://scpc.example.com.br/outro" << "";
-    QTest::newRow("consulta") << "https://scpc.example.com.br?a=1" << "";
-    QTest::newRow("usuário") << "https://eu@scpc.example.com.br" << "";
+    QTest::newRow("http remoto") << "http://scpc.example" << "";
+    QTest::newRow("caminho") << "https://scpc.example/outro" << "";
+    QTest::newRow("consulta") << "https://scpc.example?a=1" << "";
+    QTest::newRow("usuário") << "https://eu@scpc.example" << "";
     QTest::newRow("sem servidor") << "scpc" << "";
-    QTest::newRow("ftp") << "ftp://scpc.example.com.br" << "";
+    QTest::newRow("ftp") << "ftp://scpc.example" << "";
   }
   void enderecoBase() {
     QFETCH(QString, base);

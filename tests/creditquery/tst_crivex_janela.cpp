@@ -191,7 +191,7 @@ private slots:
     QTest::keyClicks(janela.CPF, "12345678909");
     const CamposConsulta campos = janela.CamposAtuais();
     QCOMPARE(campos.Nome, QString("ANA & FILHOS"));
-    const QByteArray endereco = MontaEnderecoConsulta("https://scpc.example.com.br", campos);
+    const QByteArray endereco = MontaEnderecoConsulta("https://scpc.example", campos);
     QVERIFY(endereco.contains("&HTML_CODIGO=77&HTML_SENHA=pw&HTML_CONVERSA=851-SCPC"
                               "&HTML_NOME=ANA%20%26%20FILHOS&HTML_NASC=&HTML_CPF=12345678909&"));
   }
