@@ -77,19 +77,19 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
 
   // The window's loop, as "Iniciar" runs it on the employees the list shows.
   Dm = new TDm;
-  FAddMovFunc = new TFAddMovFunc;
+  auto *janelaCopia = new TFAddMovFunc;
   Dm->QFuncionarios.Open();
-  FAddMovFunc->show();
-  FAddMovFunc->findChild<QComboBox *>(QStringLiteral("EdMes"))->setEditText(MesDestino);
-  FAddMovFunc->findChild<QLineEdit *>(QStringLiteral("EdAno"))->setText(QString::number(Hoje.year()));
+  janelaCopia->show();
+  janelaCopia->findChild<QComboBox *>(QStringLiteral("EdMes"))->setEditText(MesDestino);
+  janelaCopia->findChild<QLineEdit *>(QStringLiteral("EdAno"))->setText(QString::number(Hoje.year()));
   const int antes = Valor(Dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt();
   zforms::ScriptedPrompts resumo; // the message at the end is answered at once
   QElapsedTimer t;
   t.start();
-  FAddMovFunc->SpeedButton1Click();
+  janelaCopia->SpeedButton1Click();
   const double janela = t.nsecsElapsed() / 1e9;
   const int copiasJanela = Valor(Dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt() - antes;
-  delete FAddMovFunc;
+  delete janelaCopia;
   delete Dm;
   Dm = nullptr;
 

@@ -2,10 +2,15 @@
 // rows painted in its grid, against the same statement run alone through the data layer
 // (prepare, execute, fetch the rows the grid asked for).
 //
-//   bench_registries [--benchmark_...]     (ZELVORA_BENCH_DIR: where the database is kept)
+//   bench_registries [--benchmark_...]     (ZELVORA_BENCH_DIR: where the database is kept;
+//                                           ZELVORA_BENCH_EMPLOYEES: how many, 1000000)
 //
-// The database (demo data plus 100,000 synthetic employees) is created on the first run and
-// kept; the program connects to it through a workstation settings file, as remivo does.
+// The database (demo data plus the synthetic employees) is created on the first run and
+// kept (1,000,000 employees take about 12 minutes on a loaded machine); the program
+// connects to it through a workstation settings file, as remivo does. The texts: a long
+// prefix, a common one, none (every employee), one without its accent ("joao" finds
+// "JOÃO"), and a leading wildcard (no index can serve it: the names are read in order until
+// the grid's first rows are found).
 
 #include "database/ZelvoraDatabase.h"
 #include "payroll/data/UDm.h"
@@ -31,7 +36,10 @@
 
 namespace {
 
-constexpr int Funcionarios = 100000;
+int Funcionarios() {
+  const int n = qEnvironmentVariableIntValue("ZELVORA_BENCH_EMPLOYEES");
+  return n > 0 ? n : 1000000;
+}
 
 QString pastaBench() {
   const QString dir = qEnvironmentVariable("ZELVORA_BENCH_DIR", QDir::tempPath() + QStringLiteral("/zelvora-bench"));
@@ -42,7 +50,7 @@ QString pastaBench() {
 // DIR/zelvora/dados/zelvora.gdb with the synthetic employees, and the settings file that
 // names it (the bench's own workstation folder).
 void PreparaEstacao() {
-  const QString dir = pastaBench() + QStringLiteral("/registries");
+  const QString dir = pastaBench() + QStringLiteral("/registries-%1").arg(Funcionarios());
   const QString dados = dir + QStringLiteral("/zelvora/dados");
   QDir().mkpath(dados);
   const QString arquivo = dados + QStringLiteral("/zelvora.gdb");
@@ -52,14 +60,14 @@ void PreparaEstacao() {
     local.name = arquivo;
     auto db = zdatabase::createDatabase(local);
     zdatabase::loadDemoData(*db);
-    zdatabase::loadSyntheticData(*db, Funcionarios);
+    zdatabase::loadSyntheticData(*db, Funcionarios());
   }
   qputenv("ZELVORA_HOME", dir.toLocal8Bit());
   DefineSistema(TSistema::Folha);
   GravaInstalacaoLinux(dir, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
 }
 
-const char *const Textos[] = {"MARIA SI", "MARIA", "", "%SILVA NUNES"};
+const char *const Textos[] = {"MARIA SI", "MARIA", "", "joao", "%SILVA NUNES"};
 
 class Pintura : public QObject {
 public:
@@ -124,8 +132,8 @@ void BM_MesmaConsultaSozinha(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ListaFuncionarios)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MesmaConsultaSozinha)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaFuncionarios)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_MesmaConsultaSozinha)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

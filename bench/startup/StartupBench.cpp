@@ -1,11 +1,16 @@
 // Start-up benchmark: wall time from process start to the main window painted, remivo on the
-// demo database against a bare Qt program that shows one maximized window. Both run with
-// ZELVORA_QUIT_WHEN_SHOWN=1 and end right after that first paint.
+// demo database against a bare Qt program that shows one maximized window with a menu bar
+// and text. Both run with ZELVORA_QUIT_WHEN_SHOWN=1: they write "painted" once the window
+// has been painted, and the clock stops when that line arrives (not at process exit).
+// Runs alternate, one pair after the other; the figures are min/median/max of the pairs.
 //
 // The demo database gets its user list emptied, so remivo asks for no login and the time is
-// the program's own: settings, connection, datasets, windows.
+// the program's own: settings, connection, the user list, the main window.
 //
-// Run by hand on a display, e.g.:  xvfb-run -a build/bin/bench_startup [runs]
+// It also times the embedded attach in this process: the first one (the engine starting)
+// and a second one, which is what an attach costs once the engine runs.
+//
+// Run by hand on a display, e.g.:  xvfb-run -a build/bin/bench_startup [pairs, default 15]
 // (QT_QPA_PLATFORM=offscreen also works and measures without an X server.)
 
 #include "database/ZelvoraDatabase.h"
@@ -23,6 +28,7 @@
 
 namespace {
 
+// Milliseconds from the start of the process to its "painted" line.
 double RunOnce(const QString &program, const QProcessEnvironment &env) {
   QProcess p;
   p.setProcessEnvironment(env);
@@ -30,11 +36,18 @@ double RunOnce(const QString &program, const QProcessEnvironment &env) {
   QElapsedTimer clock;
   clock.start();
   p.start(program, {});
-  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+  double painted = -1;
+  QByteArray out;
+  while (painted < 0 && p.waitForReadyRead(60000)) {
+    out += p.readAllStandardOutput();
+    if (out.contains("painted\n"))
+      painted = clock.nsecsElapsed() / 1e6;
+  }
+  if (painted < 0 || !p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     QTextStream(stderr) << program << " não terminou bem (código " << p.exitCode() << ")\n";
     std::exit(1);
   }
-  return clock.nsecsElapsed() / 1e6;
+  return painted;
 }
 
 void Tool(const QStringList &args) {
@@ -52,11 +65,18 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+QString Figures(const std::vector<double> &v, int decimals = 1) {
+  return QStringLiteral("min %1 / mediana %2 / max %3")
+      .arg(*std::min_element(v.begin(), v.end()), 0, 'f', decimals)
+      .arg(Median(v), 0, 'f', decimals)
+      .arg(*std::max_element(v.begin(), v.end()), 0, 'f', decimals);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+  const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
   QTextStream out(stdout);
 
   // A single-workstation folder as scripts/demo.sh prepares it.
@@ -64,10 +84,16 @@ int main(int argc, char **argv) {
   const QString database = home.path() + QStringLiteral("/zelvora/dados/zelvora.gdb");
   Tool({QStringLiteral("demo"), database});
   Tool({QStringLiteral("settings"), home.path(), QStringLiteral("--dir"), home.path()});
-  {
-    zdatabase::Location location;
-    location.name = database;
-    zdatabase::openDatabase(location)->Execute(QStringLiteral("DELETE FROM USUARIOS"));
+  zdatabase::Location location;
+  location.name = database;
+  std::vector<double> attach;
+  for (int i = 0; i < 2; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    auto db = zdatabase::openDatabase(location);
+    attach.push_back(clock.nsecsElapsed() / 1e6);
+    if (i == 0)
+      db->Execute(QStringLiteral("DELETE FROM USUARIOS"));
   }
 
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -78,16 +104,19 @@ int main(int argc, char **argv) {
   const QString bare = QStringLiteral(BARE_EXE);
   RunOnce(remivo, env); // warm the caches of both
   RunOnce(bare, env);
-  std::vector<double> tRemivo, tBare;
+  std::vector<double> tRemivo, tBare, ratio;
   for (int i = 0; i < runs; ++i) {
     tRemivo.push_back(RunOnce(remivo, env));
     tBare.push_back(RunOnce(bare, env));
+    ratio.push_back(tRemivo.back() / tBare.back());
   }
-  const double mRemivo = Median(tRemivo), mBare = Median(tBare);
   out << "plataforma: " << env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("(padrão)"))
-      << ", " << runs << " execuções de cada\n";
-  out << QStringLiteral("remivo até a janela principal: mediana %1 ms\n").arg(mRemivo, 0, 'f', 1);
-  out << QStringLiteral("Qt mínimo (uma janela maximizada): mediana %1 ms\n").arg(mBare, 0, 'f', 1);
-  out << QStringLiteral("razão: %1 (meta <= 1,5)\n").arg(mRemivo / mBare, 0, 'f', 2);
+      << ", " << runs << " pares\n";
+  out << QStringLiteral("remivo até a janela principal pintada: %1 ms\n").arg(Figures(tRemivo));
+  out << QStringLiteral("Qt mínimo (janela maximizada, menus e texto) pintado: %1 ms\n").arg(Figures(tBare));
+  out << QStringLiteral("razão por par: %1 (meta <= 1,5)\n").arg(Figures(ratio, 2));
+  out << QStringLiteral("conexão embutida neste processo: a primeira %1 ms (o motor iniciando), a seguinte %2 ms\n")
+             .arg(attach[0], 0, 'f', 1)
+             .arg(attach[1], 0, 'f', 1);
   return 0;
 }

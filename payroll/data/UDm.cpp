@@ -234,15 +234,21 @@ const QString FormatoValor = QStringLiteral("###,##0.00");
 
 } // namespace
 
-TDm::TDm(QObject *parent) : QObject(parent) {
+TDm::TDm(QObject *parent) : TDm(TCriacao::Completa, parent) {}
+
+TDm::TDm(TCriacao criacao, QObject *parent) : QObject(parent) {
   ConfiguraComponentes();
   ConfiguraApresentacao();
   ConfiguraRegras();
   Conecta();
-  QConfiguracoes.Open();
-  QEmpresa.Open();
-  QFiliais.Open();
-  QConfEstacaoZelvora.Open();
+  if (criacao == TCriacao::Completa)
+    AbreDadosEmpresa();
+}
+
+void TDm::AbreDadosEmpresa() {
+  for (zdb::Query *q : {&QConfiguracoes, &QEmpresa, &QFiliais, &QConfEstacaoZelvora})
+    if (!q->Active())
+      q->Open();
 }
 
 TDm::~TDm() {

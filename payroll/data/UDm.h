@@ -19,11 +19,21 @@
 class TDm : public QObject {
   Q_OBJECT
 public:
+  // What creating the module opens: the connection and the company, branch and
+  // configuration datasets, or the connection alone (start-up opens the datasets with
+  // AbreDadosEmpresa once its first window is painted).
+  enum class TCriacao { Completa, SoConexao };
+
   // Reads the installation settings (the installation dialog first, when the file is
-  // missing), connects, and opens the company, branch and configuration datasets.
-  // Throws when the connection cannot be made or the dialog was cancelled.
+  // missing), connects, and (TCriacao::Completa) opens the company, branch and
+  // configuration datasets. Throws when the connection cannot be made or the dialog was
+  // cancelled.
   explicit TDm(QObject *parent = nullptr);
+  explicit TDm(TCriacao criacao, QObject *parent = nullptr);
   ~TDm() override;
+
+  // Opens QConfiguracoes, QEmpresa, QFiliais and QConfEstacaoZelvora (when not open yet).
+  void AbreDadosEmpresa();
 
   // Connection and transactions (declared first: the datasets go before them).
   zdb::Database Db;

@@ -20,8 +20,6 @@
 #include <climits>
 #include <optional>
 
-TFAddMovFunc *FAddMovFunc = nullptr;
-
 namespace {
 
 // The whole number a text holds, or the conversion error naming the text.
@@ -128,11 +126,6 @@ TFAddMovFunc::TFAddMovFunc(QWidget *parent) : zforms::Form(parent) {
       zforms::Application::ShowException(erro);
     }
   });
-}
-
-TFAddMovFunc::~TFAddMovFunc() {
-  if (FAddMovFunc == this)
-    FAddMovFunc = nullptr;
 }
 
 void TFAddMovFunc::FormShow() {

@@ -21,7 +21,6 @@ class TFAddMovFunc : public zforms::Form {
   Q_OBJECT
 public:
   explicit TFAddMovFunc(QWidget *parent = nullptr);
-  ~TFAddMovFunc() override;
 
   // "Iniciar". A month or year that is not a number, or a date that does not exist, stops
   // the run before anything is written; a refusal of the database stops it at the batch
@@ -45,6 +44,3 @@ private:
   QProgressBar *Gauge1;
   QLabel *Label1;
 };
-
-// The instance created at start-up.
-extern TFAddMovFunc *FAddMovFunc;

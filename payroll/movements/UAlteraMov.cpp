@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFAlterarMov *FAlterarMov = nullptr;
+zforms::LazyInstance<TFAlterarMov> FAlterarMov;
 
 TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
   setObjectName(QStringLiteral("FAlterarMov"));

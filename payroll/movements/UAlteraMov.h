@@ -1,6 +1,6 @@
 #pragma once
 // TFAlterarMov: the dialog "Alterar" that edits the description, date and value of one
-// movement. Created once at start-up and kept until the program ends. The pay calculation
+// movement. Created when first used and kept until the program ends. The pay calculation
 // screen drives it: AbreMovimento, then ShowModal (edit) or its query's Delete (delete).
 // Its query works in the main transaction Dm->Ts; "Gravar" writes the change at once and
 // leaves the commit to the next commit of that transaction.
@@ -9,6 +9,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/LazyInstance.h"
 
 class QPushButton;
 namespace zdbctl {
@@ -39,4 +40,4 @@ private:
   QPushButton *BitBtn1, *BitBtn2;
 };
 
-extern TFAlterarMov *FAlterarMov;
+extern zforms::LazyInstance<TFAlterarMov> FAlterarMov;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TFLocFunc *FLocFunc = nullptr;
+zforms::LazyInstance<TFLocFunc> FLocFunc;
 
 TFLocFunc::TFLocFunc(QWidget *parent) : zforms::Form(parent) {
   setObjectName(QStringLiteral("FLocFunc"));

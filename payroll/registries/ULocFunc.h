@@ -1,11 +1,12 @@
 #pragma once
-// TFLocFunc: the employee locator. Created once at start-up and shown modally by the screens
+// TFLocFunc: the employee locator. Created when first used and shown modally by the screens
 // that need an employee: it lists the active employees whose name begins with the typed
 // text and hands the choice back as the current row of Dm->QFuncionarios (modal result OK;
 // Esc gives Cancel); its grid is read-only. It never restores the select it put in the
 // shared dataset.
 
 #include "platform/forms/Form.h"
+#include "platform/forms/LazyInstance.h"
 
 class QLineEdit;
 namespace zdbctl {
@@ -32,4 +33,4 @@ protected:
 };
 
 // The program's one locator.
-extern TFLocFunc *FLocFunc;
+extern zforms::LazyInstance<TFLocFunc> FLocFunc;

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up timing aid: with the environment variable ZELVORA_QUIT_WHEN_SHOWN=1 the program
-// ends as soon as the watched window has painted itself for the first time (the start-up
-// benchmark measures process start to that moment). Without the variable nothing happens.
+// writes the line "painted" on its standard output as soon as the watched window has been
+// painted for the first time, and ends (the start-up benchmark stops its clock at that
+// line). Without the variable nothing happens.
 
 #include <QObject>
 

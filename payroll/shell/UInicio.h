@@ -1,8 +1,10 @@
 #pragma once
-// Start-up of remivo after the single-instance test: the application title, the long-lived
-// windows in their creation order, the user-list check and the login, then the main window
-// shown maximized. FinalizaPrograma frees them again, the data module last (closing the
-// connection commits what is still active).
+// Start-up of remivo after the single-instance test: the application title, the data module
+// (settings, connection), the user-list check and the login, then the main window shown
+// maximized; the company, branch and configuration datasets are opened and the hidden salary
+// receipt screen is created right after the first window is painted, the other long-lived
+// windows when first used. FinalizaPrograma frees
+// them again, the data module last (closing the connection commits what is still active).
 
 enum class TInicio {
   Continua, // the main window is shown; run the message loop

@@ -1,6 +1,10 @@
 // remivo's start-up sequence and main window, offscreen, on throwaway workstations.
 
 #include "payroll/data/UDm.h"
+#include "payroll/movements/UAlteraMov.h"
+#include "payroll/registries/ULocFunc.h"
+#include "payroll/reports/UBuilder.h"
+#include "payroll/reports/URelMovFuncSalaraio.h"
 #include "payroll/shell/UInicio.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -67,7 +71,9 @@ private slots:
     estacao.reset();
   }
 
-  // Without users no login is asked: the main window opens maximized at once.
+  // Without users no login is asked: the main window opens maximized at once. Nothing but
+  // the data module and the main window is made before it is painted: the company, branch
+  // and configuration datasets open right after, the other long-lived windows when used.
   void semUsuariosDiretoParaAJanelaPrincipal() {
     estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
     ScriptedPrompts caixas;
@@ -76,24 +82,52 @@ private slots:
     QVERIFY(FPRincipal->windowState() & Qt::WindowMaximized);
     QCOMPARE(FPRincipal->windowTitle(), QStringLiteral("Zelvora-Folha de Pagamento"));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Zelvora-Folha de Pagamento"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(FLogin, nullptr);
-    QVERIFY(FMensagem != nullptr);
+    for (zdb::Query *q : {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+      QVERIFY(!q->Active());
+    QVERIFY(FMensagem == nullptr && FBuilder == nullptr && FLocFunc == nullptr && FAlterarMov == nullptr);
+    QCOMPARE(FRelMovFuncSalaraio, nullptr);
+
+    QVERIFY(QTest::qWaitForWindowExposed(FPRincipal));
+    for (zdb::Query *q : {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+      QTRY_VERIFY(q->Active());
+    QCOMPARE(Dm->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
+    // The hidden salary receipt screen holds its name from then on.
+    QVERIFY(FRelMovFuncSalaraio != nullptr);
+    QCOMPARE(FRelMovFuncSalaraio->objectName(), QStringLiteral("FRelMovFuncSalaraio"));
+    QVERIFY(!FRelMovFuncSalaraio->isVisible());
+    // The locator the movement screens use is made on first use, once.
+    TFLocFunc *localizador = &FLocFunc.get();
+    QCOMPARE(static_cast<TFLocFunc *>(FLocFunc), localizador);
     QCOMPARE(caixas.messages.size(), 0);
+  }
+
+  // Company, branch and configuration datasets that cannot be opened after the first paint:
+  // the server's text is shown and the program ends.
+  void dadosDaEmpresaRecusados() {
+    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+    estacao->Executa(QStringLiteral("DROP TABLE CONFESTACAOZELVORA"));
+    ScriptedPrompts caixas;
+    QCOMPARE(IniciaPrograma(), TInicio::Continua);
+    QTRY_COMPARE(caixas.messages.size(), 1);
+    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+    QVERIFY2(caixas.messages.first().text.contains(QLatin1String("CONFESTACAOZELVORA")),
+             qPrintable(caixas.messages.first().text));
+    QTRY_VERIFY(!FPRincipal->isVisible());
   }
 
   // With users the login is shown first and alone; a valid login leads to the main window.
   void loginAntesDaJanelaPrincipal() {
-    bool principalVisivel = true;
+    bool principalCriada = true;
     QuandoAbrir(QStringLiteral("FLogin"), [&](QWidget *login) {
-      principalVisivel = FPRincipal->isVisible();
+      principalCriada = FPRincipal != nullptr;
       QTest::keyClicks(login->focusWidget(), QStringLiteral("admin"));
       QTest::keyClick(login->focusWidget(), Qt::Key_Return);
       QTest::keyClicks(login->focusWidget(), QStringLiteral("1234"));
       QTest::keyClick(login->focusWidget(), Qt::Key_Return);
     });
     QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    QVERIFY(!principalVisivel);
+    QVERIFY(!principalCriada);
     QVERIFY(FPRincipal->isVisible());
     QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(), QStringLiteral("ADMIN"));
     QCOMPARE(estacao->Valor(QStringLiteral("SELECT COUNT(*) FROM LOGUSUARIOS WHERE CODUSUARIO = 1")).toInt(), 1);
@@ -104,7 +138,7 @@ private slots:
     caixas.answer(zforms::Yes);
     QuandoAbrir(QStringLiteral("FLogin"), [](QWidget *login) { QTest::keyClick(login->focusWidget(), Qt::Key_Escape); });
     QCOMPARE(IniciaPrograma(), TInicio::Encerra);
-    QVERIFY(!FPRincipal->isVisible());
+    QCOMPARE(FPRincipal, nullptr);
     QCOMPARE(caixas.messages.size(), 1);
   }
 
@@ -118,7 +152,7 @@ private slots:
     QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
     QVERIFY2(caixas.messages.first().text.contains(QLatin1String("/nao/existe/zelvora/dados/zelvora.gdb")),
              qPrintable(caixas.messages.first().text));
-    QVERIFY(!FPRincipal->isVisible());
+    QCOMPARE(FPRincipal, nullptr);
     QCOMPARE(Dm, nullptr);
   }
 
@@ -134,7 +168,7 @@ private slots:
     QCOMPARE(IniciaPrograma(), TInicio::Encerra);
     QVERIFY(dialogo);
     QVERIFY(!QFile::exists(ArquivoIni()));
-    QVERIFY(!FPRincipal->isVisible());
+    QCOMPARE(FPRincipal, nullptr);
   }
 
   void menusDaJanelaPrincipal() {
