@@ -8,6 +8,7 @@
 #include "payroll/reports/URelPamentos.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
+#include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBGrid.h"
@@ -174,9 +175,11 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
   connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
 
   // FormCreate: the employees, then the locator; whatever employee is current afterwards
-  // is the one calculated.
+  // is the one calculated. The shared results still hold the last calculation, of whichever
+  // employee: they are taken off until this one is calculated.
   Dm->AbreQuery(Dm->QFuncionarios, true);
   ExecutaLocalizador();
+  FigurasDoFuncionario();
 }
 
 TFCalcSalario::~TFCalcSalario() = default;
@@ -220,7 +223,21 @@ void TFCalcSalario::FormKeyDown(int &key, Qt::KeyboardModifiers) {
   }
 }
 
-void TFCalcSalario::BtnLocFuncClick() { ExecutaLocalizador(); }
+void TFCalcSalario::BtnLocFuncClick() {
+  ExecutaLocalizador();
+  FigurasDoFuncionario();
+}
+
+void TFCalcSalario::FigurasDoFuncionario() {
+  const std::optional<QDate> inicio = zfmt::parseDate(EdDataI->maskedText());
+  const std::optional<QDate> fim = zfmt::parseDate(EdDataF->maskedText());
+  if (inicio && fim) {
+    Dm->CalculaMovimentos(FuncionarioAtual(), *inicio, *fim);
+    return;
+  }
+  for (zdb::Query *q : {&Dm->QSpMov, &Dm->QComissaoMov, &Dm->QTotalMovFunc})
+    q->Close();
+}
 
 void TFCalcSalario::PreencheDatas() { PreenchePeriodo(CbMes, EdAno, EdDataI, EdDataF); }
 

@@ -2,7 +2,8 @@
 // TFCalcSalario: an employee's pay for a period, as the server procedures compute it: the
 // period's additions and discounts, the commissions and the five totals. The employee is
 // the current row of Dm->QFuncionarios (the locator picks it: on opening, with F3 or its
-// button). Enter in the month or the year fills the period from the fixed month table;
+// button; the grids and totals then show that employee's figures or none). Enter in the
+// month or the year fills the period from the fixed month table;
 // Enter in the final date calculates. "Alterar"/"Excluir" on the movement grid edit or
 // delete one movement in the main transaction, and the grid, the commissions and the totals
 // are read again for the same period; "Gravar" commits that transaction,
@@ -48,6 +49,10 @@ private:
   void BtnCancelarClick();
   void BtnConfPgtoClick();
   void ReabreMovimentos();
+  // The figures shown follow the employee shown: after the locator, the period in the date
+  // fields is calculated for the current employee; without a valid period the grids and
+  // totals are emptied.
+  void FigurasDoFuncionario();
   int FuncionarioAtual() const;
   // Runs a handler; an error goes to the standard error box and the screen stays as it is.
   template <typename F> void Protegido(F &&f);

@@ -122,6 +122,40 @@ private slots:
     QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), 9);
   }
 
+  // The figures shown are always those of the employee shown: on opening (another
+  // calculation's figures are still in the shared results) the grids and totals are empty;
+  // F3 picking another employee calculates the period in the date fields for that one.
+  void figurasDoFuncionarioMostrado() {
+    ScriptedPrompts caixas;
+    const QDate mes = programa->Estacao().Banco().demoMonth();
+    Abre(QStringLiteral("CARLOS"));
+    Periodo(mes.month(), QString::number(mes.year()));
+    Calcula();
+    QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
+    delete tela;
+
+    Abre(QStringLiteral("JULIANA"));
+    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("JULIANA RIBEIRO DIAS"));
+    QCOMPARE(Total("DBEdit5"), QString());
+    QCOMPARE(C<zdbctl::DBGrid>("Grid")->model()->rowCount(), 0);
+    Periodo(mes.month(), QString::number(mes.year()));
+    Calcula();
+    const QString juliana = Total("DBEdit5");
+    QVERIFY(juliana != Mostrado(1914.50));
+
+    Localizador(QStringLiteral("CARLOS"));
+    QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_F3);
+    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
+    QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
+    QCOMPARE(Descricoes().size(), 4);
+
+    // Esc in the locator without a search keeps the employee and the figures.
+    Localizador(QString());
+    QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_F3);
+    QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
+    QVERIFY(caixas.messages.isEmpty());
+  }
+
   // Enter in the month list or the year fills the period by the fixed table (February 28
   // also in leap years), the year shown with two digits; a year that is not a number is
   // refused with "Digite um ano válido" and leaves the dates as they were.
