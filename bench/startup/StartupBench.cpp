@@ -11,6 +11,7 @@
 // and a second one, which is what an attach costs once the engine runs.
 //
 // Run by hand on a display, e.g.:  xvfb-run -a build/bin/bench_startup [pairs, default 15]
+// (ZELVORA_BENCH_REMIVO=path measures another build of remivo.)
 // (QT_QPA_PLATFORM=offscreen also works and measures without an X server.)
 
 #include "database/ZelvoraDatabase.h"
@@ -100,7 +101,8 @@ int main(int argc, char **argv) {
   env.insert(QStringLiteral("ZELVORA_HOME"), home.path());
   env.insert(QStringLiteral("ZELVORA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
 
-  const QString remivo = QStringLiteral(REMIVO_EXE);
+  // ZELVORA_BENCH_REMIVO: another build of remivo to measure (say, an earlier commit's).
+  const QString remivo = qEnvironmentVariable("ZELVORA_BENCH_REMIVO", QStringLiteral(REMIVO_EXE));
   const QString bare = QStringLiteral(BARE_EXE);
   RunOnce(remivo, env); // warm the caches of both
   RunOnce(bare, env);
