@@ -172,6 +172,7 @@ private slots:
     QTest::addColumn<QString>("como");
     QTest::newRow("Sair") << "Sair";
     QTest::newRow("Esc") << "Esc";
+    QTest::newRow("SIGTERM") << "SIGTERM";
   }
   void sairEncerraOProcesso() {
     QFETCH(QString, como);
@@ -207,11 +208,18 @@ private slots:
     const QImage tela = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-sair.png");
     if (como == QLatin1String("Sair"))
       xvfb.Clica(janela, 960 - 82 + 37, tela.height() - 32 + 12);
-    else
+    else if (como == QLatin1String("Esc"))
       xvfb.Tecla(janela, QStringLiteral("Escape"));
+    else
+      ::kill(pid_t(crivex.processId()), SIGTERM);
     QVERIFY2(crivex.waitForFinished(15000), "crivex não terminou");
-    QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(crivex.exitCode(), 0);
+    if (como == QLatin1String("SIGTERM")) {
+      QCOMPARE(crivex.exitStatus(), QProcess::CrashExit);
+      QCOMPARE(crivex.exitCode(), SIGTERM);
+    } else {
+      QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(crivex.exitCode(), 0);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()), QList<int>(), 15000);
   }
 

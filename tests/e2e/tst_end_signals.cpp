@@ -18,6 +18,9 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QString serverHost() {
@@ -114,6 +117,44 @@ private slots:
     QVERIFY(prepare(homes_[0][1].path(), false, true));
     serverReady_ = serverAnswers() && prepare(homes_[1][0].path(), true, false) &&
                    prepare(homes_[1][1].path(), true, true);
+  }
+
+  // A session without XDG_RUNTIME_DIR: the programs set a private one of their own, so
+  // Qt prints no warning a user cannot act on.
+  void noRuntimeFolderWarning_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("remivo") << "remivo" << "Zelvora-Folha de Pagamento";
+    QTest::newRow("crivex") << "crivex" << "CONSULTA SCPC";
+  }
+  void noRuntimeFolderWarning() {
+    QFETCH(QString, program);
+    QFETCH(QString, window);
+    const QString home = homes_[0][0].path();
+    qputenv("ZELVORA_HOME", home.toLocal8Bit());
+    GravaIni("SCPC", "CO", "7766");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZELVORA_HOME", home);
+    env.remove("XDG_RUNTIME_DIR");
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
+                  program == "crivex" ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
+                                      : QStringList{});
+    QVERIFY(process.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(5000));
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    QVERIFY2(!output.contains("XDG_RUNTIME_DIR"), qPrintable(output));
+    struct stat st = {};
+    const QByteArray tmp = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+    const QByteArray folder = tmp + "/zelvora-runtime-" + QByteArray::number(geteuid());
+    QCOMPARE(::lstat(folder.constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(int(st.st_mode & 0777), 0700);
+    QCOMPARE(st.st_uid, geteuid());
   }
 
   void endsBySignal_data() {

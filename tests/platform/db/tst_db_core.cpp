@@ -3,6 +3,7 @@
 #include "DbTestFixture.h"
 
 #include "platform/db/Errors.h"
+#include "platform/db/ProgramEnd.h"
 
 #include <QtTest>
 
@@ -29,6 +30,7 @@ private slots:
     void executeProcedureReturnsItsOutput();
     void closeCommitsActiveTransactions();
     void rollbackDiscards();
+    void endingOnASignalRollsBackAndDetaches();
     void lockConflictFailsAtOnceWithServerText();
     void otherServerErrorsCarryTextAndCodes();
 };
@@ -117,6 +119,24 @@ void TestDbCore::rollbackDiscards()
     f.tr.Rollback();
     QVERIFY(!f.tr.Active());
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
+}
+
+// What a program does when a signal ends it: nothing unsaved is kept, the file is let go.
+void TestDbCore::endingOnASignalRollsBackAndDetaches()
+{
+    DbTestFixture f(schema);
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
+    f.tr.CommitRetaining();
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (2, 'Bia')"));
+    Transaction other(&f.db);
+    other.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Ana Maria' WHERE COD = 1"));
+    zdb::RollBackAndClose(f.db);
+    QVERIFY(!f.db.Connected());
+    QVERIFY(!f.tr.Active());
+    QVERIFY(!other.Active());
+    f.db.Open();
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*), MAX(NOME) FROM PESSOA")),
+             (QVariantList{1, QStringLiteral("Ana")}));
 }
 
 void TestDbCore::lockConflictFailsAtOnceWithServerText()
