@@ -7,7 +7,6 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,7 +42,6 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
   DBEdit1 = edita("DBEdit1", "DESCRICAO");
   DBEdit3 = edita("DBEdit3", "DATA");
   DBEdit2 = edita("DBEdit2", "VALOR");
-  DBEdit2->installEventFilter(this);
   BitBtn1 = new QPushButton(QStringLiteral("Gravar"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -80,19 +78,6 @@ void TFAlterarMov::AbreMovimento(int CodMovFuncionario) {
   QMovFuncionarios.Close();
   QMovFuncionarios.ParamByName(QStringLiteral("CODMOVFUNCIONARIO")).SetAsInteger(CodMovFuncionario);
   QMovFuncionarios.Open();
-}
-
-bool TFAlterarMov::eventFilter(QObject *watched, QEvent *event) {
-  // The value takes "," and "." alike as the decimal separator.
-  if (watched == DBEdit2 && event->type() == QEvent::KeyPress) {
-    auto *tecla = static_cast<QKeyEvent *>(event);
-    if (tecla->text() == QLatin1String(".")) {
-      QKeyEvent virgula(QEvent::KeyPress, Qt::Key_Comma, tecla->modifiers(), QStringLiteral(","));
-      QCoreApplication::sendEvent(DBEdit2, &virgula);
-      return true;
-    }
-  }
-  return zforms::Form::eventFilter(watched, event);
 }
 
 void TFAlterarMov::BitBtn1Click() {

@@ -3,7 +3,8 @@
 // movement. Created when first used and kept until the program ends. The pay calculation
 // screen drives it: AbreMovimento, then ShowModal (edit) or its query's Delete (delete).
 // Its query works in the main transaction Dm->Ts; "Gravar" writes the change at once and
-// leaves the commit to the next commit of that transaction.
+// leaves the commit to the next commit of that transaction. The value reads as every money
+// field does: "," or "." before the cents, "." between thousands.
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -28,9 +29,6 @@ public:
   zdb::UpdateSql UpMovFuncionarios;
   zdb::Query QMovFuncionarios;
   zdb::DataSource DsMovFuncionarios;
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void BitBtn1Click();

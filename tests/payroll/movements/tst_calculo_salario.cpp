@@ -361,6 +361,41 @@ private slots:
     QCOMPARE(caixas.unanswered, 0);
   }
 
+  // The value typed in the movement edit dialog reads as in every money field: "," or "."
+  // before the cents, "." between thousands.
+  void valorNoAlterar_data() {
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<double>("valor");
+    QTest::newRow("ponto antes dos centavos") << "350.25" << 350.25;
+    QTest::newRow("vírgula") << "80,5" << 80.5;
+    QTest::newRow("milhar e centavos") << "1.950,50" << 1950.50;
+    QTest::newRow("milhar") << "1.950" << 1950.0;
+  }
+  void valorNoAlterar() {
+    QFETCH(QString, digitado);
+    QFETCH(double, valor);
+    ScriptedPrompts caixas;
+    const QDate mes = programa->Estacao().Banco().demoMonth();
+    Abre(QStringLiteral("CARLOS"));
+    Periodo(mes.month(), QString::number(mes.year()));
+    Calcula();
+    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+    bool recusado = false;
+    QuandoAbrir([&](zforms::Form *dialogo) {
+      Redigita(dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2")), digitado);
+      QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+      recusado = dialogo->isVisible();
+      if (recusado)
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton);
+    });
+    C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
+    QVERIFY2(!recusado && caixas.messages.isEmpty(),
+             caixas.messages.isEmpty() ? "recusado" : qPrintable(caixas.messages.first().text));
+    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+    QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), valor);
+    QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton); // nothing kept
+  }
+
   // "Confirmar Pgto" asks, then marks the employee's movements of the period as paid,
   // commits and calculates again; other employees and other periods stay unpaid.
   void confirmarPagamento() {
