@@ -83,6 +83,7 @@ private slots:
   void vouchers();
   void paymentStatement();
   void salaryReceipts();
+  void sameOnSuiteDatabase();
 
 private:
   QString Imprime(const QString &Modelo);
@@ -91,6 +92,7 @@ private:
   TFBuilder *B = nullptr;
   QString Pasta;
   QTemporaryDir Saida;
+  std::map<QString, QString> Impressos;   // template -> its last PDF's text
 };
 
 void TestReportTemplates::initTestCase()
@@ -117,7 +119,7 @@ QString TestReportTemplates::Imprime(const QString &Modelo)
     QFile::remove(QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
     QFile::copy(Pdf, QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
   }
-  return TextoDoPdf(Pdf);
+  return Impressos[Modelo] = TextoDoPdf(Pdf);
 }
 
 double TestReportTemplates::Soma(const QString &Sql)
@@ -272,6 +274,35 @@ void TestReportTemplates::salaryReceipts()
   QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
   QVERIFY(Texto.contains(Inicio().toString(QStringLiteral("MM/yyyy"))));
   QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
+}
+
+// On a database whose procedures bring only the columns of their contracts, every template
+// prints the same.
+void TestReportTemplates::sameOnSuiteDatabase()
+{
+  const std::map<QString, QString> Nossos = Impressos;
+  QCOMPARE(Nossos.size(), size_t(4));
+  B = nullptr;
+  F.reset();
+  F = std::make_unique<ReportsFixture>(zdatabase::Procedures::ContractOnly);
+  Pasta = F->NovaPasta();
+  B = GaranteBuilder();
+  B->SetPastaRelatorios(Pasta);
+  payroll();
+  QVERIFY(!B->Q1.FindField(QStringLiteral("VALORCALCULADO")));
+  vouchers();
+  paymentStatement();
+  salaryReceipts();
+  // the same lines, but for the print time; rows that tie in the statements' order (ORDER BY
+  // TIPO, ORDER BY FOLHA DESC) may come in another order from another procedure
+  const auto Linhas = [](QString Texto) {
+    Texto.remove(QRegularExpression(QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d)")));
+    QStringList L = Texto.split(u'\n');
+    L.sort();
+    return L;
+  };
+  for (const auto &[Modelo, Texto] : Nossos)
+    QCOMPARE(Linhas(Impressos.at(Modelo)), Linhas(Texto));
 }
 
 QTEST_MAIN(TestReportTemplates)
