@@ -59,8 +59,11 @@ void TFLocFunc::EdPesquisaKeyPress(QChar &Key) {
     return;
   Key = QChar();
   zdb::Query &q = Dm->QFuncionarios;
+  // STATUS || '' keeps the server from first gathering every active employee through the
+  // status index (at 1,000,000 employees 280 ms before the first row, against 1 ms when the
+  // name index alone gives the rows in order and the status is checked on each).
   PesquisaPorInicio(q, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), EdPesquisa->text(),
-                    QStringLiteral("STATUS = 'A'"));
+                    QStringLiteral("STATUS || '' = 'A'"));
   if (q.IsEmpty()) {
     EdPesquisa->setFocus();
     EdPesquisa->selectAll();

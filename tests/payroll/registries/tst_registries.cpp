@@ -831,7 +831,7 @@ private slots:
       QTest::keyClick(caixa, Qt::Key_Escape);
     });
     QCOMPARE(FLocFunc->ShowModal(), int(zforms::mrCancel));
-    QVERIFY(Dm->QFuncionarios.SQLText().contains(QLatin1String("STATUS = 'A'")));
+    QVERIFY(Dm->QFuncionarios.SQLText().contains(QLatin1String("STATUS || '' = 'A'")));
 
     // An empty text: every active employee with a name; the employee list opens on it.
     QTimer::singleShot(0, [&] {
