@@ -1,5 +1,6 @@
 #include "platform/db/FbApi.h"
 
+#include "platform/db/EmbeddedEngine.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Win1252.h"
 
@@ -11,7 +12,7 @@ namespace zdb::fb {
 
 Firebird::IMaster *master()
 {
-    static Firebird::IMaster *m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster *m = startClientLibrary();
     return m;
 }
 

@@ -1,0 +1,149 @@
+#include "platform/db/EmbeddedEngine.h"
+
+#include <firebird/Interface.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace zdb::fb {
+
+namespace {
+
+const char *const OwnSettings =
+    "# Written by Zelvora (platform/db) for the Firebird engine inside its programs: several\n"
+    "# programs of the suite open one local database at the same time, which the default\n"
+    "# mode (Super: one process per database file) does not allow. The first value of a\n"
+    "# setting counts, so this one stands before the installation's settings.\n"
+    "ServerMode = SuperClassic\n";
+
+void writeIfDifferent(const QString &path, const QByteArray &content)
+{
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+        return;
+    QSaveFile file(path); // whole or not at all: other processes may read it meanwhile
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
+        file.commit();
+}
+
+// `link` points at `target`, replaced at once when it pointed elsewhere.
+void linkTo(const QString &link, const QString &target)
+{
+    const QFileInfo info(link);
+    if (info.isSymLink() && info.symLinkTarget() == QFileInfo(target).absoluteFilePath())
+        return;
+    const QString fresh = link + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(fresh);
+    if (QFile::link(target, fresh) && std::rename(QFile::encodeName(fresh).constData(),
+                                                  QFile::encodeName(link).constData()) != 0)
+        QFile::remove(fresh);
+}
+
+#ifdef Q_OS_UNIX
+// A folder of this user alone (created 0700, or already one: a real folder of this user,
+// narrowed to 0700), so that nobody else can put settings of theirs before our engine.
+bool privateFolder(const QByteArray &path)
+{
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st = {};
+    if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        return false;
+    return (st.st_mode & 0777) == 0700 || chmod(path.constData(), 0700) == 0;
+}
+
+// In the user's runtime folder, else in the temporary folder; empty when neither will do.
+QString ownFolder()
+{
+    QByteArray base = qgetenv("XDG_RUNTIME_DIR");
+    QByteArray path = base + "/zelvora-firebird";
+    if (base.isEmpty()) {
+        base = qgetenv("TMPDIR");
+        path = (base.isEmpty() ? QByteArray("/tmp") : base) + "/zelvora-firebird-" + QByteArray::number(geteuid());
+    }
+    return privateFolder(path) ? QFile::decodeName(path) : QString();
+}
+#endif
+
+// A copy of `source` at `copy` (the engine does not load its character sets through a link).
+void copyIfDifferent(const QString &copy, const QString &source)
+{
+    const QFileInfo have(copy), want(source);
+    if (have.isFile() && !have.isSymLink() && have.size() == want.size()
+        && have.lastModified() >= want.lastModified())
+        return;
+    const QString fresh = copy + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(fresh);
+    if (QFile::copy(source, fresh) && std::rename(QFile::encodeName(fresh).constData(),
+                                                  QFile::encodeName(copy).constData()) != 0)
+        QFile::remove(fresh);
+}
+
+// Our folder holds what the installation's holds: links, but the character set modules
+// are copied into a folder of their own.
+void mirror(const QString &folder, const QDir &installation)
+{
+    const QStringList entries = installation.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (entry == QLatin1String("firebird.conf"))
+            continue;
+        const QString from = installation.filePath(entry), to = folder + u'/' + entry;
+        if (entry != QLatin1String("intl") || !QFileInfo(from).isDir()) {
+            linkTo(to, from);
+            continue;
+        }
+        if (QFileInfo(to).isSymLink())
+            QFile::remove(to);
+        QDir().mkpath(to);
+        const QDir intl(from);
+        for (const QString &file : intl.entryList(QDir::Files))
+            if (file.endsWith(QLatin1String(".so")) || file.contains(QLatin1String(".so.")))
+                copyIfDifferent(to + u'/' + file, intl.filePath(file));
+            else
+                linkTo(to + u'/' + file, intl.filePath(file));
+    }
+}
+
+} // namespace
+
+Firebird::IMaster *startClientLibrary()
+{
+    QString folder;
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("FIREBIRD")) {
+        folder = ownFolder();
+        if (!folder.isEmpty()) {
+            writeIfDifferent(folder + QStringLiteral("/firebird.conf"), OwnSettings);
+            qputenv("FIREBIRD", QFile::encodeName(folder));
+        }
+    }
+#endif
+    Firebird::IMaster *master = Firebird::fb_get_master_interface();
+    if (folder.isEmpty())
+        return master;
+    // The installation's folder does not depend on FIREBIRD, and asking for it reads no
+    // settings yet: they are read at the first attachment, once everything below is there.
+    const QString installation = QFile::decodeName(master->getConfigManager()->getInstallDirectory());
+    const QDir dir(installation);
+    QByteArray settings = OwnSettings;
+    if (dir.exists(QStringLiteral("firebird.conf")))
+        settings += "include " + QFile::encodeName(dir.filePath(QStringLiteral("firebird.conf"))) + '\n';
+    writeIfDifferent(folder + QStringLiteral("/firebird.conf"), settings);
+    mirror(folder, dir);
+    return master;
+}
+
+} // namespace zdb::fb
