@@ -1,6 +1,7 @@
 #include "platform/format/ValueFormat.h"
 
 #include "platform/format/DateFormat.h"
+#include "platform/format/Documents.h"
 #include "platform/format/NumberFormat.h"
 
 #include <QDate>
@@ -54,6 +55,8 @@ QString formatValue(const QVariant &value, const QString &format)
     if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime)
         return formatTemporal(value, format);
     if (isNumeric(type)) {
+        if (isDigitPicture(format) && type != QMetaType::Double && type != QMetaType::Float)
+            return formatDigits(format, value.toString());
         if (isNumberPicture(format))
             return formatFloat(format, value.toDouble());
         if (type == QMetaType::Double || type == QMetaType::Float)
@@ -64,6 +67,8 @@ QString formatValue(const QVariant &value, const QString &format)
         return value.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
     const QString text = type == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
                                                        : value.toString();
+    if (isDigitPicture(format))
+        return formatDigits(format, text);
     if (isNumberPicture(format) && !isDatePicture(format)) {
         bool ok = false;
         const double number = QString(text).replace(u',', u'.').toDouble(&ok);

@@ -255,7 +255,7 @@ void Designer::buildProperties(QWidget *panel)
     m_field = named(new QComboBox(box), "CbCampo");
     m_field->setEditable(true);
     m_format = named(new QLineEdit(box), "EdFormato");
-    m_format->setPlaceholderText(QStringLiteral("###,##0.00  ou  dd/mm/yy"));
+    m_format->setPlaceholderText(QStringLiteral("###,##0.00  ou  dd/mm/yy  ou  999.999.999-99"));
     m_left = spin(box, "EdEsquerda");
     m_top = spin(box, "EdTopo");
     m_width = spin(box, "EdLargura");

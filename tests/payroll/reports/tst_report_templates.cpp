@@ -31,6 +31,16 @@ QString Periodo() { return MesesDoAno[Inicio().month() - 1] + QStringLiteral(" d
 
 QString Dinheiro(double V) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), V); }
 
+// The company's CNPJ (stored 12345678000195) prints punctuated in the header; its IE, which
+// has no national layout, as stored.
+void ConfereEmpresa(const QString &Texto, bool ComIe = true)
+{
+  QVERIFY2(Texto.contains(QRegularExpression(QStringLiteral(R"(CNPJ:\s*12\.345\.678/0001-95)"))), qPrintable(Texto.left(600)));
+  QVERIFY(!Texto.contains(QStringLiteral("12345678000195")));
+  if (ComIe)
+    QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(IE:\s*244123456110)"))));
+}
+
 using Campos = std::map<QString, QStringList>;   // pipeline user name -> fields it promises
 
 const QStringList ColunasFuncionarios = {
@@ -193,6 +203,7 @@ void TestReportTemplates::payroll()
   const QString Texto = Imprime(QStringLiteral("Folha Mensal"));
 
   QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")), qPrintable(Texto.left(400)));
+  ConfereEmpresa(Texto);
   QVERIFY(Texto.contains(Periodo()));
   QVERIFY(Texto.contains(QStringLiteral("Página 1 de ")));
   // Carlos (code 2): his addition before his discounts, dates and amounts in Brazilian form
@@ -223,6 +234,7 @@ void TestReportTemplates::vouchers()
   QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
   const QString Texto = Imprime(QStringLiteral("Vales"));
   QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")), qPrintable(Texto.left(400)));
+  ConfereEmpresa(Texto);
   QVERIFY(Texto.contains(QStringLiteral("Página 1 de 1")));
   // the type's description (TIPO_1) and the movement's kind (TIPO), told apart
   const QString Dia15 = QDate(Inicio().year(), Inicio().month(), 15).toString(QStringLiteral("dd/MM/yyyy"));
@@ -250,6 +262,9 @@ void TestReportTemplates::paymentStatement()
   const QString Texto = Imprime(QStringLiteral("Pagamentos"));
   QVERIFY2(Texto.contains(QStringLiteral("DEMONSTRATIVO DE PAGAMENTO")), qPrintable(Texto.left(400)));
   QVERIFY(Texto.contains(QStringLiteral("CARLOS EDUARDO SOUZA")));
+  ConfereEmpresa(Texto);
+  QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(CPF:\s*111\.444\.777-35)"))));   // stored 11144477735
+  QVERIFY(!Texto.contains(QStringLiteral("11144477735")));
   QVERIFY(Texto.contains(QStringLiteral("06/08/2018")));   // admission
   QVERIFY(Texto.contains(QStringLiteral("Horas extras do inventário")));
   QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
@@ -265,9 +280,20 @@ void TestReportTemplates::salaryReceipts()
   B->PipeMaster.setUserName(QStringLiteral("Funcionarios"));
   B->QMaster.Open();
   int Funcionarios = 0;
-  for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next())
+  QStringList Cpfs;
+  for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next()) {
     ++Funcionarios;
+    Cpfs << B->QMaster.FieldByName(QStringLiteral("CPF"))->AsString();
+  }
   const QString Texto = Imprime(QStringLiteral("Recibo Salarial"));
+  ConfereEmpresa(Texto, false);
+  // each employee's CPF, stored as 11 digits, punctuated on both copies
+  for (const QString &Cpf : Cpfs) {
+    QCOMPARE(Cpf.size(), 11);
+    const QString Impresso = Cpf.left(3) + u'.' + Cpf.mid(3, 3) + u'.' + Cpf.mid(6, 3) + u'-' + Cpf.mid(9);
+    QCOMPARE(Texto.count(QRegularExpression(QStringLiteral(R"(CPF:\s*)") + QRegularExpression::escape(Impresso))), 2);
+    QVERIFY(!Texto.contains(Cpf));
+  }
   // one page per employee, each with two copies
   QCOMPARE(Texto.count(QStringLiteral("RECIBO DE PAGAMENTO DE SALÁRIO")), 2 * Funcionarios);
   QCOMPARE(Texto.count(u'\f'), Funcionarios);

@@ -22,6 +22,8 @@ private slots:
     void datesTyped();
     void displayFormats_data();
     void displayFormats();
+    void digitPictures_data();
+    void digitPictures();
     void cpfCheckDigits_data();
     void cpfCheckDigits();
 };
@@ -191,6 +193,47 @@ void TstFormat::displayFormats()
     QFETCH(QVariant, value);
     QFETCH(QString, format);
     QFETCH(QString, shown);
+    QCOMPARE(zfmt::formatValue(value, format), shown);
+}
+
+// Document numbers stored as digits print in their usual form; anything else prints as stored.
+void TstFormat::digitPictures_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("shown");
+    const QString cpf = QStringLiteral("999.999.999-99");
+    const QString cnpj = QStringLiteral("99.999.999/9999-99");
+    const QString cep = QStringLiteral("99999-999");
+    QTest::newRow("CPF") << QVariant(QStringLiteral("11144477735")) << cpf << "111.444.777-35";
+    QTest::newRow("CNPJ") << QVariant(QStringLiteral("12345678000195")) << cnpj << "12.345.678/0001-95";
+    QTest::newRow("CEP") << QVariant(QStringLiteral("13208050")) << cep << "13208-050";
+    QTest::newRow("phone") << QVariant(QStringLiteral("1932324545")) << "(99) 9999-9999" << "(19) 3232-4545";
+    QTest::newRow("blank-padded CHAR") << QVariant(QStringLiteral("13208050  ")) << cep << "13208-050";
+    QTest::newRow("bytes") << QVariant(QByteArray("13208050")) << cep << "13208-050";
+    QTest::newRow("integer") << QVariant(qlonglong(12345678000195)) << cnpj << "12.345.678/0001-95";
+    QTest::newRow("integer lost its leading zero") << QVariant(qlonglong(1144477735)) << cpf << "1144477735";
+    QTest::newRow("too short") << QVariant(QStringLiteral("1114447773")) << cpf << "1114447773";
+    QTest::newRow("too long") << QVariant(QStringLiteral("111444777350")) << cpf << "111444777350";
+    QTest::newRow("CPF under a CNPJ picture") << QVariant(QStringLiteral("11144477735")) << cnpj << "11144477735";
+    QTest::newRow("already punctuated") << QVariant(QStringLiteral("111.444.777-35")) << cpf << "111.444.777-35";
+    QTest::newRow("punctuated otherwise") << QVariant(QStringLiteral("13.208-050")) << cep << "13.208-050";
+    QTest::newRow("letters") << QVariant(QStringLiteral("1320805A")) << cep << "1320805A";
+    QTest::newRow("non-Latin digits") << QVariant(QStringLiteral("١٣٢٠٨٠٥٠")) << cep << "١٣٢٠٨٠٥٠";
+    QTest::newRow("negative integer") << QVariant(qlonglong(-13208050)) << cep << "-13208050";
+    QTest::newRow("empty") << QVariant(QStringLiteral("")) << cpf << "";
+    QTest::newRow("null text") << QVariant(QMetaType(QMetaType::QString)) << cpf << "";
+    QTest::newRow("null") << QVariant() << cpf << "";
+    // a number picture keeps its meaning on digits held as text
+    QTest::newRow("number picture on digits") << QVariant(QStringLiteral("1320")) << "#,##0" << "1.320";
+}
+
+void TstFormat::digitPictures()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, format);
+    QFETCH(QString, shown);
+    QVERIFY(zfmt::isDigitPicture(format) != zfmt::isNumberPicture(format));
     QCOMPARE(zfmt::formatValue(value, format), shown);
 }
 
