@@ -9,6 +9,7 @@
 #include "platform/forms/Form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
@@ -60,9 +61,19 @@ void QuandoAbrir(std::function<void(zforms::Form *)> acao) {
     auto *janela = qobject_cast<zforms::Form *>(QApplication::activeModalWidget());
     if (!janela || janela == antes || !janela->isVisible())
       return;
+    // Activation is asynchronous: until it arrives, a focus change inside the window sends
+    // no focus events (no leave check), as no key could reach it in front of a user.
+    if (QApplication::activeWindow() != janela) {
+      // Offscreen, a window hidden while active stays the platform's focus window, and a
+      // new request for it is dropped: only the widgets are told then.
+      if (QGuiApplication::focusWindow() == janela->windowHandle())
+        QApplication::setActiveWindow(janela);
+      else
+        janela->activateWindow();
+      return;
+    }
     relogio->stop();
     relogio->deleteLater();
-    janela->activateWindow();
     acao(janela);
   });
   relogio->start();
