@@ -78,12 +78,8 @@ QByteArray Database::buildDpb(bool forCreate, int pageSize) const
     return QByteArray(reinterpret_cast<const char *>(buf), int(len));
 }
 
-void Database::Open()
+void Database::attach()
 {
-    if (Connected())
-        return;
-    if (m_name.isEmpty())
-        throw DataError(QStringLiteral("O nome do banco de dados não foi informado."));
     const QByteArray dpb = buildDpb(false, 0);
     fb::Status st;
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
@@ -93,7 +89,52 @@ void Database::Open()
         m_attachment = nullptr;
         st.raise();
     }
+    m_checkedLosses = detail::connectionLosses();
+}
+
+void Database::Open()
+{
+    if (Connected())
+        return;
+    if (m_name.isEmpty())
+        throw DataError(QStringLiteral("O nome do banco de dados não foi informado."));
+    try {
+        attach();
+    } catch (const ConnectionLost &e) {
+        throw ConnectionLost(e.serverText(), e.codes(), false); // nothing was lost yet
+    }
     emit connected();
+}
+
+IAttachment *Database::requireAttachment() const
+{
+    if (m_lost || (m_attachment && m_checkedLosses != detail::connectionLosses()))
+        const_cast<Database *>(this)->recover();
+    if (!m_attachment)
+        throw DataError(QStringLiteral("O banco de dados não está conectado."));
+    return m_attachment;
+}
+
+void Database::recover()
+{
+    if (m_attachment) {
+        m_checkedLosses = detail::connectionLosses();
+        fb::Status st;
+        m_attachment->ping(&st);
+        if (!st.failed())
+            return;
+        // Gone: what lived on it is let go without asking the server; the server has
+        // rolled back what its transactions did.
+        emit connectionLost();
+        for (Transaction *t : QList<Transaction *>(m_transactions))
+            t->connectionGone();
+        m_attachment->release();
+        m_attachment = nullptr;
+        m_lost = true;
+    }
+    attach(); // ConnectionLost while the server does not answer: tried again at the next use
+    m_lost = false;
+    emit reconnected();
 }
 
 void Database::CreateDatabase(int pageSize)
@@ -111,6 +152,7 @@ void Database::CreateDatabase(int pageSize)
         m_attachment = nullptr;
         st.raise();
     }
+    m_checkedLosses = detail::connectionLosses();
     emit connected();
 }
 
@@ -118,6 +160,12 @@ void Database::Close()
 {
     if (!Connected())
         return;
+    if (!m_attachment) { // lost and not made again: nothing of it is left on the server
+        m_lost = false;
+        emit aboutToClose();
+        emit disconnected();
+        return;
+    }
     // Active transactions end with their default action, commit; a failure still lets
     // the connection go, and is reported afterwards.
     std::exception_ptr firstError;
@@ -172,12 +220,6 @@ QVariantList Database::Execute(const QString &sql, const QVariantList &params)
     }
 }
 
-IAttachment *Database::requireAttachment() const
-{
-    if (!m_attachment)
-        throw DataError(QStringLiteral("O banco de dados não está conectado."));
-    return m_attachment;
-}
 
 void Database::attachTransaction(Transaction *t)
 {

@@ -34,7 +34,8 @@ public:
 
     void Open();  // attaches; does nothing when already connected
     void Close(); // commits every active transaction of this connection, then detaches
-    bool Connected() const { return m_attachment != nullptr; }
+    // Also while the connection is lost and not yet made again (see requireAttachment).
+    bool Connected() const { return m_attachment != nullptr || m_lost; }
 
     // Creates the database file named by DatabaseName (default character set WIN1252,
     // dialect 3) and stays attached to it.
@@ -48,7 +49,11 @@ public:
 
     // Connection internals for the classes of this layer.
     Firebird::IAttachment *attachment() const { return m_attachment; }
-    Firebird::IAttachment *requireAttachment() const; // throws DataError when not connected
+    // Throws DataError when not connected. After a lost connection was reported (anywhere
+    // in the process), the first use checks this one; when it is gone, what lived on it is
+    // let go (connectionLost), it is made again (reconnected), or ConnectionLost is thrown
+    // while the server does not answer, to be tried again at the next use.
+    Firebird::IAttachment *requireAttachment() const;
     QList<Transaction *> transactions() const { return m_transactions; }
 
 signals:
@@ -56,18 +61,26 @@ signals:
     // After the transactions ended, before detaching: statements are freed on it.
     void aboutToClose();
     void disconnected();
+    // The connection was found gone: statements and cursors on it are let go, transactions
+    // have lost their work. Then, once it is made again, reconnected().
+    void connectionLost();
+    void reconnected();
 
 private:
     friend class Transaction;
     void attachTransaction(Transaction *t);
     void detachTransaction(Transaction *t);
     QByteArray buildDpb(bool forCreate, int pageSize) const;
+    void attach();
+    void recover();
 
     QString m_name;
     QStringList m_params;
     Transaction *m_defaultTransaction = nullptr;
     QList<Transaction *> m_transactions;
     Firebird::IAttachment *m_attachment = nullptr;
+    bool m_lost = false;           // gone, and not made again yet
+    unsigned m_checkedLosses = 0;  // losses reported when this one was last known good
 };
 
 } // namespace zdb

@@ -1,6 +1,7 @@
 #include "platform/db/Errors.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace zdb {
 
@@ -55,13 +56,30 @@ bool ServerError::hasCode(std::intptr_t code) const
     return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
 }
 
+static std::atomic<unsigned> losses{0};
+
+ConnectionLost::ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes, bool established)
+    : ServerError(established ? QStringLiteral("A conexão com o banco de dados foi perdida. O que foi "
+                                               "digitado continua na tela: quando o servidor voltar a "
+                                               "responder, tente de novo (a conexão é refeita).\n\n")
+                                    + serverText
+                              : serverText,
+                  std::move(codes)),
+      m_serverText(serverText)
+{
+}
+
 void throwServerError(const QString &message, std::vector<std::intptr_t> codes)
 {
     if (anyOf(codes, lockCodes))
         throw LockConflict(message, std::move(codes));
-    if (anyOf(codes, connectionCodes))
+    if (anyOf(codes, connectionCodes)) {
+        ++losses;
         throw ConnectionLost(message, std::move(codes));
+    }
     throw ServerError(message, std::move(codes));
 }
+
+unsigned detail::connectionLosses() { return losses; }
 
 } // namespace zdb

@@ -61,13 +61,26 @@ public:
 };
 
 // The connection to the database is gone (network errors, shutdown, lost connection).
+// message() says so in Portuguese, with the server's text below it (only the server's text
+// when no connection was established yet); serverText() is that text alone. The next use of
+// the connection makes it again when the server answers (Database).
 class ConnectionLost : public ServerError {
 public:
-    using ServerError::ServerError;
+    ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes, bool established = true);
     bool connectionBroken() const override { return true; }
+    const QString &serverText() const { return m_serverText; }
+
+private:
+    QString m_serverText;
 };
 
 // Builds the exception that matches the codes, with the text given.
 [[noreturn]] void throwServerError(const QString &message, std::vector<std::intptr_t> codes);
+
+namespace detail {
+// How many lost connections were reported so far in this process: a connection checks
+// itself before its next use when the count moved (Database).
+unsigned connectionLosses();
+} // namespace detail
 
 } // namespace zdb

@@ -69,7 +69,8 @@ struct Query::Private {
     QPointer<Database> db;
     QPointer<Transaction> tr;
     QPointer<Transaction> watched; // the transaction whose hard end closes this dataset
-    QMetaObject::Connection trEnding, dbClosing, trCommitted, trRolledBack;
+    QMetaObject::Connection trEnding, dbClosing, trCommitted, trRolledBack, dbLost, dbBack;
+    bool reopenDue = false; // the connection was made again while a row was in edit
     bool writtenUncommitted = false; // a change reached the server since the last commit
 
     QStringList sql;
@@ -160,6 +161,12 @@ struct Query::Private {
                 if (retaining)
                     rereadAfterRollback();
             });
+            QObject::disconnect(dbLost);
+            QObject::disconnect(dbBack);
+            if (Database *d = t->GetDatabase()) {
+                dbLost = QObject::connect(d, &Database::connectionLost, q, [this] { dropServerObjects(); });
+                dbBack = QObject::connect(d, &Database::reconnected, q, [this] { reopenWhereItWas(); });
+            }
             watched = t;
         }
         return *t;
@@ -374,6 +381,7 @@ struct Query::Private {
     // a row was in edit or changes were pending.
     void followMaster()
     {
+        reopenWhereItWas();
         if (!masterRerunDue || state != DatasetState::Browse || rows.pending())
             return;
         masterRerunDue = false;
@@ -416,6 +424,44 @@ struct Query::Private {
     }
 
     void startNewRow(bool append);
+
+    // The connection was lost: its statements and cursor are let go (their server side is
+    // gone); the rows, a row in edit and changes not applied stay.
+    void dropServerObjects()
+    {
+        cursor.reset();
+        cursorTra = nullptr;
+        stmt.reset();
+        preparedText.clear();
+        writer.reset();
+        generator.reset();
+        writtenUncommitted = false; // its transaction's work is gone with it
+        if (state != DatasetState::Inactive) {
+            allFetched = true;
+            reopenDue = true;
+        }
+    }
+
+    // Once the connection is made again, an open dataset runs its select again and goes
+    // back to the row it was on; one with a row in edit or changes not applied does so
+    // after they are posted and applied, or cancelled.
+    void reopenWhereItWas()
+    {
+        if (!reopenDue || state != DatasetState::Browse || rows.pending())
+            return;
+        reopenDue = false;
+        const int recNo = q->RecNo();
+        try {
+            q->Close();
+            q->Open();
+            if (recNo > 1) {
+                fetch(recNo - rows.rowCount());
+                q->SetRecNo(std::min(recNo, rows.rowCount()));
+            }
+        } catch (const Error &) {
+            // Lost again: closed is better than rows that may no longer be there.
+        }
+    }
 
     // Cancelling the edit of a row whose save was refused because another workstation
     // changed it: the row is read again, so the user sees what the other saved and types
@@ -615,6 +661,7 @@ void Query::Close()
     d->modified = false;
     d->writtenUncommitted = false;
     d->masterRerunDue = false;
+    d->reopenDue = false;
     d->cur = -1;
     d->eof = d->bof = true;
     d->allFetched = true;

@@ -109,6 +109,13 @@ void Transaction::databaseGone()
     m_handle = nullptr;
 }
 
+void Transaction::connectionGone()
+{
+    if (m_handle)
+        m_handle->release();
+    m_handle = nullptr;
+}
+
 namespace {
 // Throws the error of a failed end. The transaction stays usable, except when the
 // connection is gone: then the handle is let go.

@@ -54,6 +54,8 @@ signals:
 private:
     friend class Database;
     void databaseGone();
+    void connectionGone(); // the connection was lost: the handle is let go, nothing else
+
     QByteArray buildTpb() const;
 
     Database *m_database = nullptr;

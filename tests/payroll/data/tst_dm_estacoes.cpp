@@ -111,6 +111,50 @@ private slots:
     QCOMPARE(estacao->Valor(banco.arg(campoB)), c.valorA2);
     QCOMPARE(estacao->Valor(banco.arg(campoA)), c.valorA);
   }
+
+  // The server drops this workstation's connection (its attachment ended from another
+  // one) while an employee's salary is typed: F6 says in Portuguese that the connection was
+  // lost, with the server's text, and keeps the typed value; the next F6 makes the
+  // connection again and saves; the datasets are open again on the rows they were on.
+  void conexaoPerdidaERefeita() {
+    Dm = new TDm();
+    const auto fim = qScopeGuard([] { delete Dm; });
+    zdb::Query &q = Dm->QFuncionarios;
+    Dm->AbreQuery(q, true);
+    q.SetRecNo(3);
+    const int codigo = q.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger();
+    q.Edit();
+    q.FieldByName(QStringLiteral("SALARIO"))->SetAsFloat(4321.5);
+
+    const QVariant conexao = Dm->Ts.Execute(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0);
+    estacao->Executa(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {conexao});
+
+    const auto salva = [&] {
+      Dm->Ts.EnsureActive();
+      q.Post();
+      Dm->Ts.CommitRetaining();
+    };
+    try {
+      salva();
+      QFAIL("gravou por uma conexão que não existe mais");
+    } catch (const zdb::ConnectionLost &e) {
+      QVERIFY2(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida.")), qPrintable(e.message()));
+      QVERIFY2(e.message().endsWith(e.serverText()) && !e.serverText().isEmpty(), qPrintable(e.message()));
+    }
+    QCOMPARE(q.State(), zdb::DatasetState::Edit);
+    QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 4321.5);
+
+    salva();
+    QCOMPARE(estacao->Valor(QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = %1").arg(codigo)).toDouble(),
+             4321.5);
+    QVERIFY(Dm->Db.Connected());
+    QCOMPARE(q.RecNo(), 3);
+    QCOMPARE(q.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), codigo);
+    for (zdb::Query *aberto : {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+      QVERIFY(aberto->Active() && !aberto->IsEmpty());
+    QCOMPARE(Dm->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
+    Dm->FechaQuery(q);
+  }
 };
 
 QTEST_MAIN(TstDmEstacoes)

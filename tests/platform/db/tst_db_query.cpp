@@ -863,6 +863,13 @@ void TestDbQuery::lostConnectionKeepsTheEdit()
     QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
     QVERIFY(!otherTr.Active());
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Ana Souza"));
+    // The next save makes the connection again and writes what was typed; the dataset is
+    // read again on the same row.
+    theirs.q.Post();
+    otherTr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Digitado"));
+    QCOMPARE(theirs.q.RecNo(), 1);
+    QCOMPARE(theirs.f("NOME")->AsString(), QStringLiteral("Digitado"));
 }
 
 void TestDbQuery::dataSourceRelaysTheDataset()
