@@ -3,6 +3,7 @@
 #include "payroll/data/UDm.h"
 #include "platform/db/Errors.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/support/FirebirdInstance.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -154,6 +155,65 @@ private slots:
       QVERIFY(aberto->Active() && !aberto->IsEmpty());
     QCOMPARE(Dm->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
     Dm->FechaQuery(q);
+  }
+
+  // The server itself goes away (a server of this test, killed) with a salary typed: F6
+  // says the connection was lost and keeps the value, also while the server is still away;
+  // once it is back, F6 saves and the datasets are open again where they were.
+  void servidorParaEVolta() {
+    ztest::FirebirdInstance servidor;
+    QString motivo;
+    std::unique_ptr<EstacaoTeste> propria;
+    if (servidor.Start(&motivo))
+      propria = EstacaoTeste::NoServidor(&motivo, servidor.Address());
+    if (!propria) {
+      if (ztest::runningInCi())
+        QFAIL(qPrintable(motivo));
+      QSKIP(qPrintable(motivo));
+    }
+    const auto volta = qScopeGuard([this] {
+      estacao->GravaConfiguracao(ztest::testServerPassword());
+    });
+    Dm = new TDm();
+    const auto fim = qScopeGuard([] { delete Dm; });
+    QVERIFY(Dm->Db.DatabaseName().startsWith(servidor.Address()));
+    zdb::Query &q = Dm->QFuncionarios;
+    Dm->AbreQuery(q, true);
+    q.SetRecNo(2);
+    const int codigo = q.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger();
+    q.Edit();
+    q.FieldByName(QStringLiteral("SALARIO"))->SetAsFloat(5555.55);
+    const auto salva = [&] {
+      Dm->Ts.EnsureActive();
+      q.Post();
+      Dm->Ts.CommitRetaining();
+    };
+
+    servidor.Kill();
+    for (int tentativa = 0; tentativa < 2; ++tentativa) {
+      try {
+        salva();
+        QFAIL("gravou sem servidor");
+      } catch (const zdb::ConnectionLost &e) {
+        QVERIFY2(e.message().startsWith(QStringLiteral("A conexão com o banco de dados foi perdida.")),
+                 qPrintable(e.message()));
+      }
+      QCOMPARE(q.State(), zdb::DatasetState::Edit);
+      QCOMPARE(q.FieldByName(QStringLiteral("SALARIO"))->AsFloat(), 5555.55);
+    }
+
+    QVERIFY2(servidor.Start(&motivo), qPrintable(motivo));
+    salva();
+    QCOMPARE(propria->Valor(QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = %1").arg(codigo)).toDouble(),
+             5555.55);
+    QCOMPARE(q.RecNo(), 2);
+    QCOMPARE(q.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), codigo);
+    for (zdb::Query *aberto : {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+      QVERIFY(aberto->Active() && !aberto->IsEmpty());
+    Dm->FechaQuery(q);
+    delete Dm;
+    Dm = nullptr;
+    propria.reset();
   }
 };
 
