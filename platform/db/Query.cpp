@@ -450,17 +450,7 @@ struct Query::Private {
         if (!reopenDue || state != DatasetState::Browse || rows.pending())
             return;
         reopenDue = false;
-        const int recNo = q->RecNo();
-        try {
-            q->Close();
-            q->Open();
-            if (recNo > 1) {
-                fetch(recNo - rows.rowCount());
-                q->SetRecNo(std::min(recNo, rows.rowCount()));
-            }
-        } catch (const Error &) {
-            // Lost again: closed is better than rows that may no longer be there.
-        }
+        reopenOnRow();
     }
 
     // Cancelling the edit of a row whose save was refused because another workstation
@@ -491,6 +481,14 @@ struct Query::Private {
     {
         if (!writtenUncommitted || state != DatasetState::Browse || rows.pending())
             return;
+        reopenOnRow();
+    }
+
+    // Runs the select again and goes back to the row number it was on; when that fails
+    // (the connection may be gone) the dataset stays closed rather than showing rows the
+    // server may no longer have.
+    void reopenOnRow()
+    {
         const int recNo = q->RecNo();
         try {
             q->Close();
@@ -500,7 +498,7 @@ struct Query::Private {
                 q->SetRecNo(std::min(recNo, rows.rowCount()));
             }
         } catch (const Error &) {
-            // The connection may be gone: closed is better than rows the server no longer has.
+            // Stays closed.
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "platform/db/Errors.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
+#include "tests/support/TestDatabase.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>
@@ -22,16 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString serverHost() {
-  const QString host = qEnvironmentVariable("ZELVORA_TEST_SERVER");
-  return host.isEmpty() ? QStringLiteral("127.0.0.1") : host;
-}
-
-QString serverPassword() {
-  const QString password = qEnvironmentVariable("ZELVORA_TEST_SERVER_PASSWORD");
-  return password.isEmpty() ? QString(zelvora::build::DefaultDatabasePassword) : password;
-}
 
 bool tool(const QStringList &args) {
   QProcess p;
@@ -61,8 +52,8 @@ QString makeDataFolder(const QString &base) {
 
 bool serverAnswers() {
   zdb::Database probe;
-  probe.SetDatabaseName(serverHost() + ":employee");
-  probe.SetParams({"user_name=SYSDBA", "password=" + serverPassword()});
+  probe.SetDatabaseName(ztest::testServer() + ":employee");
+  probe.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
   try {
     probe.Open();
   } catch (const zdb::ServerError &e) {
@@ -83,20 +74,20 @@ class TstEndSignals : public QObject {
   // crivex); without users when asked, so that remivo starts into its main window.
   bool prepare(const QString &home, bool onServer, bool withUsers) {
     const QString file = makeDataFolder(home);
-    const QString name = onServer ? serverHost() + ":" + file : file;
+    const QString name = onServer ? ztest::testServer() + ":" + file : file;
     QStringList demo = {"demo", name};
     if (onServer)
-      demo << "--password" << serverPassword();
+      demo << "--password" << ztest::testServerPassword();
     if (!tool(demo))
       return false;
     QStringList handover = {"handover", name, "--customer", "1"};
     if (onServer)
-      handover << "--password" << serverPassword();
+      handover << "--password" << ztest::testServerPassword();
     if (!tool(handover))
       return false;
     qputenv("ZELVORA_HOME", home.toLocal8Bit());
-    GravaInstalacaoLinux(home, onServer ? serverPassword() : zelvora::build::DefaultDatabasePassword,
-                         onServer ? serverHost() + ":" : QString());
+    GravaInstalacaoLinux(home, onServer ? ztest::testServerPassword() : zelvora::build::DefaultDatabasePassword,
+                         onServer ? ztest::testServer() + ":" : QString());
     if (!withUsers) {
       zdb::Database db;
       const TConfiguracao config = LeConfiguracao();

@@ -6,6 +6,7 @@
 #include "shared/URegistra.h"
 #include "shared/Ufuncoes.h"
 
+#include "tests/support/TestDatabase.h"
 #include "zelvora_build_config.h"
 
 #include <QLineEdit>
@@ -16,16 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-QString serverHost() {
-  const QString host = qEnvironmentVariable("ZELVORA_TEST_SERVER");
-  return host.isEmpty() ? QStringLiteral("127.0.0.1") : host;
-}
-
-QString serverPassword() {
-  const QString password = qEnvironmentVariable("ZELVORA_TEST_SERVER_PASSWORD");
-  return password.isEmpty() ? QString(zelvora::build::DefaultDatabasePassword) : password;
-}
 
 // The data folder of the location rule under base, open to the server's own user.
 QString makeDataFolder(const QString &base) {
@@ -55,8 +46,8 @@ class TestConnection : public QObject {
 
   bool serverAnswers() {
     zdb::Database probe;
-    probe.SetDatabaseName(serverHost() + ":employee");
-    probe.SetParams({"user_name=SYSDBA", "password=" + serverPassword()});
+    probe.SetDatabaseName(ztest::testServer() + ":employee");
+    probe.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
     try {
       probe.Open();
     } catch (const zdb::ServerError &e) {
@@ -127,7 +118,7 @@ private slots:
     }
     QTemporaryDir base;
     const QString file = makeDataFolder(base.path());
-    createDatabase(serverHost() + ":" + file, serverPassword());
+    createDatabase(ztest::testServer() + ":" + file, ztest::testServerPassword());
 
     // A new workstation: the dialog appears, the user picks Linux and types the server.
     QTimer::singleShot(50, [&] {
@@ -136,10 +127,10 @@ private slots:
         if (!d)
           continue;
         QTest::mouseClick(d->findChild<QRadioButton *>("CbLinux"), Qt::LeftButton);
-        QTest::keyClicks(d->findChild<QLineEdit *>("EdIP"), serverHost());
+        QTest::keyClicks(d->findChild<QLineEdit *>("EdIP"), ztest::testServer());
         auto *senha = d->findChild<QLineEdit *>("EdSenha");
         senha->clear();
-        QTest::keyClicks(senha, serverPassword());
+        QTest::keyClicks(senha, ztest::testServerPassword());
         auto *dir = d->findChild<QLineEdit *>("EdDir");
         dir->setFocus();
         dir->clear();
@@ -152,7 +143,7 @@ private slots:
     zdb::Database db;
     ConectaBanco(db);
     QVERIFY(db.Connected());
-    QCOMPARE(db.DatabaseName(), serverHost() + ":" + file);
+    QCOMPARE(db.DatabaseName(), ztest::testServer() + ":" + file);
     QCOMPARE(LeIni("Dados", "MODO"), QString("CLIENTE"));
     db.DropDatabase();
 

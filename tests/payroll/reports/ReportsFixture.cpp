@@ -2,6 +2,8 @@
 
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "tests/support/TestDatabase.h"
@@ -26,6 +28,29 @@ QString ConteudoDe(const QString &Arquivo)
   if (!F.open(QIODevice::ReadOnly))
     return QStringLiteral("<sem arquivo>");
   return QString::fromUtf8(F.readAll());
+}
+
+void Executa(const QString &Sql, const QVariantList &Params)
+{
+  zdb::Transaction T(&Dm->Db);
+  T.Execute(Sql, Params);
+  T.Commit();
+}
+
+QStringList Coluna(const QString &Sql)
+{
+  zdb::Transaction T(&Dm->Db);
+  zdb::Query Q;
+  Q.SetDatabase(&Dm->Db);
+  Q.SetTransaction(&T);
+  Q.SetSQL({Sql});
+  Q.Open();
+  QStringList R;
+  for (Q.First(); !Q.Eof(); Q.Next())
+    R << Q.Fields().first()->AsString().trimmed();
+  Q.Close();
+  T.Commit();
+  return R;
 }
 
 QString TextoDoPdf(const QString &Pdf)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -32,6 +33,10 @@ private:
 };
 
 QString ConteudoDe(const QString &Arquivo);
+// One statement on the data module's connection, in a transaction of its own, committed.
+void Executa(const QString &Sql, const QVariantList &Params = {});
+// The first column of a select on the data module's connection, trimmed.
+QStringList Coluna(const QString &Sql);
 // The text of a PDF (pdftotext -layout); empty when it cannot be read.
 QString TextoDoPdf(const QString &Pdf);
 

@@ -12,7 +12,6 @@
 #include "payroll/reports/UBuilder.h"
 #include "payroll/reports/URelMovFuncSalaraio.h"
 #include "payroll/ui/ElementosTela.h"
-#include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/MessageBox.h"
@@ -48,25 +47,6 @@ class TstReciboSalarial : public QObject {
   QPointer<TFRelMovFuncSalaraio> Tela;
   int NumeroPdf = 0;
 
-  void Executa(const QString &Sql, const QVariantList &Params = {}) {
-    zdb::Transaction T(&Dm->Db);
-    T.Execute(Sql, Params);
-    T.Commit();
-  }
-  QStringList Coluna(const QString &Sql) {
-    zdb::Transaction T(&Dm->Db);
-    zdb::Query Q;
-    Q.SetDatabase(&Dm->Db);
-    Q.SetTransaction(&T);
-    Q.SetSQL({Sql});
-    Q.Open();
-    QStringList R;
-    for (Q.First(); !Q.Eof(); Q.Next())
-      R << Q.Fields().first()->AsString().trimmed();
-    Q.Close();
-    T.Commit();
-    return R;
-  }
   QStringList ModelosListados() {
     QStringList R;
     for (Dm->QRelatorios.First(); !Dm->QRelatorios.Eof(); Dm->QRelatorios.Next())

@@ -69,26 +69,6 @@ class TstTelasRelatorio : public QObject {
     return c;
   }
 
-  // One statement on the data module's connection, committed.
-  void Executa(const QString &Sql, const QVariantList &Params = {}) {
-    zdb::Transaction T(&Dm->Db);
-    T.Execute(Sql, Params);
-    T.Commit();
-  }
-  QStringList Coluna(const QString &Sql) {
-    zdb::Transaction T(&Dm->Db);
-    zdb::Query Q;
-    Q.SetDatabase(&Dm->Db);
-    Q.SetTransaction(&T);
-    Q.SetSQL({Sql});
-    Q.Open();
-    QStringList R;
-    for (Q.First(); !Q.Eof(); Q.Next())
-      R << Q.Fields().first()->AsString().trimmed();
-    Q.Close();
-    T.Commit();
-    return R;
-  }
 
   // A screen opened as the menu opens it (shown, not waited for), on the test's templates.
   void Abre(const QString &Qual) {
