@@ -41,27 +41,6 @@ QStringList windowsOf(qint64 pid, const QString &title) {
   return QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// The data folder of the location rule under base, open to the server's own user.
-QString makeDataFolder(const QString &base) {
-  const QString dados = base + "/zelvora/dados";
-  QDir().mkpath(dados);
-  for (const QString &dir : {base, base + "/zelvora", dados})
-    QFile::setPermissions(dir, QFileDevice::Permissions(0x7777));
-  return dados + "/zelvora.gdb";
-}
-
-bool serverAnswers() {
-  zdb::Database probe;
-  probe.SetDatabaseName(ztest::testServer() + ":employee");
-  probe.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
-  try {
-    probe.Open();
-  } catch (const zdb::ServerError &e) {
-    return !e.connectionBroken() && !e.message().contains("connect", Qt::CaseInsensitive);
-  }
-  return true;
-}
-
 } // namespace
 
 class TstEndSignals : public QObject {
@@ -73,7 +52,7 @@ class TstEndSignals : public QObject {
   // A workstation folder with the demo database (and the suite's hand-over rows for
   // crivex); without users when asked, so that remivo starts into its main window.
   bool prepare(const QString &home, bool onServer, bool withUsers) {
-    const QString file = makeDataFolder(home);
+    const QString file = ztest::serverDataFolder(home);
     const QString name = onServer ? ztest::testServer() + ":" + file : file;
     QStringList demo = {"demo", name};
     if (onServer)
@@ -106,7 +85,7 @@ private slots:
       QSKIP("precisa de uma tela X (xvfb-run)");
     QVERIFY(prepare(homes_[0][0].path(), false, false));
     QVERIFY(prepare(homes_[0][1].path(), false, true));
-    serverReady_ = serverAnswers() && prepare(homes_[1][0].path(), true, false) &&
+    serverReady_ = ztest::serverAnswers() && prepare(homes_[1][0].path(), true, false) &&
                    prepare(homes_[1][1].path(), true, true);
   }
 

@@ -18,18 +18,6 @@
 
 namespace {
 
-// The data folder of the location rule under base, open to the server's own user.
-QString makeDataFolder(const QString &base) {
-  const QString dados = base + "/zelvora/dados";
-  QDir().mkpath(dados);
-  const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                   QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                   QFile::ExeOther;
-  for (const QString &dir : {base, base + "/zelvora", dados})
-    QFile::setPermissions(dir, all);
-  return dados + "/zelvora.gdb";
-}
-
 void createDatabase(const QString &name, const QString &password) {
   zdb::Database db;
   db.SetDatabaseName(name);
@@ -44,19 +32,6 @@ class TestConnection : public QObject {
   Q_OBJECT
   QTemporaryDir home_;
 
-  bool serverAnswers() {
-    zdb::Database probe;
-    probe.SetDatabaseName(ztest::testServer() + ":employee");
-    probe.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
-    try {
-      probe.Open();
-    } catch (const zdb::ServerError &e) {
-      // Any answer from the server itself (an unknown alias, say) means it is there.
-      return !e.connectionBroken() && !e.message().contains("connect", Qt::CaseInsensitive);
-    }
-    return true;
-  }
-
 private slots:
   void init() {
     qputenv("ZELVORA_HOME", home_.filePath("estacao").toLocal8Bit());
@@ -66,7 +41,7 @@ private slots:
 
   void connectsToTheEmbeddedDatabaseOfALocalFolder() {
     QTemporaryDir base;
-    const QString file = makeDataFolder(base.path());
+    const QString file = ztest::serverDataFolder(base.path());
     createDatabase(file, zelvora::build::DefaultDatabasePassword);
     GravaIni("DADOS", {{"MODO", "SERVIDOR"}, {"IP", ""}, {"UNIDADE", ":\\"},
                        {"SENHA", CodificaTexto(zelvora::build::DefaultDatabasePassword,
@@ -111,13 +86,13 @@ private slots:
   }
 
   void connectsToTheServerWithTheDialogsLinuxSettings() {
-    if (!serverAnswers()) {
+    if (!ztest::serverAnswers()) {
       if (qgetenv("CI") == "true")
         QFAIL("the Firebird server does not answer");
       QSKIP("the Firebird server does not answer (scripts/fbserver.sh start)");
     }
     QTemporaryDir base;
-    const QString file = makeDataFolder(base.path());
+    const QString file = ztest::serverDataFolder(base.path());
     createDatabase(ztest::testServer() + ":" + file, ztest::testServerPassword());
 
     // A new workstation: the dialog appears, the user picks Linux and types the server.

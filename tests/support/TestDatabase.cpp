@@ -5,6 +5,7 @@
 #include "platform/db/Errors.h"
 #include "zelvora_build_config.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <firebird/Interface.h>
@@ -35,6 +36,28 @@ QString testServerPassword()
 bool runningInCi()
 {
     return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+bool serverAnswers()
+{
+    zdb::Database probe;
+    probe.SetDatabaseName(testServer() + QStringLiteral(":employee"));
+    probe.SetParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServerPassword()});
+    try {
+        probe.Open();
+    } catch (const zdb::ServerError &e) {
+        return !e.connectionBroken() && !e.message().contains(QStringLiteral("connect"), Qt::CaseInsensitive);
+    }
+    return true;
+}
+
+QString serverDataFolder(const QString &base)
+{
+    const QString dados = base + QStringLiteral("/zelvora/dados");
+    QDir().mkpath(dados);
+    for (const QString &dir : {base, base + QStringLiteral("/zelvora"), dados})
+        QFile::setPermissions(dir, QFileDevice::Permissions(0x7777));
+    return dados + QStringLiteral("/zelvora.gdb");
 }
 
 TempDatabase::TempDatabase(Content content, zdatabase::Procedures procedures)

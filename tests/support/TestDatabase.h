@@ -79,6 +79,11 @@ private:
 QString testServer();
 QString testServerPassword();
 bool runningInCi(); // CI=true
+// Whether the test server answers at all (an unknown alias is an answer).
+bool serverAnswers();
+// The data folder of the location rule under base (base/zelvora/dados), open to the
+// server's own user; returns the database file name in it.
+QString serverDataFolder(const QString &base);
 
 } // namespace ztest
 
