@@ -9,19 +9,19 @@
 class TDm;
 
 struct ClienteEstacao {
-  QString CodEmpresa; // as found in VARSISGLOBAL
-  QString CodCliente; // as found in VARSISEMPRESA
-  QString Nome;
-  QString Nascimento; // workstation's short date format
-  QString CPF;
-  QString RG;
+    QString CodEmpresa; // as found in VARSISGLOBAL
+    QString CodCliente; // as found in VARSISEMPRESA
+    QString Nome;
+    QString Nascimento; // workstation's short date format
+    QString CPF;
+    QString RG;
 };
 
 // Nothing was handed over for this workstation (no company) or for its company (no
 // customer); the text is for the user.
 class ErroClienteEstacao : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 // Runs the lookup with the workstation's adapter address (as LeEnderecoMac gives it). The

@@ -9,23 +9,21 @@ const QString Secao = QStringLiteral("SCPC");
 }
 
 CredenciaisScpc LeCredenciaisScpc() {
-  return {LeIni(Secao, QStringLiteral("CO")),
-          DecodificaTexto(LeIni(Secao, QStringLiteral("KEY")), DeslocamentoCredencial)};
+    return {LeIni(Secao, QStringLiteral("CO")),
+            DecodificaTexto(LeIni(Secao, QStringLiteral("KEY")), DeslocamentoCredencial)};
 }
 
 void GravaCredenciaisScpc(const CredenciaisScpc &credenciais) {
-  // Both keys in one change of the file, or neither.
-  GravaIni(Secao, TChavesIni{{QStringLiteral("CO"), credenciais.Codigo},
-                             {QStringLiteral("KEY"),
-                              CodificaTexto(credenciais.Senha, DeslocamentoCredencial)}});
+    // Both keys in one change of the file, or neither.
+    GravaIni(Secao, TChavesIni{{QStringLiteral("CO"), credenciais.Codigo},
+                               {QStringLiteral("KEY"),
+                                CodificaTexto(credenciais.Senha, DeslocamentoCredencial)}});
 }
 
-QString LeEnderecoBaseScpc() {
-  return LeIni(Secao, QStringLiteral("URL")).trimmed();
-}
+QString LeEnderecoBaseScpc() { return LeIni(Secao, QStringLiteral("URL")).trimmed(); }
 
 QString LeServidorSocketScpc() {
-  const QString servidor = LeIni(Secao, QStringLiteral("SERVIDOR")).trimmed();
-  const QString base = LeEnderecoBaseScpc();
-  return servidor.isEmpty() && !base.isEmpty() ? QUrl(base).host() : servidor;
+    const QString servidor = LeIni(Secao, QStringLiteral("SERVIDOR")).trimmed();
+    const QString base = LeEnderecoBaseScpc();
+    return servidor.isEmpty() && !base.isEmpty() ? QUrl(base).host() : servidor;
 }

@@ -13,8 +13,8 @@ inline constexpr int DeslocamentoCredencial = 128;
 static_assert(DeslocamentoCredencial != DeslocamentoSenha);
 
 struct CredenciaisScpc {
-  QString Codigo; // "CO", as typed
-  QString Senha;  // "KEY", scrambled in the file
+    QString Codigo; // "CO", as typed
+    QString Senha;  // "KEY", scrambled in the file
 };
 
 // Missing file or keys read as empty texts.

@@ -7,24 +7,24 @@
 
 // What the main window sends, field by field, in the order of the address.
 struct CamposConsulta {
-  QString Codigo;
-  QString Senha;
-  QString Consulta;
-  QString Nome;
-  QString Nascimento;
-  QString CPF;
-  QString UF;
-  QString Banco;
-  QString Agencia;
-  QString Conta;
-  QString Cheque;
-  QString Qtde;
+    QString Codigo;
+    QString Senha;
+    QString Consulta;
+    QString Nome;
+    QString Nascimento;
+    QString CPF;
+    QString UF;
+    QString Banco;
+    QString Agencia;
+    QString Conta;
+    QString Cheque;
+    QString Qtde;
 };
 
 // A value or base address that cannot go into a query address; the text is for the user.
 class ErroEnderecoScpc : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 // Checks the base address: https (http only for this computer), a host, no path, query,

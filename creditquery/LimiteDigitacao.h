@@ -7,15 +7,15 @@
 class QLineEdit;
 
 class LimiteDigitacao : public QValidator {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  LimiteDigitacao(QLineEdit *edit, int limite);
-  State validate(QString &texto, int &posicao) const override;
+    LimiteDigitacao(QLineEdit *edit, int limite);
+    State validate(QString &texto, int &posicao) const override;
 
-  // Puts the limit on the edit.
-  static void Aplica(QLineEdit *edit, int limite);
+    // Puts the limit on the edit.
+    static void Aplica(QLineEdit *edit, int limite);
 
 private:
-  int limite_;
-  qsizetype tamanhoAtual_ = 0;
+    int limite_;
+    qsizetype tamanhoAtual_ = 0;
 };

@@ -7,22 +7,22 @@ class QLineEdit;
 class QPushButton;
 
 class TFConf : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFConf(QWidget *parent = nullptr);
-  ~TFConf() override;
+    explicit TFConf(QWidget *parent = nullptr);
+    ~TFConf() override;
 
-  void BitBtn1Click(); // Salvar
-  void BitBtn2Click(); // Cancelar
+    void BitBtn1Click(); // Salvar
+    void BitBtn2Click(); // Cancelar
 
-  QLineEdit *Codigo = nullptr;
-  QLineEdit *Senha = nullptr;
-  QPushButton *BitBtn1 = nullptr;
-  QPushButton *BitBtn2 = nullptr;
+    QLineEdit *Codigo = nullptr;
+    QLineEdit *Senha = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
 
 protected:
-  void FormShow() override;
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormShow() override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
 };
 
 extern TFConf *FConf;

@@ -12,66 +12,66 @@ namespace {
 
 zdb::Query *Copia(QObject *dono, const QString &nome, zdb::Database *db, zdb::Transaction *ts,
                   const QStringList &sql) {
-  auto *cds = new zdb::Query(dono);
-  cds->setObjectName(nome);
-  cds->SetDatabase(db);
-  cds->SetTransaction(ts);
-  cds->SetSQL(sql);
-  return cds;
+    auto *cds = new zdb::Query(dono);
+    cds->setObjectName(nome);
+    cds->SetDatabase(db);
+    cds->SetTransaction(ts);
+    cds->SetSQL(sql);
+    return cds;
 }
 
 } // namespace
 
 TDm::TDm(QObject *parent) : QObject(parent) {
-  setObjectName(QStringLiteral("Dm"));
-  Db = new zdb::Database(this);
-  Db->setObjectName(QStringLiteral("Db"));
-  TsPadrao = new zdb::Transaction(Db, this);
-  TsPadrao->setObjectName(QStringLiteral("TsPadrao"));
-  TsVarSys = new zdb::Transaction(Db, this);
-  TsVarSys->setObjectName(QStringLiteral("TsVarSys"));
-  Db->SetDefaultTransaction(TsPadrao);
+    setObjectName(QStringLiteral("Dm"));
+    Db = new zdb::Database(this);
+    Db->setObjectName(QStringLiteral("Db"));
+    TsPadrao = new zdb::Transaction(Db, this);
+    TsPadrao->setObjectName(QStringLiteral("TsPadrao"));
+    TsVarSys = new zdb::Transaction(Db, this);
+    TsVarSys->setObjectName(QStringLiteral("TsVarSys"));
+    Db->SetDefaultTransaction(TsPadrao);
 
-  CdsVarSysGlobal = Copia(this, QStringLiteral("CdsVarSysGlobal"), Db, TsPadrao,
-                          {QStringLiteral("select * from VARSISGLOBAL")});
-  CdsVarSysEmpresa = Copia(this, QStringLiteral("CdsVarSysEmpresa"), Db, TsVarSys,
-                           {QStringLiteral("select * from VARSISEMPRESA")});
-  CdsEmpresa = Copia(this, QStringLiteral("CdsEmpresa"), Db, TsPadrao,
-                     {QStringLiteral("select * from EMPRESA"),
-                      QStringLiteral("WHERE CODEMPRESA=:CODEMPRESA")});
-  CdsCliente = Copia(this, QStringLiteral("CdsCliente"), Db, TsPadrao,
-                     {QStringLiteral("SELECT * FROM CLIENTES"),
-                      QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
-  DsCliente = new zdb::DataSource(CdsCliente, this);
-  DsCliente->setObjectName(QStringLiteral("DsCliente"));
-  CdsClifisico = Copia(this, QStringLiteral("CdsClifisico"), Db, TsPadrao,
-                       {QStringLiteral("SELECT * FROM CLIENTEFISICO"),
-                        QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
-  CdsClifisico->SetDataSource(DsCliente);
-  dsEmpresa = new zdb::DataSource(CdsEmpresa, this);
-  dsEmpresa->setObjectName(QStringLiteral("dsEmpresa"));
-  CdsConf = Copia(this, QStringLiteral("CdsConf"), Db, TsPadrao,
-                  {QStringLiteral("select * from CONFIGURACOES"),
-                   QStringLiteral("where CODEMPRESA=:CODEMPRESA")});
-  CdsConf->SetDataSource(dsEmpresa);
+    CdsVarSysGlobal = Copia(this, QStringLiteral("CdsVarSysGlobal"), Db, TsPadrao,
+                            {QStringLiteral("select * from VARSISGLOBAL")});
+    CdsVarSysEmpresa = Copia(this, QStringLiteral("CdsVarSysEmpresa"), Db, TsVarSys,
+                             {QStringLiteral("select * from VARSISEMPRESA")});
+    CdsEmpresa = Copia(
+        this, QStringLiteral("CdsEmpresa"), Db, TsPadrao,
+        {QStringLiteral("select * from EMPRESA"), QStringLiteral("WHERE CODEMPRESA=:CODEMPRESA")});
+    CdsCliente = Copia(
+        this, QStringLiteral("CdsCliente"), Db, TsPadrao,
+        {QStringLiteral("SELECT * FROM CLIENTES"), QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
+    DsCliente = new zdb::DataSource(CdsCliente, this);
+    DsCliente->setObjectName(QStringLiteral("DsCliente"));
+    CdsClifisico = Copia(this, QStringLiteral("CdsClifisico"), Db, TsPadrao,
+                         {QStringLiteral("SELECT * FROM CLIENTEFISICO"),
+                          QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
+    CdsClifisico->SetDataSource(DsCliente);
+    dsEmpresa = new zdb::DataSource(CdsEmpresa, this);
+    dsEmpresa->setObjectName(QStringLiteral("dsEmpresa"));
+    CdsConf = Copia(this, QStringLiteral("CdsConf"), Db, TsPadrao,
+                    {QStringLiteral("select * from CONFIGURACOES"),
+                     QStringLiteral("where CODEMPRESA=:CODEMPRESA")});
+    CdsConf->SetDataSource(dsEmpresa);
 }
 
 TDm::~TDm() {
-  if (Dm == this)
-    Dm = nullptr;
+    if (Dm == this)
+        Dm = nullptr;
 }
 
 void TDm::AbreCds(zdb::Query *cds) {
-  if (!cds->Active())
-    cds->Open();
-  cds->FetchAll();
+    if (!cds->Active())
+        cds->Open();
+    cds->FetchAll();
 }
 
 bool TDm::Conecta() {
-  try {
-    ConectaBanco(*Db);
-  } catch (const EInstalacaoCancelada &) {
-    return false;
-  }
-  return true;
+    try {
+        ConectaBanco(*Db);
+    } catch (const EInstalacaoCancelada &) {
+        return false;
+    }
+    return true;
 }

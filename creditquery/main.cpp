@@ -20,49 +20,49 @@ namespace {
 
 // Chromium refuses to run its sandbox as root; only then is it switched off.
 void PreparaNavegador() {
-  if (geteuid() != 0)
-    return;
-  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (!flags.contains("--no-sandbox")) {
-    if (!flags.isEmpty())
-      flags.append(' ');
-    flags.append("--no-sandbox");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-  }
+    if (geteuid() != 0)
+        return;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--no-sandbox")) {
+        if (!flags.isEmpty())
+            flags.append(' ');
+        flags.append("--no-sandbox");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  // Argument 1 is checked as the system passed it, before Qt takes out its own options.
-  const QStringList argumentos = ArgumentosLinhaComando(argc, argv);
-  PreparaNavegador();
-  zdesktop::BlockEndSignals();
-  zdesktop::EnsureRuntimeFolder();
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  zforms::Application app(argc, argv);
-  zforms::LoadPortugueseTranslations();
-  DefineSistema(TSistema::Crivex);
-  zdb::LeaveEndSignalsToProgram();
-  zdesktop::HandleEndSignals([](int) {
-    if (Dm)
-      zdb::RollBackAndClose(*Dm->Db);
-  });
+    // Argument 1 is checked as the system passed it, before Qt takes out its own options.
+    const QStringList argumentos = ArgumentosLinhaComando(argc, argv);
+    PreparaNavegador();
+    zdesktop::BlockEndSignals();
+    zdesktop::EnsureRuntimeFolder();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    zforms::Application app(argc, argv);
+    zforms::LoadPortugueseTranslations();
+    DefineSistema(TSistema::Crivex);
+    zdb::LeaveEndSignalsToProgram();
+    zdesktop::HandleEndSignals([](int) {
+        if (Dm)
+            zdb::RollBackAndClose(*Dm->Db);
+    });
 
-  TDm dm;
-  Dm = &dm;
-  try {
-    if (!dm.Conecta())
-      return 0;
-  } catch (const std::exception &erro) {
-    zforms::Application::ShowException(erro);
-  }
+    TDm dm;
+    Dm = &dm;
+    try {
+        if (!dm.Conecta())
+            return 0;
+    } catch (const std::exception &erro) {
+        zforms::Application::ShowException(erro);
+    }
 
-  TFCONSULTASCPCSocket janela(dm, argumentos);
-  FCONSULTASCPCSocket = &janela;
-  if (janela.LancamentoRecusado())
-    return 0;
-  CriaFMensagem();
-  janela.Show();
-  return app.exec();
+    TFCONSULTASCPCSocket janela(dm, argumentos);
+    FCONSULTASCPCSocket = &janela;
+    if (janela.LancamentoRecusado())
+        return 0;
+    CriaFMensagem();
+    janela.Show();
+    return app.exec();
 }

@@ -6,15 +6,16 @@
 
 namespace zdatabase {
 
-int writeHandover(zdb::Database &db, int customer, const QString &adapterAddress)
-{
+int writeHandover(zdb::Database &db, int customer, const QString &adapterAddress) {
     namespace s = zelvora::schema;
-    const QString globalName = QString::fromLatin1(s::values::PrefixoEmpresaEstacao) + adapterAddress;
+    const QString globalName =
+        QString::fromLatin1(s::values::PrefixoEmpresaEstacao) + adapterAddress;
 
     // One block: find the customer's company (the first company when the customer names
     // none) and replace both rows, or find nothing and write nothing.
     static const QString sql = QStringLiteral(
-        "EXECUTE BLOCK (CLIENTE INTEGER = ?, NOMEGLOBAL VARCHAR(40) = ?, NOMEEMPRESA VARCHAR(40) = ?)\n"
+        "EXECUTE BLOCK (CLIENTE INTEGER = ?, NOMEGLOBAL VARCHAR(40) = ?, NOMEEMPRESA VARCHAR(40) = "
+        "?)\n"
         "RETURNS (ACHOU INTEGER, EMPRESA INTEGER)\n"
         "AS\n"
         "BEGIN\n"
@@ -39,8 +40,8 @@ int writeHandover(zdb::Database &db, int customer, const QString &adapterAddress
     zdb::Transaction tr(&db);
     tr.StartTransaction();
     try {
-        const QVariantList out = tr.Execute(
-            sql, {customer, globalName, QString::fromLatin1(s::values::ClienteScpc)});
+        const QVariantList out =
+            tr.Execute(sql, {customer, globalName, QString::fromLatin1(s::values::ClienteScpc)});
         if (out.size() < 2 || out[0].toInt() != 1)
             throw DatabaseToolError(
                 QStringLiteral("O cliente %1 não está cadastrado.").arg(customer));

@@ -6,8 +6,7 @@ namespace zdatabase {
 namespace {
 
 // True when text holds something besides blanks and comments.
-bool hasCode(const QString &text)
-{
+bool hasCode(const QString &text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
@@ -28,20 +27,17 @@ bool hasCode(const QString &text)
 }
 
 // "SET TERM x" (the statement without its terminator): returns x, or an empty text.
-QString setTermOf(const QString &statement)
-{
+QString setTermOf(const QString &statement) {
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*(?:(?:--[^\n]*\n)|(?:/\*.*?\*/)|\s)*SET\s+TERM\s+(\S+)\s*$)"),
-        QRegularExpression::CaseInsensitiveOption
-            | QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const auto m = re.match(statement);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
 } // namespace
 
-QStringList splitScript(const QString &script)
-{
+QStringList splitScript(const QString &script) {
     QStringList statements;
     QString terminator = QStringLiteral(";");
     QString current;

@@ -12,8 +12,7 @@
 #include <QFileInfo>
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void registerSqlResources()
-{
+static void registerSqlResources() {
     static const bool done = [] {
         Q_INIT_RESOURCE(zelvora_sql);
         return true;
@@ -24,8 +23,7 @@ static void registerSqlResources()
 namespace zdatabase {
 namespace {
 
-QString readResource(const QString &name)
-{
+QString readResource(const QString &name) {
     registerSqlResources();
     QFile file(QStringLiteral(":/zelvora/sql/") + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -33,28 +31,20 @@ QString readResource(const QString &name)
     return QString::fromUtf8(file.readAll());
 }
 
-QString monthText(const QDate &date)
-{
-    return date.toString(QStringLiteral("yyyy-MM"));
-}
+QString monthText(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM")); }
 
 } // namespace
 
 DatabaseToolError::DatabaseToolError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
+    : std::runtime_error(message.toStdString()), m_message(message) {}
 
-QStringList Location::params() const
-{
-    const QString pass = password.isEmpty()
-                             ? QString::fromUtf8(zelvora::build::DefaultDatabasePassword)
-                             : password;
+QStringList Location::params() const {
+    const QString pass =
+        password.isEmpty() ? QString::fromUtf8(zelvora::build::DefaultDatabasePassword) : password;
     return {QStringLiteral("user_name=") + user, QStringLiteral("password=") + pass};
 }
 
-bool Location::isLocal() const
-{
+bool Location::isLocal() const {
     // "host:path" or "host/port:path"; a single letter before ":" is a Windows drive.
     if (name.startsWith(u'/') || name.startsWith(u'.'))
         return true;
@@ -62,19 +52,14 @@ bool Location::isLocal() const
     return colon <= 1;
 }
 
-QStringList schemaScripts()
-{
+QStringList schemaScripts() {
     return {readResource(QStringLiteral("tables.sql")), readResource(QStringLiteral("indexes.sql")),
             readResource(QStringLiteral("procedures.sql"))};
 }
 
-QString demoScript()
-{
-    return readResource(QStringLiteral("demo.sql"));
-}
+QString demoScript() { return readResource(QStringLiteral("demo.sql")); }
 
-QString demoScriptFor(const QDate &today)
-{
+QString demoScriptFor(const QDate &today) {
     QString script = demoScript();
     const QDate first(today.year(), today.month(), 1);
     script.replace(QStringLiteral("{M0}"), monthText(first));
@@ -82,8 +67,7 @@ QString demoScriptFor(const QDate &today)
     return script;
 }
 
-std::unique_ptr<zdb::Database> openDatabase(const Location &location)
-{
+std::unique_ptr<zdb::Database> openDatabase(const Location &location) {
     auto db = std::make_unique<zdb::Database>();
     db->SetDatabaseName(location.name);
     db->SetParams(location.params());
@@ -91,8 +75,7 @@ std::unique_ptr<zdb::Database> openDatabase(const Location &location)
     return db;
 }
 
-std::unique_ptr<zdb::Database> createDatabase(const Location &location, Procedures procedures)
-{
+std::unique_ptr<zdb::Database> createDatabase(const Location &location, Procedures procedures) {
     if (location.isLocal()) {
         const QFileInfo file(location.name);
         if (file.exists())
@@ -118,8 +101,7 @@ std::unique_ptr<zdb::Database> createDatabase(const Location &location, Procedur
     return db;
 }
 
-void runScript(zdb::Database &db, const QString &script)
-{
+void runScript(zdb::Database &db, const QString &script) {
     zdb::Transaction tr(&db);
     tr.StartTransaction();
     try {
@@ -132,14 +114,12 @@ void runScript(zdb::Database &db, const QString &script)
     }
 }
 
-void loadDemoData(zdb::Database &db, const QDate &today)
-{
+void loadDemoData(zdb::Database &db, const QDate &today) {
     runScript(db, demoScriptFor(today));
     syncGenerators(db);
 }
 
-void syncGenerators(zdb::Database &db)
-{
+void syncGenerators(zdb::Database &db) {
     zdb::Transaction tr(&db);
     tr.StartTransaction();
     try {
@@ -161,8 +141,7 @@ void syncGenerators(zdb::Database &db)
     }
 }
 
-QString storedPassword(const QString &password, int codUsuario)
-{
+QString storedPassword(const QString &password, int codUsuario) {
     QByteArray bytes = zdb::win1252::encode(password.toUpper(), QStringLiteral("senha"));
     const int shift = ((codUsuario % 256) + 256) % 256;
     for (char &b : bytes)

@@ -15,16 +15,16 @@
 namespace zelvora::schema {
 
 enum class ColumnType {
-    Integer,   // 32-bit
-    SmallInt,  // 16-bit
-    Double,    // double precision
-    Numeric,   // numeric(18,2)
+    Integer,  // 32-bit
+    SmallInt, // 16-bit
+    Double,   // double precision
+    Numeric,  // numeric(18,2)
     Date,
     Timestamp,
-    Varchar,   // size in characters (WIN1252)
-    Char,      // size in characters, blank-padded
-    Octets,    // varchar of raw bytes (size in bytes): the stored password form
-    Blob,      // binary blob
+    Varchar, // size in characters (WIN1252)
+    Char,    // size in characters, blank-padded
+    Octets,  // varchar of raw bytes (size in bytes): the stored password form
+    Blob,    // binary blob
 };
 
 struct Column {
@@ -86,10 +86,8 @@ inline constexpr const char *DESCRICAO = "DESCRICAO";
 inline constexpr const char *STATUS = "STATUS";
 inline constexpr const char *LIXEIRA = "LIXEIRA";
 inline constexpr Column Columns[] = {
-    {CODCIDADE, ColumnType::Integer, 0, true},
-    {CODUF, ColumnType::Integer, 0, false},
-    {DESCRICAO, ColumnType::Varchar, 30, false},
-    {STATUS, ColumnType::Char, 1, false},
+    {CODCIDADE, ColumnType::Integer, 0, true},   {CODUF, ColumnType::Integer, 0, false},
+    {DESCRICAO, ColumnType::Varchar, 30, false}, {STATUS, ColumnType::Char, 1, false},
     {LIXEIRA, ColumnType::Char, 1, false},
 };
 inline constexpr const char *KeyColumns[] = {CODCIDADE};
@@ -118,22 +116,14 @@ inline constexpr const char *CONTATO = "CONTATO";
 inline constexpr const char *CONVENIO = "CONVENIO";
 inline constexpr const char *EMAIL = "EMAIL";
 inline constexpr Column Columns[] = {
-    {CODEMPRESA, ColumnType::Integer, 0, true},
-    {CODCIDADE, ColumnType::Integer, 0, true},
-    {NOMEFANTASIA, ColumnType::Varchar, 40, false},
-    {RAZAOSOCIAL, ColumnType::Varchar, 40, false},
-    {CNPJ, ColumnType::Varchar, 20, false},
-    {IE, ColumnType::Varchar, 20, false},
-    {LOGOTIPO, ColumnType::Blob, 0, false},
-    {ENDERECO, ColumnType::Varchar, 40, false},
-    {NUMERO, ColumnType::Varchar, 5, false},
-    {COMPLEMENTO, ColumnType::Varchar, 20, false},
-    {BAIRRO, ColumnType::Varchar, 30, false},
-    {CEP, ColumnType::Char, 8, false},
-    {FONE, ColumnType::Varchar, 15, false},
-    {FAX, ColumnType::Varchar, 10, false},
-    {CONTATO, ColumnType::Varchar, 30, false},
-    {CONVENIO, ColumnType::Char, 1, false},
+    {CODEMPRESA, ColumnType::Integer, 0, true},     {CODCIDADE, ColumnType::Integer, 0, true},
+    {NOMEFANTASIA, ColumnType::Varchar, 40, false}, {RAZAOSOCIAL, ColumnType::Varchar, 40, false},
+    {CNPJ, ColumnType::Varchar, 20, false},         {IE, ColumnType::Varchar, 20, false},
+    {LOGOTIPO, ColumnType::Blob, 0, false},         {ENDERECO, ColumnType::Varchar, 40, false},
+    {NUMERO, ColumnType::Varchar, 5, false},        {COMPLEMENTO, ColumnType::Varchar, 20, false},
+    {BAIRRO, ColumnType::Varchar, 30, false},       {CEP, ColumnType::Char, 8, false},
+    {FONE, ColumnType::Varchar, 15, false},         {FAX, ColumnType::Varchar, 10, false},
+    {CONTATO, ColumnType::Varchar, 30, false},      {CONVENIO, ColumnType::Char, 1, false},
     {EMAIL, ColumnType::Varchar, 70, false},
 };
 inline constexpr const char *KeyColumns[] = {CODEMPRESA};
@@ -159,20 +149,13 @@ inline constexpr const char *CNPJ = "CNPJ";
 inline constexpr const char *FRETE = "FRETE";
 inline constexpr const char *TIPOFRETE = "TIPOFRETE";
 inline constexpr Column Columns[] = {
-    {CODFILIAL, ColumnType::Integer, 0, true},
-    {CODEMPRESA, ColumnType::Integer, 0, false},
-    {NOME, ColumnType::Varchar, 40, false},
-    {VARIACAODEPRECO, ColumnType::Double, 0, false},
-    {TIPOVARIACAO, ColumnType::Char, 1, false},
-    {CONTATO, ColumnType::Varchar, 50, false},
-    {ENDERECO, ColumnType::Varchar, 50, false},
-    {NR, ColumnType::Varchar, 10, false},
-    {BAIRRO, ColumnType::Varchar, 30, false},
-    {CODCIDADE, ColumnType::Integer, 0, false},
-    {CEP, ColumnType::Char, 8, false},
-    {CNPJ, ColumnType::Varchar, 14, false},
-    {FRETE, ColumnType::Double, 0, false},
-    {TIPOFRETE, ColumnType::Char, 1, false},
+    {CODFILIAL, ColumnType::Integer, 0, true},  {CODEMPRESA, ColumnType::Integer, 0, false},
+    {NOME, ColumnType::Varchar, 40, false},     {VARIACAODEPRECO, ColumnType::Double, 0, false},
+    {TIPOVARIACAO, ColumnType::Char, 1, false}, {CONTATO, ColumnType::Varchar, 50, false},
+    {ENDERECO, ColumnType::Varchar, 50, false}, {NR, ColumnType::Varchar, 10, false},
+    {BAIRRO, ColumnType::Varchar, 30, false},   {CODCIDADE, ColumnType::Integer, 0, false},
+    {CEP, ColumnType::Char, 8, false},          {CNPJ, ColumnType::Varchar, 14, false},
+    {FRETE, ColumnType::Double, 0, false},      {TIPOFRETE, ColumnType::Char, 1, false},
 };
 inline constexpr const char *KeyColumns[] = {CODFILIAL};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -596,10 +579,8 @@ inline constexpr const char *TABELA = "TABELA";
 inline constexpr const char *ACAO = "ACAO";
 inline constexpr const char *PERMITIDO = "PERMITIDO";
 inline constexpr Column Columns[] = {
-    {CODPERMISSAO, ColumnType::Integer, 0, true},
-    {CODUSUARIO, ColumnType::Integer, 0, true},
-    {TABELA, ColumnType::Varchar, 60, true},
-    {ACAO, ColumnType::Varchar, 60, true},
+    {CODPERMISSAO, ColumnType::Integer, 0, true}, {CODUSUARIO, ColumnType::Integer, 0, true},
+    {TABELA, ColumnType::Varchar, 60, true},      {ACAO, ColumnType::Varchar, 60, true},
     {PERMITIDO, ColumnType::Char, 1, true},
 };
 inline constexpr const char *KeyColumns[] = {CODPERMISSAO};
@@ -617,12 +598,9 @@ inline constexpr const char *NOMEPC = "NOMEPC";
 inline constexpr const char *IP = "IP";
 inline constexpr const char *DATAHORA = "DATAHORA";
 inline constexpr Column Columns[] = {
-    {CODLOGUSUARIO, ColumnType::Integer, 0, true},
-    {CODUSUARIO, ColumnType::Integer, 0, true},
-    {LOGADO, ColumnType::Char, 1, false},
-    {NOMEPC, ColumnType::Varchar, 255, false},
-    {IP, ColumnType::Varchar, 45, false},
-    {DATAHORA, ColumnType::Timestamp, 0, true},
+    {CODLOGUSUARIO, ColumnType::Integer, 0, true}, {CODUSUARIO, ColumnType::Integer, 0, true},
+    {LOGADO, ColumnType::Char, 1, false},          {NOMEPC, ColumnType::Varchar, 255, false},
+    {IP, ColumnType::Varchar, 45, false},          {DATAHORA, ColumnType::Timestamp, 0, true},
 };
 inline constexpr const char *KeyColumns[] = {CODLOGUSUARIO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -643,16 +621,11 @@ inline constexpr const char *CANCELADO = "CANCELADO";
 inline constexpr const char *DATAPGTO = "DATAPGTO";
 inline constexpr const char *PAGO = "PAGO";
 inline constexpr Column Columns[] = {
-    {CODMOVIMENTO, ColumnType::Integer, 0, true},
-    {CODEMPRESA, ColumnType::Integer, 0, false},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {CODCLIENTE, ColumnType::Integer, 0, false},
-    {DATA, ColumnType::Date, 0, true},
-    {VALOR, ColumnType::Numeric, 0, true},
-    {CANCELADO, ColumnType::Char, 1, false},
-    {DATAPGTO, ColumnType::Date, 0, false},
-    {PAGO, ColumnType::Char, 1, false},
+    {CODMOVIMENTO, ColumnType::Integer, 0, true}, {CODEMPRESA, ColumnType::Integer, 0, false},
+    {CODFILIAL, ColumnType::Integer, 0, false},   {CODFUNCIONARIO, ColumnType::Integer, 0, false},
+    {CODCLIENTE, ColumnType::Integer, 0, false},  {DATA, ColumnType::Date, 0, true},
+    {VALOR, ColumnType::Numeric, 0, true},        {CANCELADO, ColumnType::Char, 1, false},
+    {DATAPGTO, ColumnType::Date, 0, false},       {PAGO, ColumnType::Char, 1, false},
 };
 inline constexpr const char *KeyColumns[] = {CODMOVIMENTO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -779,26 +752,13 @@ inline constexpr TableLayout Layout{Table, Columns, KeyColumns, nullptr};
 } // namespace CLIENTEFISICO
 
 inline constexpr const TableLayout *Tables[] = {
-    &UF::Layout,
-    &CIDADES::Layout,
-    &EMPRESA::Layout,
-    &FILIAIS::Layout,
-    &CONFIGURACOES::Layout,
-    &CONFESTACAOZELVORA::Layout,
-    &CARGOS::Layout,
-    &DEPARTAMENTOS::Layout,
-    &FUNCIONARIOS::Layout,
-    &TIPOMOVFUNC::Layout,
-    &MOVFUNCIONARIO::Layout,
-    &RELATORIOS::Layout,
-    &USUARIOS::Layout,
-    &PERMISSOES::Layout,
-    &LOGUSUARIOS::Layout,
-    &MOVIMENTO::Layout,
-    &VARSISGLOBAL::Layout,
-    &VARSISEMPRESA::Layout,
-    &CLIENTES::Layout,
-    &CLIENTEFISICO::Layout,
+    &UF::Layout,          &CIDADES::Layout,        &EMPRESA::Layout,
+    &FILIAIS::Layout,     &CONFIGURACOES::Layout,  &CONFESTACAOZELVORA::Layout,
+    &CARGOS::Layout,      &DEPARTAMENTOS::Layout,  &FUNCIONARIOS::Layout,
+    &TIPOMOVFUNC::Layout, &MOVFUNCIONARIO::Layout, &RELATORIOS::Layout,
+    &USUARIOS::Layout,    &PERMISSOES::Layout,     &LOGUSUARIOS::Layout,
+    &MOVIMENTO::Layout,   &VARSISGLOBAL::Layout,   &VARSISEMPRESA::Layout,
+    &CLIENTES::Layout,    &CLIENTEFISICO::Layout,
 };
 
 // Functions used by the procedures (the formulas of database/README.md).
@@ -967,10 +927,8 @@ inline constexpr Column Params[] = {
     {CODFUNCIONARIO, ColumnType::Integer, 0, false},
 };
 inline constexpr Column Results[] = {
-    {SALARIO, ColumnType::Double, 0, false},
-    {TOTALCOMISSAO, ColumnType::Double, 0, false},
-    {TOTALACRESCIMO, ColumnType::Double, 0, false},
-    {TOTALDESCONTO, ColumnType::Double, 0, false},
+    {SALARIO, ColumnType::Double, 0, false},        {TOTALCOMISSAO, ColumnType::Double, 0, false},
+    {TOTALACRESCIMO, ColumnType::Double, 0, false}, {TOTALDESCONTO, ColumnType::Double, 0, false},
     {TOTALSALARIO, ColumnType::Double, 0, false},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
@@ -1040,28 +998,24 @@ inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
 } // namespace SPMOVSALARIOFUNC
 
 inline constexpr const ProcedureLayout *Procedures[] = {
-    &SPLOGAUSURIO::Layout,
-    &SPUSUARIOLOGADO::Layout,
-    &SPVERIFICAACESSO::Layout,
-    &SPACRESDESCFUNC::Layout,
-    &SPCOMISSAOMOV::Layout,
-    &SPTOTALMOVFUNC::Layout,
+    &SPLOGAUSURIO::Layout,     &SPUSUARIOLOGADO::Layout, &SPVERIFICAACESSO::Layout,
+    &SPACRESDESCFUNC::Layout,  &SPCOMISSAOMOV::Layout,   &SPTOTALMOVFUNC::Layout,
     &SPMOVSALARIOFUNC::Layout,
 };
 
 // Values that the screens and the procedures agree on.
 namespace values {
-inline constexpr const char *Ativo = "A";          // FUNCIONARIOS.STATUS
+inline constexpr const char *Ativo = "A"; // FUNCIONARIOS.STATUS
 inline constexpr const char *Inativo = "I";
-inline constexpr const char *Acrescimo = "A";      // TIPO / ACRESDESC
+inline constexpr const char *Acrescimo = "A"; // TIPO / ACRESDESC
 inline constexpr const char *Desconto = "D";
-inline constexpr const char *Percentual = "%";     // TIPO of TIPOMOVFUNC, TIPOMOV, TIPOCOMISSAO
+inline constexpr const char *Percentual = "%"; // TIPO of TIPOMOVFUNC, TIPOMOV, TIPOCOMISSAO
 inline constexpr const char *Valor = "$";
-inline constexpr const char *Sim = "S";            // PAGO, FOLHA, PERMITIDO
+inline constexpr const char *Sim = "S"; // PAGO, FOLHA, PERMITIDO
 inline constexpr const char *Nao = "N";
 // The hand-over rows for crivex.
 inline constexpr const char *PrefixoEmpresaEstacao = "EMPRESA-"; // VARSISGLOBAL.NOME + adapter
-inline constexpr const char *ClienteScpc = "SCPCCLIENTE";         // VARSISEMPRESA.NOME
+inline constexpr const char *ClienteScpc = "SCPCCLIENTE";        // VARSISEMPRESA.NOME
 // Report types (RELATORIOS.TIPO).
 inline constexpr const char *RelFolha = "FRelFolha";
 inline constexpr const char *RelVales = "FRelVales";

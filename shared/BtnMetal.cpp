@@ -20,51 +20,44 @@
 // TImageList
 
 TImageList::TImageList(int Width, int Height, QObject *parent)
-    : QObject(parent), FWidth(std::max(0, Width)), FHeight(std::max(0, Height))
-{
-}
+    : QObject(parent), FWidth(std::max(0, Width)), FHeight(std::max(0, Height)) {}
 
-QImage TImageList::Fitted(const QImage &Image) const
-{
-    QImage Result = Image.size() == QSize(FWidth, FHeight)
-                        ? Image
-                        : Image.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage TImageList::Fitted(const QImage &Image) const {
+    QImage Result =
+        Image.size() == QSize(FWidth, FHeight)
+            ? Image
+            : Image.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return Result.convertToFormat(QImage::Format_ARGB32);
 }
 
-int TImageList::Add(const QImage &Image)
-{
+int TImageList::Add(const QImage &Image) {
     FImages.append(Fitted(Image));
     emit Change();
     return Count() - 1;
 }
 
-void TImageList::Replace(int Index, const QImage &Image)
-{
+void TImageList::Replace(int Index, const QImage &Image) {
     if (Index < 0 || Index >= Count())
         return;
     FImages[Index] = Fitted(Image);
     emit Change();
 }
 
-void TImageList::Delete(int Index)
-{
+void TImageList::Delete(int Index) {
     if (Index < 0 || Index >= Count())
         return;
     FImages.removeAt(Index);
     emit Change();
 }
 
-void TImageList::Clear()
-{
+void TImageList::Clear() {
     if (FImages.isEmpty())
         return;
     FImages.clear();
     emit Change();
 }
 
-QImage TImageList::GetBitmap(int Index) const
-{
+QImage TImageList::GetBitmap(int Index) const {
     if (Index >= 0 && Index < Count())
         return FImages.at(Index);
     QImage Blank(FWidth, FHeight, QImage::Format_ARGB32);
@@ -77,8 +70,7 @@ QImage TImageList::GetBitmap(int Index) const
 
 namespace {
 
-class TGlyphList
-{
+class TGlyphList {
 public:
     TGlyphList(int Width, int Height) : FWidth(Width), FHeight(Height) {}
 
@@ -86,8 +78,7 @@ public:
     int Height() const { return FHeight; }
     int Count() const { return FCount; }
 
-    int Add(const QImage &Image)
-    {
+    int Add(const QImage &Image) {
         const int Index = AllocateIndex();
         if (Index == int(FImages.size()))
             FImages.push_back(Image);
@@ -96,8 +87,7 @@ public:
         return Index;
     }
 
-    void Delete(int Index)
-    {
+    void Delete(int Index) {
         if (Index < 0 || Index >= int(FUsed.size()) || !FUsed[Index])
             return;
         FUsed[Index] = false;
@@ -108,8 +98,7 @@ public:
     const QImage &Image(int Index) const { return FImages.at(Index); }
 
 private:
-    int AllocateIndex()
-    {
+    int AllocateIndex() {
         auto Free = std::find(FUsed.begin(), FUsed.end(), false);
         const int Index = int(Free - FUsed.begin());
         if (Free == FUsed.end())
@@ -127,11 +116,9 @@ private:
     std::vector<QImage> FImages;
 };
 
-class TGlyphCache
-{
+class TGlyphCache {
 public:
-    TGlyphList *GetList(int Width, int Height)
-    {
+    TGlyphList *GetList(int Width, int Height) {
         for (auto It = FLists.rbegin(); It != FLists.rend(); ++It)
             if ((*It)->Width() == Width && (*It)->Height() == Height)
                 return It->get();
@@ -139,8 +126,7 @@ public:
         return FLists.back().get();
     }
 
-    void ReturnList(TGlyphList *List)
-    {
+    void ReturnList(TGlyphList *List) {
         if (!List || List->Count() != 0)
             return;
         auto It = std::find_if(FLists.begin(), FLists.end(),
@@ -160,16 +146,14 @@ private:
 // simply made again by the next one that draws.
 TGlyphCache *TheGlyphCache = nullptr;
 
-TGlyphCache &GlyphCache()
-{
+TGlyphCache &GlyphCache() {
     if (!TheGlyphCache)
         TheGlyphCache = new TGlyphCache;
     return *TheGlyphCache;
 }
 
 // Every pixel equal to Key becomes transparent.
-void MaskColour(QImage &Image, QRgb Key)
-{
+void MaskColour(QImage &Image, QRgb Key) {
     for (int y = 0; y < Image.height(); ++y) {
         auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(y));
         for (int x = 0; x < Image.width(); ++x)
@@ -178,14 +162,10 @@ void MaskColour(QImage &Image, QRgb Key)
     }
 }
 
-QRgb BottomLeft(const QImage &Image)
-{
-    return Image.pixel(0, Image.height() - 1);
-}
+QRgb BottomLeft(const QImage &Image) { return Image.pixel(0, Image.height() - 1); }
 
 // Windows' MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c)
-{
+int MulDiv(int a, int b, int c) {
     const long long Product = static_cast<long long>(a) * b;
     const long long Quotient = (std::llabs(Product) * 2 + std::llabs(c)) / (2 * std::llabs(c));
     return int(((Product < 0) != (c < 0)) ? -Quotient : Quotient);
@@ -196,14 +176,12 @@ int MulDiv(int a, int b, int c)
 // ---------------------------------------------------------------------------------------------
 // TButtonGlyph: the glyph strip of one button and the images built from it per state.
 
-class TButtonGlyph
-{
+class TButtonGlyph {
 public:
     enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 
     // The colours of the face that the disabled images are made of.
-    struct TFaceColours
-    {
+    struct TFaceColours {
         QColor Face;
         QColor Highlight;
         QColor Shadow;
@@ -211,8 +189,7 @@ public:
 
     explicit TButtonGlyph(std::function<void()> OnChange) : FOnChange(std::move(OnChange)) {}
 
-    ~TButtonGlyph()
-    {
+    ~TButtonGlyph() {
         Invalidate();
         if (TheGlyphCache && TheGlyphCache->Empty()) {
             delete TheGlyphCache;
@@ -222,8 +199,7 @@ public:
 
     const QImage &Glyph() const { return FOriginal; }
 
-    void SetGlyph(const QImage &Value, std::optional<QColor> FixedTransparent = std::nullopt)
-    {
+    void SetGlyph(const QImage &Value, std::optional<QColor> FixedTransparent = std::nullopt) {
         Invalidate();
         FOriginal = Value.isNull() ? QImage() : Value.convertToFormat(QImage::Format_ARGB32);
         FFixedTransparent = FOriginal.isNull() ? std::nullopt : FixedTransparent;
@@ -236,8 +212,7 @@ public:
 
     int NumGlyphs() const { return FNumGlyphs; }
 
-    void SetNumGlyphs(int Value)
-    {
+    void SetNumGlyphs(int Value) {
         Invalidate();
         FNumGlyphs = Value;
         Changed();
@@ -245,23 +220,21 @@ public:
 
     void SetNotify(bool On) { FNotify = On; }
 
-    QSize GlyphSize() const
-    {
+    QSize GlyphSize() const {
         if (FOriginal.isNull())
             return {0, 0};
         return {FOriginal.width() / FNumGlyphs, FOriginal.height()};
     }
 
-    void Draw(QPainter &Canvas, const QPoint &Pos, TButtonState State, const TFaceColours &Colours)
-    {
+    void Draw(QPainter &Canvas, const QPoint &Pos, TButtonState State,
+              const TFaceColours &Colours) {
         const int Index = CreateButtonGlyph(State, Colours);
         if (Index >= 0)
             Canvas.drawImage(Pos, FGlyphList->Image(Index));
     }
 
     // Releases the images built so far (the glyph or its colours changed).
-    void Invalidate()
-    {
+    void Invalidate() {
         if (!FGlyphList)
             return;
         for (int &Index : FIndexs) {
@@ -273,14 +246,12 @@ public:
     }
 
 private:
-    void Changed()
-    {
+    void Changed() {
         if (FNotify && FOnChange)
             FOnChange();
     }
 
-    int CreateButtonGlyph(TButtonState State, const TFaceColours &Colours)
-    {
+    int CreateButtonGlyph(TButtonState State, const TFaceColours &Colours) {
         if (State == bsDown && FNumGlyphs < 3)
             State = bsUp;
         if (FIndexs[State] != -1)
@@ -307,14 +278,14 @@ private:
             Built = Engraved(Source, Colours);
             MaskColour(Built, BottomLeft(Built));
         }
-        FIndexs[State] = FGlyphList->Add(Built.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        FIndexs[State] =
+            FGlyphList->Add(Built.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         return FIndexs[State];
     }
 
     // The disabled image of a strip: white turns into the highlight colour, grey into the
     // shadow colour and the transparent colour into the face colour.
-    QImage Recoloured(const QImage &Source, const TFaceColours &Colours) const
-    {
+    QImage Recoloured(const QImage &Source, const TFaceColours &Colours) const {
         const QRgb Transparent = FTransparentColor.rgba();
         QImage Result = Source;
         for (int y = 0; y < Result.height(); ++y) {
@@ -335,8 +306,7 @@ private:
     // The disabled image of a single glyph: its silhouette engraved on the face colour. A pixel
     // belongs to the silhouette when it is opaque, not the transparent colour and darker than
     // light grey, so the light parts of a picture drop out as they do in a two-colour copy.
-    QImage Engraved(const QImage &Source, const TFaceColours &Colours) const
-    {
+    QImage Engraved(const QImage &Source, const TFaceColours &Colours) const {
         const QRgb Transparent = FFixedTransparent ? FFixedTransparent->rgba() : BottomLeft(Source);
         const int W = Source.width();
         const int H = Source.height();
@@ -345,7 +315,8 @@ private:
             const auto *Line = reinterpret_cast<const QRgb *>(Source.constScanLine(y));
             for (int x = 0; x < W; ++x) {
                 const QRgb Pixel = Line[x];
-                Shape[size_t(y) * W + x] = Pixel != Transparent && qAlpha(Pixel) >= 128 && qGray(Pixel) < 192;
+                Shape[size_t(y) * W + x] =
+                    Pixel != Transparent && qAlpha(Pixel) >= 128 && qGray(Pixel) < 192;
             }
         }
         QImage Result(W, H, QImage::Format_ARGB32);
@@ -374,20 +345,15 @@ private:
 // ---------------------------------------------------------------------------------------------
 // TBtnMetal
 
-TBtnMetal::TBtnMetal(QWidget *parent) : QPushButton(parent)
-{
-    Init();
-}
+TBtnMetal::TBtnMetal(QWidget *parent) : QPushButton(parent) { Init(); }
 
-TBtnMetal::TBtnMetal(const QString &Caption, QWidget *parent) : QPushButton(Caption, parent)
-{
+TBtnMetal::TBtnMetal(const QString &Caption, QWidget *parent) : QPushButton(Caption, parent) {
     Init();
 }
 
 TBtnMetal::~TBtnMetal() = default;
 
-void TBtnMetal::Init()
-{
+void TBtnMetal::Init() {
     FGlyph = std::make_unique<TButtonGlyph>([this] { update(); });
     // Enter is handled through the active flag, not through Qt's auto-default buttons.
     setAutoDefault(false);
@@ -403,31 +369,25 @@ void TBtnMetal::Init()
     WatchWindow();
 }
 
-void TBtnMetal::Repaint()
-{
-    update();
-}
+void TBtnMetal::Repaint() { update(); }
 
 // --- properties
 
-void TBtnMetal::setPrimeiraCor(const QColor &Value)
-{
+void TBtnMetal::setPrimeiraCor(const QColor &Value) {
     if (Value == FPrimeiraCor)
         return;
     FPrimeiraCor = Value;
     Repaint();
 }
 
-void TBtnMetal::setUltimaCor(const QColor &Value)
-{
+void TBtnMetal::setUltimaCor(const QColor &Value) {
     if (Value == FUltimaCor)
         return;
     FUltimaCor = Value;
     Repaint();
 }
 
-void TBtnMetal::setCores(int Value)
-{
+void TBtnMetal::setCores(int Value) {
     Value = std::clamp(Value, 0, 255);
     if (Value == FCores)
         return;
@@ -435,78 +395,56 @@ void TBtnMetal::setCores(int Value)
     Repaint();
 }
 
-void TBtnMetal::setDirecao(TDirecao Value)
-{
+void TBtnMetal::setDirecao(TDirecao Value) {
     if (Value == FDirecao)
         return;
     FDirecao = Value;
     Repaint();
 }
 
-void TBtnMetal::setLarguraDaBorda(int Value)
-{
+void TBtnMetal::setLarguraDaBorda(int Value) {
     if (Value == FLarguraDaBorda)
         return;
     FLarguraDaBorda = Value;
     Repaint();
 }
 
-void TBtnMetal::setCorFocado(const QColor &Value)
-{
+void TBtnMetal::setCorFocado(const QColor &Value) {
     if (Value == FCorFocado)
         return;
     FCorFocado = Value;
     Repaint();
 }
 
-void TBtnMetal::setCorDesFocado(const QColor &Value)
-{
+void TBtnMetal::setCorDesFocado(const QColor &Value) {
     if (Value == FCorDesFocado)
         return;
     FCorDesFocado = Value;
     Repaint();
 }
 
-void TBtnMetal::setCorMouseOver(const QColor &Value)
-{
-    FCorMouseOver = Value;
-}
+void TBtnMetal::setCorMouseOver(const QColor &Value) { FCorMouseOver = Value; }
 
-void TBtnMetal::setFocoPontilhado(bool Value)
-{
-    FFocoPontilhado = Value;
-}
+void TBtnMetal::setFocoPontilhado(bool Value) { FFocoPontilhado = Value; }
 
-QImage TBtnMetal::Glyph() const
-{
-    return FGlyph->Glyph();
-}
+QImage TBtnMetal::Glyph() const { return FGlyph->Glyph(); }
 
-QPixmap TBtnMetal::GlyphPixmap() const
-{
-    return QPixmap::fromImage(FGlyph->Glyph());
-}
+QPixmap TBtnMetal::GlyphPixmap() const { return QPixmap::fromImage(FGlyph->Glyph()); }
 
-void TBtnMetal::setGlyph(const QImage &Value)
-{
+void TBtnMetal::setGlyph(const QImage &Value) {
     FGlyph->SetGlyph(Value);
     AdoptGlyphStrip();
 }
 
-void TBtnMetal::setGlyph(const QImage &Value, const QColor &TransparentColor)
-{
+void TBtnMetal::setGlyph(const QImage &Value, const QColor &TransparentColor) {
     FGlyph->SetGlyph(Value, TransparentColor);
     AdoptGlyphStrip();
 }
 
-void TBtnMetal::setGlyph(const QPixmap &Value)
-{
-    setGlyph(Value.toImage());
-}
+void TBtnMetal::setGlyph(const QPixmap &Value) { setGlyph(Value.toImage()); }
 
 // A strip whose width is an exact multiple of its height holds that many images (up to 4).
-void TBtnMetal::AdoptGlyphStrip()
-{
+void TBtnMetal::AdoptGlyphStrip() {
     const QImage &Strip = FGlyph->Glyph();
     if (Strip.height() > 0 && Strip.width() % Strip.height() == 0) {
         const int Count = Strip.width() / Strip.height();
@@ -515,13 +453,9 @@ void TBtnMetal::AdoptGlyphStrip()
     Repaint();
 }
 
-int TBtnMetal::NumGlyphs() const
-{
-    return FGlyph->NumGlyphs();
-}
+int TBtnMetal::NumGlyphs() const { return FGlyph->NumGlyphs(); }
 
-void TBtnMetal::setNumGlyphs(int Value)
-{
+void TBtnMetal::setNumGlyphs(int Value) {
     if (Value < 1)
         return;
     Value = std::min(Value, 4);
@@ -531,32 +465,28 @@ void TBtnMetal::setNumGlyphs(int Value)
     Repaint();
 }
 
-void TBtnMetal::setLayout(TButtonLayout Value)
-{
+void TBtnMetal::setLayout(TButtonLayout Value) {
     if (Value == FLayout)
         return;
     FLayout = Value;
     Repaint();
 }
 
-void TBtnMetal::setMargin(int Value)
-{
+void TBtnMetal::setMargin(int Value) {
     if (Value < -1 || Value == FMargin)
         return;
     FMargin = Value;
     Repaint();
 }
 
-void TBtnMetal::setSpacing(int Value)
-{
+void TBtnMetal::setSpacing(int Value) {
     if (Value == FSpacing)
         return;
     FSpacing = Value;
     Repaint();
 }
 
-void TBtnMetal::setImageList(TImageList *Value)
-{
+void TBtnMetal::setImageList(TImageList *Value) {
     for (const auto &Link : FImageListLinks)
         disconnect(Link);
     FImageListLinks.clear();
@@ -568,26 +498,18 @@ void TBtnMetal::setImageList(TImageList *Value)
     Repaint();
 }
 
-void TBtnMetal::setImageIndex(int Value)
-{
+void TBtnMetal::setImageIndex(int Value) {
     FImageIndex = Value;
     Repaint();
 }
 
-void TBtnMetal::setCancel(bool Value)
-{
-    FCancel = Value;
-}
+void TBtnMetal::setCancel(bool Value) { FCancel = Value; }
 
-void TBtnMetal::setModalResult(int Value)
-{
-    FModalResult = Value;
-}
+void TBtnMetal::setModalResult(int Value) { FModalResult = Value; }
 
 // --- state
 
-void TBtnMetal::FocusChanged(QWidget *Now)
-{
+void TBtnMetal::FocusChanged(QWidget *Now) {
     if (!Now || Now->window() != window())
         return;
     const bool Active = qobject_cast<QPushButton *>(Now) ? Now == this : isDefault();
@@ -597,22 +519,19 @@ void TBtnMetal::FocusChanged(QWidget *Now)
     Repaint();
 }
 
-void TBtnMetal::enterEvent(QEnterEvent *event)
-{
+void TBtnMetal::enterEvent(QEnterEvent *event) {
     QPushButton::enterEvent(event);
     FMouseOver = true;
     Repaint();
 }
 
-void TBtnMetal::leaveEvent(QEvent *event)
-{
+void TBtnMetal::leaveEvent(QEvent *event) {
     QPushButton::leaveEvent(event);
     FMouseOver = false;
     Repaint();
 }
 
-void TBtnMetal::focusInEvent(QFocusEvent *event)
-{
+void TBtnMetal::focusInEvent(QFocusEvent *event) {
     QPushButton::focusInEvent(event);
     if (!FEntered) {
         FEntered = true;
@@ -620,18 +539,17 @@ void TBtnMetal::focusInEvent(QFocusEvent *event)
     }
 }
 
-void TBtnMetal::focusOutEvent(QFocusEvent *event)
-{
+void TBtnMetal::focusOutEvent(QFocusEvent *event) {
     QPushButton::focusOutEvent(event);
     // Switching to another program keeps the button the window's focused control.
-    if (FEntered && event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    if (FEntered && event->reason() != Qt::ActiveWindowFocusReason &&
+        event->reason() != Qt::PopupFocusReason) {
         FEntered = false;
         emit Exit();
     }
 }
 
-void TBtnMetal::changeEvent(QEvent *event)
-{
+void TBtnMetal::changeEvent(QEvent *event) {
     QPushButton::changeEvent(event);
     switch (event->type()) {
     case QEvent::PaletteChange:
@@ -648,16 +566,14 @@ void TBtnMetal::changeEvent(QEvent *event)
     }
 }
 
-void TBtnMetal::showEvent(QShowEvent *event)
-{
+void TBtnMetal::showEvent(QShowEvent *event) {
     QPushButton::showEvent(event);
     WatchWindow();
 }
 
 // Runs Work (an event of the button, or the window's Enter/Esc); a click made inside it has run
 // all its handlers when Work returns, and only then does the window receive the modal result.
-bool TBtnMetal::Dispatch(const std::function<bool()> &Work)
-{
+bool TBtnMetal::Dispatch(const std::function<bool()> &Work) {
     const QPointer<TBtnMetal> Self(this);
     const int Before = FClicks;
     ++FDispatching;
@@ -670,16 +586,14 @@ bool TBtnMetal::Dispatch(const std::function<bool()> &Work)
     return Result;
 }
 
-bool TBtnMetal::event(QEvent *event)
-{
+bool TBtnMetal::event(QEvent *event) {
     if (event->type() == QEvent::ParentChange)
         WatchWindow();
     return Dispatch([&] { return QPushButton::event(event); });
 }
 
 // The window's Enter and Esc arrive here once the focused control has left them unhandled.
-void TBtnMetal::WatchWindow()
-{
+void TBtnMetal::WatchWindow() {
     QWidget *Window = window();
     if (Window == FWatchedWindow)
         return;
@@ -690,8 +604,7 @@ void TBtnMetal::WatchWindow()
         Window->installEventFilter(this);
 }
 
-bool TBtnMetal::eventFilter(QObject *watched, QEvent *event)
-{
+bool TBtnMetal::eventFilter(QObject *watched, QEvent *event) {
     if (watched != FWatchedWindow || event->type() != QEvent::KeyPress)
         return QPushButton::eventFilter(watched, event);
     auto *Key = static_cast<QKeyEvent *>(event);
@@ -707,8 +620,7 @@ bool TBtnMetal::eventFilter(QObject *watched, QEvent *event)
     });
 }
 
-void TBtnMetal::keyPressEvent(QKeyEvent *event)
-{
+void TBtnMetal::keyPressEvent(QKeyEvent *event) {
     // A focused button pressed with Enter is clicked by the window's Enter (active flag).
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();
@@ -717,8 +629,7 @@ void TBtnMetal::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-void TBtnMetal::ApplyModalResult()
-{
+void TBtnMetal::ApplyModalResult() {
     if (FModalResult == 0 || FDispatching > 0)
         return;
     QWidget *Window = window();
@@ -730,8 +641,7 @@ void TBtnMetal::ApplyModalResult()
 
 // --- painting
 
-void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed)
-{
+void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed) {
     const QColor A = (Pressed ? FUltimaCor : FPrimeiraCor).toRgb();
     const QColor B = (Pressed ? FPrimeiraCor : FUltimaCor).toRgb();
     const bool Vertical = FDirecao == DiTopoBaixo;
@@ -748,7 +658,9 @@ void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed)
     };
     if (T > 0) {
         for (int i = 0; i < N; ++i) {
-            const auto Channel = [&](int From, int To) { return (From + MulDiv(i, To - From, N - 1)) & 0xFF; };
+            const auto Channel = [&](int From, int To) {
+                return (From + MulDiv(i, To - From, N - 1)) & 0xFF;
+            };
             const QColor Colour(Channel(C0.red(), C1.red()), Channel(C0.green(), C1.green()),
                                 Channel(C0.blue(), C1.blue()));
             Canvas.fillRect(Band(i * T, T), Colour);
@@ -759,16 +671,13 @@ void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed)
         Canvas.fillRect(Band(Extent - Rest, Rest), C1);
 }
 
-void TBtnMetal::paintEvent(QPaintEvent *)
-{
+void TBtnMetal::paintEvent(QPaintEvent *) {
     // The glyph bitmap taken from the image list lives for this paint only; changes made to
     // the glyph while painting do not ask for another paint.
-    struct TPaintScope
-    {
+    struct TPaintScope {
         TBtnMetal *Button;
         explicit TPaintScope(TBtnMetal *B) : Button(B) { Button->FGlyph->SetNotify(false); }
-        ~TPaintScope()
-        {
+        ~TPaintScope() {
             if (Button->FImageList)
                 Button->FGlyph->SetGlyph(QImage());
             Button->FGlyph->SetNotify(true);
@@ -798,10 +707,12 @@ void TBtnMetal::paintEvent(QPaintEvent *)
     Canvas.setPen(Border);
     const int Right = width() - 1;
     const int Bottom = height() - 1;
-    Canvas.drawPolyline(QPolygon({QPoint(0, 0), QPoint(Right, 0), QPoint(Right, Bottom), QPoint(0, Bottom), QPoint(0, 0)}));
+    Canvas.drawPolyline(QPolygon(
+        {QPoint(0, 0), QPoint(Right, 0), QPoint(Right, Bottom), QPoint(0, Bottom), QPoint(0, 0)}));
 
     Canvas.setFont(font());
-    const QColor TextColour = FMouseOver ? FCorMouseOver : Colours.color(QPalette::Normal, QPalette::ButtonText);
+    const QColor TextColour =
+        FMouseOver ? FCorMouseOver : Colours.color(QPalette::Normal, QPalette::ButtonText);
 
     if (FActive)
         R = Client.adjusted(1, 1, -1, -1);
@@ -819,12 +730,13 @@ void TBtnMetal::paintEvent(QPaintEvent *)
         DrawFocusRect(Canvas, Client.adjusted(4, 4, -4, -4));
 }
 
-void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State, const QColor &TextColour)
-{
+void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
+                                    const QColor &TextColour) {
     const TButtonLayout Layout = FLayout;
     const QSize Glyph = FGlyph->GlyphSize();
     const QString Caption = text();
-    const QSize Text = Caption.isEmpty() ? QSize(0, 0) : Canvas.fontMetrics().size(Qt::TextShowMnemonic, Caption);
+    const QSize Text =
+        Caption.isEmpty() ? QSize(0, 0) : Canvas.fontMetrics().size(Qt::TextShowMnemonic, Caption);
     const int W = R.width();
     const int H = R.height();
     const bool Horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
@@ -896,14 +808,14 @@ void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
         Canvas.drawText(TextBounds, Flags, Caption);
     } else {
         Canvas.setPen(TextColour);
-        Canvas.drawText(TextBounds, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, Caption);
+        Canvas.drawText(TextBounds, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                        Caption);
     }
 }
 
 // The dotted focus rectangle: every other pixel of the outline inverted, so that it shows on
 // any face. Devices without blend modes get the dots in the caption colour.
-void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect)
-{
+void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect) {
     if (Rect.width() <= 0 || Rect.height() <= 0)
         return;
     QPolygon Dots;
@@ -932,8 +844,7 @@ void TBtnMetal::DrawFocusRect(QPainter &Canvas, const QRect &Rect)
     Canvas.restore();
 }
 
-void AplicaVisualCadastro(TBtnMetal *b)
-{
+void AplicaVisualCadastro(TBtnMetal *b) {
     b->setPrimeiraCor(Qt::white);
     b->setUltimaCor(QColor(237, 244, 252));
     b->setCores(25);

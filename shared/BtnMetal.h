@@ -23,8 +23,7 @@ class TButtonGlyph;
 
 // A list of images of one size, shared by several buttons and not owned by them. Every change
 // emits Change(); the buttons that use the list repaint.
-class TImageList : public QObject
-{
+class TImageList : public QObject {
     Q_OBJECT
 public:
     TImageList(int Width, int Height, QObject *parent = nullptr);
@@ -53,8 +52,7 @@ private:
     QList<QImage> FImages;
 };
 
-class TBtnMetal : public QPushButton
-{
+class TBtnMetal : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QColor PrimeiraCor READ PrimeiraCor WRITE setPrimeiraCor)
     Q_PROPERTY(QColor UltimaCor READ UltimaCor WRITE setUltimaCor)
@@ -130,7 +128,8 @@ public:
     bool Cancel() const { return FCancel; }
     void setCancel(bool Value);
     // Handed to the window when not zero, once the click's handlers have run: written to the
-    // window's ModalResult property (zforms::Form closes a modal window then), else QDialog::done().
+    // window's ModalResult property (zforms::Form closes a modal window then), else
+    // QDialog::done().
     int ModalResult() const { return FModalResult; }
     void setModalResult(int Value);
 
@@ -196,4 +195,3 @@ private:
 // The look of the buttons of the record and registration screens: white fading into light
 // blue from top to bottom, a thin border, navy when focused, bright blue under the mouse.
 void AplicaVisualCadastro(TBtnMetal *b);
-

@@ -13,40 +13,40 @@
 
 class TIniFile {
 public:
-  TIniFile() = default;
-  explicit TIniFile(const QByteArray &content);
+    TIniFile() = default;
+    explicit TIniFile(const QByteArray &content);
 
-  // The value, or nullopt when the section or the key is missing.
-  std::optional<QByteArray> Find(QByteArrayView section, QByteArrayView key) const;
-  QByteArray ReadString(QByteArrayView section, QByteArrayView key) const {
-    return Find(section, key).value_or(QByteArray());
-  }
+    // The value, or nullopt when the section or the key is missing.
+    std::optional<QByteArray> Find(QByteArrayView section, QByteArrayView key) const;
+    QByteArray ReadString(QByteArrayView section, QByteArrayView key) const {
+        return Find(section, key).value_or(QByteArray());
+    }
 
-  // Writes the key: replaces its line when present, else adds it at the end of the
-  // section, else adds the section at the end. Throws std::invalid_argument for a name or
-  // value the format cannot hold (line breaks, NUL, "=" in a key, "]" in a section).
-  void WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
+    // Writes the key: replaces its line when present, else adds it at the end of the
+    // section, else adds the section at the end. Throws std::invalid_argument for a name or
+    // value the format cannot hold (line breaks, NUL, "=" in a key, "]" in a section).
+    void WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value);
 
-  QByteArray Content() const;
+    QByteArray Content() const;
 
-  // Letter-case-blind equality of names, Windows-1252 letters included.
-  static bool SameName(QByteArrayView a, QByteArrayView b);
+    // Letter-case-blind equality of names, Windows-1252 letters included.
+    static bool SameName(QByteArrayView a, QByteArrayView b);
 
 private:
-  struct Line {
-    QByteArray text;       // without its line end
-    QByteArray terminator; // "\r\n", "\n" or empty (last line)
-  };
-  enum class Kind { Other, Section, Key };
-  struct Parsed {
-    Kind kind = Kind::Other;
-    QByteArrayView name;  // section or key name, trimmed
-    QByteArrayView value; // key value, trimmed and unquoted
-  };
-  static Parsed parse(const QByteArray &text);
-  // Index of the first line of the first matching section's header, or -1.
-  qsizetype findSection(QByteArrayView section) const;
-  QByteArray newLineEnd() const;
+    struct Line {
+        QByteArray text;       // without its line end
+        QByteArray terminator; // "\r\n", "\n" or empty (last line)
+    };
+    enum class Kind { Other, Section, Key };
+    struct Parsed {
+        Kind kind = Kind::Other;
+        QByteArrayView name;  // section or key name, trimmed
+        QByteArrayView value; // key value, trimmed and unquoted
+    };
+    static Parsed parse(const QByteArray &text);
+    // Index of the first line of the first matching section's header, or -1.
+    qsizetype findSection(QByteArrayView section) const;
+    QByteArray newLineEnd() const;
 
-  QList<Line> lines_;
+    QList<Line> lines_;
 };

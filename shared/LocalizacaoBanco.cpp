@@ -12,88 +12,89 @@
 namespace {
 
 void MostraInstalacao() {
-  auto dialogo = std::make_unique<TFRegistra>(Sistema());
-  if (dialogo->ShowModal() != zforms::mrOk)
-    throw EInstalacaoCancelada();
+    auto dialogo = std::make_unique<TFRegistra>(Sistema());
+    if (dialogo->ShowModal() != zforms::mrOk)
+        throw EInstalacaoCancelada();
 }
 
 } // namespace
 
 TConfiguracao LeConfiguracao() {
-  const QString caminho = ArquivoIni();
-  TLeituraIni leitura = LeArquivoIni(caminho);
-  if (leitura.Estado == TLeituraIni::Recusado)
-    throw EErroConfiguracao(leitura.Motivo +
-                            QStringLiteral(" Corrija-o ou apague-o e inicie o programa de novo."));
-  if (leitura.Estado == TLeituraIni::Ausente) {
-    MostraInstalacao();
-    leitura = LeArquivoIni(caminho);
-  } else if (!leitura.Ini.Find("Dados", "TIPOSERVIDOR")) {
-    // Nothing the location rule could use: asked before the dialog writes into the file.
-    if (zforms::Atencao(QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
-                                       "banco de dados utilizáveis (seção DADOS).\n\nDeseja "
-                                       "informá-las agora na instalação do sistema? Elas serão "
-                                       "gravadas nesse arquivo.")
-                            .arg(QDir::toNativeSeparators(caminho)),
-                        zforms::MsgIcon::Question, zforms::Yes | zforms::No) != zforms::Yes)
-      throw EInstalacaoCancelada();
-    MostraInstalacao();
-    leitura = LeArquivoIni(caminho);
-  }
-  if (leitura.Estado == TLeituraIni::Recusado)
-    throw EErroConfiguracao(leitura.Motivo);
-  const auto chave = [&](const char *nome) {
-    return zdb::win1252::decode(leitura.Ini.ReadString("Dados", nome));
-  };
-  TConfiguracao config;
-  config.Modo = chave("MODO");
-  config.IP = chave("IP");
-  config.Dir = chave("DIR");
-  config.TipoServidor = chave("TIPOSERVIDOR");
-  config.Senha = chave("SENHA");
-  config.Unidade = chave("UNIDADE");
-  return config;
+    const QString caminho = ArquivoIni();
+    TLeituraIni leitura = LeArquivoIni(caminho);
+    if (leitura.Estado == TLeituraIni::Recusado)
+        throw EErroConfiguracao(
+            leitura.Motivo + QStringLiteral(" Corrija-o ou apague-o e inicie o programa de novo."));
+    if (leitura.Estado == TLeituraIni::Ausente) {
+        MostraInstalacao();
+        leitura = LeArquivoIni(caminho);
+    } else if (!leitura.Ini.Find("Dados", "TIPOSERVIDOR")) {
+        // Nothing the location rule could use: asked before the dialog writes into the file.
+        if (zforms::Atencao(
+                QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
+                               "banco de dados utilizáveis (seção DADOS).\n\nDeseja "
+                               "informá-las agora na instalação do sistema? Elas serão "
+                               "gravadas nesse arquivo.")
+                    .arg(QDir::toNativeSeparators(caminho)),
+                zforms::MsgIcon::Question, zforms::Yes | zforms::No) != zforms::Yes)
+            throw EInstalacaoCancelada();
+        MostraInstalacao();
+        leitura = LeArquivoIni(caminho);
+    }
+    if (leitura.Estado == TLeituraIni::Recusado)
+        throw EErroConfiguracao(leitura.Motivo);
+    const auto chave = [&](const char *nome) {
+        return zdb::win1252::decode(leitura.Ini.ReadString("Dados", nome));
+    };
+    TConfiguracao config;
+    config.Modo = chave("MODO");
+    config.IP = chave("IP");
+    config.Dir = chave("DIR");
+    config.TipoServidor = chave("TIPOSERVIDOR");
+    config.Senha = chave("SENHA");
+    config.Unidade = chave("UNIDADE");
+    return config;
 }
 
 QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip) {
-  GravaIni(QStringLiteral("DADOS"),
-           TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-                      {QStringLiteral("IP"), ip},
-                      {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-                      {QStringLiteral("SENHA"), CodificaTexto(senha, DeslocamentoSenha)},
-                      {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-                      {QStringLiteral("DIR"), dir}});
-  TConfiguracao config;
-  config.IP = ip;
-  config.Dir = dir;
-  config.TipoServidor = QStringLiteral("L");
-  return NomeBanco(config);
+    GravaIni(QStringLiteral("DADOS"),
+             TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
+                        {QStringLiteral("IP"), ip},
+                        {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
+                        {QStringLiteral("SENHA"), CodificaTexto(senha, DeslocamentoSenha)},
+                        {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
+                        {QStringLiteral("DIR"), dir}});
+    TConfiguracao config;
+    config.IP = ip;
+    config.Dir = dir;
+    config.TipoServidor = QStringLiteral("L");
+    return NomeBanco(config);
 }
 
 QString NomeBancoPadrao(TSistema sistema) {
-  return sistema == TSistema::Crivex ? QStringLiteral("h:\\Zelvora\\Dados\\Zelvora.GDB")
-                                     : QStringLiteral("H:\\Zelvora\\Dados\\Zelvora.GDB");
+    return sistema == TSistema::Crivex ? QStringLiteral("h:\\Zelvora\\Dados\\Zelvora.GDB")
+                                       : QStringLiteral("H:\\Zelvora\\Dados\\Zelvora.GDB");
 }
 
 QString NomeBanco(const TConfiguracao &config, TSistema sistema) {
-  if (config.TipoServidor == QLatin1String("W"))
-    return config.IP + config.Unidade + config.Dir +
-           (sistema == TSistema::Crivex ? QStringLiteral("\\Dados\\zelvora.gdb")
-                                        : QStringLiteral("\\Dados\\Zelvora.gdb"));
-  if (config.TipoServidor == QLatin1String("L"))
-    return config.IP + config.Dir + QStringLiteral("/zelvora/dados/zelvora.gdb");
-  return NomeBancoPadrao(sistema);
+    if (config.TipoServidor == QLatin1String("W"))
+        return config.IP + config.Unidade + config.Dir +
+               (sistema == TSistema::Crivex ? QStringLiteral("\\Dados\\zelvora.gdb")
+                                            : QStringLiteral("\\Dados\\Zelvora.gdb"));
+    if (config.TipoServidor == QLatin1String("L"))
+        return config.IP + config.Dir + QStringLiteral("/zelvora/dados/zelvora.gdb");
+    return NomeBancoPadrao(sistema);
 }
 
 QStringList ParametrosLogin(const TConfiguracao &config) {
-  return {QStringLiteral("user_name=SYSDBA"),
-          QStringLiteral("password=") + DecodificaTexto(config.Senha, DeslocamentoSenha)};
+    return {QStringLiteral("user_name=SYSDBA"),
+            QStringLiteral("password=") + DecodificaTexto(config.Senha, DeslocamentoSenha)};
 }
 
 void ConectaBanco(zdb::Database &db) {
-  const TConfiguracao config = LeConfiguracao();
-  db.SetDatabaseName(NomeBanco(config));
-  db.Params().clear();
-  db.SetParams(ParametrosLogin(config));
-  db.Open();
+    const TConfiguracao config = LeConfiguracao();
+    db.SetDatabaseName(NomeBanco(config));
+    db.Params().clear();
+    db.SetParams(ParametrosLogin(config));
+    db.Open();
 }

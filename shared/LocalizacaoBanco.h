@@ -13,18 +13,18 @@ class Database;
 
 // The six texts of section "Dados" (SENHA still scrambled).
 struct TConfiguracao {
-  QString Modo;
-  QString IP;
-  QString Dir;
-  QString TipoServidor;
-  QString Senha;
-  QString Unidade;
+    QString Modo;
+    QString IP;
+    QString Dir;
+    QString TipoServidor;
+    QString Senha;
+    QString Unidade;
 };
 
 // The installation dialog was cancelled: the program ends before any connection attempt.
 class EInstalacaoCancelada : public std::exception {
 public:
-  const char *what() const noexcept override { return "Instalação do sistema cancelada"; }
+    const char *what() const noexcept override { return "Instalação do sistema cancelada"; }
 };
 
 // Reads section "Dados". When the settings file does not exist, first shows the
@@ -47,7 +47,8 @@ QStringList ParametrosLogin(const TConfiguracao &config);
 // given (empty: the database file DIR/zelvora/dados/zelvora.gdb opened on this computer;
 // "host:" for a server), UNIDADE ":\", SENHA scrambled, TIPOSERVIDOR "L", DIR. Returns the
 // database name the location rule makes of it.
-QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip = QString());
+QString GravaInstalacaoLinux(const QString &dir, const QString &senha,
+                             const QString &ip = QString());
 
 // LeConfiguracao, the location rule and the connection opened on db. Errors of the
 // database rise as its exceptions; the settings file is left unchanged.

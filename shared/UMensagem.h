@@ -16,36 +16,36 @@ class QTimer;
 QString QuebraTextoAlerta(const QString &texto);
 
 class TFMensagem : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFMensagem(TSistema sistema = Sistema(), QWidget *parent = nullptr);
+    explicit TFMensagem(TSistema sistema = Sistema(), QWidget *parent = nullptr);
 
-  // Sets the text and shows the window modally; returns when it has closed.
-  void Exibe(const QString &texto);
-  // The alert text as set (line breaks as CR in the payroll look).
-  QString Texto() const { return texto_; }
-  void SetTexto(const QString &texto);
+    // Sets the text and shows the window modally; returns when it has closed.
+    void Exibe(const QString &texto);
+    // The alert text as set (line breaks as CR in the payroll look).
+    QString Texto() const { return texto_; }
+    void SetTexto(const QString &texto);
 
-  QLabel *Label2 = nullptr;          // "Atenção"
-  QLabel *LbMsg = nullptr;           // payroll look: the alert text
-  QPlainTextEdit *MemoMsg = nullptr; // crivex look: the alert text
-  QLabel *Label1 = nullptr;          // "Esc para fechar a mensagem ou aguarde 3 seg"
-  QLabel *LbSair = nullptr;          // crivex look: "Sair-esc"
-  QTimer *Timer1 = nullptr;
+    QLabel *Label2 = nullptr;          // "Atenção"
+    QLabel *LbMsg = nullptr;           // payroll look: the alert text
+    QPlainTextEdit *MemoMsg = nullptr; // crivex look: the alert text
+    QLabel *Label1 = nullptr;          // "Esc para fechar a mensagem ou aguarde 3 seg"
+    QLabel *LbSair = nullptr;          // crivex look: "Sair-esc"
+    QTimer *Timer1 = nullptr;
 
 protected:
-  void FormShow() override;
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
-  void FormClose(zforms::CloseAction &action) override;
-  void paintEvent(QPaintEvent *event) override;
+    void FormShow() override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormClose(zforms::CloseAction &action) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-  void Timer1Timer();
-  void montaFolha();
-  void montaCrivex();
+    void Timer1Timer();
+    void montaFolha();
+    void montaCrivex();
 
-  TSistema sistema_;
-  QString texto_;
+    TSistema sistema_;
+    QString texto_;
 };
 
 // The one alert window of the program: created on first use, kept until the end.

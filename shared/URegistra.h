@@ -12,31 +12,31 @@ class TBtnMetal;
 class QLabel;
 
 class TFRegistra : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFRegistra(TSistema sistema = Sistema(), QWidget *parent = nullptr);
+    explicit TFRegistra(TSistema sistema = Sistema(), QWidget *parent = nullptr);
 
-  QComboBox *EdModo = nullptr;
-  QComboBox *EdUnidade = nullptr;
-  QLineEdit *EdSenha = nullptr;
-  QLineEdit *EdIP = nullptr;
-  QRadioButton *CbWindows = nullptr;
-  QRadioButton *CbLinux = nullptr;
-  QLineEdit *EdDir = nullptr;
-  TBtnMetal *BtnGravar = nullptr;
-  TBtnMetal *BtnCancelar = nullptr;
+    QComboBox *EdModo = nullptr;
+    QComboBox *EdUnidade = nullptr;
+    QLineEdit *EdSenha = nullptr;
+    QLineEdit *EdIP = nullptr;
+    QRadioButton *CbWindows = nullptr;
+    QRadioButton *CbLinux = nullptr;
+    QLineEdit *EdDir = nullptr;
+    TBtnMetal *BtnGravar = nullptr;
+    TBtnMetal *BtnCancelar = nullptr;
 
 protected:
-  void FormShow() override;
-  void FormKeyPress(QChar &key) override;
-  void paintEvent(QPaintEvent *event) override;
+    void FormShow() override;
+    void FormKeyPress(QChar &key) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-  void BtnGravarClick();
-  void BtnCancelarClick();
-  void CbWindowsClick();
-  void CbLinuxClick();
-  QLabel *rotulo(const QString &texto, int x, int y, int largura);
+    void BtnGravarClick();
+    void BtnCancelarClick();
+    void CbWindowsClick();
+    void CbLinuxClick();
+    QLabel *rotulo(const QString &texto, int x, int y, int largura);
 
-  TSistema sistema_;
+    TSistema sistema_;
 };

@@ -14,8 +14,8 @@
 #include <stdexcept>
 
 enum class TSistema {
-  Folha,  // remivo, the payroll program
-  Crivex, // crivex, the credit-bureau query program
+    Folha,  // remivo, the payroll program
+    Crivex, // crivex, the credit-bureau query program
 };
 
 void DefineSistema(TSistema sistema);
@@ -29,11 +29,11 @@ inline constexpr int DeslocamentoSenha = 129;
 // The settings file could not be written, or a value cannot be held by it.
 class EErroConfiguracao : public std::runtime_error {
 public:
-  explicit EErroConfiguracao(const QString &mensagem);
-  QString Mensagem() const { return mensagem_; }
+    explicit EErroConfiguracao(const QString &mensagem);
+    QString Mensagem() const { return mensagem_; }
 
 private:
-  QString mensagem_;
+    QString mensagem_;
 };
 
 // The workstation folder: ZELVORA_HOME, else $XDG_CONFIG_HOME/zelvora (~/.config/zelvora).
@@ -48,13 +48,13 @@ QString ArquivoIni();
 inline constexpr qint64 LimiteArquivoIni = 8 << 20;
 inline constexpr qsizetype LimiteLinhasIni = 100000;
 struct TLeituraIni {
-  enum Estado { Ausente, Legivel, Recusado };
-  Estado Estado = Ausente;
-  TIniFile Ini;
-  bool Utf8 = false;
-  bool SomenteLeitura = false;
-  // Recusado: why, in a sentence naming the file.
-  QString Motivo;
+    enum Estado { Ausente, Legivel, Recusado };
+    Estado Estado = Ausente;
+    TIniFile Ini;
+    bool Utf8 = false;
+    bool SomenteLeitura = false;
+    // Recusado: why, in a sentence naming the file.
+    QString Motivo;
 };
 TLeituraIni LeArquivoIni(const QString &caminho);
 

@@ -24,14 +24,19 @@ const char *const selectSql = "select * from FUNCIONARIOS order by CODFUNCIONARI
 
 const QStringList ddl{
     QStringLiteral(
-        "CREATE TABLE FUNCIONARIOS (CODFUNCIONARIO INTEGER NOT NULL PRIMARY KEY, CODFILIAL INTEGER, "
-        "CODCIDADE INTEGER, CODCARGOINICIAL INTEGER, CADCARGOATUAL INTEGER, CODDEPARTAMENTO INTEGER, "
+        "CREATE TABLE FUNCIONARIOS (CODFUNCIONARIO INTEGER NOT NULL PRIMARY KEY, CODFILIAL "
+        "INTEGER, "
+        "CODCIDADE INTEGER, CODCARGOINICIAL INTEGER, CADCARGOATUAL INTEGER, CODDEPARTAMENTO "
+        "INTEGER, "
         "NOME VARCHAR(40), DATAADMISSAO DATE, CTPS VARCHAR(30), RG VARCHAR(15), CPF VARCHAR(11), "
-        "ENDERECO VARCHAR(40), NR VARCHAR(5), BAIRRO VARCHAR(30), COMPLEMENTO VARCHAR(30), CEP VARCHAR(8), "
+        "ENDERECO VARCHAR(40), NR VARCHAR(5), BAIRRO VARCHAR(30), COMPLEMENTO VARCHAR(30), CEP "
+        "VARCHAR(8), "
         "DESCONTOMAX DOUBLE PRECISION, COMISSAO DOUBLE PRECISION, SALARIO DOUBLE PRECISION, "
-        "STATUS CHAR(1), LIXEIRA CHAR(1), TIPO VARCHAR(2), NRIDENTIFICACAO VARCHAR(40), CODTURNO INTEGER, "
+        "STATUS CHAR(1), LIXEIRA CHAR(1), TIPO VARCHAR(2), NRIDENTIFICACAO VARCHAR(40), CODTURNO "
+        "INTEGER, "
         "SEXO CHAR(1), SITUACAOPONTO VARCHAR(10), CARGAHORARIA VARCHAR(10), CODEMPRESA INTEGER, "
-        "TIPOCOMISSAO CHAR(1), SERIECTPS VARCHAR(15), DATANASC DATE, DATADEMISSAO DATE, PIS VARCHAR(100), "
+        "TIPOCOMISSAO CHAR(1), SERIECTPS VARCHAR(15), DATANASC DATE, DATADEMISSAO DATE, PIS "
+        "VARCHAR(100), "
         "EMAIL VARCHAR(100))"),
     QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
@@ -39,32 +44,32 @@ const QStringList ddl{
         "'Funcionário Número ' || :I, DATEADD(MOD(:I, 3000) DAY TO DATE '2010-01-01'), "
         "'CTPS' || :I, 'RG' || :I, LPAD(:I, 11, '0'), 'Rua das Acácias, ' || MOD(:I, 900), "
         "MOD(:I, 999), 'Centro', NULL, '89000000', 10, 2.5, 1500 + MOD(:I, 3000), 'A', 'N', 'F', "
-        "'ID' || :I, 1, IIF(MOD(:I, 2) = 0, 'F', 'M'), 'Normal', '44h', 1, '%', 'A' || MOD(:I, 90), "
+        "'ID' || :I, 1, IIF(MOD(:I, 2) = 0, 'F', 'M'), 'Normal', '44h', 1, '%', 'A' || MOD(:I, "
+        "90), "
         "DATE '1980-05-05', NULL, '123.45678.90-1', 'funcionario' || :I || '@empresa.example'); "
         "I = I + 1; END END")
         .arg(rowCount),
 };
 
-QStringList loginParams()
-{
-    QString password = qEnvironmentVariable("ZELVORA_BENCH_SERVER_PASSWORD", QStringLiteral("qorbindel"));
+QStringList loginParams() {
+    QString password =
+        qEnvironmentVariable("ZELVORA_BENCH_SERVER_PASSWORD", QStringLiteral("qorbindel"));
     return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + password};
 }
 
 // The database with 100,000 employees, built once per location.
 struct BenchDatabase {
-    explicit BenchDatabase(const QString &host)
-    {
+    explicit BenchDatabase(const QString &host) {
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
-        name = (host.isEmpty() ? QString() : host + u':') + dir.filePath(QStringLiteral("bench.fdb"));
+        name =
+            (host.isEmpty() ? QString() : host + u':') + dir.filePath(QStringLiteral("bench.fdb"));
         db.SetDatabaseName(name);
         db.SetParams(loginParams());
         db.CreateDatabase(16384);
         for (const QString &s : ddl)
             db.Execute(s);
     }
-    ~BenchDatabase()
-    {
+    ~BenchDatabase() {
         try {
             db.DropDatabase();
         } catch (...) {
@@ -75,8 +80,7 @@ struct BenchDatabase {
     zdb::Database db;
 };
 
-BenchDatabase &benchDatabase(const QString &host)
-{
+BenchDatabase &benchDatabase(const QString &host) {
     static std::map<QString, std::unique_ptr<BenchDatabase>> all;
     auto &slot = all[host];
     if (!slot)
@@ -84,26 +88,24 @@ BenchDatabase &benchDatabase(const QString &host)
     return *slot;
 }
 
-QString hostOf(const benchmark::State &state)
-{
+QString hostOf(const benchmark::State &state) {
     return state.range(0) ? qEnvironmentVariable("ZELVORA_BENCH_SERVER") : QString();
 }
 
-size_t heapInUse()
-{
+size_t heapInUse() {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
 }
 
-void plainObjectApi(benchmark::State &state)
-{
+void plainObjectApi(benchmark::State &state) {
     using namespace Firebird;
     BenchDatabase &bd = benchDatabase(hostOf(state));
     IMaster *master = fb_get_master_interface();
     ThrowStatusWrapper st(master->getStatus());
     IAttachment *att = bd.db.attachment();
     ITransaction *tra = att->startTransaction(&st, 0, nullptr);
-    IStatement *stmt = att->prepare(&st, tra, 0, selectSql, 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IStatement *stmt =
+        att->prepare(&st, tra, 0, selectSql, 3, IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata *meta = stmt->getOutputMetadata(&st);
     std::vector<unsigned char> buffer(meta->getMessageLength(&st));
     int rows = 0;
@@ -122,8 +124,7 @@ void plainObjectApi(benchmark::State &state)
     st.dispose();
 }
 
-void zdbQuery(benchmark::State &state)
-{
+void zdbQuery(benchmark::State &state) {
     BenchDatabase &bd = benchDatabase(hostOf(state));
     zdb::Transaction tr(&bd.db);
     zdb::Query q;
@@ -144,8 +145,7 @@ void zdbQuery(benchmark::State &state)
     tr.Commit();
 }
 
-void locations(benchmark::internal::Benchmark *b)
-{
+void locations(benchmark::internal::Benchmark *b) {
     b->Arg(0);
     if (!qEnvironmentVariable("ZELVORA_BENCH_SERVER").isEmpty())
         b->Arg(1);

@@ -28,16 +28,15 @@
 
 namespace {
 
-QString benchDir()
-{
-    const QString dir = qEnvironmentVariable("ZELVORA_BENCH_DIR", QDir::tempPath() + QStringLiteral("/zelvora-bench"));
+QString benchDir() {
+    const QString dir = qEnvironmentVariable("ZELVORA_BENCH_DIR",
+                                             QDir::tempPath() + QStringLiteral("/zelvora-bench"));
     QDir().mkpath(dir);
     return dir;
 }
 
 // Resident memory of this process in bytes.
-double residentBytes()
-{
+double residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
@@ -46,8 +45,7 @@ double residentBytes()
 }
 
 // A database with the demo rows and `employees` synthetic employees, made once.
-zdb::Database &database(int employees)
-{
+zdb::Database &database(int employees) {
     static std::map<int, std::unique_ptr<zdb::Database>> open;
     auto &db = open[employees];
     if (db)
@@ -65,14 +63,12 @@ zdb::Database &database(int employees)
     return *db;
 }
 
-class PaintWatch : public QObject
-{
+class PaintWatch : public QObject {
 public:
     bool painted = false;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Paint)
             painted = true;
         return false;
@@ -87,19 +83,18 @@ struct EmployeeGrid {
     zdbctl::DBGrid grid;
     PaintWatch watch;
 
-    explicit EmployeeGrid(zdb::Database &db) : transaction(&db)
-    {
+    explicit EmployeeGrid(zdb::Database &db) : transaction(&db) {
         query.SetDatabase(&db);
         query.SetTransaction(&transaction);
-        query.SetSQL({QStringLiteral("select * from FUNCIONARIOS"), QStringLiteral("ORDER BY NOME")});
+        query.SetSQL(
+            {QStringLiteral("select * from FUNCIONARIOS"), QStringLiteral("ORDER BY NOME")});
         grid.setColumns({{QStringLiteral("CODFUNCIONARIO"), QStringLiteral("Código"), 78},
                          {QStringLiteral("NOME"), QStringLiteral("Nome"), 274}});
         grid.resize(409, 260);
         grid.viewport()->installEventFilter(&watch);
     }
     // Opens the dataset, shows the grid and returns once its rows were painted.
-    void openAndPaint()
-    {
+    void openAndPaint() {
         query.Open();
         grid.setDataSource(&source);
         grid.show();
@@ -109,8 +104,7 @@ struct EmployeeGrid {
     }
 };
 
-void BM_GridFirstPaint(benchmark::State &state)
-{
+void BM_GridFirstPaint(benchmark::State &state) {
     zdb::Database &db = database(int(state.range(0)));
     int fetched = 0;
     for (auto _ : state) {
@@ -127,8 +121,7 @@ void BM_GridFirstPaint(benchmark::State &state)
 }
 
 // One page down at the end of the rows fetched so far: the next rows are fetched and painted.
-void BM_GridPageDownAtFetchedEnd(benchmark::State &state)
-{
+void BM_GridPageDownAtFetchedEnd(benchmark::State &state) {
     zdb::Database &db = database(int(state.range(0)));
     auto g = std::make_unique<EmployeeGrid>(db);
     g->openAndPaint();
@@ -150,8 +143,7 @@ void BM_GridPageDownAtFetchedEnd(benchmark::State &state)
 }
 
 // Memory taken by opening and painting the grid, then by scrolling to the end of it.
-void BM_GridMemory(benchmark::State &state)
-{
+void BM_GridMemory(benchmark::State &state) {
     zdb::Database &db = database(int(state.range(0)));
     double beforeScroll = 0, afterScroll = 0;
     int fetched = 0;
@@ -177,8 +169,7 @@ BENCHMARK(BM_GridFirstPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_GridPageDownAtFetchedEnd)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridMemory)->Arg(1000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -37,113 +37,123 @@
 namespace {
 
 int Funcionarios() {
-  const int n = qEnvironmentVariableIntValue("ZELVORA_BENCH_EMPLOYEES");
-  return n > 0 ? n : 1000000;
+    const int n = qEnvironmentVariableIntValue("ZELVORA_BENCH_EMPLOYEES");
+    return n > 0 ? n : 1000000;
 }
 
 QString pastaBench() {
-  const QString dir = qEnvironmentVariable("ZELVORA_BENCH_DIR", QDir::tempPath() + QStringLiteral("/zelvora-bench"));
-  QDir().mkpath(dir);
-  return dir;
+    const QString dir = qEnvironmentVariable("ZELVORA_BENCH_DIR",
+                                             QDir::tempPath() + QStringLiteral("/zelvora-bench"));
+    QDir().mkpath(dir);
+    return dir;
 }
 
 // DIR/zelvora/dados/zelvora.gdb with the synthetic employees, and the settings file that
 // names it (the bench's own workstation folder).
 void PreparaEstacao() {
-  const QString dir = pastaBench() + QStringLiteral("/registries-%1").arg(Funcionarios());
-  const QString dados = dir + QStringLiteral("/zelvora/dados");
-  QDir().mkpath(dados);
-  const QString arquivo = dados + QStringLiteral("/zelvora.gdb");
-  if (!QFile::exists(arquivo)) {
-    std::fprintf(stderr, "criando %s ...\n", qPrintable(arquivo));
-    zdatabase::Location local;
-    local.name = arquivo;
-    auto db = zdatabase::createDatabase(local);
-    zdatabase::loadDemoData(*db);
-    zdatabase::loadSyntheticData(*db, Funcionarios());
-  }
-  qputenv("ZELVORA_HOME", dir.toLocal8Bit());
-  DefineSistema(TSistema::Folha);
-  GravaInstalacaoLinux(dir, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
+    const QString dir = pastaBench() + QStringLiteral("/registries-%1").arg(Funcionarios());
+    const QString dados = dir + QStringLiteral("/zelvora/dados");
+    QDir().mkpath(dados);
+    const QString arquivo = dados + QStringLiteral("/zelvora.gdb");
+    if (!QFile::exists(arquivo)) {
+        std::fprintf(stderr, "criando %s ...\n", qPrintable(arquivo));
+        zdatabase::Location local;
+        local.name = arquivo;
+        auto db = zdatabase::createDatabase(local);
+        zdatabase::loadDemoData(*db);
+        zdatabase::loadSyntheticData(*db, Funcionarios());
+    }
+    qputenv("ZELVORA_HOME", dir.toLocal8Bit());
+    DefineSistema(TSistema::Folha);
+    GravaInstalacaoLinux(dir, QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
 }
 
 const char *const Textos[] = {"MARIA SI", "MARIA", "", "joao", "%SILVA NUNES"};
 
 class Pintura : public QObject {
 public:
-  bool pintou = false;
+    bool pintou = false;
 
 protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::Paint)
-      pintou = true;
-    return false;
-  }
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            pintou = true;
+        return false;
+    }
 };
 
 // Enter in the employee list's search box until the grid has painted the rows.
 void BM_ListaFuncionarios(benchmark::State &state) {
-  const QString texto = QString::fromUtf8(Textos[state.range(0)]);
-  TFPesqFuncionario lista;
-  lista.Show();
-  QCoreApplication::processEvents();
-  auto *caixa = lista.findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));
-  auto *grade = lista.findChild<zdbctl::DBGrid *>(QStringLiteral("Grid"));
-  Pintura pintura;
-  grade->viewport()->installEventFilter(&pintura);
-  caixa->setText(texto);
-  int linhas = 0;
-  for (auto _ : state) {
-    pintura.pintou = false;
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(caixa, &enter);
-    while (!pintura.pintou)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents(); // the rows the view asked for in the same pass
-    linhas = Dm->QFuncionarios.RecordCount();
-  }
-  state.counters["linhas_buscadas"] = linhas;
-  state.SetLabel(texto.isEmpty() ? std::string("(vazio)") : texto.toStdString());
+    const QString texto = QString::fromUtf8(Textos[state.range(0)]);
+    TFPesqFuncionario lista;
+    lista.Show();
+    QCoreApplication::processEvents();
+    auto *caixa = lista.findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));
+    auto *grade = lista.findChild<zdbctl::DBGrid *>(QStringLiteral("Grid"));
+    Pintura pintura;
+    grade->viewport()->installEventFilter(&pintura);
+    caixa->setText(texto);
+    int linhas = 0;
+    for (auto _ : state) {
+        pintura.pintou = false;
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(caixa, &enter);
+        while (!pintura.pintou)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(); // the rows the view asked for in the same pass
+        linhas = Dm->QFuncionarios.RecordCount();
+    }
+    state.counters["linhas_buscadas"] = linhas;
+    state.SetLabel(texto.isEmpty() ? std::string("(vazio)") : texto.toStdString());
 }
 
 // The same select and parameter, alone: open and fetch as many rows as the grid fetched.
 void BM_MesmaConsultaSozinha(benchmark::State &state) {
-  const QString texto = QString::fromUtf8(Textos[state.range(0)]);
-  PesquisaPorInicio(Dm->QFuncionarios, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), texto);
-  const QStringList sql = Dm->QFuncionarios.SQL();
-  const QVariant parametro = Dm->QFuncionarios.ParamByName(QStringLiteral("PESQUISA")).Value();
-  zdb::Transaction transacao(&Dm->Db);
-  zdb::Query q;
-  q.SetDatabase(&Dm->Db);
-  q.SetTransaction(&transacao);
-  q.SetSQL(sql);
-  const int linhas = 100; // the grid's first fetch
-  for (auto _ : state) {
+    const QString texto = QString::fromUtf8(Textos[state.range(0)]);
+    PesquisaPorInicio(Dm->QFuncionarios, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"),
+                      texto);
+    const QStringList sql = Dm->QFuncionarios.SQL();
+    const QVariant parametro = Dm->QFuncionarios.ParamByName(QStringLiteral("PESQUISA")).Value();
+    zdb::Transaction transacao(&Dm->Db);
+    zdb::Query q;
+    q.SetDatabase(&Dm->Db);
+    q.SetTransaction(&transacao);
+    q.SetSQL(sql);
+    const int linhas = 100; // the grid's first fetch
+    for (auto _ : state) {
+        q.Close();
+        q.ParamByName(QStringLiteral("PESQUISA")).SetValue(parametro);
+        q.Open();
+        q.FetchMore(linhas - q.RecordCount());
+        benchmark::DoNotOptimize(q.RecordCount());
+    }
     q.Close();
-    q.ParamByName(QStringLiteral("PESQUISA")).SetValue(parametro);
-    q.Open();
-    q.FetchMore(linhas - q.RecordCount());
-    benchmark::DoNotOptimize(q.RecordCount());
-  }
-  q.Close();
-  transacao.Commit();
-  state.SetLabel(texto.isEmpty() ? std::string("(vazio)") : texto.toStdString());
+    transacao.Commit();
+    state.SetLabel(texto.isEmpty() ? std::string("(vazio)") : texto.toStdString());
 }
 
 } // namespace
 
-BENCHMARK(BM_ListaFuncionarios)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
-BENCHMARK(BM_MesmaConsultaSozinha)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_ListaFuncionarios)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false);
+BENCHMARK(BM_MesmaConsultaSozinha)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(false);
 
 int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  PreparaEstacao();
-  zforms::Application app(argc, argv);
-  Dm = new TDm();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete Dm;
-  return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreparaEstacao();
+    zforms::Application app(argc, argv);
+    Dm = new TDm();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Dm;
+    return 0;
 }

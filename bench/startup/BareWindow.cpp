@@ -10,14 +10,14 @@
 #include <QStatusBar>
 
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Janela"));
-  for (const char *menu : {"Cadastros", "Movimentação Financeira", "Impressão", "Sistema"})
-    window.menuBar()->addMenu(QString::fromUtf8(menu))->addAction(QStringLiteral("Entrada"));
-  window.setCentralWidget(new QLabel(QStringLiteral("Zelvora-Folha de Pagamento")));
-  window.statusBar()->showMessage(QStringLiteral("Pronto"));
-  QuitWhenShown::InstallIfRequested(&window);
-  window.showMaximized();
-  return app.exec();
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Janela"));
+    for (const char *menu : {"Cadastros", "Movimentação Financeira", "Impressão", "Sistema"})
+        window.menuBar()->addMenu(QString::fromUtf8(menu))->addAction(QStringLiteral("Entrada"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Zelvora-Folha de Pagamento")));
+    window.statusBar()->showMessage(QStringLiteral("Pronto"));
+    QuitWhenShown::InstallIfRequested(&window);
+    window.showMaximized();
+    return app.exec();
 }

@@ -50,15 +50,13 @@ struct Command {
 };
 
 // One line, whatever the server's text holds.
-QString oneLine(const QString &text)
-{
+QString oneLine(const QString &text) {
     QString s = text;
     s.replace(QRegularExpression(QStringLiteral("\\s*\\n\\s*-?")), QStringLiteral(" — "));
     return s.trimmed();
 }
 
-Command parse(const QStringList &args)
-{
+Command parse(const QStringList &args) {
     static const QHash<QString, QStringList> allowed = {
         {QStringLiteral("create"), {}},
         {QStringLiteral("demo"), {}},
@@ -68,7 +66,8 @@ Command parse(const QStringList &args)
         {QStringLiteral("scpc"), {QStringLiteral("--url")}},
     };
     if (args.isEmpty())
-        throw UsageError{QStringLiteral("falta o comando (create, demo, synth, handover, settings ou scpc)")};
+        throw UsageError{
+            QStringLiteral("falta o comando (create, demo, synth, handover, settings ou scpc)")};
     Command c;
     c.name = args[0];
     if (!allowed.contains(c.name))
@@ -108,9 +107,8 @@ Command parse(const QStringList &args)
         }
     }
     if (c.location.name.isEmpty())
-        throw UsageError{workstation
-                             ? QStringLiteral("falta a pasta da estação")
-                             : QStringLiteral("falta o banco de dados")};
+        throw UsageError{workstation ? QStringLiteral("falta a pasta da estação")
+                                     : QStringLiteral("falta o banco de dados")};
     if (c.options.contains(QStringLiteral("--user")))
         c.location.user = c.options.value(QStringLiteral("--user"));
     if (c.options.contains(QStringLiteral("--password")))
@@ -118,8 +116,7 @@ Command parse(const QStringList &args)
     return c;
 }
 
-int positiveOption(const Command &c, const QString &name)
-{
+int positiveOption(const Command &c, const QString &name) {
     if (!c.options.contains(name))
         throw UsageError{QStringLiteral("falta a opção %1").arg(name)};
     bool ok = false;
@@ -130,8 +127,7 @@ int positiveOption(const Command &c, const QString &name)
     return v;
 }
 
-QString adapterOption(const Command &c)
-{
+QString adapterOption(const Command &c) {
     if (!c.options.contains(QStringLiteral("--mac")))
         return zdesktop::AdapterAddress();
     const QString mac = c.options.value(QStringLiteral("--mac")).toUpper();
@@ -145,8 +141,7 @@ QString adapterOption(const Command &c)
 
 // ZELVORA.Ini of a single Linux workstation holding its database locally: the keys the
 // installation dialog writes, in its order, with an empty IP so the database opens embedded.
-void writeSettings(const Command &c, QTextStream &out)
-{
+void writeSettings(const Command &c, QTextStream &out) {
     const QString dir = c.options.value(QStringLiteral("--dir"));
     if (dir.isEmpty())
         throw UsageError{QStringLiteral("falta a opção --dir")};
@@ -160,8 +155,7 @@ void writeSettings(const Command &c, QTextStream &out)
 }
 
 // Section SCPC, key URL: the bureau's address of this workstation, by the settings writer.
-void writeBureauAddress(const Command &c, QTextStream &out)
-{
+void writeBureauAddress(const Command &c, QTextStream &out) {
     const QString url = c.options.value(QStringLiteral("--url")).trimmed();
     if (url.isEmpty())
         throw UsageError{QStringLiteral("falta a opção --url")};
@@ -170,14 +164,15 @@ void writeBureauAddress(const Command &c, QTextStream &out)
     if (!parsed.isValid() || parsed.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
         !(parsed.path().isEmpty() || parsed.path() == QLatin1String("/")) || parsed.hasQuery())
-        throw UsageError{QStringLiteral("Endereço do SCPC inválido: %1 (use https://servidor[:porta])").arg(url)};
+        throw UsageError{
+            QStringLiteral("Endereço do SCPC inválido: %1 (use https://servidor[:porta])")
+                .arg(url)};
     qputenv("ZELVORA_HOME", c.location.name.toLocal8Bit());
     GravaIni(QStringLiteral("SCPC"), QStringLiteral("URL"), url);
     out << "Endereço do SCPC gravado em " << ArquivoIni() << ": " << url << "\n";
 }
 
-int execute(const Command &c, QTextStream &out)
-{
+int execute(const Command &c, QTextStream &out) {
     if (c.name == QLatin1String("create")) {
         createDatabase(c.location);
         out << "Banco criado: " << c.location.name << "\n";
@@ -196,8 +191,8 @@ int execute(const Command &c, QTextStream &out)
             if (terminal)
                 out << "\r" << done << " de " << total << " funcionários" << Qt::flush;
         });
-        out << (terminal ? "\n" : "") << "Banco sintético criado: " << c.location.name << " (" << employees
-            << " funcionários em " << QString::number(timer.elapsed() / 1000.0, 'f', 1)
+        out << (terminal ? "\n" : "") << "Banco sintético criado: " << c.location.name << " ("
+            << employees << " funcionários em " << QString::number(timer.elapsed() / 1000.0, 'f', 1)
             << " s)\n";
     } else if (c.name == QLatin1String("settings")) {
         writeSettings(c, out);
@@ -219,9 +214,9 @@ int execute(const Command &c, QTextStream &out)
 
 } // namespace
 
-int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err)
-{
-    if (arguments.value(0) == QLatin1String("--help") || arguments.value(0) == QLatin1String("-h")) {
+int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err) {
+    if (arguments.value(0) == QLatin1String("--help") ||
+        arguments.value(0) == QLatin1String("-h")) {
         out << Usage;
         return 0;
     }

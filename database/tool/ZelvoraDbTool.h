@@ -5,7 +5,8 @@
 //   zelvora-db synth DB --employees N           created, demo data plus N employees
 //   zelvora-db handover DB --customer N [--mac ADDRESS]
 //   zelvora-db settings HOME --dir DIR [--password P]   HOME/ZELVORA.Ini for a local Linux
-//                                                        workstation (DIR/zelvora/dados/zelvora.gdb)
+//                                                        workstation
+//                                                        (DIR/zelvora/dados/zelvora.gdb)
 //   options: --user USER (SYSDBA)  --password PASSWORD (the build's default)
 // DB is a local path (embedded) or host[/port]:path. Errors are one line on err and a
 // non-zero result.

@@ -17,84 +17,84 @@
 #include <QString>
 
 class TDm : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // What creating the module opens: the connection and the company, branch and
-  // configuration datasets, or the connection alone (start-up opens the datasets with
-  // AbreDadosEmpresa once its first window is painted).
-  enum class TCriacao { Completa, SoConexao };
+    // What creating the module opens: the connection and the company, branch and
+    // configuration datasets, or the connection alone (start-up opens the datasets with
+    // AbreDadosEmpresa once its first window is painted).
+    enum class TCriacao { Completa, SoConexao };
 
-  // Reads the installation settings (the installation dialog first, when the file is
-  // missing), connects, and (TCriacao::Completa) opens the company, branch and
-  // configuration datasets. Throws when the connection cannot be made or the dialog was
-  // cancelled.
-  explicit TDm(QObject *parent = nullptr);
-  explicit TDm(TCriacao criacao, QObject *parent = nullptr);
-  ~TDm() override;
+    // Reads the installation settings (the installation dialog first, when the file is
+    // missing), connects, and (TCriacao::Completa) opens the company, branch and
+    // configuration datasets. Throws when the connection cannot be made or the dialog was
+    // cancelled.
+    explicit TDm(QObject *parent = nullptr);
+    explicit TDm(TCriacao criacao, QObject *parent = nullptr);
+    ~TDm() override;
 
-  // Opens QConfiguracoes, QEmpresa, QFiliais and QConfEstacaoZelvora (when not open yet).
-  void AbreDadosEmpresa();
+    // Opens QConfiguracoes, QEmpresa, QFiliais and QConfEstacaoZelvora (when not open yet).
+    void AbreDadosEmpresa();
 
-  // Connection and transactions (declared first: the datasets go before them).
-  zdb::Database Db;
-  zdb::Transaction Ts;
-  zdb::Transaction TsSimples;
-  zdb::Transaction TsCadSimples;
+    // Connection and transactions (declared first: the datasets go before them).
+    zdb::Database Db;
+    zdb::Transaction Ts;
+    zdb::Transaction TsSimples;
+    zdb::Transaction TsCadSimples;
 
-  // Update objects of the writable datasets.
-  zdb::UpdateSql UpFuncionarios, UpCidades, UpCargos, UpDepartamentos, UpTipoMovFunc,
-      UpMovFuncionarios, UpRelatorios;
+    // Update objects of the writable datasets.
+    zdb::UpdateSql UpFuncionarios, UpCidades, UpCargos, UpDepartamentos, UpTipoMovFunc,
+        UpMovFuncionarios, UpRelatorios;
 
-  // Shared datasets.
-  zdb::Query QFuncionarios, QEmpresa, QFiliais, QConfiguracoes, QConfEstacaoZelvora,
-      QCidades, QCargos, QDepartamentos, QTipoMovFunc, QMovFuncionarios, QRelatorios, QSpMov,
-      QComissaoMov, QTotalMovFunc, QUsuarioLogado, QVerificaAcesso, QSpLogaUsuario;
+    // Shared datasets.
+    zdb::Query QFuncionarios, QEmpresa, QFiliais, QConfiguracoes, QConfEstacaoZelvora, QCidades,
+        QCargos, QDepartamentos, QTipoMovFunc, QMovFuncionarios, QRelatorios, QSpMov, QComissaoMov,
+        QTotalMovFunc, QUsuarioLogado, QVerificaAcesso, QSpLogaUsuario;
 
-  // One data source per dataset that screens show.
-  zdb::DataSource DsFuncionarios, DsEmpresa, DsFiliais, DsConfiguracoes, DsConfEstacaoZelvora,
-      DsCidades, DsCargos, DsDepartamentos, DsTipoMovFunc, DsMovFuncionarios, DsRelatorios,
-      DsSpMov, DsComissaoMov, DsTotalMovFunc, DsUsuarioLogado, DsVerificaAcesso;
+    // One data source per dataset that screens show.
+    zdb::DataSource DsFuncionarios, DsEmpresa, DsFiliais, DsConfiguracoes, DsConfEstacaoZelvora,
+        DsCidades, DsCargos, DsDepartamentos, DsTipoMovFunc, DsMovFuncionarios, DsRelatorios,
+        DsSpMov, DsComissaoMov, DsTotalMovFunc, DsUsuarioLogado, DsVerificaAcesso;
 
-  // Section "Dados" of the installation settings (SENHA still scrambled).
-  void LeConfiguracao(QString &Modo, QString &IP, QString &Dir, QString &TipoServidor,
-                      QString &Senha, QString &Unidade);
-  // Records on the server that the user logged in at this workstation, then commits Ts
-  // with retaining.
-  void RegistraLogin(int CodUsuario, const QString &Logado);
-  // Asks the server whether the logged-in user may do the action on the table. Allowed
-  // when nobody is logged in or the server's answer is anything but "N".
-  bool VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra);
-  // Reopens the user list; restricted to Coluna = Valor when both are given (the value
-  // goes to the server as a parameter).
-  void AbreUsuarioLogado(const QString &Valor, const QString &Coluna);
-  // The employee's movements, commissions and totals for the period.
-  void CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate &DataF);
-  // Whether the stored procedure of this database takes the input parameter (names as the
-  // server keeps them; letter case aside). Asked once per procedure and connection.
-  bool ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada);
-  // Reopens the movement types of one kind ("A" additions, "D" discounts).
-  void FiltraTipoMov(const QString &Tipo);
-  // Reopens the report models of one report screen (its form name).
-  void FiltraRelatorios(const QString &Tipo);
-  // Counted open of a shared query (opened only when closed), optionally fetching all rows.
-  void AbreQuery(zdb::Query &Query, bool TrazerTodos);
-  // Counted close: the query closes when the last open is matched.
-  void FechaQuery(zdb::Query &Query);
+    // Section "Dados" of the installation settings (SENHA still scrambled).
+    void LeConfiguracao(QString &Modo, QString &IP, QString &Dir, QString &TipoServidor,
+                        QString &Senha, QString &Unidade);
+    // Records on the server that the user logged in at this workstation, then commits Ts
+    // with retaining.
+    void RegistraLogin(int CodUsuario, const QString &Logado);
+    // Asks the server whether the logged-in user may do the action on the table. Allowed
+    // when nobody is logged in or the server's answer is anything but "N".
+    bool VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra);
+    // Reopens the user list; restricted to Coluna = Valor when both are given (the value
+    // goes to the server as a parameter).
+    void AbreUsuarioLogado(const QString &Valor, const QString &Coluna);
+    // The employee's movements, commissions and totals for the period.
+    void CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate &DataF);
+    // Whether the stored procedure of this database takes the input parameter (names as the
+    // server keeps them; letter case aside). Asked once per procedure and connection.
+    bool ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada);
+    // Reopens the movement types of one kind ("A" additions, "D" discounts).
+    void FiltraTipoMov(const QString &Tipo);
+    // Reopens the report models of one report screen (its form name).
+    void FiltraRelatorios(const QString &Tipo);
+    // Counted open of a shared query (opened only when closed), optionally fetching all rows.
+    void AbreQuery(zdb::Query &Query, bool TrazerTodos);
+    // Counted close: the query closes when the last open is matched.
+    void FechaQuery(zdb::Query &Query);
 
 private:
-  void ConfiguraComponentes();
-  void ConfiguraApresentacao();
-  void ConfiguraRegras();
-  void Conecta();
+    void ConfiguraComponentes();
+    void ConfiguraApresentacao();
+    void ConfiguraRegras();
+    void Conecta();
 
-  void AplicaAtualizacoes(zdb::Query &dataset);
-  void QFuncionariosAfterInsert(zdb::Query &dataset);
-  void QTipoMovFuncAfterInsert(zdb::Query &dataset);
-  void QMovFuncionariosAfterInsert(zdb::Query &dataset);
-  void QMovFuncionariosCODTIPOMOVFUNCChange(zdb::Field &field);
+    void AplicaAtualizacoes(zdb::Query &dataset);
+    void QFuncionariosAfterInsert(zdb::Query &dataset);
+    void QTipoMovFuncAfterInsert(zdb::Query &dataset);
+    void QMovFuncionariosAfterInsert(zdb::Query &dataset);
+    void QMovFuncionariosCODTIPOMOVFUNCChange(zdb::Field &field);
 
-  // Input parameters of the procedures asked about on this connection.
-  QHash<QString, QSet<QString>> EntradasProcedimentos;
+    // Input parameters of the procedures asked about on this connection.
+    QHash<QString, QSet<QString>> EntradasProcedimentos;
 };
 
 // The one data module of the program.

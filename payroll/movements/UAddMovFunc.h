@@ -18,29 +18,29 @@ class MaskEdit;
 }
 
 class TFAddMovFunc : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFAddMovFunc(QWidget *parent = nullptr);
+    explicit TFAddMovFunc(QWidget *parent = nullptr);
 
-  // "Iniciar". A month or year that is not a number, or a date that does not exist, stops
-  // the run before anything is written; a refusal of the database stops it at the batch
-  // refused (that batch writes nothing).
-  void SpeedButton1Click();
+    // "Iniciar". A month or year that is not a number, or a date that does not exist, stops
+    // the run before anything is written; a refusal of the database stops it at the batch
+    // refused (that batch writes nothing).
+    void SpeedButton1Click();
 
-  // Employees per statement.
-  static constexpr int Lote = 500;
+    // Employees per statement.
+    static constexpr int Lote = 500;
 
 protected:
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
-  void FormShow() override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormShow() override;
 
 private:
-  // Copies for the employees the list shows; returns how many movements were copied.
-  int Gera(const QDate &dia);
+    // Copies for the employees the list shows; returns how many movements were copied.
+    int Gera(const QDate &dia);
 
-  QComboBox *EdMes;
-  zdbctl::MaskEdit *EdAno;
-  TBtnMetal *SpeedButton1;
-  QProgressBar *Gauge1;
-  QLabel *Label1;
+    QComboBox *EdMes;
+    zdbctl::MaskEdit *EdAno;
+    TBtnMetal *SpeedButton1;
+    QProgressBar *Gauge1;
+    QLabel *Label1;
 };

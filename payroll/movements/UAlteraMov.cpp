@@ -13,87 +13,88 @@
 zforms::LazyInstance<TFAlterarMov> FAlterarMov;
 
 TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
-  setObjectName(QStringLiteral("FAlterarMov"));
-  setWindowTitle(QStringLiteral("Alterar"));
-  setWindowFlag(Qt::Dialog);
-  SetCentred(true);
-  SetDefaultCloseAction(zforms::CloseAction::Hide);
+    setObjectName(QStringLiteral("FAlterarMov"));
+    setWindowTitle(QStringLiteral("Alterar"));
+    setWindowFlag(Qt::Dialog);
+    SetCentred(true);
+    SetDefaultCloseAction(zforms::CloseAction::Hide);
 
-  QMovFuncionarios.setObjectName(QStringLiteral("QMovFuncionarios"));
-  QMovFuncionarios.SetDatabase(&Dm->Db);
-  QMovFuncionarios.SetTransaction(&Dm->Ts);
-  QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
-                           QStringLiteral("WHERE CODMOVFUNCIONARIO=:CODMOVFUNCIONARIO")});
-  DeclaraColunasMovimento(QMovFuncionarios);
-  MontaAtualizacaoMovimento(UpMovFuncionarios);
-  QMovFuncionarios.SetCachedUpdates(true);
-  QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
-  QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
-  QMovFuncionarios.AfterDelete = [](zdb::Query &q) { q.ApplyUpdates(); };
-  DsMovFuncionarios.SetDataSet(&QMovFuncionarios);
+    QMovFuncionarios.setObjectName(QStringLiteral("QMovFuncionarios"));
+    QMovFuncionarios.SetDatabase(&Dm->Db);
+    QMovFuncionarios.SetTransaction(&Dm->Ts);
+    QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
+                             QStringLiteral("WHERE CODMOVFUNCIONARIO=:CODMOVFUNCIONARIO")});
+    DeclaraColunasMovimento(QMovFuncionarios);
+    MontaAtualizacaoMovimento(UpMovFuncionarios);
+    QMovFuncionarios.SetCachedUpdates(true);
+    QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
+    QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
+    QMovFuncionarios.AfterDelete = [](zdb::Query &q) { q.ApplyUpdates(); };
+    DsMovFuncionarios.SetDataSet(&QMovFuncionarios);
 
-  const auto edita = [this](const char *nome, const char *campo) {
-    auto *e = new zdbctl::DBEdit(this);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(&DsMovFuncionarios);
-    e->setDataField(QString::fromLatin1(campo));
-    return e;
-  };
-  DBEdit1 = edita("DBEdit1", "DESCRICAO");
-  DBEdit3 = edita("DBEdit3", "DATA");
-  DBEdit2 = edita("DBEdit2", "VALOR");
-  BitBtn1 = new QPushButton(QStringLiteral("Gravar"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    const auto edita = [this](const char *nome, const char *campo) {
+        auto *e = new zdbctl::DBEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setDataSource(&DsMovFuncionarios);
+        e->setDataField(QString::fromLatin1(campo));
+        return e;
+    };
+    DBEdit1 = edita("DBEdit1", "DESCRICAO");
+    DBEdit3 = edita("DBEdit3", "DATA");
+    DBEdit2 = edita("DBEdit2", "VALOR");
+    BitBtn1 = new QPushButton(QStringLiteral("Gravar"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
-  auto *campos = new QFormLayout;
-  campos->addRow(QStringLiteral("DESCRICAO"), DBEdit1);
-  campos->addRow(QStringLiteral("DATA"), DBEdit3);
-  campos->addRow(QStringLiteral("VALOR"), DBEdit2);
-  auto *botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(BitBtn1);
-  botoes->addWidget(BitBtn2);
-  auto *tudo = new QVBoxLayout(this);
-  tudo->addLayout(campos);
-  tudo->addLayout(botoes);
-  DBEdit1->setMinimumWidth(280);
+    auto *campos = new QFormLayout;
+    campos->addRow(QStringLiteral("DESCRICAO"), DBEdit1);
+    campos->addRow(QStringLiteral("DATA"), DBEdit3);
+    campos->addRow(QStringLiteral("VALOR"), DBEdit2);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BitBtn1);
+    botoes->addWidget(BitBtn2);
+    auto *tudo = new QVBoxLayout(this);
+    tudo->addLayout(campos);
+    tudo->addLayout(botoes);
+    DBEdit1->setMinimumWidth(280);
 
-  setTabOrder(DBEdit1, DBEdit2);
-  setTabOrder(DBEdit2, DBEdit3);
-  setTabOrder(DBEdit3, BitBtn1);
-  setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(DBEdit1, DBEdit2);
+    setTabOrder(DBEdit2, DBEdit3);
+    setTabOrder(DBEdit3, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &TFAlterarMov::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TFAlterarMov::BitBtn2Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFAlterarMov::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFAlterarMov::BitBtn2Click);
 }
 
 TFAlterarMov::~TFAlterarMov() {
-  if (FAlterarMov == this)
-    FAlterarMov = nullptr;
+    if (FAlterarMov == this)
+        FAlterarMov = nullptr;
 }
 
 void TFAlterarMov::AbreMovimento(int CodMovFuncionario) {
-  QMovFuncionarios.Close();
-  QMovFuncionarios.ParamByName(QStringLiteral("CODMOVFUNCIONARIO")).SetAsInteger(CodMovFuncionario);
-  QMovFuncionarios.Open();
+    QMovFuncionarios.Close();
+    QMovFuncionarios.ParamByName(QStringLiteral("CODMOVFUNCIONARIO"))
+        .SetAsInteger(CodMovFuncionario);
+    QMovFuncionarios.Open();
 }
 
 void TFAlterarMov::BitBtn1Click() {
-  try {
-    if (QMovFuncionarios.State() == zdb::DatasetState::Edit ||
-        QMovFuncionarios.State() == zdb::DatasetState::Insert)
-      QMovFuncionarios.Post();
-    Dm->Ts.EnsureActive();
-  } catch (const std::exception &erro) {
-    zforms::Application::ShowException(erro);
-    return;
-  }
-  SetModalResult(zforms::mrOk);
+    try {
+        if (QMovFuncionarios.State() == zdb::DatasetState::Edit ||
+            QMovFuncionarios.State() == zdb::DatasetState::Insert)
+            QMovFuncionarios.Post();
+        Dm->Ts.EnsureActive();
+    } catch (const std::exception &erro) {
+        zforms::Application::ShowException(erro);
+        return;
+    }
+    SetModalResult(zforms::mrOk);
 }
 
 void TFAlterarMov::BitBtn2Click() {
-  QMovFuncionarios.Cancel();
-  SetModalResult(zforms::mrCancel);
+    QMovFuncionarios.Cancel();
+    SetModalResult(zforms::mrCancel);
 }

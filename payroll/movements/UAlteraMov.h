@@ -18,24 +18,24 @@ class DBEdit;
 }
 
 class TFAlterarMov : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFAlterarMov(QWidget *parent = nullptr);
-  ~TFAlterarMov() override;
+    explicit TFAlterarMov(QWidget *parent = nullptr);
+    ~TFAlterarMov() override;
 
-  // Closes the query, sets its parameter CODMOVFUNCIONARIO and opens it again.
-  void AbreMovimento(int CodMovFuncionario);
+    // Closes the query, sets its parameter CODMOVFUNCIONARIO and opens it again.
+    void AbreMovimento(int CodMovFuncionario);
 
-  zdb::UpdateSql UpMovFuncionarios;
-  zdb::Query QMovFuncionarios;
-  zdb::DataSource DsMovFuncionarios;
+    zdb::UpdateSql UpMovFuncionarios;
+    zdb::Query QMovFuncionarios;
+    zdb::DataSource DsMovFuncionarios;
 
 private:
-  void BitBtn1Click();
-  void BitBtn2Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
 
-  zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
-  QPushButton *BitBtn1, *BitBtn2;
+    zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
+    QPushButton *BitBtn1, *BitBtn2;
 };
 
 extern zforms::LazyInstance<TFAlterarMov> FAlterarMov;

@@ -26,296 +26,305 @@
 #include <QVBoxLayout>
 
 TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
-  setObjectName(QStringLiteral("FCalcSalario"));
-  PreparaJanelaBranca(this);
+    setObjectName(QStringLiteral("FCalcSalario"));
+    PreparaJanelaBranca(this);
 
-  auto *faixa = new TFaixaTitulo(QStringLiteral("Calcular Salário"), {}, this);
-  const auto rotulo = [this](const QString &t) { return new QLabel(t, this); };
-  const auto botao = [this](const char *nome, const QString &texto) {
-    auto *b = new TBtnMetal(this);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setText(texto);
-    b->setMinimumHeight(26);
-    return b;
-  };
-  const auto edicao = [this](const char *nome, zdb::DataSource *fonte, const char *campo,
-                             const char *cor) {
-    auto *e = new zdbctl::DBEdit(this);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(fonte);
-    e->setDataField(QString::fromLatin1(campo));
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    if (cor)
-      e->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(cor)));
-    return e;
-  };
+    auto *faixa = new TFaixaTitulo(QStringLiteral("Calcular Salário"), {}, this);
+    const auto rotulo = [this](const QString &t) { return new QLabel(t, this); };
+    const auto botao = [this](const char *nome, const QString &texto) {
+        auto *b = new TBtnMetal(this);
+        b->setObjectName(QString::fromLatin1(nome));
+        b->setText(texto);
+        b->setMinimumHeight(26);
+        return b;
+    };
+    const auto edicao = [this](const char *nome, zdb::DataSource *fonte, const char *campo,
+                               const char *cor) {
+        auto *e = new zdbctl::DBEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setDataSource(fonte);
+        e->setDataField(QString::fromLatin1(campo));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        if (cor)
+            e->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(cor)));
+        return e;
+    };
 
-  DBEdit6 = edicao("DBEdit6", &Dm->DsFuncionarios, "NOME", nullptr);
-  BtnLocFunc = botao("BtnLocFunc", QStringLiteral("F3"));
+    DBEdit6 = edicao("DBEdit6", &Dm->DsFuncionarios, "NOME", nullptr);
+    BtnLocFunc = botao("BtnLocFunc", QStringLiteral("F3"));
 
-  CbMes = new QComboBox(this);
-  CbMes->setObjectName(QStringLiteral("CbMes"));
-  CbMes->addItems(MesesReferencia());
-  EdAno = new QLineEdit(this);
-  EdAno->setObjectName(QStringLiteral("EdAno"));
-  EdDataI = new zdbctl::MaskEdit(this);
-  EdDataI->setObjectName(QStringLiteral("EdDataI"));
-  EdDataI->setEditMask(MascaraDataPeriodo());
-  EdDataF = new zdbctl::MaskEdit(this);
-  EdDataF->setObjectName(QStringLiteral("EdDataF"));
-  EdDataF->setEditMask(MascaraDataPeriodo());
+    CbMes = new QComboBox(this);
+    CbMes->setObjectName(QStringLiteral("CbMes"));
+    CbMes->addItems(MesesReferencia());
+    EdAno = new QLineEdit(this);
+    EdAno->setObjectName(QStringLiteral("EdAno"));
+    EdDataI = new zdbctl::MaskEdit(this);
+    EdDataI->setObjectName(QStringLiteral("EdDataI"));
+    EdDataI->setEditMask(MascaraDataPeriodo());
+    EdDataF = new zdbctl::MaskEdit(this);
+    EdDataF->setObjectName(QStringLiteral("EdDataF"));
+    EdDataF->setEditMask(MascaraDataPeriodo());
 
-  Grid = new zdbctl::DBGrid(this);
-  Grid->setObjectName(QStringLiteral("Grid"));
-  Grid->setReadOnly(true);
-  Grid->setDataSource(&Dm->DsSpMov);
-  Grid->setColumns({{QStringLiteral("DATA"), QStringLiteral("Data"), 80},
-                    {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 230},
-                    {QStringLiteral("VALOR"), QStringLiteral("Valor"), 90},
-                    {QStringLiteral("TIPOMOV"), QStringLiteral("Tipo"), 40},
-                    {QStringLiteral("DESCTIPOMOV"), QStringLiteral("Tipo de Mov."), 200}});
-  // Discounts red, additions green.
-  Grid->setCellHook([](const zdbctl::GridRow &linha, const zdb::Field &, zdbctl::CellStyle &estilo) {
-    const QString tipo = linha.value(QStringLiteral("TIPO")).toString().trimmed();
-    if (tipo == QLatin1String("D"))
-      estilo.foreground = Qt::red;
-    else if (tipo == QLatin1String("A"))
-      estilo.foreground = QColor(0, 128, 0);
-  });
-  Alterar1 = new QAction(QStringLiteral("Alterar"), Grid);
-  Alterar1->setObjectName(QStringLiteral("Alterar1"));
-  Excluir1 = new QAction(QStringLiteral("Excluir"), Grid);
-  Excluir1->setObjectName(QStringLiteral("Excluir1"));
-  Grid->addAction(Alterar1);
-  Grid->addAction(Excluir1);
-  Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Grid = new zdbctl::DBGrid(this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setReadOnly(true);
+    Grid->setDataSource(&Dm->DsSpMov);
+    Grid->setColumns({{QStringLiteral("DATA"), QStringLiteral("Data"), 80},
+                      {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 230},
+                      {QStringLiteral("VALOR"), QStringLiteral("Valor"), 90},
+                      {QStringLiteral("TIPOMOV"), QStringLiteral("Tipo"), 40},
+                      {QStringLiteral("DESCTIPOMOV"), QStringLiteral("Tipo de Mov."), 200}});
+    // Discounts red, additions green.
+    Grid->setCellHook(
+        [](const zdbctl::GridRow &linha, const zdb::Field &, zdbctl::CellStyle &estilo) {
+            const QString tipo = linha.value(QStringLiteral("TIPO")).toString().trimmed();
+            if (tipo == QLatin1String("D"))
+                estilo.foreground = Qt::red;
+            else if (tipo == QLatin1String("A"))
+                estilo.foreground = QColor(0, 128, 0);
+        });
+    Alterar1 = new QAction(QStringLiteral("Alterar"), Grid);
+    Alterar1->setObjectName(QStringLiteral("Alterar1"));
+    Excluir1 = new QAction(QStringLiteral("Excluir"), Grid);
+    Excluir1->setObjectName(QStringLiteral("Excluir1"));
+    Grid->addAction(Alterar1);
+    Grid->addAction(Excluir1);
+    Grid->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  DBGrid1 = new zdbctl::DBGrid(this);
-  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-  DBGrid1->setReadOnly(true);
-  DBGrid1->setDataSource(&Dm->DsComissaoMov);
-  DBGrid1->setColumns({{QStringLiteral("CODMOVIMENTO"), QStringLiteral("Cód.Mov"), 70},
-                       {QStringLiteral("DATA"), QStringLiteral("Data"), 80},
-                       {QStringLiteral("VALORMOVIMENTO"), QStringLiteral("Valor Mov."), 90},
-                       {QStringLiteral("COMISSAO"), QStringLiteral("Com."), 60},
-                       {QStringLiteral("TIPOCOMISSAO"), QStringLiteral("Tipo"), 40},
-                       {QStringLiteral("VALORCOMISSAO"), QStringLiteral("Val.Comiss."), 90}});
+    DBGrid1 = new zdbctl::DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setDataSource(&Dm->DsComissaoMov);
+    DBGrid1->setColumns({{QStringLiteral("CODMOVIMENTO"), QStringLiteral("Cód.Mov"), 70},
+                         {QStringLiteral("DATA"), QStringLiteral("Data"), 80},
+                         {QStringLiteral("VALORMOVIMENTO"), QStringLiteral("Valor Mov."), 90},
+                         {QStringLiteral("COMISSAO"), QStringLiteral("Com."), 60},
+                         {QStringLiteral("TIPOCOMISSAO"), QStringLiteral("Tipo"), 40},
+                         {QStringLiteral("VALORCOMISSAO"), QStringLiteral("Val.Comiss."), 90}});
 
-  const char *verde = "#008000";
-  DBEdit2 = edicao("DBEdit2", &Dm->DsTotalMovFunc, "TOTALACRESCIMO", verde);
-  DBEdit3 = edicao("DBEdit3", &Dm->DsTotalMovFunc, "TOTALDESCONTO", "red");
-  DBEdit4 = edicao("DBEdit4", &Dm->DsTotalMovFunc, "TOTALCOMISSAO", verde);
-  DBEdit1 = edicao("DBEdit1", &Dm->DsTotalMovFunc, "SALARIO", verde);
-  DBEdit5 = edicao("DBEdit5", &Dm->DsTotalMovFunc, "TOTALSALARIO", nullptr);
+    const char *verde = "#008000";
+    DBEdit2 = edicao("DBEdit2", &Dm->DsTotalMovFunc, "TOTALACRESCIMO", verde);
+    DBEdit3 = edicao("DBEdit3", &Dm->DsTotalMovFunc, "TOTALDESCONTO", "red");
+    DBEdit4 = edicao("DBEdit4", &Dm->DsTotalMovFunc, "TOTALCOMISSAO", verde);
+    DBEdit1 = edicao("DBEdit1", &Dm->DsTotalMovFunc, "SALARIO", verde);
+    DBEdit5 = edicao("DBEdit5", &Dm->DsTotalMovFunc, "TOTALSALARIO", nullptr);
 
-  BtnImprimir = botao("BtnImprimir", QStringLiteral("Imprimir"));
-  BtnConfPgto = botao("BtnConfPgto", QStringLiteral("Confirmar Pgto"));
-  BtnGravar = botao("BtnGravar", QStringLiteral("Gravar"));
-  BtnCancelar = botao("BtnCancelar", QStringLiteral("Cancelar"));
-  BtnSair = botao("BtnSair", QStringLiteral("Sair"));
+    BtnImprimir = botao("BtnImprimir", QStringLiteral("Imprimir"));
+    BtnConfPgto = botao("BtnConfPgto", QStringLiteral("Confirmar Pgto"));
+    BtnGravar = botao("BtnGravar", QStringLiteral("Gravar"));
+    BtnCancelar = botao("BtnCancelar", QStringLiteral("Cancelar"));
+    BtnSair = botao("BtnSair", QStringLiteral("Sair"));
 
-  auto *cabeca = new QGridLayout;
-  cabeca->addWidget(rotulo(QStringLiteral("Funcionário")), 0, 0);
-  cabeca->addWidget(DBEdit6, 0, 1, 1, 3);
-  cabeca->addWidget(BtnLocFunc, 0, 4);
-  cabeca->addWidget(rotulo(QStringLiteral("Mês de Referência")), 1, 0);
-  cabeca->addWidget(rotulo(QStringLiteral("Ano")), 1, 1);
-  cabeca->addWidget(rotulo(QStringLiteral("Data Inicial")), 1, 2);
-  cabeca->addWidget(rotulo(QStringLiteral("Data Final")), 1, 3);
-  cabeca->addWidget(CbMes, 2, 0);
-  cabeca->addWidget(EdAno, 2, 1);
-  cabeca->addWidget(EdDataI, 2, 2);
-  cabeca->addWidget(EdDataF, 2, 3);
+    auto *cabeca = new QGridLayout;
+    cabeca->addWidget(rotulo(QStringLiteral("Funcionário")), 0, 0);
+    cabeca->addWidget(DBEdit6, 0, 1, 1, 3);
+    cabeca->addWidget(BtnLocFunc, 0, 4);
+    cabeca->addWidget(rotulo(QStringLiteral("Mês de Referência")), 1, 0);
+    cabeca->addWidget(rotulo(QStringLiteral("Ano")), 1, 1);
+    cabeca->addWidget(rotulo(QStringLiteral("Data Inicial")), 1, 2);
+    cabeca->addWidget(rotulo(QStringLiteral("Data Final")), 1, 3);
+    cabeca->addWidget(CbMes, 2, 0);
+    cabeca->addWidget(EdAno, 2, 1);
+    cabeca->addWidget(EdDataI, 2, 2);
+    cabeca->addWidget(EdDataF, 2, 3);
 
-  auto *totais = new QGridLayout;
-  const std::pair<const char *, zdbctl::DBEdit *> campos[] = {
-      {"Total de Acréscimo", DBEdit2}, {"Total de Desconto", DBEdit3}, {"Total de Comissão", DBEdit4},
-      {"Salário", DBEdit1},            {"Total Salário", DBEdit5}};
-  int coluna = 0;
-  for (const auto &[texto, edit] : campos) {
-    totais->addWidget(rotulo(QString::fromUtf8(texto)), 0, coluna);
-    totais->addWidget(edit, 1, coluna++);
-  }
+    auto *totais = new QGridLayout;
+    const std::pair<const char *, zdbctl::DBEdit *> campos[] = {{"Total de Acréscimo", DBEdit2},
+                                                                {"Total de Desconto", DBEdit3},
+                                                                {"Total de Comissão", DBEdit4},
+                                                                {"Salário", DBEdit1},
+                                                                {"Total Salário", DBEdit5}};
+    int coluna = 0;
+    for (const auto &[texto, edit] : campos) {
+        totais->addWidget(rotulo(QString::fromUtf8(texto)), 0, coluna);
+        totais->addWidget(edit, 1, coluna++);
+    }
 
-  auto *botoes = new QHBoxLayout;
-  for (TBtnMetal *b : {BtnImprimir, BtnConfPgto, BtnGravar, BtnCancelar})
-    botoes->addWidget(b);
-  botoes->addStretch();
-  botoes->addWidget(BtnSair);
+    auto *botoes = new QHBoxLayout;
+    for (TBtnMetal *b : {BtnImprimir, BtnConfPgto, BtnGravar, BtnCancelar})
+        botoes->addWidget(b);
+    botoes->addStretch();
+    botoes->addWidget(BtnSair);
 
-  auto *corpo = new QVBoxLayout;
-  corpo->setContentsMargins(12, 10, 12, 12);
-  corpo->addLayout(cabeca);
-  corpo->addWidget(Grid, 3);
-  corpo->addWidget(rotulo(QStringLiteral("Comissões")));
-  corpo->addWidget(DBGrid1, 2);
-  corpo->addLayout(totais);
-  corpo->addLayout(botoes);
-  auto *tudo = new QVBoxLayout(this);
-  tudo->setContentsMargins(0, 0, 0, 0);
-  tudo->addWidget(faixa);
-  tudo->addLayout(corpo);
-  resize(760, 560);
+    auto *corpo = new QVBoxLayout;
+    corpo->setContentsMargins(12, 10, 12, 12);
+    corpo->addLayout(cabeca);
+    corpo->addWidget(Grid, 3);
+    corpo->addWidget(rotulo(QStringLiteral("Comissões")));
+    corpo->addWidget(DBGrid1, 2);
+    corpo->addLayout(totais);
+    corpo->addLayout(botoes);
+    auto *tudo = new QVBoxLayout(this);
+    tudo->setContentsMargins(0, 0, 0, 0);
+    tudo->addWidget(faixa);
+    tudo->addLayout(corpo);
+    resize(760, 560);
 
-  setTabOrder(CbMes, EdAno);
-  setTabOrder(EdAno, EdDataI);
-  setTabOrder(EdDataI, EdDataF);
-  setTabOrder(EdDataF, Grid);
-  setTabOrder(Grid, DBGrid1);
-  setTabOrder(DBGrid1, BtnImprimir);
+    setTabOrder(CbMes, EdAno);
+    setTabOrder(EdAno, EdDataI);
+    setTabOrder(EdDataI, EdDataF);
+    setTabOrder(EdDataF, Grid);
+    setTabOrder(Grid, DBGrid1);
+    setTabOrder(DBGrid1, BtnImprimir);
 
-  connect(BtnLocFunc, &QPushButton::clicked, this, [this] { Protegido([this] { BtnLocFuncClick(); }); });
-  connect(Alterar1, &QAction::triggered, this, [this] { Protegido([this] { AlterarClick(); }); });
-  connect(Excluir1, &QAction::triggered, this, [this] { Protegido([this] { ExcluirClick(); }); });
-  connect(BtnGravar, &QPushButton::clicked, this, [this] { Protegido([this] { BtnGravarClick(); }); });
-  connect(BtnCancelar, &QPushButton::clicked, this, [this] { Protegido([this] { BtnCancelarClick(); }); });
-  connect(BtnConfPgto, &QPushButton::clicked, this, [this] { Protegido([this] { BtnConfPgtoClick(); }); });
-  connect(BtnSair, &QPushButton::clicked, this, [this] { Close(); });
-  connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    connect(BtnLocFunc, &QPushButton::clicked, this,
+            [this] { Protegido([this] { BtnLocFuncClick(); }); });
+    connect(Alterar1, &QAction::triggered, this, [this] { Protegido([this] { AlterarClick(); }); });
+    connect(Excluir1, &QAction::triggered, this, [this] { Protegido([this] { ExcluirClick(); }); });
+    connect(BtnGravar, &QPushButton::clicked, this,
+            [this] { Protegido([this] { BtnGravarClick(); }); });
+    connect(BtnCancelar, &QPushButton::clicked, this,
+            [this] { Protegido([this] { BtnCancelarClick(); }); });
+    connect(BtnConfPgto, &QPushButton::clicked, this,
+            [this] { Protegido([this] { BtnConfPgtoClick(); }); });
+    connect(BtnSair, &QPushButton::clicked, this, [this] { Close(); });
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
 
-  // FormCreate: the employees, then the locator; whatever employee is current afterwards
-  // is the one calculated. The shared results still hold the last calculation, of whichever
-  // employee: they are taken off until this one is calculated.
-  Dm->AbreQuery(Dm->QFuncionarios, true);
-  ExecutaLocalizador();
-  FigurasDoFuncionario();
+    // FormCreate: the employees, then the locator; whatever employee is current afterwards
+    // is the one calculated. The shared results still hold the last calculation, of whichever
+    // employee: they are taken off until this one is calculated.
+    Dm->AbreQuery(Dm->QFuncionarios, true);
+    ExecutaLocalizador();
+    FigurasDoFuncionario();
 }
 
 TFCalcSalario::~TFCalcSalario() = default;
 
 template <typename F> void TFCalcSalario::Protegido(F &&f) {
-  try {
-    f();
-  } catch (const std::exception &erro) {
-    zforms::Application::ShowException(erro);
-  }
+    try {
+        f();
+    } catch (const std::exception &erro) {
+        zforms::Application::ShowException(erro);
+    }
 }
 
 void TFCalcSalario::FormShow() {
-  const QDate hoje = QDate::currentDate();
-  CbMes->setCurrentIndex(hoje.month() - 1);
-  EdAno->setText(QString::number(hoje.year()));
-  CbMes->setFocus();
+    const QDate hoje = QDate::currentDate();
+    CbMes->setCurrentIndex(hoje.month() - 1);
+    EdAno->setText(QString::number(hoje.year()));
+    CbMes->setFocus();
 }
 
 void TFCalcSalario::FormClose(zforms::CloseAction &action) { action = zforms::CloseAction::Free; }
 
 void TFCalcSalario::FormKeyDown(int &key, Qt::KeyboardModifiers) {
-  if (key == Qt::Key_F3) {
-    key = 0;
-    Protegido([this] { BtnLocFuncClick(); });
-    return;
-  }
-  if (key != Qt::Key_Return && key != Qt::Key_Enter)
-    return;
-  QWidget *foco = focusWidget();
-  if (foco == CbMes || foco == EdAno) {
-    key = 0;
-    PreencheDatas();
-    focusNextChild();
-  } else if (foco == EdDataI) {
-    key = 0;
-    focusNextChild();
-  } else if (foco == EdDataF) {
-    key = 0;
-    Protegido([this] { Calcula(); });
-  }
+    if (key == Qt::Key_F3) {
+        key = 0;
+        Protegido([this] { BtnLocFuncClick(); });
+        return;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QWidget *foco = focusWidget();
+    if (foco == CbMes || foco == EdAno) {
+        key = 0;
+        PreencheDatas();
+        focusNextChild();
+    } else if (foco == EdDataI) {
+        key = 0;
+        focusNextChild();
+    } else if (foco == EdDataF) {
+        key = 0;
+        Protegido([this] { Calcula(); });
+    }
 }
 
 void TFCalcSalario::BtnLocFuncClick() {
-  ExecutaLocalizador();
-  FigurasDoFuncionario();
+    ExecutaLocalizador();
+    FigurasDoFuncionario();
 }
 
 void TFCalcSalario::FigurasDoFuncionario() {
-  const std::optional<QDate> inicio = zfmt::parseDate(EdDataI->maskedText());
-  const std::optional<QDate> fim = zfmt::parseDate(EdDataF->maskedText());
-  if (inicio && fim) {
-    Dm->CalculaMovimentos(FuncionarioAtual(), *inicio, *fim);
-    return;
-  }
-  for (zdb::Query *q : {&Dm->QSpMov, &Dm->QComissaoMov, &Dm->QTotalMovFunc})
-    q->Close();
+    const std::optional<QDate> inicio = zfmt::parseDate(EdDataI->maskedText());
+    const std::optional<QDate> fim = zfmt::parseDate(EdDataF->maskedText());
+    if (inicio && fim) {
+        Dm->CalculaMovimentos(FuncionarioAtual(), *inicio, *fim);
+        return;
+    }
+    for (zdb::Query *q : {&Dm->QSpMov, &Dm->QComissaoMov, &Dm->QTotalMovFunc})
+        q->Close();
 }
 
 void TFCalcSalario::PreencheDatas() { PreenchePeriodo(CbMes, EdAno, EdDataI, EdDataF); }
 
 int TFCalcSalario::FuncionarioAtual() const {
-  const zdb::Query &f = Dm->QFuncionarios;
-  if (!f.Active() || f.IsEmpty())
-    return 0;
-  return f.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger();
+    const zdb::Query &f = Dm->QFuncionarios;
+    if (!f.Active() || f.IsEmpty())
+        return 0;
+    return f.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger();
 }
 
 void TFCalcSalario::Calcula() {
-  const QDate inicio = DataDoCampo(EdDataI);
-  const QDate fim = DataDoCampo(EdDataF);
-  Dm->CalculaMovimentos(FuncionarioAtual(), inicio, fim);
+    const QDate inicio = DataDoCampo(EdDataI);
+    const QDate fim = DataDoCampo(EdDataF);
+    Dm->CalculaMovimentos(FuncionarioAtual(), inicio, fim);
 }
 
 // The movements, the commissions and the totals again, for the period last calculated: a
 // movement changed or deleted shows in the totals as it does in the grid.
 void TFCalcSalario::ReabreMovimentos() {
-  const int linha = Dm->QSpMov.RecNo();
-  Dm->QSpMov.Close();
-  Dm->QSpMov.Open();
-  if (linha > 1)
-    Dm->QSpMov.SetRecNo(qMin(linha, Dm->QSpMov.RecordCount()));
-  for (zdb::Query *q : {&Dm->QComissaoMov, &Dm->QTotalMovFunc})
-    if (q->Active()) {
-      q->Close();
-      q->Open();
-    }
+    const int linha = Dm->QSpMov.RecNo();
+    Dm->QSpMov.Close();
+    Dm->QSpMov.Open();
+    if (linha > 1)
+        Dm->QSpMov.SetRecNo(qMin(linha, Dm->QSpMov.RecordCount()));
+    for (zdb::Query *q : {&Dm->QComissaoMov, &Dm->QTotalMovFunc})
+        if (q->Active()) {
+            q->Close();
+            q->Open();
+        }
 }
 
 void TFCalcSalario::AlterarClick() {
-  if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
-    return;
-  FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
-  FAlterarMov->ShowModal();
-  ReabreMovimentos();
+    if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
+        return;
+    FAlterarMov->AbreMovimento(
+        Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
+    FAlterarMov->ShowModal();
+    ReabreMovimentos();
 }
 
 void TFCalcSalario::ExcluirClick() {
-  if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
-    return;
-  zdb::Query &movimento = FAlterarMov->QMovFuncionarios;
-  FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
-  if (movimento.IsEmpty())
-    return;
-  if (zforms::Atencao(QStringLiteral("Excluir Movimento"), zforms::MsgIcon::Question,
-                      zforms::Yes | zforms::No) != zforms::Yes)
-    return;
-  movimento.Delete(); // written at once by the dialog's after-delete rule
-  Dm->Ts.EnsureActive();
-  ReabreMovimentos();
+    if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
+        return;
+    zdb::Query &movimento = FAlterarMov->QMovFuncionarios;
+    FAlterarMov->AbreMovimento(
+        Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
+    if (movimento.IsEmpty())
+        return;
+    if (zforms::Atencao(QStringLiteral("Excluir Movimento"), zforms::MsgIcon::Question,
+                        zforms::Yes | zforms::No) != zforms::Yes)
+        return;
+    movimento.Delete(); // written at once by the dialog's after-delete rule
+    Dm->Ts.EnsureActive();
+    ReabreMovimentos();
 }
 
 void TFCalcSalario::BtnImprimirClick() { (new TFRelPamentos(EdDataI, EdDataF, this))->ShowModal(); }
 
 void TFCalcSalario::BtnGravarClick() {
-  Dm->Ts.EnsureActive();
-  Dm->Ts.CommitRetaining();
+    Dm->Ts.EnsureActive();
+    Dm->Ts.CommitRetaining();
 }
 
 void TFCalcSalario::BtnCancelarClick() {
-  Dm->Ts.EnsureActive();
-  Dm->Ts.RollbackRetaining();
-  if (Dm->QSpMov.Active())
-    ReabreMovimentos();
+    Dm->Ts.EnsureActive();
+    Dm->Ts.RollbackRetaining();
+    if (Dm->QSpMov.Active())
+        ReabreMovimentos();
 }
 
 void TFCalcSalario::BtnConfPgtoClick() {
-  if (zforms::Atencao(QStringLiteral("Confirmar o pagamento dos movimentos do período?"),
-                      zforms::MsgIcon::Question, zforms::Yes | zforms::No) != zforms::Yes)
-    return;
-  const QDate inicio = DataDoCampo(EdDataI);
-  const QDate fim = DataDoCampo(EdDataF);
-  const int funcionario = FuncionarioAtual();
-  Dm->Ts.Execute(QStringLiteral("UPDATE MOVFUNCIONARIO SET PAGO = 'S'"
-                                " WHERE CODFUNCIONARIO = ? AND DATA BETWEEN ? AND ?"),
-                 {funcionario, inicio, fim});
-  Dm->Ts.CommitRetaining();
-  Dm->CalculaMovimentos(funcionario, inicio, fim);
+    if (zforms::Atencao(QStringLiteral("Confirmar o pagamento dos movimentos do período?"),
+                        zforms::MsgIcon::Question, zforms::Yes | zforms::No) != zforms::Yes)
+        return;
+    const QDate inicio = DataDoCampo(EdDataI);
+    const QDate fim = DataDoCampo(EdDataF);
+    const int funcionario = FuncionarioAtual();
+    Dm->Ts.Execute(QStringLiteral("UPDATE MOVFUNCIONARIO SET PAGO = 'S'"
+                                  " WHERE CODFUNCIONARIO = ? AND DATA BETWEEN ? AND ?"),
+                   {funcionario, inicio, fim});
+    Dm->Ts.CommitRetaining();
+    Dm->CalculaMovimentos(funcionario, inicio, fim);
 }

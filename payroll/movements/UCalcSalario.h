@@ -25,42 +25,42 @@ class MaskEdit;
 } // namespace zdbctl
 
 class TFCalcSalario : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFCalcSalario(QWidget *parent = nullptr);
-  ~TFCalcSalario() override;
+    explicit TFCalcSalario(QWidget *parent = nullptr);
+    ~TFCalcSalario() override;
 
-  // The period's fields, which the payment report reads.
-  zdbctl::MaskEdit *EdDataI, *EdDataF;
+    // The period's fields, which the payment report reads.
+    zdbctl::MaskEdit *EdDataI, *EdDataF;
 
 protected:
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
-  void FormShow() override;
-  void FormClose(zforms::CloseAction &action) override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormShow() override;
+    void FormClose(zforms::CloseAction &action) override;
 
 private:
-  void BtnLocFuncClick();
-  void PreencheDatas();
-  void Calcula();
-  void AlterarClick();
-  void ExcluirClick();
-  void BtnImprimirClick();
-  void BtnGravarClick();
-  void BtnCancelarClick();
-  void BtnConfPgtoClick();
-  void ReabreMovimentos();
-  // The figures shown follow the employee shown: after the locator, the period in the date
-  // fields is calculated for the current employee; without a valid period the grids and
-  // totals are emptied.
-  void FigurasDoFuncionario();
-  int FuncionarioAtual() const;
-  // Runs a handler; an error goes to the standard error box and the screen stays as it is.
-  template <typename F> void Protegido(F &&f);
+    void BtnLocFuncClick();
+    void PreencheDatas();
+    void Calcula();
+    void AlterarClick();
+    void ExcluirClick();
+    void BtnImprimirClick();
+    void BtnGravarClick();
+    void BtnCancelarClick();
+    void BtnConfPgtoClick();
+    void ReabreMovimentos();
+    // The figures shown follow the employee shown: after the locator, the period in the date
+    // fields is calculated for the current employee; without a valid period the grids and
+    // totals are emptied.
+    void FigurasDoFuncionario();
+    int FuncionarioAtual() const;
+    // Runs a handler; an error goes to the standard error box and the screen stays as it is.
+    template <typename F> void Protegido(F &&f);
 
-  QComboBox *CbMes;
-  QLineEdit *EdAno;
-  zdbctl::DBEdit *DBEdit6, *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;
-  zdbctl::DBGrid *Grid, *DBGrid1;
-  QAction *Alterar1, *Excluir1;
-  TBtnMetal *BtnLocFunc, *BtnImprimir, *BtnConfPgto, *BtnGravar, *BtnCancelar, *BtnSair;
+    QComboBox *CbMes;
+    QLineEdit *EdAno;
+    zdbctl::DBEdit *DBEdit6, *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;
+    zdbctl::DBGrid *Grid, *DBGrid1;
+    QAction *Alterar1, *Excluir1;
+    TBtnMetal *BtnLocFunc, *BtnImprimir, *BtnConfPgto, *BtnGravar, *BtnCancelar, *BtnSair;
 };

@@ -18,227 +18,232 @@
 
 TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     : zforms::Form(parent), Movimento(Dm->QMovFuncionarios), Transacao(Dm->Ts) {
-  setObjectName(QStringLiteral("FMovFuncionarioSimples"));
-  PreparaJanelaBranca(this);
+    setObjectName(QStringLiteral("FMovFuncionarioSimples"));
+    PreparaJanelaBranca(this);
 
-  QNomes.setObjectName(QStringLiteral("QNomes"));
-  QNomes.SetDatabase(&Dm->Db);
-  QNomes.SetTransaction(&Dm->Ts);
-  QNomes.SetSQL({QStringLiteral("select DISTINCT(DESCRICAO) from MOVFUNCIONARIO"),
-                 QStringLiteral("ORDER BY DESCRICAO")});
-  QNomes.AddField(QStringLiteral("DESCRICAO"), zdb::FieldType::String, 40);
+    QNomes.setObjectName(QStringLiteral("QNomes"));
+    QNomes.SetDatabase(&Dm->Db);
+    QNomes.SetTransaction(&Dm->Ts);
+    QNomes.SetSQL({QStringLiteral("select DISTINCT(DESCRICAO) from MOVFUNCIONARIO"),
+                   QStringLiteral("ORDER BY DESCRICAO")});
+    QNomes.AddField(QStringLiteral("DESCRICAO"), zdb::FieldType::String, 40);
 
-  auto *faixa = new TFaixaTitulo(QStringLiteral("Acrescimo\\Desconto"), {}, this);
+    auto *faixa = new TFaixaTitulo(QStringLiteral("Acrescimo\\Desconto"), {}, this);
 
-  DBEdit1 = new zdbctl::DBEdit(this);
-  DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-  DBEdit1->setDataSource(&Dm->DsFuncionarios);
-  DBEdit1->setDataField(QStringLiteral("NOME"));
-  DBEdit1->setReadOnly(true);
-  DBEdit1->setFocusPolicy(Qt::NoFocus);
-  BtnLocFunc = new TBtnMetal(this);
-  BtnLocFunc->setObjectName(QStringLiteral("BtnLocFunc"));
-  BtnLocFunc->setText(QStringLiteral("F3"));
+    DBEdit1 = new zdbctl::DBEdit(this);
+    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    DBEdit1->setDataSource(&Dm->DsFuncionarios);
+    DBEdit1->setDataField(QStringLiteral("NOME"));
+    DBEdit1->setReadOnly(true);
+    DBEdit1->setFocusPolicy(Qt::NoFocus);
+    BtnLocFunc = new TBtnMetal(this);
+    BtnLocFunc->setObjectName(QStringLiteral("BtnLocFunc"));
+    BtnLocFunc->setText(QStringLiteral("F3"));
 
-  DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
-  DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-  DBLookupComboBox1->setDataSource(&Dm->DsMovFuncionarios);
-  DBLookupComboBox1->setDataField(QStringLiteral("CODTIPOMOVFUNC"));
-  DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
-  DBLookupComboBox1->setKeyField(QStringLiteral("CODTIPOMOVFUNC"));
-  DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setDataSource(&Dm->DsMovFuncionarios);
+    DBLookupComboBox1->setDataField(QStringLiteral("CODTIPOMOVFUNC"));
+    DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
+    DBLookupComboBox1->setKeyField(QStringLiteral("CODTIPOMOVFUNC"));
+    DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
 
-  EdDescricao = new zdbctl::DBComboBox(this);
-  EdDescricao->setObjectName(QStringLiteral("EdDescricao"));
-  EdDescricao->setDataSource(&Dm->DsMovFuncionarios);
-  EdDescricao->setDataField(QStringLiteral("DESCRICAO"));
-  EdDescricao->setEditable(true);
+    EdDescricao = new zdbctl::DBComboBox(this);
+    EdDescricao->setObjectName(QStringLiteral("EdDescricao"));
+    EdDescricao->setDataSource(&Dm->DsMovFuncionarios);
+    EdDescricao->setDataField(QStringLiteral("DESCRICAO"));
+    EdDescricao->setEditable(true);
 
-  const auto edita = [this](const char *nome, const char *campo) {
-    auto *e = new zdbctl::DBEdit(this);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setDataSource(&Dm->DsMovFuncionarios);
-    e->setDataField(QString::fromLatin1(campo));
-    return e;
-  };
-  DBEdit2 = edita("DBEdit2", "DATA");
-  DBEdit3 = edita("DBEdit3", "VALOR");
+    const auto edita = [this](const char *nome, const char *campo) {
+        auto *e = new zdbctl::DBEdit(this);
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setDataSource(&Dm->DsMovFuncionarios);
+        e->setDataField(QString::fromLatin1(campo));
+        return e;
+    };
+    DBEdit2 = edita("DBEdit2", "DATA");
+    DBEdit3 = edita("DBEdit3", "VALOR");
 
-  DBRadioGroup2 = new zdbctl::DBRadioGroup(this);
-  DBRadioGroup2->setObjectName(QStringLiteral("DBRadioGroup2"));
-  DBRadioGroup2->setTitle(QStringLiteral("Calcular em"));
-  DBRadioGroup2->setColumns(2);
-  DBRadioGroup2->setItems({QStringLiteral("%"), QStringLiteral("$")});
-  DBRadioGroup2->setValues({QStringLiteral("%"), QStringLiteral("$")});
-  DBRadioGroup2->setDataSource(&Dm->DsMovFuncionarios);
-  DBRadioGroup2->setDataField(QStringLiteral("TIPOMOV"));
+    DBRadioGroup2 = new zdbctl::DBRadioGroup(this);
+    DBRadioGroup2->setObjectName(QStringLiteral("DBRadioGroup2"));
+    DBRadioGroup2->setTitle(QStringLiteral("Calcular em"));
+    DBRadioGroup2->setColumns(2);
+    DBRadioGroup2->setItems({QStringLiteral("%"), QStringLiteral("$")});
+    DBRadioGroup2->setValues({QStringLiteral("%"), QStringLiteral("$")});
+    DBRadioGroup2->setDataSource(&Dm->DsMovFuncionarios);
+    DBRadioGroup2->setDataField(QStringLiteral("TIPOMOV"));
 
-  LbTipo = new QLabel(QStringLiteral("Tipo"), this);
-  LbTipo->setObjectName(QStringLiteral("LbTipo"));
-  LbTipo->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    LbTipo = new QLabel(QStringLiteral("Tipo"), this);
+    LbTipo->setObjectName(QStringLiteral("LbTipo"));
+    LbTipo->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-  BtnGravar = new TBtnMetal(this);
-  BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
-  BtnGravar->setText(QStringLiteral("Gravar F6"));
-  BtnCancelar = new TBtnMetal(this);
-  BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-  BtnCancelar->setText(QStringLiteral("Cancelar F7"));
-  for (TBtnMetal *b : {BtnLocFunc, BtnGravar, BtnCancelar})
-    b->setMinimumHeight(26);
+    BtnGravar = new TBtnMetal(this);
+    BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
+    BtnGravar->setText(QStringLiteral("Gravar F6"));
+    BtnCancelar = new TBtnMetal(this);
+    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    BtnCancelar->setText(QStringLiteral("Cancelar F7"));
+    for (TBtnMetal *b : {BtnLocFunc, BtnGravar, BtnCancelar})
+        b->setMinimumHeight(26);
 
-  auto *grade = new QGridLayout;
-  const auto rotulo = [this](const QString &t) { return new QLabel(t, this); };
-  grade->addWidget(rotulo(QStringLiteral("Funcionário")), 0, 0);
-  grade->addWidget(DBEdit1, 0, 1);
-  grade->addWidget(BtnLocFunc, 0, 2);
-  grade->addWidget(rotulo(QStringLiteral("Tipo")), 1, 0);
-  grade->addWidget(DBLookupComboBox1, 1, 1, 1, 2);
-  grade->addWidget(rotulo(QStringLiteral("Observações")), 2, 0);
-  grade->addWidget(EdDescricao, 2, 1, 1, 2);
-  grade->addWidget(rotulo(QStringLiteral("Data")), 3, 0);
-  grade->addWidget(DBEdit2, 3, 1);
-  grade->addWidget(rotulo(QStringLiteral("Valor")), 4, 0);
-  grade->addWidget(DBEdit3, 4, 1);
-  grade->addWidget(DBRadioGroup2, 5, 1);
-  grade->addWidget(LbTipo, 5, 2, Qt::AlignCenter);
-  grade->setColumnMinimumWidth(1, 300);
-  auto *botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(BtnGravar);
-  botoes->addWidget(BtnCancelar);
-  auto *corpo = new QVBoxLayout;
-  corpo->setContentsMargins(12, 10, 12, 12);
-  corpo->addLayout(grade);
-  corpo->addLayout(botoes);
-  auto *tudo = new QVBoxLayout(this);
-  tudo->setContentsMargins(0, 0, 0, 0);
-  tudo->addWidget(faixa);
-  tudo->addLayout(corpo);
+    auto *grade = new QGridLayout;
+    const auto rotulo = [this](const QString &t) { return new QLabel(t, this); };
+    grade->addWidget(rotulo(QStringLiteral("Funcionário")), 0, 0);
+    grade->addWidget(DBEdit1, 0, 1);
+    grade->addWidget(BtnLocFunc, 0, 2);
+    grade->addWidget(rotulo(QStringLiteral("Tipo")), 1, 0);
+    grade->addWidget(DBLookupComboBox1, 1, 1, 1, 2);
+    grade->addWidget(rotulo(QStringLiteral("Observações")), 2, 0);
+    grade->addWidget(EdDescricao, 2, 1, 1, 2);
+    grade->addWidget(rotulo(QStringLiteral("Data")), 3, 0);
+    grade->addWidget(DBEdit2, 3, 1);
+    grade->addWidget(rotulo(QStringLiteral("Valor")), 4, 0);
+    grade->addWidget(DBEdit3, 4, 1);
+    grade->addWidget(DBRadioGroup2, 5, 1);
+    grade->addWidget(LbTipo, 5, 2, Qt::AlignCenter);
+    grade->setColumnMinimumWidth(1, 300);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BtnGravar);
+    botoes->addWidget(BtnCancelar);
+    auto *corpo = new QVBoxLayout;
+    corpo->setContentsMargins(12, 10, 12, 12);
+    corpo->addLayout(grade);
+    corpo->addLayout(botoes);
+    auto *tudo = new QVBoxLayout(this);
+    tudo->setContentsMargins(0, 0, 0, 0);
+    tudo->addWidget(faixa);
+    tudo->addLayout(corpo);
 
-  // The type list comes first.
-  setTabOrder(DBLookupComboBox1, EdDescricao);
-  setTabOrder(EdDescricao, DBEdit2);
-  setTabOrder(DBEdit2, DBEdit3);
-  setTabOrder(DBEdit3, DBRadioGroup2);
-  setTabOrder(DBRadioGroup2, BtnGravar);
-  setTabOrder(BtnGravar, BtnCancelar);
-  setTabOrder(BtnCancelar, BtnLocFunc);
-  DBLookupComboBox1->setFocus();
+    // The type list comes first.
+    setTabOrder(DBLookupComboBox1, EdDescricao);
+    setTabOrder(EdDescricao, DBEdit2);
+    setTabOrder(DBEdit2, DBEdit3);
+    setTabOrder(DBEdit3, DBRadioGroup2);
+    setTabOrder(DBRadioGroup2, BtnGravar);
+    setTabOrder(BtnGravar, BtnCancelar);
+    setTabOrder(BtnCancelar, BtnLocFunc);
+    DBLookupComboBox1->setFocus();
 
-  connect(BtnLocFunc, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnLocFuncClick);
-  connect(BtnGravar, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnGravarClick);
-  connect(BtnCancelar, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnCancelarClick);
+    connect(BtnLocFunc, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnLocFuncClick);
+    connect(BtnGravar, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnGravarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnCancelarClick);
 
-  // FormCreate: the locator is shown before the window itself.
-  Dm->QFuncionarios.Close();
-  BtnLocFuncClick();
+    // FormCreate: the locator is shown before the window itself.
+    Dm->QFuncionarios.Close();
+    BtnLocFuncClick();
 }
 
 TFMovFuncionarioSimples::~TFMovFuncionarioSimples() = default;
 
 void TFMovFuncionarioSimples::BtnLocFuncClick() {
-  if (ExecutaLocalizador() != zforms::mrOk)
-    return;
-  const QVariant codigo = Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value();
-  Movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(codigo);
+    if (ExecutaLocalizador() != zforms::mrOk)
+        return;
+    const QVariant codigo =
+        Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value();
+    Movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(codigo);
 }
 
 void TFMovFuncionarioSimples::FormShow() {
-  QNomes.Close();
-  QNomes.Open();
-  QNomes.FetchAll();
-  EdDescricao->blockSignals(true);
-  EdDescricao->clear();
-  zdb::Field *descricao = QNomes.FieldByName(QStringLiteral("DESCRICAO"));
-  for (int i = 0; i < QNomes.RecordCount(); ++i)
-    EdDescricao->addItem(QNomes.RowValue(i, descricao).toString());
-  EdDescricao->setCurrentIndex(-1);
-  EdDescricao->setEditText(Movimento.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
-  EdDescricao->blockSignals(false);
-  QNomes.Close();
-  DBLookupComboBox1->setFocus();
+    QNomes.Close();
+    QNomes.Open();
+    QNomes.FetchAll();
+    EdDescricao->blockSignals(true);
+    EdDescricao->clear();
+    zdb::Field *descricao = QNomes.FieldByName(QStringLiteral("DESCRICAO"));
+    for (int i = 0; i < QNomes.RecordCount(); ++i)
+        EdDescricao->addItem(QNomes.RowValue(i, descricao).toString());
+    EdDescricao->setCurrentIndex(-1);
+    EdDescricao->setEditText(Movimento.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    EdDescricao->blockSignals(false);
+    QNomes.Close();
+    DBLookupComboBox1->setFocus();
 }
 
 void TFMovFuncionarioSimples::FormKeyDown(int &key, Qt::KeyboardModifiers) {
-  switch (key) {
-  case Qt::Key_F6:
-    key = 0;
-    BtnGravarClick();
-    break;
-  case Qt::Key_Escape:
-    key = 0;
-    BtnCancelarClick();
-    break;
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    key = 0;
-    focusNextChild();
-    break;
-  default:
-    break;
-  }
+    switch (key) {
+    case Qt::Key_F6:
+        key = 0;
+        BtnGravarClick();
+        break;
+    case Qt::Key_Escape:
+        key = 0;
+        BtnCancelarClick();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = 0;
+        focusNextChild();
+        break;
+    default:
+        break;
+    }
 }
 
 bool TFMovFuncionarioSimples::Grava() {
-  try {
-    Transacao.EnsureActive();
-    Movimento.Post();
-    Transacao.CommitRetaining();
-  } catch (const std::exception &erro) {
-    // The entry stays as typed: the required employee or type, a refused text, the server's refusal.
-    zforms::Application::ShowException(erro);
-    return false;
-  }
-  return true;
+    try {
+        Transacao.EnsureActive();
+        Movimento.Post();
+        Transacao.CommitRetaining();
+    } catch (const std::exception &erro) {
+        // The entry stays as typed: the required employee or type, a refused text, the server's
+        // refusal.
+        zforms::Application::ShowException(erro);
+        return false;
+    }
+    return true;
 }
 
 void TFMovFuncionarioSimples::Cancela() {
-  Transacao.EnsureActive();
-  Movimento.Cancel();
-  Transacao.RollbackRetaining();
+    Transacao.EnsureActive();
+    Movimento.Cancel();
+    Transacao.RollbackRetaining();
 }
 
 void TFMovFuncionarioSimples::BtnGravarClick() {
-  if (Grava())
-    Close();
+    if (Grava())
+        Close();
 }
 
 void TFMovFuncionarioSimples::BtnCancelarClick() {
-  Cancela();
-  Close();
+    Cancela();
+    Close();
 }
 
 bool TFMovFuncionarioSimples::FormCloseQuery() {
-  const bool editando = Movimento.State() == zdb::DatasetState::Insert ||
-                        Movimento.State() == zdb::DatasetState::Edit;
-  if (!editando || !Movimento.Modified())
-    return true;
-  switch (zforms::PerguntaSalvar(QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"))) {
-  case zforms::Yes:
-    // A save the database or the required type refuses keeps the window open.
-    return Grava();
-  case zforms::No:
-    Cancela();
-    return true;
-  default:
-    return false;
-  }
+    const bool editando = Movimento.State() == zdb::DatasetState::Insert ||
+                          Movimento.State() == zdb::DatasetState::Edit;
+    if (!editando || !Movimento.Modified())
+        return true;
+    switch (zforms::PerguntaSalvar(
+        QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"))) {
+    case zforms::Yes:
+        // A save the database or the required type refuses keeps the window open.
+        return Grava();
+    case zforms::No:
+        Cancela();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
-  action = zforms::CloseAction::Free;
+    action = zforms::CloseAction::Free;
 }
 
 void NovoMovimentoDoFuncionario(const QString &Tipo) {
-  Dm->FiltraTipoMov(Tipo);
-  zdb::Query &movimento = Dm->QMovFuncionarios;
-  const QVariant funcionario = Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()
-                                   ? Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value()
-                                   : QVariant();
-  movimento.Append();
-  movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(funcionario);
-  movimento.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
-  auto *janela = new TFMovFuncionarioSimples;
-  janela->LbTipo->setText(Tipo == QLatin1String("A") ? QStringLiteral("Acréscimo") : QStringLiteral("Desconto"));
-  janela->ShowModal();
+    Dm->FiltraTipoMov(Tipo);
+    zdb::Query &movimento = Dm->QMovFuncionarios;
+    const QVariant funcionario =
+        Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()
+            ? Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value()
+            : QVariant();
+    movimento.Append();
+    movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(funcionario);
+    movimento.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+    auto *janela = new TFMovFuncionarioSimples;
+    janela->LbTipo->setText(Tipo == QLatin1String("A") ? QStringLiteral("Acréscimo")
+                                                       : QStringLiteral("Desconto"));
+    janela->ShowModal();
 }

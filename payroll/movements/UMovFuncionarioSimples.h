@@ -20,39 +20,39 @@ class DBRadioGroup;
 } // namespace zdbctl
 
 class TFMovFuncionarioSimples : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFMovFuncionarioSimples(QWidget *parent = nullptr);
-  ~TFMovFuncionarioSimples() override;
+    explicit TFMovFuncionarioSimples(QWidget *parent = nullptr);
+    ~TFMovFuncionarioSimples() override;
 
-  // The red kind label; the employee list writes "Acréscimo" or "Desconto" into it.
-  QLabel *LbTipo;
+    // The red kind label; the employee list writes "Acréscimo" or "Desconto" into it.
+    QLabel *LbTipo;
 
-  // The description suggestions: every distinct description recorded.
-  zdb::Query QNomes;
+    // The description suggestions: every distinct description recorded.
+    zdb::Query QNomes;
 
 protected:
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
-  void FormShow() override;
-  bool FormCloseQuery() override;
-  void FormClose(zforms::CloseAction &action) override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose(zforms::CloseAction &action) override;
 
 private:
-  void BtnLocFuncClick();
-  void BtnGravarClick();
-  void BtnCancelarClick();
-  // Saving and cancelling without closing (the close question uses them too).
-  bool Grava();
-  void Cancela();
+    void BtnLocFuncClick();
+    void BtnGravarClick();
+    void BtnCancelarClick();
+    // Saving and cancelling without closing (the close question uses them too).
+    bool Grava();
+    void Cancela();
 
-  zdb::Query &Movimento;
-  zdb::Transaction &Transacao;
+    zdb::Query &Movimento;
+    zdb::Transaction &Transacao;
 
-  zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
-  zdbctl::DBLookupComboBox *DBLookupComboBox1;
-  zdbctl::DBComboBox *EdDescricao;
-  zdbctl::DBRadioGroup *DBRadioGroup2;
-  TBtnMetal *BtnLocFunc, *BtnGravar, *BtnCancelar;
+    zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
+    zdbctl::DBLookupComboBox *DBLookupComboBox1;
+    zdbctl::DBComboBox *EdDescricao;
+    zdbctl::DBRadioGroup *DBRadioGroup2;
+    TBtnMetal *BtnLocFunc, *BtnGravar, *BtnCancelar;
 };
 
 // The employee list's "Acréscimos" ("A") and "Descontos" ("D"): a new movement of that kind

@@ -7,22 +7,22 @@
 #include "platform/forms/Form.h"
 
 class TFTelaRegistro : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  TFTelaRegistro(zdb::Query &dataset, zdb::Transaction &transacao, QWidget *parent);
+    TFTelaRegistro(zdb::Query &dataset, zdb::Transaction &transacao, QWidget *parent);
 
-  // Saves the record and closes; a refused save shows nothing here and leaves the window open
-  // with the record in edit (the error goes on to the caller).
-  void Salva();
-  // Drops the record's changes and closes.
-  void Cancela();
+    // Saves the record and closes; a refused save shows nothing here and leaves the window open
+    // with the record in edit (the error goes on to the caller).
+    void Salva();
+    // Drops the record's changes and closes.
+    void Cancela();
 
 protected:
-  // F6 and F7 are consumed: the window may be gone from the screen by the time the key would
-  // reach a control.
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  bool FormCloseQuery() override;
+    // F6 and F7 are consumed: the window may be gone from the screen by the time the key would
+    // reach a control.
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    bool FormCloseQuery() override;
 
 private:
-  TEdicaoRegistro edicao_;
+    TEdicaoRegistro edicao_;
 };

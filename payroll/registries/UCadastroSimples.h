@@ -18,29 +18,29 @@ class DBEdit;
 }
 
 struct TConfigCadastro {
-  QString Titulo;
-  zdb::Query *Dataset = nullptr;
-  zdb::DataSource *Fonte = nullptr;
-  QSize Tamanho;
-  bool LegendaAoLado = false; // "Descrição" beside the edit instead of above it
+    QString Titulo;
+    zdb::Query *Dataset = nullptr;
+    zdb::DataSource *Fonte = nullptr;
+    QSize Tamanho;
+    bool LegendaAoLado = false; // "Descrição" beside the edit instead of above it
 };
 
 class TFCadastroSimples : public TFTelaRegistro {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFCadastroSimples(const TConfigCadastro &config, QWidget *parent = nullptr);
+    explicit TFCadastroSimples(const TConfigCadastro &config, QWidget *parent = nullptr);
 
-  void EdNomeKeyPress(QChar &Key);
+    void EdNomeKeyPress(QChar &Key);
 
-  zdbctl::DBEdit *EdNome;
-  TImagemBotao *ImSalvar, *ImCancelar;
+    zdbctl::DBEdit *EdNome;
+    TImagemBotao *ImSalvar, *ImCancelar;
 
 protected:
-  void FormShow() override;
-  void FormClose(zforms::CloseAction &Action) override;
+    void FormShow() override;
+    void FormClose(zforms::CloseAction &Action) override;
 
-  zdb::DataSource *Fonte() const { return fonte_; }
+    zdb::DataSource *Fonte() const { return fonte_; }
 
 private:
-  zdb::DataSource *fonte_;
+    zdb::DataSource *fonte_;
 };

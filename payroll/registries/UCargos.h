@@ -4,7 +4,7 @@
 #include "payroll/registries/UCadastroSimples.h"
 
 class TFCargos : public TFCadastroSimples {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFCargos(QWidget *parent = nullptr);
+    explicit TFCargos(QWidget *parent = nullptr);
 };

@@ -6,5 +6,5 @@ TFDepartamentos::TFDepartamentos(QWidget *parent)
     : TFCadastroSimples(
           {QStringLiteral("Departamento"), &Dm->QDepartamentos, &Dm->DsDepartamentos, {237, 131}},
           parent) {
-  setObjectName(QStringLiteral("FDepartamentos"));
+    setObjectName(QStringLiteral("FDepartamentos"));
 }

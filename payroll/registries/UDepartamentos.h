@@ -4,7 +4,7 @@
 #include "payroll/registries/UCadastroSimples.h"
 
 class TFDepartamentos : public TFCadastroSimples {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFDepartamentos(QWidget *parent = nullptr);
+    explicit TFDepartamentos(QWidget *parent = nullptr);
 };

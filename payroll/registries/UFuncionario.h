@@ -12,20 +12,20 @@ class TFFuncionario;
 }
 
 class TFFuncionario : public TFTelaRegistro {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFFuncionario(QWidget *parent = nullptr);
-  ~TFFuncionario() override;
+    explicit TFFuncionario(QWidget *parent = nullptr);
+    ~TFFuncionario() override;
 
-  Ui::TFFuncionario *ui;
+    Ui::TFFuncionario *ui;
 
 protected:
-  void FormShow() override;
+    void FormShow() override;
 
 private:
-  // Enter moves to the next control in tab order, as the dialog's next-control command does.
-  void CampoKeyPress(QChar &Key);
-  // Warns about a CPF whose check digits are wrong; the value stays.
-  void AvisaCpf();
-  void ConfiguraBotoes();
+    // Enter moves to the next control in tab order, as the dialog's next-control command does.
+    void CampoKeyPress(QChar &Key);
+    // Warns about a CPF whose check digits are wrong; the value stays.
+    void AvisaCpf();
+    void ConfiguraBotoes();
 };

@@ -14,22 +14,22 @@ class DBGrid;
 }
 
 class TFLocFunc : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFLocFunc(QWidget *parent = nullptr);
-  ~TFLocFunc() override;
+    explicit TFLocFunc(QWidget *parent = nullptr);
+    ~TFLocFunc() override;
 
-  void EdPesquisaKeyPress(QChar &Key);
-  void GRidKeyPress();
-  void GRidDblClick();
+    void EdPesquisaKeyPress(QChar &Key);
+    void GRidKeyPress();
+    void GRidDblClick();
 
-  QLineEdit *EdPesquisa;
-  zdbctl::DBGrid *GRid;
+    QLineEdit *EdPesquisa;
+    zdbctl::DBGrid *GRid;
 
 protected:
-  void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  void FormKeyPress(QChar &Key) override;
+    void FormShow() override;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    void FormKeyPress(QChar &Key) override;
 };
 
 // The program's one locator.

@@ -4,7 +4,7 @@
 #include "payroll/registries/UPesquisa.h"
 
 class TFPesqCargos : public TFPesquisa {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFPesqCargos(QWidget *parent = nullptr);
+    explicit TFPesqCargos(QWidget *parent = nullptr);
 };

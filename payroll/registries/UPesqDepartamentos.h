@@ -4,7 +4,7 @@
 #include "payroll/registries/UPesquisa.h"
 
 class TFPesqDepartamentos : public TFPesquisa {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFPesqDepartamentos(QWidget *parent = nullptr);
+    explicit TFPesqDepartamentos(QWidget *parent = nullptr);
 };

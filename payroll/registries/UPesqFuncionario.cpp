@@ -12,99 +12,106 @@
 
 namespace {
 TConfigPesquisa Configuracao() {
-  TConfigPesquisa c;
-  c.Titulo = QStringLiteral("Funcionários");
-  c.Dataset = &Dm->QFuncionarios;
-  c.Fonte = &Dm->DsFuncionarios;
-  c.Tabela = QStringLiteral("FUNCIONARIOS");
-  c.Coluna = QStringLiteral("NOME");
-  c.Colunas = {{QStringLiteral("CODFUNCIONARIO"), {}, 78}, {QStringLiteral("NOME"), {}, 274}};
-  c.Tamanho = {409, 371};
-  c.NenhumEncontrado = QStringLiteral("Nenhum funcionário encontrado");
-  c.FocoNaGradeAposPesquisa = false;
-  // The list frees the record screen when the modal call returns.
-  c.AbreCadastro = [] {
-    TFFuncionario ficha;
-    ficha.ShowModal();
-  };
-  return c;
+    TConfigPesquisa c;
+    c.Titulo = QStringLiteral("Funcionários");
+    c.Dataset = &Dm->QFuncionarios;
+    c.Fonte = &Dm->DsFuncionarios;
+    c.Tabela = QStringLiteral("FUNCIONARIOS");
+    c.Coluna = QStringLiteral("NOME");
+    c.Colunas = {{QStringLiteral("CODFUNCIONARIO"), {}, 78}, {QStringLiteral("NOME"), {}, 274}};
+    c.Tamanho = {409, 371};
+    c.NenhumEncontrado = QStringLiteral("Nenhum funcionário encontrado");
+    c.FocoNaGradeAposPesquisa = false;
+    // The list frees the record screen when the modal call returns.
+    c.AbreCadastro = [] {
+        TFFuncionario ficha;
+        ficha.ShowModal();
+    };
+    return c;
 }
 } // namespace
 
 TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(), parent) {
-  setObjectName(QStringLiteral("FPesqFuncionario"));
-  connect(AcrescentaBotao(QStringLiteral("ImExcluir"), QStringLiteral("Ativar\\Inativar"),
-                          QStringLiteral("F5"), QStyle::SP_DialogApplyButton),
-          &TImagemBotao::clicked, this, &TFPesqFuncionario::ImExcluirClick);
+    setObjectName(QStringLiteral("FPesqFuncionario"));
+    connect(AcrescentaBotao(QStringLiteral("ImExcluir"), QStringLiteral("Ativar\\Inativar"),
+                            QStringLiteral("F5"), QStyle::SP_DialogApplyButton),
+            &TImagemBotao::clicked, this, &TFPesqFuncionario::ImExcluirClick);
 
-  // The shortcuts are shown in the menu and answered by FormKeyDown, so that they work
-  // wherever the focus is (the search box would take Ctrl+A for itself).
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  const auto item = [this](const char *nome, const QString &texto, const QKeySequence &atalho) {
-    QAction *a = PopupMenu1->addAction(texto);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(atalho);
-    a->setShortcutContext(Qt::WidgetShortcut);
-    return a;
-  };
-  Dessconto1 = item("Dessconto1", QStringLiteral("Descontos"), QKeySequence(Qt::CTRL | Qt::Key_D));
-  Acrescimo1 = item("Acrescimo1", QStringLiteral("Acréscimos"), QKeySequence(Qt::CTRL | Qt::Key_A));
-  CopiarMovimentao1 = item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
-  ImprimirReciboSalarial1 =
-      item("ImprimirReciboSalarial1", QStringLiteral("Impressão"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  // "Descontos"/"Acréscimos" offer the movement types of their kind; "Copiar Movimentação"
-  // works on the employees this list shows; "Impressão" opens a new salary receipt window,
-  // whose "Por Funcionário" takes this list's employee.
-  connect(Dessconto1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });
-  connect(Acrescimo1, &QAction::triggered, this, [] { NovoMovimentoDoFuncionario(QStringLiteral("A")); });
-  connect(CopiarMovimentao1, &QAction::triggered, this, [] { (new TFAddMovFunc)->ShowModal(); });
-  connect(ImprimirReciboSalarial1, &QAction::triggered, this, [] { (new TFRelMovFuncSalaraio)->ShowModal(); });
+    // The shortcuts are shown in the menu and answered by FormKeyDown, so that they work
+    // wherever the focus is (the search box would take Ctrl+A for itself).
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [this](const char *nome, const QString &texto, const QKeySequence &atalho) {
+        QAction *a = PopupMenu1->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        return a;
+    };
+    Dessconto1 =
+        item("Dessconto1", QStringLiteral("Descontos"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    Acrescimo1 =
+        item("Acrescimo1", QStringLiteral("Acréscimos"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    CopiarMovimentao1 =
+        item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
+    ImprimirReciboSalarial1 = item("ImprimirReciboSalarial1", QStringLiteral("Impressão"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_P));
+    // "Descontos"/"Acréscimos" offer the movement types of their kind; "Copiar Movimentação"
+    // works on the employees this list shows; "Impressão" opens a new salary receipt window,
+    // whose "Por Funcionário" takes this list's employee.
+    connect(Dessconto1, &QAction::triggered, this,
+            [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });
+    connect(Acrescimo1, &QAction::triggered, this,
+            [] { NovoMovimentoDoFuncionario(QStringLiteral("A")); });
+    connect(CopiarMovimentao1, &QAction::triggered, this, [] { (new TFAddMovFunc)->ShowModal(); });
+    connect(ImprimirReciboSalarial1, &QAction::triggered, this,
+            [] { (new TFRelMovFuncSalaraio)->ShowModal(); });
 
-  // The record screen's lookups and the movement entry's dataset, complete.
-  Dm->AbreQuery(Dm->QDepartamentos, true);
-  Dm->AbreQuery(Dm->QCargos, true);
-  Dm->AbreQuery(Dm->QMovFuncionarios, true);
-  Dm->AbreQuery(Dm->QCidades, true);
+    // The record screen's lookups and the movement entry's dataset, complete.
+    Dm->AbreQuery(Dm->QDepartamentos, true);
+    Dm->AbreQuery(Dm->QCargos, true);
+    Dm->AbreQuery(Dm->QMovFuncionarios, true);
+    Dm->AbreQuery(Dm->QCidades, true);
 }
 
 void TFPesqFuncionario::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  TFPesquisa::FormKeyDown(Key, Shift);
-  if (Key == Qt::Key_F5) {
-    Key = 0;
-    ImExcluirClick();
-    return;
-  }
-  if (Shift & Qt::ControlModifier) {
-    for (QAction *a : PopupMenu1->actions())
-      if (!a->shortcut().isEmpty() && a->shortcut()[0].key() == Qt::Key(Key) && a->isEnabled()) {
+    TFPesquisa::FormKeyDown(Key, Shift);
+    if (Key == Qt::Key_F5) {
         Key = 0;
-        a->trigger();
+        ImExcluirClick();
         return;
-      }
-  }
+    }
+    if (Shift & Qt::ControlModifier) {
+        for (QAction *a : PopupMenu1->actions())
+            if (!a->shortcut().isEmpty() && a->shortcut()[0].key() == Qt::Key(Key) &&
+                a->isEnabled()) {
+                Key = 0;
+                a->trigger();
+                return;
+            }
+    }
 }
 
 void TFPesqFuncionario::contextMenuEvent(QContextMenuEvent *event) {
-  PopupMenu1->popup(event->globalPos());
+    PopupMenu1->popup(event->globalPos());
 }
 
 void TFPesqFuncionario::ImExcluirClick() {
-  zdb::Query &q = Dataset();
-  if (!q.Active() || q.IsEmpty())
-    return;
-  q.Edit();
-  zdb::Field *status = q.FieldByName(QStringLiteral("STATUS"));
-  status->SetAsString(status->AsString().trimmed() == QLatin1String("A") ? QStringLiteral("I")
-                                                                          : QStringLiteral("A"));
-  Dm->Ts.EnsureActive();
-  q.Post();
-  Dm->Ts.CommitRetaining();
+    zdb::Query &q = Dataset();
+    if (!q.Active() || q.IsEmpty())
+        return;
+    q.Edit();
+    zdb::Field *status = q.FieldByName(QStringLiteral("STATUS"));
+    status->SetAsString(status->AsString().trimmed() == QLatin1String("A") ? QStringLiteral("I")
+                                                                           : QStringLiteral("A"));
+    Dm->Ts.EnsureActive();
+    q.Post();
+    Dm->Ts.CommitRetaining();
 }
 
 void TFPesqFuncionario::GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
                                            zdbctl::CellStyle &Estilo) {
-  TFPesquisa::GridDrawColumnCell(Linha, Campo, Estilo);
-  if (Linha.value(QStringLiteral("STATUS")).toString().trimmed() == QLatin1String("I"))
-    Estilo.foreground = QColor(255, 0, 0);
+    TFPesquisa::GridDrawColumnCell(Linha, Campo, Estilo);
+    if (Linha.value(QStringLiteral("STATUS")).toString().trimmed() == QLatin1String("I"))
+        Estilo.foreground = QColor(255, 0, 0);
 }

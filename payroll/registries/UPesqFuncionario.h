@@ -10,18 +10,18 @@ class QAction;
 class QMenu;
 
 class TFPesqFuncionario : public TFPesquisa {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFPesqFuncionario(QWidget *parent = nullptr);
+    explicit TFPesqFuncionario(QWidget *parent = nullptr);
 
-  void ImExcluirClick();
+    void ImExcluirClick();
 
-  QMenu *PopupMenu1;
-  QAction *Dessconto1, *Acrescimo1, *CopiarMovimentao1, *ImprimirReciboSalarial1;
+    QMenu *PopupMenu1;
+    QAction *Dessconto1, *Acrescimo1, *CopiarMovimentao1, *ImprimirReciboSalarial1;
 
 protected:
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  void GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
-                          zdbctl::CellStyle &Estilo) override;
-  void contextMenuEvent(QContextMenuEvent *event) override;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    void GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
+                            zdbctl::CellStyle &Estilo) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 };

@@ -4,7 +4,7 @@
 #include "payroll/registries/UPesquisa.h"
 
 class TFPesqTipoMov : public TFPesquisa {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFPesqTipoMov(QWidget *parent = nullptr);
+    explicit TFPesqTipoMov(QWidget *parent = nullptr);
 };

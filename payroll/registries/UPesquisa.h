@@ -24,57 +24,57 @@ class DBGrid;
 }
 
 struct TConfigPesquisa {
-  QString Titulo;
-  QString FonteTitulo = QStringLiteral("BankGothic Md BT");
-  bool SombraTitulo = false;
-  bool EtiquetaPesquisa = true; // "Digite a Pesquisa" on its rounded tag
-  zdb::Query *Dataset = nullptr;
-  zdb::DataSource *Fonte = nullptr;
-  QString Tabela;
-  QString Coluna; // searched and sorted by
-  QList<zdbctl::GridColumn> Colunas;
-  QSize Tamanho;
-  bool FocoNaGradeAposPesquisa = true;
-  // What the grid says when a search finds nothing, followed by " para '<texto>'"
-  // ("Nenhum funcionário encontrado").
-  QString NenhumEncontrado;
-  // Creates the record screen and shows it modally (the dataset is already in insert or
-  // edit); the screen saves or cancels the record itself.
-  std::function<void()> AbreCadastro;
+    QString Titulo;
+    QString FonteTitulo = QStringLiteral("BankGothic Md BT");
+    bool SombraTitulo = false;
+    bool EtiquetaPesquisa = true; // "Digite a Pesquisa" on its rounded tag
+    zdb::Query *Dataset = nullptr;
+    zdb::DataSource *Fonte = nullptr;
+    QString Tabela;
+    QString Coluna; // searched and sorted by
+    QList<zdbctl::GridColumn> Colunas;
+    QSize Tamanho;
+    bool FocoNaGradeAposPesquisa = true;
+    // What the grid says when a search finds nothing, followed by " para '<texto>'"
+    // ("Nenhum funcionário encontrado").
+    QString NenhumEncontrado;
+    // Creates the record screen and shows it modally (the dataset is already in insert or
+    // edit); the screen saves or cancels the record itself.
+    std::function<void()> AbreCadastro;
 };
 
 class TFPesquisa : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFPesquisa(TConfigPesquisa config, QWidget *parent = nullptr);
+    explicit TFPesquisa(TConfigPesquisa config, QWidget *parent = nullptr);
 
-  zdb::Query &Dataset() const { return *config_.Dataset; }
+    zdb::Query &Dataset() const { return *config_.Dataset; }
 
-  void EdPesquisaKeyPress(QChar &Key);
-  void ImLocClick();
-  void ImNovoClick();
-  void ImAlterarClick();
-  void ImSairClick();
-  void GridDblClick();
-  void GridKeyPress();
+    void EdPesquisaKeyPress(QChar &Key);
+    void ImLocClick();
+    void ImNovoClick();
+    void ImAlterarClick();
+    void ImSairClick();
+    void GridDblClick();
+    void GridKeyPress();
 
 protected:
-  void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  void FormKeyPress(QChar &Key) override;
-  void FormClose(zforms::CloseAction &Action) override;
+    void FormShow() override;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    void FormKeyPress(QChar &Key) override;
+    void FormClose(zforms::CloseAction &Action) override;
 
-  // The colours of one cell (odd rows on the light band); lists add their own rules.
-  virtual void GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
-                                  zdbctl::CellStyle &Estilo);
-  // Adds an image button to the bottom row, before "Sair".
-  TImagemBotao *AcrescentaBotao(const QString &nome, const QString &legenda,
-                                const QString &tecla, int figura);
+    // The colours of one cell (odd rows on the light band); lists add their own rules.
+    virtual void GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
+                                    zdbctl::CellStyle &Estilo);
+    // Adds an image button to the bottom row, before "Sair".
+    TImagemBotao *AcrescentaBotao(const QString &nome, const QString &legenda, const QString &tecla,
+                                  int figura);
 
-  QLineEdit *EdPesquisa;
-  zdbctl::DBGrid *Grid;
+    QLineEdit *EdPesquisa;
+    zdbctl::DBGrid *Grid;
 
 private:
-  TConfigPesquisa config_;
-  class QHBoxLayout *botoes_;
+    TConfigPesquisa config_;
+    class QHBoxLayout *botoes_;
 };

@@ -10,10 +10,10 @@ class DBRadioGroup;
 } // namespace zdbctl
 
 class TFTipoMov : public TFCadastroSimples {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFTipoMov(QWidget *parent = nullptr);
+    explicit TFTipoMov(QWidget *parent = nullptr);
 
-  zdbctl::DBRadioGroup *DBRadioGroup1, *DBRadioGroup2;
-  zdbctl::DBCheckBox *DBCheckBox1;
+    zdbctl::DBRadioGroup *DBRadioGroup1, *DBRadioGroup2;
+    zdbctl::DBCheckBox *DBCheckBox1;
 };

@@ -9,15 +9,15 @@ class Query;
 
 class TCatalogoRelatorios : public TCatalogoModelos {
 public:
-  explicit TCatalogoRelatorios(zdb::Query &QRelatorios) : Q(QRelatorios) {}
-  bool TemAtual() const override;
-  QString NomeAtual() const override;
-  bool Existe(const QString &Tipo, const QString &Nome) const override;
-  void Adiciona(const QString &Nome, const QString &Tipo) override;
-  void RenomeiaAtual(const QString &Nome) override;
-  void ExcluiAtual() override;
+    explicit TCatalogoRelatorios(zdb::Query &QRelatorios) : Q(QRelatorios) {}
+    bool TemAtual() const override;
+    QString NomeAtual() const override;
+    bool Existe(const QString &Tipo, const QString &Nome) const override;
+    void Adiciona(const QString &Nome, const QString &Tipo) override;
+    void RenomeiaAtual(const QString &Nome) override;
+    void ExcluiAtual() override;
 
 private:
-  void Commita();
-  zdb::Query &Q;
+    void Commita();
+    zdb::Query &Q;
 };

@@ -10,114 +10,118 @@
 #include <QMenu>
 
 zdbctl::DBGrid *CriaGradeModelos(QWidget *Pai) {
-  auto *Grade = new zdbctl::DBGrid(Pai);
-  Grade->setObjectName(QStringLiteral("DBGrid1"));
-  Grade->setReadOnly(true);
-  Grade->setDataSource(&Dm->DsRelatorios);
-  Grade->setColumns({{QStringLiteral("NOME"), QStringLiteral("Modelo de Relatório"), -1}});
-  Grade->horizontalHeader()->setStretchLastSection(true);
-  return Grade;
+    auto *Grade = new zdbctl::DBGrid(Pai);
+    Grade->setObjectName(QStringLiteral("DBGrid1"));
+    Grade->setReadOnly(true);
+    Grade->setDataSource(&Dm->DsRelatorios);
+    Grade->setColumns({{QStringLiteral("NOME"), QStringLiteral("Modelo de Relatório"), -1}});
+    Grade->horizontalHeader()->setStretchLastSection(true);
+    return Grade;
 }
 
 namespace {
 
 template <typename F> void Protegido(F &&f) {
-  try {
-    f();
-  } catch (const std::exception &Erro) {
-    zforms::Application::ShowException(Erro);
-  }
+    try {
+        f();
+    } catch (const std::exception &Erro) {
+        zforms::Application::ShowException(Erro);
+    }
 }
 
 bool TemModelo() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty(); }
 
 } // namespace
 
-TMenuModelos::TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes, std::function<void()> AbreDesigner,
-                           QWidget *Janela)
-    : QObject(Janela), FTipo(std::move(Tipo)), FOpcoes(Opcoes), FAbreDesigner(std::move(AbreDesigner)),
-      FMenu(new QMenu(Janela)) {
-  FMenu->setObjectName(QStringLiteral("PopupMenu1"));
-  Novo1 = Item("Novo1", QStringLiteral("Novo"), QStringLiteral("F2"));
-  Copiar1 = Item("Copiar1", QStringLiteral("Copiar"), QStringLiteral("Ctrl+C"));
-  Excluir1 = Item("Excluir1", QStringLiteral("Excluir"), QStringLiteral("Ctrl+Del"));
-  Importar1 = Item("Importar1", QStringLiteral("Importar"), QStringLiteral("Ins"));
-  Renomear1 = FOpcoes.Renomear ? Item("Renomear1", QStringLiteral("Renomear"), QStringLiteral("F4")) : nullptr;
-  Favoritos1 = FOpcoes.Favoritos ? Item("Favoritos1", QStringLiteral("Adicionar a Relatórois Favoritos"), QString())
-                                 : nullptr;
-  connect(Novo1, &QAction::triggered, this, &TMenuModelos::Novo);
-  connect(Copiar1, &QAction::triggered, this, &TMenuModelos::Copiar);
-  connect(Excluir1, &QAction::triggered, this, &TMenuModelos::Excluir);
-  connect(Importar1, &QAction::triggered, this, &TMenuModelos::Importar);
-  if (Renomear1)
-    connect(Renomear1, &QAction::triggered, this, &TMenuModelos::Renomear);
+TMenuModelos::TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes,
+                           std::function<void()> AbreDesigner, QWidget *Janela)
+    : QObject(Janela), FTipo(std::move(Tipo)), FOpcoes(Opcoes),
+      FAbreDesigner(std::move(AbreDesigner)), FMenu(new QMenu(Janela)) {
+    FMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    Novo1 = Item("Novo1", QStringLiteral("Novo"), QStringLiteral("F2"));
+    Copiar1 = Item("Copiar1", QStringLiteral("Copiar"), QStringLiteral("Ctrl+C"));
+    Excluir1 = Item("Excluir1", QStringLiteral("Excluir"), QStringLiteral("Ctrl+Del"));
+    Importar1 = Item("Importar1", QStringLiteral("Importar"), QStringLiteral("Ins"));
+    Renomear1 = FOpcoes.Renomear
+                    ? Item("Renomear1", QStringLiteral("Renomear"), QStringLiteral("F4"))
+                    : nullptr;
+    Favoritos1 =
+        FOpcoes.Favoritos
+            ? Item("Favoritos1", QStringLiteral("Adicionar a Relatórois Favoritos"), QString())
+            : nullptr;
+    connect(Novo1, &QAction::triggered, this, &TMenuModelos::Novo);
+    connect(Copiar1, &QAction::triggered, this, &TMenuModelos::Copiar);
+    connect(Excluir1, &QAction::triggered, this, &TMenuModelos::Excluir);
+    connect(Importar1, &QAction::triggered, this, &TMenuModelos::Importar);
+    if (Renomear1)
+        connect(Renomear1, &QAction::triggered, this, &TMenuModelos::Renomear);
 }
 
 QAction *TMenuModelos::Item(const char *Nome, const QString &Texto, const QString &Atalho) {
-  // The shortcut is shown after a tab and run by the window's key preview (TrataTecla), so
-  // that it works from any control of the window, edits included.
-  const bool ComAtalho = FOpcoes.Atalhos && !Atalho.isEmpty();
-  QAction *A = FMenu->addAction(ComAtalho ? Texto + u'\t' + Atalho : Texto);
-  A->setObjectName(QString::fromLatin1(Nome));
-  return A;
+    // The shortcut is shown after a tab and run by the window's key preview (TrataTecla), so
+    // that it works from any control of the window, edits included.
+    const bool ComAtalho = FOpcoes.Atalhos && !Atalho.isEmpty();
+    QAction *A = FMenu->addAction(ComAtalho ? Texto + u'\t' + Atalho : Texto);
+    A->setObjectName(QString::fromLatin1(Nome));
+    return A;
 }
 
 bool TMenuModelos::TrataTecla(int Key, Qt::KeyboardModifiers Shift) {
-  if (!FOpcoes.Atalhos)
-    return false;
-  const bool Ctrl = Shift & Qt::ControlModifier;
-  const Qt::KeyboardModifiers Outros = Shift & ~(Qt::ControlModifier | Qt::KeypadModifier);
-  if (Outros)
-    return false;
-  QAction *A = nullptr;
-  if (!Ctrl && Key == Qt::Key_F2)
-    A = Novo1;
-  else if (Ctrl && Key == Qt::Key_C)
-    A = Copiar1;
-  else if (Ctrl && Key == Qt::Key_Delete)
-    A = Excluir1;
-  else if (!Ctrl && Key == Qt::Key_Insert)
-    A = Importar1;
-  else if (!Ctrl && Key == Qt::Key_F4)
-    A = Renomear1;
-  if (!A)
-    return false;
-  A->trigger();
-  return true;
+    if (!FOpcoes.Atalhos)
+        return false;
+    const bool Ctrl = Shift & Qt::ControlModifier;
+    const Qt::KeyboardModifiers Outros = Shift & ~(Qt::ControlModifier | Qt::KeypadModifier);
+    if (Outros)
+        return false;
+    QAction *A = nullptr;
+    if (!Ctrl && Key == Qt::Key_F2)
+        A = Novo1;
+    else if (Ctrl && Key == Qt::Key_C)
+        A = Copiar1;
+    else if (Ctrl && Key == Qt::Key_Delete)
+        A = Excluir1;
+    else if (!Ctrl && Key == Qt::Key_Insert)
+        A = Importar1;
+    else if (!Ctrl && Key == Qt::Key_F4)
+        A = Renomear1;
+    if (!A)
+        return false;
+    A->trigger();
+    return true;
 }
 
 void TMenuModelos::Adiciona(const std::function<bool()> &Operacao, bool MesmoSemAdicao) {
-  bool Adicionou = false;
-  bool Falhou = true;
-  Protegido([&] {
-    Adicionou = Operacao();
-    Falhou = false;
-  });
-  if (Falhou)
-    return;
-  const bool Segue = FOpcoes.Designer == TOpcoesMenuModelos::Seguimento::AposAdicao
-                         ? Adicionou
-                         : MesmoSemAdicao || TemModelo();
-  if (Segue)
-    FAbreDesigner();
+    bool Adicionou = false;
+    bool Falhou = true;
+    Protegido([&] {
+        Adicionou = Operacao();
+        Falhou = false;
+    });
+    if (Falhou)
+        return;
+    const bool Segue = FOpcoes.Designer == TOpcoesMenuModelos::Seguimento::AposAdicao
+                           ? Adicionou
+                           : MesmoSemAdicao || TemModelo();
+    if (Segue)
+        FAbreDesigner();
 }
 
 void TMenuModelos::Novo() {
-  Adiciona([this] { return GaranteBuilder()->CriaModelo(FTipo); }, false);
+    Adiciona([this] { return GaranteBuilder()->CriaModelo(FTipo); }, false);
 }
 
 void TMenuModelos::Copiar() {
-  Adiciona([this] { return GaranteBuilder()->CopiaModelo(FTipo); }, true);
+    Adiciona([this] { return GaranteBuilder()->CopiaModelo(FTipo); }, true);
 }
 
 void TMenuModelos::Importar() {
-  Adiciona([this] { return GaranteBuilder()->ImportaModelo(FTipo); }, true);
+    Adiciona([this] { return GaranteBuilder()->ImportaModelo(FTipo); }, true);
 }
 
 void TMenuModelos::Excluir() {
-  Protegido([] { GaranteBuilder()->ExcluiModelo(); });
+    Protegido([] { GaranteBuilder()->ExcluiModelo(); });
 }
 
 void TMenuModelos::Renomear() {
-  Protegido([] { GaranteBuilder()->RenomeiaModelo(); });
+    Protegido([] { GaranteBuilder()->RenomeiaModelo(); });
 }

@@ -28,48 +28,48 @@ class DBGrid;
 zdbctl::DBGrid *CriaGradeModelos(QWidget *Pai);
 
 struct TOpcoesMenuModelos {
-  // When "Novo", "Copiar" and "Importar" go on to the designer.
-  enum class Seguimento {
-    // "Novo" when the list is not empty afterwards; "Copiar" and "Importar" always, also
-    // after a cancel or a refusal (the designer then opens on whatever template is current).
-    HavendoModelo,
-    // Only after the action added a row; the designer opens on the new template.
-    AposAdicao,
-  };
-  Seguimento Designer = Seguimento::HavendoModelo;
-  bool Renomear = true;  // "Renomear" (F4)
-  bool Favoritos = true; // "Adicionar a Relatórois Favoritos", which does nothing
-  bool Atalhos = true;   // F2, Ctrl+C, Ctrl+Del, Ins, F4, shown in the menu and run by TrataTecla
+    // When "Novo", "Copiar" and "Importar" go on to the designer.
+    enum class Seguimento {
+        // "Novo" when the list is not empty afterwards; "Copiar" and "Importar" always, also
+        // after a cancel or a refusal (the designer then opens on whatever template is current).
+        HavendoModelo,
+        // Only after the action added a row; the designer opens on the new template.
+        AposAdicao,
+    };
+    Seguimento Designer = Seguimento::HavendoModelo;
+    bool Renomear = true;  // "Renomear" (F4)
+    bool Favoritos = true; // "Adicionar a Relatórois Favoritos", which does nothing
+    bool Atalhos = true;   // F2, Ctrl+C, Ctrl+Del, Ins, F4, shown in the menu and run by TrataTecla
 };
 
 class TMenuModelos : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // AbreDesigner: the screen's preparation and the designer (TSaidaRelatorio::Configurar).
-  TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes, std::function<void()> AbreDesigner,
-               QWidget *Janela);
+    // AbreDesigner: the screen's preparation and the designer (TSaidaRelatorio::Configurar).
+    TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes, std::function<void()> AbreDesigner,
+                 QWidget *Janela);
 
-  QMenu *Menu() const { return FMenu; }
-  // Runs the item whose shortcut this is; true when the key was one (consume it then).
-  bool TrataTecla(int Key, Qt::KeyboardModifiers Shift);
+    QMenu *Menu() const { return FMenu; }
+    // Runs the item whose shortcut this is; true when the key was one (consume it then).
+    bool TrataTecla(int Key, Qt::KeyboardModifiers Shift);
 
-  void Novo();
-  void Copiar();
-  void Excluir();
-  void Importar();
-  void Renomear();
+    void Novo();
+    void Copiar();
+    void Excluir();
+    void Importar();
+    void Renomear();
 
-  QAction *Novo1, *Copiar1, *Excluir1, *Importar1, *Renomear1, *Favoritos1;
+    QAction *Novo1, *Copiar1, *Excluir1, *Importar1, *Renomear1, *Favoritos1;
 
 private:
-  // Runs a library operation that adds a template (true when it did), then the designer as
-  // the options say; MesmoSemAdicao: "Copiar" and "Importar", which go on without testing.
-  // An operation that failed with an error does not go on.
-  void Adiciona(const std::function<bool()> &Operacao, bool MesmoSemAdicao);
-  QAction *Item(const char *Nome, const QString &Texto, const QString &Atalho);
+    // Runs a library operation that adds a template (true when it did), then the designer as
+    // the options say; MesmoSemAdicao: "Copiar" and "Importar", which go on without testing.
+    // An operation that failed with an error does not go on.
+    void Adiciona(const std::function<bool()> &Operacao, bool MesmoSemAdicao);
+    QAction *Item(const char *Nome, const QString &Texto, const QString &Atalho);
 
-  QString FTipo;
-  TOpcoesMenuModelos FOpcoes;
-  std::function<void()> FAbreDesigner;
-  QMenu *FMenu;
+    QString FTipo;
+    TOpcoesMenuModelos FOpcoes;
+    std::function<void()> FAbreDesigner;
+    QMenu *FMenu;
 };

@@ -18,84 +18,85 @@ TSaidaRelatorio::TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QW
     : FTipo(std::move(Tipo)), FPrepara(std::move(Prepara)), FJanela(Janela) {}
 
 void TSaidaRelatorio::Prepara() {
-  zforms::Hourglass Ampulheta;
-  FPrepara();
+    zforms::Hourglass Ampulheta;
+    FPrepara();
 }
 
 bool TSaidaRelatorio::Executa(const std::function<void()> &Saida) {
-  try {
-    Prepara();
-    Saida();
-    return true;
-  } catch (const std::exception &Erro) {
-    zforms::Application::ShowException(Erro);
-    return false;
-  }
+    try {
+        Prepara();
+        Saida();
+        return true;
+    } catch (const std::exception &Erro) {
+        zforms::Application::ShowException(Erro);
+        return false;
+    }
 }
 
 bool TSaidaRelatorio::Visualizar() {
-  return Executa([this] {
-    FBuilder->Report.setDevice(zrep::Device::Screen);
-    FBuilder->Report.print(FJanela);
-    GravaIni(SecaoFoco, FTipo, QStringLiteral("V"));
-  });
+    return Executa([this] {
+        FBuilder->Report.setDevice(zrep::Device::Screen);
+        FBuilder->Report.print(FJanela);
+        GravaIni(SecaoFoco, FTipo, QStringLiteral("V"));
+    });
 }
 
 bool TSaidaRelatorio::Imprimir() {
-  return Executa([this] {
-    zforms::Hourglass Ampulheta; // the pages are made and sent without a window of their own
-    FBuilder->Report.setDevice(zrep::Device::Printer);
-    FBuilder->Report.print(FJanela);
-    GravaIni(SecaoFoco, FTipo, QStringLiteral("I"));
-  });
+    return Executa([this] {
+        zforms::Hourglass Ampulheta; // the pages are made and sent without a window of their own
+        FBuilder->Report.setDevice(zrep::Device::Printer);
+        FBuilder->Report.print(FJanela);
+        GravaIni(SecaoFoco, FTipo, QStringLiteral("I"));
+    });
 }
 
 bool TSaidaRelatorio::Configurar() {
-  return Executa([] { FBuilder->MostraDesigner(); });
+    return Executa([] { FBuilder->MostraDesigner(); });
 }
 
 QString TSaidaRelatorio::Foco() const { return LeIni(SecaoFoco, FTipo); }
 
 void TSaidaRelatorio::AplicaFoco(QWidget *Video, QWidget *Impressora) const {
-  const QString Valor = Foco();
-  if (Valor.isEmpty() || Valor == QLatin1String("V"))
-    Video->setFocus();
-  else if (Valor == QLatin1String("I"))
-    Impressora->setFocus();
+    const QString Valor = Foco();
+    if (Valor.isEmpty() || Valor == QLatin1String("V"))
+        Video->setFocus();
+    else if (Valor == QLatin1String("I"))
+        Impressora->setFocus();
 }
 
-void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome, const QStringList &Sql,
-                     const std::function<void(zdb::Query &)> &Parametros) {
-  Q.Close();
-  Q.SetSQL(Sql);
-  if (Parametros)
-    Parametros(Q);
-  Pipe.setUserName(Nome);
-  Q.Open();
+void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
+                     const QStringList &Sql, const std::function<void(zdb::Query &)> &Parametros) {
+    Q.Close();
+    Q.SetSQL(Sql);
+    if (Parametros)
+        Parametros(Q);
+    Pipe.setUserName(Nome);
+    Q.Open();
 }
 
 void CarregaModeloAtual(TFBuilder &Host) {
-  zdb::Query &Modelos = Dm->QRelatorios;
-  if (!Modelos.Active() || Modelos.IsEmpty())
-    throw zdb::DataError(QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. Crie um com "
-                                        "\"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
-  Host.CarregaModelo(Host.ArquivoModelo(Modelos.FieldByName(QStringLiteral("NOME"))->AsString()));
+    zdb::Query &Modelos = Dm->QRelatorios;
+    if (!Modelos.Active() || Modelos.IsEmpty())
+        throw zdb::DataError(
+            QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. Crie um com "
+                           "\"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
+    Host.CarregaModelo(Host.ArquivoModelo(Modelos.FieldByName(QStringLiteral("NOME"))->AsString()));
 }
 
 int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensagem) {
-  if (!Q.Active() || Q.IsEmpty())
-    throw zdb::DataError(Mensagem);
-  const zdb::Field *Campo = Q.FieldByName(Coluna);
-  if (Campo->IsNull())
-    throw zdb::DataError(Mensagem);
-  return Campo->AsInteger();
+    if (!Q.Active() || Q.IsEmpty())
+        throw zdb::DataError(Mensagem);
+    const zdb::Field *Campo = Q.FieldByName(Coluna);
+    if (Campo->IsNull())
+        throw zdb::DataError(Mensagem);
+    return Campo->AsInteger();
 }
 
 void AbreListaCompartilhada(zdb::Query &Q) {
-  if (!Q.Active())
-    Q.Open();
-  const int Atual = Q.RecNo();
-  Q.FetchAll();
-  if (Atual > 0)
-    Q.SetRecNo(Atual);
+    if (!Q.Active())
+        Q.Open();
+    const int Atual = Q.RecNo();
+    Q.FetchAll();
+    if (Atual > 0)
+        Q.SetRecNo(Atual);
 }

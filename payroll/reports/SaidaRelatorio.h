@@ -7,10 +7,10 @@
 //   Saida.Configurar();   // F8: prepare, the designer (modal) on the loaded template
 //   Saida.AplicaFoco(BtnVideo, BtnImpressora);   // on show, by the stored FOCO
 //
-// The preparation runs under the hourglass (restored also on error), and so does the printing. Any error (a date that is
-// not a date, a query the server refuses, a template missing or damaged, a printer that
-// fails) is shown in the standard error box, nothing more is output, and FOCO is written only
-// after an output that succeeded. Each call answers whether it got to the end.
+// The preparation runs under the hourglass (restored also on error), and so does the printing. Any
+// error (a date that is not a date, a query the server refuses, a template missing or damaged, a
+// printer that fails) is shown in the standard error box, nothing more is output, and FOCO is
+// written only after an output that succeeded. Each call answers whether it got to the end.
 //
 // The helpers below are the steps the screens' preparations are made of.
 
@@ -30,30 +30,31 @@ class DbPipeline;
 
 class TSaidaRelatorio {
 public:
-  // Tipo: the screen's report type, also its key in section FOCO of the settings file.
-  TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela);
+    // Tipo: the screen's report type, also its key in section FOCO of the settings file.
+    TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela);
 
-  bool Visualizar();
-  bool Imprimir();
-  bool Configurar();
+    bool Visualizar();
+    bool Imprimir();
+    bool Configurar();
 
-  // FOCO as stored for the type: "V", "I", or anything else.
-  QString Foco() const;
-  // Empty or "V" focuses Video, "I" Impressora; any other value changes nothing.
-  void AplicaFoco(QWidget *Video, QWidget *Impressora) const;
+    // FOCO as stored for the type: "V", "I", or anything else.
+    QString Foco() const;
+    // Empty or "V" focuses Video, "I" Impressora; any other value changes nothing.
+    void AplicaFoco(QWidget *Video, QWidget *Impressora) const;
 
 private:
-  bool Executa(const std::function<void()> &Saida);
-  void Prepara();
+    bool Executa(const std::function<void()> &Saida);
+    void Prepara();
 
-  QString FTipo;
-  std::function<void()> FPrepara;
-  QWidget *FJanela;
+    QString FTipo;
+    std::function<void()> FPrepara;
+    QWidget *FJanela;
 };
 
 // Closes the query, gives it the statement, lets Parametros set its parameters, names the
 // pipeline and opens the query.
-void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome, const QStringList &Sql,
+void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
+                     const QStringList &Sql,
                      const std::function<void(zdb::Query &)> &Parametros = {});
 
 // Loads the current template of the data module's template list (QRelatorios) into the host's

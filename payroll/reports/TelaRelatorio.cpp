@@ -16,84 +16,88 @@
 #include <QVBoxLayout>
 
 TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
-    : zforms::Form(parent), FTipo(Tipo), FSaida(Tipo, [this] { PreparaDados(); }, this) {
-  setObjectName(Tipo);
-  PreparaJanelaBranca(this);
-  SetDefaultCloseAction(zforms::CloseAction::Free);
+    : zforms::Form(parent), FTipo(Tipo), FSaida(
+                                             Tipo, [this] { PreparaDados(); }, this) {
+    setObjectName(Tipo);
+    PreparaJanelaBranca(this);
+    SetDefaultCloseAction(zforms::CloseAction::Free);
 
-  LbTitulo = new TFaixaTitulo(QStringLiteral("Imprimir"), {}, this);
-  zforms::MoveWindowByDragging(LbTitulo);
+    LbTitulo = new TFaixaTitulo(QStringLiteral("Imprimir"), {}, this);
+    zforms::MoveWindowByDragging(LbTitulo);
 
-  Campos = new QGridLayout;
-  Campos->setHorizontalSpacing(10);
-  Campos->setVerticalSpacing(3);
+    Campos = new QGridLayout;
+    Campos->setHorizontalSpacing(10);
+    Campos->setVerticalSpacing(3);
 
-  DBGrid1 = CriaGradeModelos(this);
+    DBGrid1 = CriaGradeModelos(this);
 
-  const auto Saida = [this](const char *NomeImagem, const QString &Legenda, const QString &Dica,
-                            const QPixmap &Figura, const char *NomeBotao, const QString &Tecla,
-                            TImagemBotao *&Imagem, TBtnMetal *&Botao) {
-    Imagem = new TImagemBotao(Legenda, QString(), Figura, this);
-    Imagem->setObjectName(QString::fromLatin1(NomeImagem));
-    Imagem->setToolTip(Dica);
-    Botao = new TBtnMetal(this);
-    Botao->setObjectName(QString::fromLatin1(NomeBotao));
-    Botao->setText(Tecla);
-    Botao->setToolTip(Dica);
-    Botao->setFixedSize(64, 24);
-    auto *Coluna = new QVBoxLayout;
-    Coluna->setSpacing(4);
-    Coluna->addWidget(Imagem, 0, Qt::AlignHCenter);
-    Coluna->addWidget(Botao, 0, Qt::AlignHCenter);
-    return Coluna;
-  };
-  auto *Saidas = new QHBoxLayout;
-  Saidas->setSpacing(18);
-  Saidas->addLayout(Saida("ImVideo", QStringLiteral("Visualizar"), QStringLiteral("Gerar Relatório em Vídeo"),
-                          FiguraVideo(40), "BtnVideo", QStringLiteral("F6"), ImVideo, BtnVideo));
-  Saidas->addLayout(Saida("ImImpressora", QStringLiteral("Imprimir"),
-                          QStringLiteral("Gerar Relatório direto para impressora"), FiguraImpressora(40),
-                          "BtnImpressora", QStringLiteral("F7"), ImImpressora, BtnImpressora));
-  Saidas->addLayout(Saida("ImConfig", QStringLiteral("Configurar"), QStringLiteral("Configurar Relatório"),
-                          FiguraConfigurar(40), "BtnConfigurar", QStringLiteral("F8"), ImConfig,
-                          BtnConfigurar));
-  Saidas->addStretch(1);
-  SpeedButton3 = new TBtnMetal(this);
-  SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-  SpeedButton3->setText(QStringLiteral("Sair-Esc"));
-  SpeedButton3->setFixedSize(80, 24);
-  Saidas->addWidget(SpeedButton3, 0, Qt::AlignBottom);
+    const auto Saida = [this](const char *NomeImagem, const QString &Legenda, const QString &Dica,
+                              const QPixmap &Figura, const char *NomeBotao, const QString &Tecla,
+                              TImagemBotao *&Imagem, TBtnMetal *&Botao) {
+        Imagem = new TImagemBotao(Legenda, QString(), Figura, this);
+        Imagem->setObjectName(QString::fromLatin1(NomeImagem));
+        Imagem->setToolTip(Dica);
+        Botao = new TBtnMetal(this);
+        Botao->setObjectName(QString::fromLatin1(NomeBotao));
+        Botao->setText(Tecla);
+        Botao->setToolTip(Dica);
+        Botao->setFixedSize(64, 24);
+        auto *Coluna = new QVBoxLayout;
+        Coluna->setSpacing(4);
+        Coluna->addWidget(Imagem, 0, Qt::AlignHCenter);
+        Coluna->addWidget(Botao, 0, Qt::AlignHCenter);
+        return Coluna;
+    };
+    auto *Saidas = new QHBoxLayout;
+    Saidas->setSpacing(18);
+    Saidas->addLayout(Saida("ImVideo", QStringLiteral("Visualizar"),
+                            QStringLiteral("Gerar Relatório em Vídeo"), FiguraVideo(40), "BtnVideo",
+                            QStringLiteral("F6"), ImVideo, BtnVideo));
+    Saidas->addLayout(Saida("ImImpressora", QStringLiteral("Imprimir"),
+                            QStringLiteral("Gerar Relatório direto para impressora"),
+                            FiguraImpressora(40), "BtnImpressora", QStringLiteral("F7"),
+                            ImImpressora, BtnImpressora));
+    Saidas->addLayout(Saida("ImConfig", QStringLiteral("Configurar"),
+                            QStringLiteral("Configurar Relatório"), FiguraConfigurar(40),
+                            "BtnConfigurar", QStringLiteral("F8"), ImConfig, BtnConfigurar));
+    Saidas->addStretch(1);
+    SpeedButton3 = new TBtnMetal(this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("Sair-Esc"));
+    SpeedButton3->setFixedSize(80, 24);
+    Saidas->addWidget(SpeedButton3, 0, Qt::AlignBottom);
 
-  auto *Corpo = new QVBoxLayout;
-  Corpo->setContentsMargins(12, 10, 12, 12);
-  Corpo->setSpacing(8);
-  Corpo->addLayout(Campos);
-  Corpo->addWidget(DBGrid1, 1);
-  Corpo->addLayout(Saidas);
-  auto *Tudo = new QVBoxLayout(this);
-  Tudo->setContentsMargins(0, 0, 0, 0);
-  Tudo->setSpacing(0);
-  Tudo->addWidget(LbTitulo);
-  Tudo->addLayout(Corpo);
-  resize(480, 430);
+    auto *Corpo = new QVBoxLayout;
+    Corpo->setContentsMargins(12, 10, 12, 12);
+    Corpo->setSpacing(8);
+    Corpo->addLayout(Campos);
+    Corpo->addWidget(DBGrid1, 1);
+    Corpo->addLayout(Saidas);
+    auto *Tudo = new QVBoxLayout(this);
+    Tudo->setContentsMargins(0, 0, 0, 0);
+    Tudo->setSpacing(0);
+    Tudo->addWidget(LbTitulo);
+    Tudo->addLayout(Corpo);
+    resize(480, 430);
 
-  FMenu = new TMenuModelos(Tipo, {}, [this] { BtnConfigurarClick(); }, this);
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &Posicao) { FMenu->Menu()->exec(mapToGlobal(Posicao)); });
+    FMenu = new TMenuModelos(
+        Tipo, {}, [this] { BtnConfigurarClick(); }, this);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &Posicao) { FMenu->Menu()->exec(mapToGlobal(Posicao)); });
 
-  connect(ImVideo, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnVideoClick);
-  connect(BtnVideo, &QPushButton::clicked, this, &TFTelaRelatorio::BtnVideoClick);
-  connect(ImImpressora, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnImpressoraClick);
-  connect(BtnImpressora, &QPushButton::clicked, this, &TFTelaRelatorio::BtnImpressoraClick);
-  connect(ImConfig, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
-  connect(BtnConfigurar, &QPushButton::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
-  connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
-  connect(DBGrid1, &zdbctl::DBGrid::returnPressed, this, &TFTelaRelatorio::DBGrid1Abre);
-  connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFTelaRelatorio::DBGrid1Abre);
+    connect(ImVideo, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnVideoClick);
+    connect(BtnVideo, &QPushButton::clicked, this, &TFTelaRelatorio::BtnVideoClick);
+    connect(ImImpressora, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnImpressoraClick);
+    connect(BtnImpressora, &QPushButton::clicked, this, &TFTelaRelatorio::BtnImpressoraClick);
+    connect(ImConfig, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
+    connect(BtnConfigurar, &QPushButton::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
+    connect(DBGrid1, &zdbctl::DBGrid::returnPressed, this, &TFTelaRelatorio::DBGrid1Abre);
+    connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFTelaRelatorio::DBGrid1Abre);
 
-  Dm->FiltraRelatorios(Tipo);
-  GaranteBuilder();
+    Dm->FiltraRelatorios(Tipo);
+    GaranteBuilder();
 }
 
 TFTelaRelatorio::~TFTelaRelatorio() = default;
@@ -105,52 +109,52 @@ bool TFTelaRelatorio::BtnImpressoraClick() { return FSaida.Imprimir(); }
 bool TFTelaRelatorio::BtnConfigurarClick() { return FSaida.Configurar(); }
 
 void TFTelaRelatorio::DBGrid1Abre() {
-  if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
-    BtnVideoClick();
+    if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
+        BtnVideoClick();
 }
 
 void TFTelaRelatorio::CarregaModeloAtual() {
-  ::CarregaModeloAtual(Host());
-  Host().Report.setDocumentName(QStringLiteral("Zelvora - ") + LbTitulo->Titulo());
+    ::CarregaModeloAtual(Host());
+    Host().Report.setDocumentName(QStringLiteral("Zelvora - ") + LbTitulo->Titulo());
 }
 
 void TFTelaRelatorio::FormShow() { FSaida.AplicaFoco(BtnVideo, BtnImpressora); }
 
 void TFTelaRelatorio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  if (FMenu->TrataTecla(Key, Shift)) {
-    Key = 0;
-    return;
-  }
-  if (Shift & ~Qt::KeypadModifier)
-    return;
-  switch (Key) {
-  case Qt::Key_F3:
-    Key = 0;
-    DBGrid1->setFocus();
-    break;
-  case Qt::Key_F6:
-    Key = 0;
-    BtnVideoClick();
-    break;
-  case Qt::Key_F7:
-    Key = 0;
-    BtnImpressoraClick();
-    break;
-  case Qt::Key_F8:
-    Key = 0;
-    BtnConfigurarClick();
-    break;
-  case Qt::Key_Escape:
-    Key = 0;
-    Close();
-    break;
-  default:
-    break;
-  }
+    if (FMenu->TrataTecla(Key, Shift)) {
+        Key = 0;
+        return;
+    }
+    if (Shift & ~Qt::KeypadModifier)
+        return;
+    switch (Key) {
+    case Qt::Key_F3:
+        Key = 0;
+        DBGrid1->setFocus();
+        break;
+    case Qt::Key_F6:
+        Key = 0;
+        BtnVideoClick();
+        break;
+    case Qt::Key_F7:
+        Key = 0;
+        BtnImpressoraClick();
+        break;
+    case Qt::Key_F8:
+        Key = 0;
+        BtnConfigurarClick();
+        break;
+    case Qt::Key_Escape:
+        Key = 0;
+        Close();
+        break;
+    default:
+        break;
+    }
 }
 
 void TFTelaRelatorio::FormClose(zforms::CloseAction &Action) {
-  Dm->FechaQuery(Dm->QRelatorios);
-  LiberaBuilder();
-  Action = zforms::CloseAction::Free;
+    Dm->FechaQuery(Dm->QRelatorios);
+    LiberaBuilder();
+    Action = zforms::CloseAction::Free;
 }

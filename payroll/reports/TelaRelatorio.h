@@ -36,43 +36,43 @@ class DBGrid;
 }
 
 class TFTelaRelatorio : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // Creation: FiltraRelatorios with the type, and the report host unless one is open.
-  TFTelaRelatorio(const QString &Tipo, QWidget *parent);
-  ~TFTelaRelatorio() override;
+    // Creation: FiltraRelatorios with the type, and the report host unless one is open.
+    TFTelaRelatorio(const QString &Tipo, QWidget *parent);
+    ~TFTelaRelatorio() override;
 
-  QString TipoRelatorio() const { return FTipo; }
+    QString TipoRelatorio() const { return FTipo; }
 
-  // The outputs (F6, F7, F8); each answers whether it got to the end.
-  bool BtnVideoClick();
-  bool BtnImpressoraClick();
-  bool BtnConfigurarClick();
+    // The outputs (F6, F7, F8); each answers whether it got to the end.
+    bool BtnVideoClick();
+    bool BtnImpressoraClick();
+    bool BtnConfigurarClick();
 
-  TMenuModelos *MenuModelos() const { return FMenu; }
+    TMenuModelos *MenuModelos() const { return FMenu; }
 
 protected:
-  // The host's queries and pipelines and the template; throws to stop the output.
-  virtual void PreparaDados() = 0;
-  // Loads the current template and names the document "Zelvora - " + the title.
-  void CarregaModeloAtual();
-  TFBuilder &Host() const;
+    // The host's queries and pipelines and the template; throws to stop the output.
+    virtual void PreparaDados() = 0;
+    // Loads the current template and names the document "Zelvora - " + the title.
+    void CarregaModeloAtual();
+    TFBuilder &Host() const;
 
-  // Reads FOCO: empty or "V" focuses BtnVideo, "I" BtnImpressora.
-  void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  void FormClose(zforms::CloseAction &Action) override;
+    // Reads FOCO: empty or "V" focuses BtnVideo, "I" BtnImpressora.
+    void FormShow() override;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(zforms::CloseAction &Action) override;
 
-  QGridLayout *Campos;
-  TFaixaTitulo *LbTitulo;
-  zdbctl::DBGrid *DBGrid1;
-  TImagemBotao *ImVideo, *ImImpressora, *ImConfig;
-  TBtnMetal *BtnVideo, *BtnImpressora, *BtnConfigurar, *SpeedButton3;
+    QGridLayout *Campos;
+    TFaixaTitulo *LbTitulo;
+    zdbctl::DBGrid *DBGrid1;
+    TImagemBotao *ImVideo, *ImImpressora, *ImConfig;
+    TBtnMetal *BtnVideo, *BtnImpressora, *BtnConfigurar, *SpeedButton3;
 
 private:
-  void DBGrid1Abre();
+    void DBGrid1Abre();
 
-  QString FTipo;
-  TSaidaRelatorio FSaida;
-  TMenuModelos *FMenu;
+    QString FTipo;
+    TSaidaRelatorio FSaida;
+    TMenuModelos *FMenu;
 };

@@ -10,99 +10,97 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TFModeloNovoRel::TFModeloNovoRel(QWidget *parent) : zforms::Form(parent)
-{
-  setObjectName(QStringLiteral("FModeloNovoRel"));
-  setWindowTitle(QStringLiteral("Novo Relatório"));
-  PreparaJanelaBranca(this);
-  setFixedSize(284, 229);
+TFModeloNovoRel::TFModeloNovoRel(QWidget *parent) : zforms::Form(parent) {
+    setObjectName(QStringLiteral("FModeloNovoRel"));
+    setWindowTitle(QStringLiteral("Novo Relatório"));
+    PreparaJanelaBranca(this);
+    setFixedSize(284, 229);
 
-  auto *Titulo = new TFaixaTitulo(QStringLiteral("Novo Relatório"), {}, this);
+    auto *Titulo = new TFaixaTitulo(QStringLiteral("Novo Relatório"), {}, this);
 
-  auto *Tamanho = new QGroupBox(QStringLiteral("Tamanho"), this);
-  RbA4 = new QRadioButton(QStringLiteral("A4"), Tamanho);
-  RbContinuo = new QRadioButton(QStringLiteral("Formulário Contínuo"), Tamanho);
-  RbRazo = new QRadioButton(QStringLiteral("Razão"), Tamanho);
-  auto *LTamanho = new QVBoxLayout(Tamanho);
-  for (QRadioButton *Rb : {RbA4, RbContinuo, RbRazo})
-    LTamanho->addWidget(Rb);
-  auto *Orientacao = new QGroupBox(QStringLiteral("Orientação"), this);
-  RbRetrato = new QRadioButton(QStringLiteral("Retrato"), Orientacao);
-  RbPaisagem = new QRadioButton(QStringLiteral("Paisagem"), Orientacao);
-  auto *LOrientacao = new QVBoxLayout(Orientacao);
-  LOrientacao->addWidget(RbRetrato);
-  LOrientacao->addWidget(RbPaisagem);
-  LOrientacao->addStretch();
-  RbA4->setObjectName(QStringLiteral("RbA4"));
-  RbContinuo->setObjectName(QStringLiteral("RbContinuo"));
-  RbRazo->setObjectName(QStringLiteral("RbRazo"));
-  RbRetrato->setObjectName(QStringLiteral("RbRetrato"));
-  RbPaisagem->setObjectName(QStringLiteral("RbPaisagem"));
+    auto *Tamanho = new QGroupBox(QStringLiteral("Tamanho"), this);
+    RbA4 = new QRadioButton(QStringLiteral("A4"), Tamanho);
+    RbContinuo = new QRadioButton(QStringLiteral("Formulário Contínuo"), Tamanho);
+    RbRazo = new QRadioButton(QStringLiteral("Razão"), Tamanho);
+    auto *LTamanho = new QVBoxLayout(Tamanho);
+    for (QRadioButton *Rb : {RbA4, RbContinuo, RbRazo})
+        LTamanho->addWidget(Rb);
+    auto *Orientacao = new QGroupBox(QStringLiteral("Orientação"), this);
+    RbRetrato = new QRadioButton(QStringLiteral("Retrato"), Orientacao);
+    RbPaisagem = new QRadioButton(QStringLiteral("Paisagem"), Orientacao);
+    auto *LOrientacao = new QVBoxLayout(Orientacao);
+    LOrientacao->addWidget(RbRetrato);
+    LOrientacao->addWidget(RbPaisagem);
+    LOrientacao->addStretch();
+    RbA4->setObjectName(QStringLiteral("RbA4"));
+    RbContinuo->setObjectName(QStringLiteral("RbContinuo"));
+    RbRazo->setObjectName(QStringLiteral("RbRazo"));
+    RbRetrato->setObjectName(QStringLiteral("RbRetrato"));
+    RbPaisagem->setObjectName(QStringLiteral("RbPaisagem"));
 
-  auto *LbNome = new QLabel(QStringLiteral("Nome de Relatório"), this);
-  EdNome = new QLineEdit(this);
-  EdNome->setObjectName(QStringLiteral("EdNome"));
-  BtnGravar = new TBtnMetal(QStringLiteral("Gravar"), this);
-  BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
-  BtnGravar->setToolTip(QStringLiteral("F6"));
-  BtnCancelar = new TBtnMetal(QStringLiteral("Cancelar"), this);
-  BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
-  BtnCancelar->setToolTip(QStringLiteral("Esc"));
+    auto *LbNome = new QLabel(QStringLiteral("Nome de Relatório"), this);
+    EdNome = new QLineEdit(this);
+    EdNome->setObjectName(QStringLiteral("EdNome"));
+    BtnGravar = new TBtnMetal(QStringLiteral("Gravar"), this);
+    BtnGravar->setObjectName(QStringLiteral("BtnGravar"));
+    BtnGravar->setToolTip(QStringLiteral("F6"));
+    BtnCancelar = new TBtnMetal(QStringLiteral("Cancelar"), this);
+    BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
+    BtnCancelar->setToolTip(QStringLiteral("Esc"));
 
-  auto *Grupos = new QHBoxLayout;
-  Grupos->addWidget(Tamanho, 3);
-  Grupos->addWidget(Orientacao, 2);
-  auto *Botoes = new QHBoxLayout;
-  Botoes->addStretch();
-  Botoes->addWidget(BtnGravar);
-  Botoes->addWidget(BtnCancelar);
-  auto *Corpo = new QVBoxLayout;
-  Corpo->setContentsMargins(8, 4, 8, 8);
-  Corpo->addLayout(Grupos);
-  Corpo->addWidget(LbNome);
-  Corpo->addWidget(EdNome);
-  Corpo->addLayout(Botoes);
-  auto *Layout = new QVBoxLayout(this);
-  Layout->setContentsMargins(0, 0, 0, 0);
-  Layout->setSpacing(0);
-  Layout->addWidget(Titulo);
-  Layout->addLayout(Corpo);
+    auto *Grupos = new QHBoxLayout;
+    Grupos->addWidget(Tamanho, 3);
+    Grupos->addWidget(Orientacao, 2);
+    auto *Botoes = new QHBoxLayout;
+    Botoes->addStretch();
+    Botoes->addWidget(BtnGravar);
+    Botoes->addWidget(BtnCancelar);
+    auto *Corpo = new QVBoxLayout;
+    Corpo->setContentsMargins(8, 4, 8, 8);
+    Corpo->addLayout(Grupos);
+    Corpo->addWidget(LbNome);
+    Corpo->addWidget(EdNome);
+    Corpo->addLayout(Botoes);
+    auto *Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(Titulo);
+    Layout->addLayout(Corpo);
 
-  connect(BtnGravar, &QPushButton::clicked, this, &TFModeloNovoRel::BtnGravarClick);
-  connect(BtnCancelar, &QPushButton::clicked, this, &TFModeloNovoRel::BtnCancelarClick);
-  connect(EdNome, &QLineEdit::returnPressed, this, &TFModeloNovoRel::BtnGravarClick);
+    connect(BtnGravar, &QPushButton::clicked, this, &TFModeloNovoRel::BtnGravarClick);
+    connect(BtnCancelar, &QPushButton::clicked, this, &TFModeloNovoRel::BtnCancelarClick);
+    connect(EdNome, &QLineEdit::returnPressed, this, &TFModeloNovoRel::BtnGravarClick);
 }
 
-QString TFModeloNovoRel::ArquivoBase() const
-{
-  if (RbRazo->isChecked())
-    return QStringLiteral("RELPADRAO CONTINUO RAZAO.rtm");
-  const bool Paisagem = RbPaisagem->isChecked();
-  const bool Retrato = RbRetrato->isChecked();
-  if (RbA4->isChecked() && (Retrato || Paisagem))
-    return Paisagem ? QStringLiteral("RELPADRAO A4 PAISAGEM.rtm") : QStringLiteral("RELPADRAO A4.rtm");
-  if (RbContinuo->isChecked() && (Retrato || Paisagem))
-    return Paisagem ? QStringLiteral("RELPADRAO CONTINUO PAISAGEM.rtm") : QStringLiteral("RELPADRAO CONTINUO.rtm");
-  return QStringLiteral("RELPADRAO.rtm");
+QString TFModeloNovoRel::ArquivoBase() const {
+    if (RbRazo->isChecked())
+        return QStringLiteral("RELPADRAO CONTINUO RAZAO.rtm");
+    const bool Paisagem = RbPaisagem->isChecked();
+    const bool Retrato = RbRetrato->isChecked();
+    if (RbA4->isChecked() && (Retrato || Paisagem))
+        return Paisagem ? QStringLiteral("RELPADRAO A4 PAISAGEM.rtm")
+                        : QStringLiteral("RELPADRAO A4.rtm");
+    if (RbContinuo->isChecked() && (Retrato || Paisagem))
+        return Paisagem ? QStringLiteral("RELPADRAO CONTINUO PAISAGEM.rtm")
+                        : QStringLiteral("RELPADRAO CONTINUO.rtm");
+    return QStringLiteral("RELPADRAO.rtm");
 }
 
-void TFModeloNovoRel::FormShow()
-{
-  EdNome->clear();
-  RbA4->setChecked(true);
-  RbRetrato->setChecked(true);
-  EdNome->setFocus();
+void TFModeloNovoRel::FormShow() {
+    EdNome->clear();
+    RbA4->setChecked(true);
+    RbRetrato->setChecked(true);
+    EdNome->setFocus();
 }
 
-void TFModeloNovoRel::FormKeyDown(int &key, Qt::KeyboardModifiers)
-{
-  if (key == Qt::Key_F6) {
-    key = 0;
-    BtnGravarClick();
-  } else if (key == Qt::Key_Escape) {
-    key = 0;
-    BtnCancelarClick();
-  }
+void TFModeloNovoRel::FormKeyDown(int &key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_F6) {
+        key = 0;
+        BtnGravarClick();
+    } else if (key == Qt::Key_Escape) {
+        key = 0;
+        BtnCancelarClick();
+    }
 }
 
 void TFModeloNovoRel::BtnGravarClick() { SetModalResult(zforms::mrOk); }

@@ -8,22 +8,22 @@ class QRadioButton;
 class TBtnMetal;
 
 class TFModeloNovoRel : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFModeloNovoRel(QWidget *parent = nullptr);
+    explicit TFModeloNovoRel(QWidget *parent = nullptr);
 
-  QRadioButton *RbA4, *RbContinuo, *RbRazo, *RbRetrato, *RbPaisagem;
-  QLineEdit *EdNome;
-  TBtnMetal *BtnGravar, *BtnCancelar;
+    QRadioButton *RbA4, *RbContinuo, *RbRazo, *RbRetrato, *RbPaisagem;
+    QLineEdit *EdNome;
+    TBtnMetal *BtnGravar, *BtnCancelar;
 
-  // The base template file for the chosen paper and orientation.
-  QString ArquivoBase() const;
+    // The base template file for the chosen paper and orientation.
+    QString ArquivoBase() const;
 
 protected:
-  void FormShow() override;
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormShow() override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
 
 private:
-  void BtnGravarClick();
-  void BtnCancelarClick();
+    void BtnGravarClick();
+    void BtnCancelarClick();
 };

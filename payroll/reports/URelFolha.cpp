@@ -16,119 +16,125 @@
 #include <QLineEdit>
 
 TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFolha"), parent) {
-  CbMes = new QComboBox(this);
-  CbMes->setObjectName(QStringLiteral("CbMes"));
-  CbMes->addItems(MesesReferencia());
-  EdAno = new QLineEdit(this);
-  EdAno->setObjectName(QStringLiteral("EdAno"));
-  EdAno->setMaximumWidth(70);
-  EdDatai = new zdbctl::MaskEdit(this);
-  EdDatai->setObjectName(QStringLiteral("EdDatai"));
-  EdDatai->setEditMask(MascaraDataPeriodo());
-  EdDataf = new zdbctl::MaskEdit(this);
-  EdDataf->setObjectName(QStringLiteral("EdDataf"));
-  EdDataf->setEditMask(MascaraDataPeriodo());
-  for (zdbctl::MaskEdit *E : {EdDatai, EdDataf})
-    E->setMaximumWidth(90);
-  CbFilial = new QCheckBox(QStringLiteral("Por Filial"), this);
-  CbFilial->setObjectName(QStringLiteral("CbFilial"));
-  DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
-  DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-  DBLookupComboBox1->setListSource(&Dm->DsFiliais);
-  DBLookupComboBox1->setKeyField(QStringLiteral("CODFILIAL"));
-  DBLookupComboBox1->setListField(QStringLiteral("NOME"));
+    CbMes = new QComboBox(this);
+    CbMes->setObjectName(QStringLiteral("CbMes"));
+    CbMes->addItems(MesesReferencia());
+    EdAno = new QLineEdit(this);
+    EdAno->setObjectName(QStringLiteral("EdAno"));
+    EdAno->setMaximumWidth(70);
+    EdDatai = new zdbctl::MaskEdit(this);
+    EdDatai->setObjectName(QStringLiteral("EdDatai"));
+    EdDatai->setEditMask(MascaraDataPeriodo());
+    EdDataf = new zdbctl::MaskEdit(this);
+    EdDataf->setObjectName(QStringLiteral("EdDataf"));
+    EdDataf->setEditMask(MascaraDataPeriodo());
+    for (zdbctl::MaskEdit *E : {EdDatai, EdDataf})
+        E->setMaximumWidth(90);
+    CbFilial = new QCheckBox(QStringLiteral("Por Filial"), this);
+    CbFilial->setObjectName(QStringLiteral("CbFilial"));
+    DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(&Dm->DsFiliais);
+    DBLookupComboBox1->setKeyField(QStringLiteral("CODFILIAL"));
+    DBLookupComboBox1->setListField(QStringLiteral("NOME"));
 
-  Campos->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
-  Campos->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 1);
-  Campos->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 2);
-  Campos->addWidget(new QLabel(QStringLiteral("Data Final"), this), 0, 3);
-  Campos->addWidget(CbMes, 1, 0);
-  Campos->addWidget(EdAno, 1, 1);
-  Campos->addWidget(EdDatai, 1, 2);
-  Campos->addWidget(EdDataf, 1, 3);
-  Campos->addWidget(CbFilial, 2, 0);
-  Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
+    Campos->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
+    Campos->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 1);
+    Campos->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 2);
+    Campos->addWidget(new QLabel(QStringLiteral("Data Final"), this), 0, 3);
+    Campos->addWidget(CbMes, 1, 0);
+    Campos->addWidget(EdAno, 1, 1);
+    Campos->addWidget(EdDatai, 1, 2);
+    Campos->addWidget(EdDataf, 1, 3);
+    Campos->addWidget(CbFilial, 2, 0);
+    Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
 
-  // The dates first; Enter in the year moves on to them.
-  setTabOrder(EdDatai, EdDataf);
-  setTabOrder(EdDataf, CbFilial);
-  setTabOrder(CbFilial, DBLookupComboBox1);
-  setTabOrder(DBLookupComboBox1, DBGrid1);
-  setTabOrder(DBGrid1, BtnVideo);
-  setTabOrder(BtnVideo, BtnImpressora);
-  setTabOrder(BtnImpressora, BtnConfigurar);
-  setTabOrder(BtnConfigurar, SpeedButton3);
-  setTabOrder(SpeedButton3, CbMes);
-  setTabOrder(CbMes, EdAno);
+    // The dates first; Enter in the year moves on to them.
+    setTabOrder(EdDatai, EdDataf);
+    setTabOrder(EdDataf, CbFilial);
+    setTabOrder(CbFilial, DBLookupComboBox1);
+    setTabOrder(DBLookupComboBox1, DBGrid1);
+    setTabOrder(DBGrid1, BtnVideo);
+    setTabOrder(BtnVideo, BtnImpressora);
+    setTabOrder(BtnImpressora, BtnConfigurar);
+    setTabOrder(BtnConfigurar, SpeedButton3);
+    setTabOrder(SpeedButton3, CbMes);
+    setTabOrder(CbMes, EdAno);
 
-  AbreListaCompartilhada(Dm->QTipoMovFunc);
-  AbreListaCompartilhada(Dm->QFiliais);
+    AbreListaCompartilhada(Dm->QTipoMovFunc);
+    AbreListaCompartilhada(Dm->QFiliais);
 }
 
 void TFRelFolha::FormShow() {
-  const QDate Hoje = QDate::currentDate();
-  CbMes->setCurrentIndex(Hoje.month() - 1);
-  EdAno->setText(QString::number(Hoje.year()));
-  CbMes->setFocus();
-  TFTelaRelatorio::FormShow();
+    const QDate Hoje = QDate::currentDate();
+    CbMes->setCurrentIndex(Hoje.month() - 1);
+    EdAno->setText(QString::number(Hoje.year()));
+    CbMes->setFocus();
+    TFTelaRelatorio::FormShow();
 }
 
 void TFRelFolha::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-    QWidget *Foco = focusWidget();
-    if (Foco == CbMes) {
-      Key = 0;
-      EdAno->setFocus();
-      return;
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        QWidget *Foco = focusWidget();
+        if (Foco == CbMes) {
+            Key = 0;
+            EdAno->setFocus();
+            return;
+        }
+        if (Foco == EdAno) {
+            Key = 0;
+            PreenchePeriodo(CbMes, EdAno, EdDatai, EdDataf);
+            focusNextChild();
+            return;
+        }
     }
-    if (Foco == EdAno) {
-      Key = 0;
-      PreenchePeriodo(CbMes, EdAno, EdDatai, EdDataf);
-      focusNextChild();
-      return;
-    }
-  }
-  TFTelaRelatorio::FormKeyDown(Key, Shift);
+    TFTelaRelatorio::FormKeyDown(Key, Shift);
 }
 
 void TFRelFolha::PreparaDados() {
-  // Both dates before anything runs: a field that is not a date stops here.
-  const QDate DataI = DataDoCampo(EdDatai);
-  const QDate DataF = DataDoCampo(EdDataf);
-  TFBuilder &B = Host();
+    // Both dates before anything runs: a field that is not a date stops here.
+    const QDate DataI = DataDoCampo(EdDatai);
+    const QDate DataF = DataDoCampo(EdDataf);
+    TFBuilder &B = Host();
 
-  QStringList Funcionarios = {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE STATUS ='A'")};
-  if (CbFilial->isChecked())
-    Funcionarios << QStringLiteral("AND CODFILIAL=") +
-                        QString::number(CodigoAtual(Dm->QFiliais, QStringLiteral("CODFILIAL"),
-                                                    QStringLiteral("Nenhuma filial para escolher em \"Por Filial\".")));
-  Funcionarios << QStringLiteral("ORDER BY NOME");
-  PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
+    QStringList Funcionarios = {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
+                                QStringLiteral("WHERE STATUS ='A'")};
+    if (CbFilial->isChecked())
+        Funcionarios << QStringLiteral("AND CODFILIAL=") +
+                            QString::number(CodigoAtual(
+                                Dm->QFiliais, QStringLiteral("CODFILIAL"),
+                                QStringLiteral("Nenhuma filial para escolher em \"Por Filial\".")));
+    Funcionarios << QStringLiteral("ORDER BY NOME");
+    PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
-  const auto Periodo = [&](zdb::Query &Q) {
-    Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
-    Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
-  };
-  // Where the procedure also takes the employee (CODFUNC), it reads only the master row's
-  // employee's movements instead of the whole period's once per employee of the report.
-  const auto Procedimento = [](const QString &Nome) {
-    return Dm->ProcedimentoTemEntrada(Nome, QStringLiteral("CODFUNC"))
-               ? QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :CODFUNCIONARIO)").arg(Nome)
-               : QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Nome);
-  };
-  PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
-                  {Procedimento(QStringLiteral("SPACRESDESCFUNC")),
-                   QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"), QStringLiteral("ORDER BY TIPO")},
-                  Periodo);
-  PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"),
-                  {Procedimento(QStringLiteral("SPCOMISSAOMOV")),
-                   QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
-                  Periodo);
-  PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
-                  {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, Periodo);
-  PreparaConsulta(B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
-                  {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")});
+    const auto Periodo = [&](zdb::Query &Q) {
+        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
+        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
+    };
+    // Where the procedure also takes the employee (CODFUNC), it reads only the master row's
+    // employee's movements instead of the whole period's once per employee of the report.
+    const auto Procedimento = [](const QString &Nome) {
+        return Dm->ProcedimentoTemEntrada(Nome, QStringLiteral("CODFUNC"))
+                   ? QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :CODFUNCIONARIO)").arg(Nome)
+                   : QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Nome);
+    };
+    PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
+                    {Procedimento(QStringLiteral("SPACRESDESCFUNC")),
+                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
+                     QStringLiteral("ORDER BY TIPO")},
+                    Periodo);
+    PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"),
+                    {Procedimento(QStringLiteral("SPCOMISSAOMOV")),
+                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
+                    Periodo);
+    PreparaConsulta(
+        B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
+        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, Periodo);
+    PreparaConsulta(
+        B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
+        {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")});
 
-  CarregaModeloAtual();
-  B.ExportaTexto(CbMes->currentText() + QStringLiteral(" de ") + EdAno->text(), QStringLiteral("Periodo"));
+    CarregaModeloAtual();
+    B.ExportaTexto(CbMes->currentText() + QStringLiteral(" de ") + EdAno->text(),
+                   QStringLiteral("Periodo"));
 }

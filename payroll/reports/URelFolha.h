@@ -16,18 +16,18 @@ class MaskEdit;
 } // namespace zdbctl
 
 class TFRelFolha : public TFTelaRelatorio {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFRelFolha(QWidget *parent = nullptr);
+    explicit TFRelFolha(QWidget *parent = nullptr);
 
-  QComboBox *CbMes;
-  QLineEdit *EdAno;
-  zdbctl::MaskEdit *EdDatai, *EdDataf;
-  QCheckBox *CbFilial;
-  zdbctl::DBLookupComboBox *DBLookupComboBox1;
+    QComboBox *CbMes;
+    QLineEdit *EdAno;
+    zdbctl::MaskEdit *EdDatai, *EdDataf;
+    QCheckBox *CbFilial;
+    zdbctl::DBLookupComboBox *DBLookupComboBox1;
 
 protected:
-  void PreparaDados() override;
-  void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    void PreparaDados() override;
+    void FormShow() override;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
 };

@@ -32,127 +32,132 @@ namespace {
 const QString SecaoImpressoras = QStringLiteral("IMPRESSORAS");
 
 TOpcoesMenuModelos OpcoesMenu() {
-  TOpcoesMenuModelos O;
-  O.Designer = TOpcoesMenuModelos::Seguimento::AposAdicao;
-  O.Renomear = false;
-  O.Favoritos = false;
-  O.Atalhos = false;
-  return O;
+    TOpcoesMenuModelos O;
+    O.Designer = TOpcoesMenuModelos::Seguimento::AposAdicao;
+    O.Renomear = false;
+    O.Favoritos = false;
+    O.Atalhos = false;
+    return O;
 }
 } // namespace
 
 TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     : zforms::Form(parent),
       FTipo(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
-      FSaida(FTipo, [this] { PreparaDados(); }, this) {
-  setObjectName(FTipo);
-  PreparaJanelaBranca(this);
-  SetDefaultCloseAction(zforms::CloseAction::Free);
+      FSaida(
+          FTipo, [this] { PreparaDados(); }, this) {
+    setObjectName(FTipo);
+    PreparaJanelaBranca(this);
+    SetDefaultCloseAction(zforms::CloseAction::Free);
 
-  LbTitulo = new TFaixaTitulo(QStringLiteral("Funcionários"), {}, this);
-  zforms::MoveWindowByDragging(LbTitulo);
+    LbTitulo = new TFaixaTitulo(QStringLiteral("Funcionários"), {}, this);
+    zforms::MoveWindowByDragging(LbTitulo);
 
-  DBGrid1 = CriaGradeModelos(this);
+    DBGrid1 = CriaGradeModelos(this);
 
-  CbFunc = new QCheckBox(QStringLiteral("Por Funcionário"), this);
-  CbFunc->setObjectName(QStringLiteral("CbFunc"));
-  EdMes = new QComboBox(this);
-  EdMes->setObjectName(QStringLiteral("EdMes"));
-  EdMes->setEditable(true);
-  EdMes->setInsertPolicy(QComboBox::NoInsert);
-  for (int Mes = 1; Mes <= 12; ++Mes)
-    EdMes->addItem(QStringLiteral("%1").arg(Mes, 2, 10, QChar(u'0')));
-  EdMes->lineEdit()->setMaxLength(2);
-  EdAno = new zdbctl::MaskEdit(this);
-  EdAno->setObjectName(QStringLiteral("EdAno"));
-  EdAno->setEditMask(QStringLiteral("9999"));
-  EdAno->setMaxLength(4);
-  auto *LbMes = new QLabel(QStringLiteral("Mês"), this);
-  LbMes->setBuddy(EdMes);
-  auto *LbAno = new QLabel(QStringLiteral("Ano"), this);
-  LbAno->setBuddy(EdAno);
+    CbFunc = new QCheckBox(QStringLiteral("Por Funcionário"), this);
+    CbFunc->setObjectName(QStringLiteral("CbFunc"));
+    EdMes = new QComboBox(this);
+    EdMes->setObjectName(QStringLiteral("EdMes"));
+    EdMes->setEditable(true);
+    EdMes->setInsertPolicy(QComboBox::NoInsert);
+    for (int Mes = 1; Mes <= 12; ++Mes)
+        EdMes->addItem(QStringLiteral("%1").arg(Mes, 2, 10, QChar(u'0')));
+    EdMes->lineEdit()->setMaxLength(2);
+    EdAno = new zdbctl::MaskEdit(this);
+    EdAno->setObjectName(QStringLiteral("EdAno"));
+    EdAno->setEditMask(QStringLiteral("9999"));
+    EdAno->setMaxLength(4);
+    auto *LbMes = new QLabel(QStringLiteral("Mês"), this);
+    LbMes->setBuddy(EdMes);
+    auto *LbAno = new QLabel(QStringLiteral("Ano"), this);
+    LbAno->setBuddy(EdAno);
 
-  const auto Imagem = [this](const char *Nome, const QString &Tecla, const QString &Dica, const QPixmap &Figura) {
-    auto *I = new TImagemBotao(QString(), Tecla, Figura, this);
-    I->setObjectName(QString::fromLatin1(Nome));
-    I->setToolTip(Dica);
-    return I;
-  };
-  ImVideo = Imagem("ImVideo", QStringLiteral("F6"), QStringLiteral("Gerar Relatório em Vídeo"), FiguraVideo(40));
-  ImImpressora = Imagem("ImImpressora", QStringLiteral("F7"), QStringLiteral("Gerar Relatório direto para impressora"),
-                        FiguraImpressora(40));
-  ImConfig = Imagem("ImConfig", QStringLiteral("F8"), QStringLiteral("Configurar Relatório"),
-                    FiguraConfigurar(40));
+    const auto Imagem = [this](const char *Nome, const QString &Tecla, const QString &Dica,
+                               const QPixmap &Figura) {
+        auto *I = new TImagemBotao(QString(), Tecla, Figura, this);
+        I->setObjectName(QString::fromLatin1(Nome));
+        I->setToolTip(Dica);
+        return I;
+    };
+    ImVideo = Imagem("ImVideo", QStringLiteral("F6"), QStringLiteral("Gerar Relatório em Vídeo"),
+                     FiguraVideo(40));
+    ImImpressora =
+        Imagem("ImImpressora", QStringLiteral("F7"),
+               QStringLiteral("Gerar Relatório direto para impressora"), FiguraImpressora(40));
+    ImConfig = Imagem("ImConfig", QStringLiteral("F8"), QStringLiteral("Configurar Relatório"),
+                      FiguraConfigurar(40));
 
-  // The printer kind: never shown, its value only travels from show to close.
-  auto *Impressora = new QGroupBox(QStringLiteral("Impressora"), this);
-  Panel2 = Impressora;
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  RbMatricial = new QRadioButton(QStringLiteral("&Matricial"), Panel2);
-  RbMatricial->setObjectName(QStringLiteral("RbMatricial"));
-  RbOutros = new QRadioButton(QStringLiteral("&Outros"), Panel2);
-  RbOutros->setObjectName(QStringLiteral("RbOutros"));
-  auto *LinhaImpressora = new QHBoxLayout(Panel2);
-  LinhaImpressora->addWidget(RbMatricial);
-  LinhaImpressora->addWidget(RbOutros);
-  Panel2->setVisible(false);
-  connect(RbMatricial, &QRadioButton::toggled, this, &TFRelMovFuncSalaraio::PintaImpressora);
+    // The printer kind: never shown, its value only travels from show to close.
+    auto *Impressora = new QGroupBox(QStringLiteral("Impressora"), this);
+    Panel2 = Impressora;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    RbMatricial = new QRadioButton(QStringLiteral("&Matricial"), Panel2);
+    RbMatricial->setObjectName(QStringLiteral("RbMatricial"));
+    RbOutros = new QRadioButton(QStringLiteral("&Outros"), Panel2);
+    RbOutros->setObjectName(QStringLiteral("RbOutros"));
+    auto *LinhaImpressora = new QHBoxLayout(Panel2);
+    LinhaImpressora->addWidget(RbMatricial);
+    LinhaImpressora->addWidget(RbOutros);
+    Panel2->setVisible(false);
+    connect(RbMatricial, &QRadioButton::toggled, this, &TFRelMovFuncSalaraio::PintaImpressora);
 
-  SpeedButton3 = new TBtnMetal(this);
-  SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-  SpeedButton3->setText(QStringLiteral("Sair-Esc"));
-  SpeedButton3->setFixedSize(80, 24);
+    SpeedButton3 = new TBtnMetal(this);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("Sair-Esc"));
+    SpeedButton3->setFixedSize(80, 24);
 
-  auto *Periodo = new QGridLayout;
-  Periodo->setHorizontalSpacing(10);
-  Periodo->addWidget(CbFunc, 1, 0);
-  Periodo->addWidget(LbMes, 0, 1);
-  Periodo->addWidget(EdMes, 1, 1);
-  Periodo->addWidget(LbAno, 0, 2);
-  Periodo->addWidget(EdAno, 1, 2);
-  Periodo->setColumnStretch(0, 1);
-  auto *Saidas = new QHBoxLayout;
-  Saidas->setSpacing(18);
-  for (TImagemBotao *I : {ImVideo, ImImpressora, ImConfig})
-    Saidas->addWidget(I);
-  Saidas->addStretch(1);
-  Saidas->addWidget(SpeedButton3, 0, Qt::AlignBottom);
-  auto *Corpo = new QVBoxLayout;
-  Corpo->setContentsMargins(12, 10, 12, 12);
-  Corpo->setSpacing(8);
-  Corpo->addWidget(DBGrid1, 1);
-  Corpo->addLayout(Periodo);
-  Corpo->addWidget(Panel2);
-  Corpo->addLayout(Saidas);
-  auto *Tudo = new QVBoxLayout(this);
-  Tudo->setContentsMargins(0, 0, 0, 0);
-  Tudo->setSpacing(0);
-  Tudo->addWidget(LbTitulo);
-  Tudo->addLayout(Corpo);
-  resize(400, 400);
-  setTabOrder(DBGrid1, CbFunc);
-  setTabOrder(CbFunc, EdMes);
-  setTabOrder(EdMes, EdAno);
-  setTabOrder(EdAno, SpeedButton3);
+    auto *Periodo = new QGridLayout;
+    Periodo->setHorizontalSpacing(10);
+    Periodo->addWidget(CbFunc, 1, 0);
+    Periodo->addWidget(LbMes, 0, 1);
+    Periodo->addWidget(EdMes, 1, 1);
+    Periodo->addWidget(LbAno, 0, 2);
+    Periodo->addWidget(EdAno, 1, 2);
+    Periodo->setColumnStretch(0, 1);
+    auto *Saidas = new QHBoxLayout;
+    Saidas->setSpacing(18);
+    for (TImagemBotao *I : {ImVideo, ImImpressora, ImConfig})
+        Saidas->addWidget(I);
+    Saidas->addStretch(1);
+    Saidas->addWidget(SpeedButton3, 0, Qt::AlignBottom);
+    auto *Corpo = new QVBoxLayout;
+    Corpo->setContentsMargins(12, 10, 12, 12);
+    Corpo->setSpacing(8);
+    Corpo->addWidget(DBGrid1, 1);
+    Corpo->addLayout(Periodo);
+    Corpo->addWidget(Panel2);
+    Corpo->addLayout(Saidas);
+    auto *Tudo = new QVBoxLayout(this);
+    Tudo->setContentsMargins(0, 0, 0, 0);
+    Tudo->setSpacing(0);
+    Tudo->addWidget(LbTitulo);
+    Tudo->addLayout(Corpo);
+    resize(400, 400);
+    setTabOrder(DBGrid1, CbFunc);
+    setTabOrder(CbFunc, EdMes);
+    setTabOrder(EdMes, EdAno);
+    setTabOrder(EdAno, SpeedButton3);
 
-  FMenu = new TMenuModelos(FTipo, OpcoesMenu(), [this] { ImConfigClick(); }, this);
-  DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint &Posicao) { FMenu->Menu()->exec(DBGrid1->mapToGlobal(Posicao)); });
+    FMenu = new TMenuModelos(
+        FTipo, OpcoesMenu(), [this] { ImConfigClick(); }, this);
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &Posicao) { FMenu->Menu()->exec(DBGrid1->mapToGlobal(Posicao)); });
 
-  connect(ImVideo, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImVideoClick);
-  connect(ImImpressora, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImImpressoraClick);
-  connect(ImConfig, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImConfigClick);
-  connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
-  connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFRelMovFuncSalaraio::DBGrid1Abre);
+    connect(ImVideo, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImVideoClick);
+    connect(ImImpressora, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImImpressoraClick);
+    connect(ImConfig, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImConfigClick);
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
+    connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFRelMovFuncSalaraio::DBGrid1Abre);
 
-  Dm->FiltraRelatorios(FTipo);
-  GaranteBuilder();
+    Dm->FiltraRelatorios(FTipo);
+    GaranteBuilder();
 }
 
 TFRelMovFuncSalaraio::~TFRelMovFuncSalaraio() {
-  if (FRelMovFuncSalaraio == this)
-    FRelMovFuncSalaraio = nullptr;
+    if (FRelMovFuncSalaraio == this)
+        FRelMovFuncSalaraio = nullptr;
 }
 
 bool TFRelMovFuncSalaraio::ImVideoClick() { return FSaida.Visualizar(); }
@@ -160,92 +165,95 @@ bool TFRelMovFuncSalaraio::ImImpressoraClick() { return FSaida.Imprimir(); }
 bool TFRelMovFuncSalaraio::ImConfigClick() { return FSaida.Configurar(); }
 
 void TFRelMovFuncSalaraio::DBGrid1Abre() {
-  if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
-    ImVideoClick();
+    if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
+        ImVideoClick();
 }
 
 // Month and year as typed go to the procedure as texts; the employee's code is an integer
 // read from the employee list's current row.
 void TFRelMovFuncSalaraio::PreparaDados() {
-  QStringList Sql{QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)")};
-  if (CbFunc->isChecked()) {
-    const int Funcionario = CodigoAtual(Dm->QFuncionarios, QStringLiteral("CODFUNCIONARIO"),
-                                        QStringLiteral("Nenhum funcionário escolhido na lista de funcionários: "
-                                                       "escolha um ou desmarque \"Por Funcionário\"."));
-    Sql << QStringLiteral("WHERE CODFUNCIONARIO=") + QString::number(Funcionario);
-  }
-  Sql << QStringLiteral("ORDER BY NOME");
-  TFBuilder &B = *GaranteBuilder();
-  PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("Funcionarios"), Sql, [this](zdb::Query &Q) {
-    Q.ParamByName(QStringLiteral("MES")).SetAsString(EdMes->currentText());
-    Q.ParamByName(QStringLiteral("ANO")).SetAsString(EdAno->maskedText());
-  });
-  CarregaModeloAtual(B);
+    QStringList Sql{QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)")};
+    if (CbFunc->isChecked()) {
+        const int Funcionario =
+            CodigoAtual(Dm->QFuncionarios, QStringLiteral("CODFUNCIONARIO"),
+                        QStringLiteral("Nenhum funcionário escolhido na lista de funcionários: "
+                                       "escolha um ou desmarque \"Por Funcionário\"."));
+        Sql << QStringLiteral("WHERE CODFUNCIONARIO=") + QString::number(Funcionario);
+    }
+    Sql << QStringLiteral("ORDER BY NOME");
+    TFBuilder &B = *GaranteBuilder();
+    PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("Funcionarios"), Sql,
+                    [this](zdb::Query &Q) {
+                        Q.ParamByName(QStringLiteral("MES")).SetAsString(EdMes->currentText());
+                        Q.ParamByName(QStringLiteral("ANO")).SetAsString(EdAno->maskedText());
+                    });
+    CarregaModeloAtual(B);
 }
 
 void TFRelMovFuncSalaraio::PintaImpressora() {
-  for (QRadioButton *Rb : {RbMatricial, RbOutros}) {
-    QFont Fonte = Rb->font();
-    Fonte.setBold(Rb->isChecked());
-    Rb->setFont(Fonte);
-    QPalette Cores = Rb->palette();
-    Cores.setColor(QPalette::WindowText, Rb->isChecked() ? QColor(Qt::red) : QColor(Qt::black));
-    Rb->setPalette(Cores);
-  }
+    for (QRadioButton *Rb : {RbMatricial, RbOutros}) {
+        QFont Fonte = Rb->font();
+        Fonte.setBold(Rb->isChecked());
+        Rb->setFont(Fonte);
+        QPalette Cores = Rb->palette();
+        Cores.setColor(QPalette::WindowText, Rb->isChecked() ? QColor(Qt::red) : QColor(Qt::black));
+        Rb->setPalette(Cores);
+    }
 }
 
 void TFRelMovFuncSalaraio::FormShow() {
-  const QDate Hoje = QDate::currentDate();
-  EdMes->setCurrentText(QStringLiteral("%1").arg(Hoje.month(), 2, 10, QChar(u'0')));
-  EdAno->setMaskedText(QString::number(Hoje.year()));
-  const bool Matricial = LeIni(SecaoImpressoras, FTipo) == QLatin1String("M");
-  (Matricial ? RbMatricial : RbOutros)->setChecked(true);
-  PintaImpressora();
-  DBGrid1->setFocus();
+    const QDate Hoje = QDate::currentDate();
+    EdMes->setCurrentText(QStringLiteral("%1").arg(Hoje.month(), 2, 10, QChar(u'0')));
+    EdAno->setMaskedText(QString::number(Hoje.year()));
+    const bool Matricial = LeIni(SecaoImpressoras, FTipo) == QLatin1String("M");
+    (Matricial ? RbMatricial : RbOutros)->setChecked(true);
+    PintaImpressora();
+    DBGrid1->setFocus();
 }
 
 void TFRelMovFuncSalaraio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  if (Shift & ~Qt::KeypadModifier)
-    return;
-  switch (Key) {
-  case Qt::Key_F6:
-    Key = 0;
-    ImVideoClick();
-    break;
-  case Qt::Key_F7:
-    Key = 0;
-    ImImpressoraClick();
-    break;
-  case Qt::Key_F8:
-    Key = 0;
-    ImConfigClick();
-    break;
-  case Qt::Key_Escape:
-    Key = 0;
-    Close();
-    break;
-  case Qt::Key_Return:
-  case Qt::Key_Enter: {
-    Key = 0;
-    QWidget *Foco = focusWidget();
-    if (Foco && (Foco == DBGrid1 || DBGrid1->isAncestorOf(Foco)))
-      DBGrid1Abre();
-    else
-      focusNextChild();
-    break;
-  }
-  default:
-    break;
-  }
+    if (Shift & ~Qt::KeypadModifier)
+        return;
+    switch (Key) {
+    case Qt::Key_F6:
+        Key = 0;
+        ImVideoClick();
+        break;
+    case Qt::Key_F7:
+        Key = 0;
+        ImImpressoraClick();
+        break;
+    case Qt::Key_F8:
+        Key = 0;
+        ImConfigClick();
+        break;
+    case Qt::Key_Escape:
+        Key = 0;
+        Close();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        Key = 0;
+        QWidget *Foco = focusWidget();
+        if (Foco && (Foco == DBGrid1 || DBGrid1->isAncestorOf(Foco)))
+            DBGrid1Abre();
+        else
+            focusNextChild();
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TFRelMovFuncSalaraio::FormClose(zforms::CloseAction &Action) {
-  Dm->QRelatorios.Close();
-  try {
-    GravaIni(SecaoImpressoras, FTipo, RbMatricial->isChecked() ? QStringLiteral("M") : QStringLiteral("O"));
-  } catch (const std::exception &Erro) {
-    zforms::Application::ShowException(Erro);
-  }
-  LiberaBuilder();
-  Action = zforms::CloseAction::Free;
+    Dm->QRelatorios.Close();
+    try {
+        GravaIni(SecaoImpressoras, FTipo,
+                 RbMatricial->isChecked() ? QStringLiteral("M") : QStringLiteral("O"));
+    } catch (const std::exception &Erro) {
+        zforms::Application::ShowException(Erro);
+    }
+    LiberaBuilder();
+    Action = zforms::CloseAction::Free;
 }

@@ -33,45 +33,45 @@ class TMenuModelos;
 namespace zdbctl {
 class DBGrid;
 class MaskEdit;
-}
+} // namespace zdbctl
 
 class TFRelMovFuncSalaraio : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFRelMovFuncSalaraio(QWidget *parent = nullptr);
-  ~TFRelMovFuncSalaraio() override;
+    explicit TFRelMovFuncSalaraio(QWidget *parent = nullptr);
+    ~TFRelMovFuncSalaraio() override;
 
-  QString TipoRelatorio() const { return FTipo; }
-  TMenuModelos *MenuModelos() const { return FMenu; }
+    QString TipoRelatorio() const { return FTipo; }
+    TMenuModelos *MenuModelos() const { return FMenu; }
 
-  // The outputs (F6, F7, F8); each answers whether it got to the end.
-  bool ImVideoClick();
-  bool ImImpressoraClick();
-  bool ImConfigClick();
+    // The outputs (F6, F7, F8); each answers whether it got to the end.
+    bool ImVideoClick();
+    bool ImImpressoraClick();
+    bool ImConfigClick();
 
-  TFaixaTitulo *LbTitulo;
-  zdbctl::DBGrid *DBGrid1;
-  QCheckBox *CbFunc;
-  QComboBox *EdMes;
-  zdbctl::MaskEdit *EdAno;
-  TImagemBotao *ImVideo, *ImImpressora, *ImConfig;
-  QWidget *Panel2;
-  QRadioButton *RbMatricial, *RbOutros;
-  TBtnMetal *SpeedButton3;
+    TFaixaTitulo *LbTitulo;
+    zdbctl::DBGrid *DBGrid1;
+    QCheckBox *CbFunc;
+    QComboBox *EdMes;
+    zdbctl::MaskEdit *EdAno;
+    TImagemBotao *ImVideo, *ImImpressora, *ImConfig;
+    QWidget *Panel2;
+    QRadioButton *RbMatricial, *RbOutros;
+    TBtnMetal *SpeedButton3;
 
 protected:
-  void FormShow() override;
-  void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
-  void FormClose(zforms::CloseAction &Action) override;
+    void FormShow() override;
+    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
+    void FormClose(zforms::CloseAction &Action) override;
 
 private:
-  void PreparaDados();
-  void DBGrid1Abre();
-  void PintaImpressora();
+    void PreparaDados();
+    void DBGrid1Abre();
+    void PintaImpressora();
 
-  QString FTipo;
-  TSaidaRelatorio FSaida;
-  TMenuModelos *FMenu;
+    QString FTipo;
+    TSaidaRelatorio FSaida;
+    TMenuModelos *FMenu;
 };
 
 // The hidden instance the program creates at start; it lives until the program ends.

@@ -11,14 +11,15 @@ class MaskEdit;
 }
 
 class TFRelPamentos : public TFTelaRelatorio {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // The period fields of the screen that opens it; they must outlive this window.
-  TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF, QWidget *parent = nullptr);
+    // The period fields of the screen that opens it; they must outlive this window.
+    TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF,
+                  QWidget *parent = nullptr);
 
 protected:
-  void PreparaDados() override;
+    void PreparaDados() override;
 
 private:
-  const zdbctl::MaskEdit *FEdDataI, *FEdDataF;
+    const zdbctl::MaskEdit *FEdDataI, *FEdDataF;
 };

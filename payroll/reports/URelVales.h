@@ -13,14 +13,14 @@ class MaskEdit;
 } // namespace zdbctl
 
 class TFRelVales : public TFTelaRelatorio {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFRelVales(QWidget *parent = nullptr);
+    explicit TFRelVales(QWidget *parent = nullptr);
 
-  zdbctl::MaskEdit *EdDatai, *EdDataf;
-  zdbctl::DBLookupComboBox *DBLookupComboBox1;
-  QCheckBox *Cbtipo;
+    zdbctl::MaskEdit *EdDatai, *EdDataf;
+    zdbctl::DBLookupComboBox *DBLookupComboBox1;
+    QCheckBox *Cbtipo;
 
 protected:
-  void PreparaDados() override;
+    void PreparaDados() override;
 };

@@ -10,13 +10,13 @@ class QWidget;
 
 class QuitWhenShown : public QObject {
 public:
-  static bool Requested();
-  // Watches the window when the variable asks for it.
-  static void InstallIfRequested(QWidget *window);
+    static bool Requested();
+    // Watches the window when the variable asks for it.
+    static void InstallIfRequested(QWidget *window);
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  using QObject::QObject;
+    using QObject::QObject;
 };

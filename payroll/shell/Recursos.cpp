@@ -5,6 +5,6 @@
 static void registra() { Q_INIT_RESOURCE(remivo_shell); }
 
 void RegistraRecursosShell() {
-  static const bool feito = (registra(), true);
-  (void)feito;
+    static const bool feito = (registra(), true);
+    (void)feito;
 }

@@ -7,9 +7,9 @@
 // them again, the data module last (closing the connection commits what is still active).
 
 enum class TInicio {
-  Continua, // the main window is shown; run the message loop
-  Encerra,  // the user ended the program (installation dialog cancelled, "Sair do sistema?")
-  Falhou,   // start-up failed; the error has been shown
+    Continua, // the main window is shown; run the message loop
+    Encerra,  // the user ended the program (installation dialog cancelled, "Sair do sistema?")
+    Falhou,   // start-up failed; the error has been shown
 };
 
 TInicio IniciaPrograma();

@@ -10,36 +10,36 @@ class TFLogin;
 }
 
 class TFLogin : public zforms::Form {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // Loads the whole user list.
-  explicit TFLogin(QWidget *parent = nullptr);
-  ~TFLogin() override;
+    // Loads the whole user list.
+    explicit TFLogin(QWidget *parent = nullptr);
+    ~TFLogin() override;
 
-  // The stored form of a password: each character, as an 8-bit code, shifted by the user's
-  // code modulo 256.
-  static QString SenhaArmazenada(const QString &senha, int codUsuario);
+    // The stored form of a password: each character, as an 8-bit code, shifted by the user's
+    // code modulo 256.
+    static QString SenhaArmazenada(const QString &senha, int codUsuario);
 
 protected:
-  void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
-  void FormShow() override;
-  bool FormCloseQuery() override;
-  void FormClose(zforms::CloseAction &action) override;
-  bool eventFilter(QObject *watched, QEvent *event) override;
+    void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
+    void FormShow() override;
+    bool FormCloseQuery() override;
+    void FormClose(zforms::CloseAction &action) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  void EdLoginEnter();
-  void EdSenhaEnter();
-  void EdLoginKeyPressEnter();
-  void EdSenhaKeyPressEnter();
-  void BtnSairClick();
-  bool LoginValido();
-  void MostraAjuda(const QString &texto);
-  void MostraErro(const QString &texto);
-  void VoltaAoLogin();
+    void EdLoginEnter();
+    void EdSenhaEnter();
+    void EdLoginKeyPressEnter();
+    void EdSenhaKeyPressEnter();
+    void BtnSairClick();
+    bool LoginValido();
+    void MostraAjuda(const QString &texto);
+    void MostraErro(const QString &texto);
+    void VoltaAoLogin();
 
-  Ui::TFLogin *ui;
-  bool saindo_ = false;
+    Ui::TFLogin *ui;
+    bool saindo_ = false;
 };
 
 extern TFLogin *FLogin;

@@ -18,63 +18,69 @@
 TFPRincipal *FPRincipal = nullptr;
 
 TFPRincipal::TFPRincipal(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFPRincipal) {
-  RegistraRecursosShell();
-  ui->setupUi(this);
-  ui->StatusBar->setSizeGripEnabled(false);
-  LigaTelas();
-  // F10 reaches the menu bar, opening its first menu; the menus' mnemonics (Alt+C, Alt+M,
-  // Alt+I, Alt+S) are in their titles.
-  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-          [this] { ui->MenuPrincipal->setActiveAction(ui->MnCadastros->menuAction()); });
+    RegistraRecursosShell();
+    ui->setupUi(this);
+    ui->StatusBar->setSizeGripEnabled(false);
+    LigaTelas();
+    // F10 reaches the menu bar, opening its first menu; the menus' mnemonics (Alt+C, Alt+M,
+    // Alt+I, Alt+S) are in their titles.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [this] { ui->MenuPrincipal->setActiveAction(ui->MnCadastros->menuAction()); });
 }
 
 TFPRincipal::~TFPRincipal() {
-  delete ui;
-  if (FPRincipal == this)
-    FPRincipal = nullptr;
+    delete ui;
+    if (FPRincipal == this)
+        FPRincipal = nullptr;
 }
 
 void TFPRincipal::LigaTelas() {
-  // "Recibo de Pagamento Salarial" and "Configurações" open nothing.
-  connect(ui->MnFuncionarios, &QAction::triggered, this, [] { (new TFPesqFuncionario())->ShowModal(); });
-  connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
-  connect(ui->MnDepartamentos, &QAction::triggered, this, [] { (new TFPesqDepartamentos())->ShowModal(); });
-  connect(ui->MnTipos, &QAction::triggered, this, [] { (new TFPesqTipoMov())->ShowModal(); });
-  connect(ui->MnAcrescimos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("A")); });
-  connect(ui->MnDescontos, &QAction::triggered, this, [this] { NovoMovimento(QStringLiteral("D")); });
-  connect(ui->MnCalcularPagamento, &QAction::triggered, this, [] { (new TFCalcSalario)->ShowModal(); });
-  connect(ui->MnFolhaPagamento, &QAction::triggered, this, [] { (new TFRelFolha)->ShowModal(); });
-  connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales)->ShowModal(); });
+    // "Recibo de Pagamento Salarial" and "Configurações" open nothing.
+    connect(ui->MnFuncionarios, &QAction::triggered, this,
+            [] { (new TFPesqFuncionario())->ShowModal(); });
+    connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
+    connect(ui->MnDepartamentos, &QAction::triggered, this,
+            [] { (new TFPesqDepartamentos())->ShowModal(); });
+    connect(ui->MnTipos, &QAction::triggered, this, [] { (new TFPesqTipoMov())->ShowModal(); });
+    connect(ui->MnAcrescimos, &QAction::triggered, this,
+            [this] { NovoMovimento(QStringLiteral("A")); });
+    connect(ui->MnDescontos, &QAction::triggered, this,
+            [this] { NovoMovimento(QStringLiteral("D")); });
+    connect(ui->MnCalcularPagamento, &QAction::triggered, this,
+            [] { (new TFCalcSalario)->ShowModal(); });
+    connect(ui->MnFolhaPagamento, &QAction::triggered, this, [] { (new TFRelFolha)->ShowModal(); });
+    connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales)->ShowModal(); });
 
-  LigaAtalho(ui->ImFuncionarios, ui->LbFuncionarios, ui->MnFuncionarios);
-  LigaAtalho(ui->ImAcrescimos, ui->LbAcrescimos, ui->MnAcrescimos);
-  LigaAtalho(ui->ImDescontos, ui->LbDescontos, ui->MnDescontos);
+    LigaAtalho(ui->ImFuncionarios, ui->LbFuncionarios, ui->MnFuncionarios);
+    LigaAtalho(ui->ImAcrescimos, ui->LbAcrescimos, ui->MnAcrescimos);
+    LigaAtalho(ui->ImDescontos, ui->LbDescontos, ui->MnDescontos);
 }
 
 void TFPRincipal::LigaAtalho(QLabel *imagem, QLabel *rotulo, QAction *entrada) {
-  for (QLabel *l : {imagem, rotulo}) {
-    l->setProperty("entrada", QVariant::fromValue(static_cast<QObject *>(entrada)));
-    l->installEventFilter(this);
-  }
+    for (QLabel *l : {imagem, rotulo}) {
+        l->setProperty("entrada", QVariant::fromValue(static_cast<QObject *>(entrada)));
+        l->installEventFilter(this);
+    }
 }
 
 bool TFPRincipal::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-    auto *label = static_cast<QWidget *>(watched);
-    if (label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-      if (auto *entrada = qobject_cast<QAction *>(watched->property("entrada").value<QObject *>()))
-        entrada->trigger();
-      return true;
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        auto *label = static_cast<QWidget *>(watched);
+        if (label->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint())) {
+            if (auto *entrada =
+                    qobject_cast<QAction *>(watched->property("entrada").value<QObject *>()))
+                entrada->trigger();
+            return true;
+        }
     }
-  }
-  return QMainWindow::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFPRincipal::NovoMovimento(const QString &Tipo) {
-  Dm->FiltraTipoMov(Tipo);
-  Dm->AbreQuery(Dm->QMovFuncionarios, false);
-  Dm->QMovFuncionarios.Append();
-  Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
-  (new TFMovFuncionarioSimples)->ShowModal();
+    Dm->FiltraTipoMov(Tipo);
+    Dm->AbreQuery(Dm->QMovFuncionarios, false);
+    Dm->QMovFuncionarios.Append();
+    Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+    (new TFMovFuncionarioSimples)->ShowModal();
 }

@@ -12,25 +12,25 @@ class QAction;
 class QLabel;
 
 class TFPRincipal : public QMainWindow {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  explicit TFPRincipal(QWidget *parent = nullptr);
-  ~TFPRincipal() override;
+    explicit TFPRincipal(QWidget *parent = nullptr);
+    ~TFPRincipal() override;
 
-  // A new addition ("A") or discount ("D"): movement types of that kind, a new movement row
-  // of that kind, and the movement entry screen.
-  void NovoMovimento(const QString &Tipo);
+    // A new addition ("A") or discount ("D"): movement types of that kind, a new movement row
+    // of that kind, and the movement entry screen.
+    void NovoMovimento(const QString &Tipo);
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-  // Every menu entry meets its screen here.
-  void LigaTelas();
-  // The picture and the label under it act as the menu entry.
-  void LigaAtalho(QLabel *imagem, QLabel *rotulo, QAction *entrada);
+    // Every menu entry meets its screen here.
+    void LigaTelas();
+    // The picture and the label under it act as the menu entry.
+    void LigaAtalho(QLabel *imagem, QLabel *rotulo, QAction *entrada);
 
-  Ui::TFPRincipal *ui;
+    Ui::TFPRincipal *ui;
 };
 
 extern TFPRincipal *FPRincipal;

@@ -13,36 +13,36 @@
 #include "platform/forms/Application.h"
 
 int main(int argc, char **argv) {
-  zdesktop::BlockEndSignals();
-  zdesktop::EnsureRuntimeFolder();
-  // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
-  if (const zdesktop::WindowId aberta =
-          zdesktop::FindTopLevelWindow(QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH"))) {
-    zdesktop::BringToFront(aberta);
-    return 0;
-  }
+    zdesktop::BlockEndSignals();
+    zdesktop::EnsureRuntimeFolder();
+    // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
+    if (const zdesktop::WindowId aberta = zdesktop::FindTopLevelWindow(
+            QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH"))) {
+        zdesktop::BringToFront(aberta);
+        return 0;
+    }
 
-  zforms::Application app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("remivo"));
-  zforms::LoadPortugueseTranslations();
-  // SIGTERM, SIGINT, SIGHUP: what was not saved is rolled back, the database detached.
-  zdb::LeaveEndSignalsToProgram();
-  zdesktop::HandleEndSignals([](int) {
-    if (Dm)
-      zdb::RollBackAndClose(Dm->Db);
-  });
+    zforms::Application app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("remivo"));
+    zforms::LoadPortugueseTranslations();
+    // SIGTERM, SIGINT, SIGHUP: what was not saved is rolled back, the database detached.
+    zdb::LeaveEndSignalsToProgram();
+    zdesktop::HandleEndSignals([](int) {
+        if (Dm)
+            zdb::RollBackAndClose(Dm->Db);
+    });
 
-  int resultado = 0;
-  switch (IniciaPrograma()) {
-  case TInicio::Continua:
-    resultado = app.exec();
-    break;
-  case TInicio::Encerra:
-    break;
-  case TInicio::Falhou:
-    resultado = 1;
-    break;
-  }
-  FinalizaPrograma();
-  return resultado;
+    int resultado = 0;
+    switch (IniciaPrograma()) {
+    case TInicio::Continua:
+        resultado = app.exec();
+        break;
+    case TInicio::Encerra:
+        break;
+    case TInicio::Falhou:
+        resultado = 1;
+        break;
+    }
+    FinalizaPrograma();
+    return resultado;
 }

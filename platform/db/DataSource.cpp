@@ -6,8 +6,7 @@ DataSource::DataSource(QObject *parent) : QObject(parent) {}
 
 DataSource::DataSource(Query *dataset, QObject *parent) : QObject(parent) { SetDataSet(dataset); }
 
-void DataSource::SetDataSet(Query *dataset)
-{
+void DataSource::SetDataSet(Query *dataset) {
     if (dataset == m_dataset)
         return;
     for (const auto &c : std::as_const(m_links))

@@ -13,8 +13,7 @@ using namespace Firebird;
 
 Database::Database(QObject *parent) : QObject(parent) {}
 
-Database::~Database()
-{
+Database::~Database() {
     try {
         Close();
     } catch (const Error &) {
@@ -24,24 +23,22 @@ Database::~Database()
         t->m_database = nullptr;
 }
 
-void Database::SetDatabaseName(const QString &name)
-{
+void Database::SetDatabaseName(const QString &name) {
     if (Connected())
-        throw DataError(QStringLiteral("O nome do banco de dados não pode mudar com a conexão aberta."));
+        throw DataError(
+            QStringLiteral("O nome do banco de dados não pode mudar com a conexão aberta."));
     m_name = name;
 }
 
 void Database::SetParams(const QStringList &params) { m_params = params; }
 
-void Database::SetDefaultTransaction(Transaction *transaction)
-{
+void Database::SetDefaultTransaction(Transaction *transaction) {
     m_defaultTransaction = transaction;
     if (transaction && transaction->GetDatabase() != this)
         transaction->SetDatabase(this);
 }
 
-QByteArray Database::buildDpb(bool forCreate, int pageSize) const
-{
+QByteArray Database::buildDpb(bool forCreate, int pageSize) const {
     fb::Status st;
     fb::Ref<IXpbBuilder> dpb(fb::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0));
     st.check();
@@ -78,13 +75,13 @@ QByteArray Database::buildDpb(bool forCreate, int pageSize) const
     return QByteArray(reinterpret_cast<const char *>(buf), int(len));
 }
 
-void Database::attach()
-{
+void Database::attach() {
     const QByteArray dpb = buildDpb(false, 0);
     fb::Status st;
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-    m_attachment = provider->attachDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
-                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    m_attachment =
+        provider->attachDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
+                                 reinterpret_cast<const unsigned char *>(dpb.constData()));
     if (st.failed()) {
         m_attachment = nullptr;
         st.raise();
@@ -92,8 +89,7 @@ void Database::attach()
     m_checkedLosses = detail::connectionLosses();
 }
 
-void Database::Open()
-{
+void Database::Open() {
     if (Connected())
         return;
     if (m_name.isEmpty())
@@ -106,8 +102,7 @@ void Database::Open()
     emit connected();
 }
 
-IAttachment *Database::requireAttachment() const
-{
+IAttachment *Database::requireAttachment() const {
     if (m_lost || (m_attachment && m_checkedLosses != detail::connectionLosses()))
         const_cast<Database *>(this)->recover();
     if (!m_attachment)
@@ -115,8 +110,7 @@ IAttachment *Database::requireAttachment() const
     return m_attachment;
 }
 
-void Database::recover()
-{
+void Database::recover() {
     if (m_attachment) {
         m_checkedLosses = detail::connectionLosses();
         fb::Status st;
@@ -137,8 +131,7 @@ void Database::recover()
     emit reconnected();
 }
 
-void Database::CreateDatabase(int pageSize)
-{
+void Database::CreateDatabase(int pageSize) {
     if (Connected())
         throw DataError(QStringLiteral("Feche a conexão antes de criar um banco de dados."));
     if (m_name.isEmpty())
@@ -146,8 +139,9 @@ void Database::CreateDatabase(int pageSize)
     const QByteArray dpb = buildDpb(true, pageSize);
     fb::Status st;
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-    m_attachment = provider->createDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
-                                            reinterpret_cast<const unsigned char *>(dpb.constData()));
+    m_attachment =
+        provider->createDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
+                                 reinterpret_cast<const unsigned char *>(dpb.constData()));
     if (st.failed()) {
         m_attachment = nullptr;
         st.raise();
@@ -156,8 +150,7 @@ void Database::CreateDatabase(int pageSize)
     emit connected();
 }
 
-void Database::Close()
-{
+void Database::Close() {
     if (!Connected())
         return;
     if (!m_attachment) { // lost and not made again: nothing of it is left on the server
@@ -190,8 +183,7 @@ void Database::Close()
         std::rethrow_exception(firstError);
 }
 
-void Database::DropDatabase()
-{
+void Database::DropDatabase() {
     IAttachment *att = requireAttachment();
     for (Transaction *t : QList<Transaction *>(m_transactions))
         if (t->Active())
@@ -206,8 +198,7 @@ void Database::DropDatabase()
     emit disconnected();
 }
 
-QVariantList Database::Execute(const QString &sql, const QVariantList &params)
-{
+QVariantList Database::Execute(const QString &sql, const QVariantList &params) {
     Transaction t(this);
     try {
         QVariantList out = t.Execute(sql, params);
@@ -220,15 +211,12 @@ QVariantList Database::Execute(const QString &sql, const QVariantList &params)
     }
 }
 
-
-void Database::attachTransaction(Transaction *t)
-{
+void Database::attachTransaction(Transaction *t) {
     if (!m_transactions.contains(t))
         m_transactions.append(t);
 }
 
-void Database::detachTransaction(Transaction *t)
-{
+void Database::detachTransaction(Transaction *t) {
     m_transactions.removeAll(t);
     if (m_defaultTransaction == t)
         m_defaultTransaction = nullptr;

@@ -79,8 +79,8 @@ private:
     Transaction *m_defaultTransaction = nullptr;
     QList<Transaction *> m_transactions;
     Firebird::IAttachment *m_attachment = nullptr;
-    bool m_lost = false;           // gone, and not made again yet
-    unsigned m_checkedLosses = 0;  // losses reported when this one was last known good
+    bool m_lost = false;          // gone, and not made again yet
+    unsigned m_checkedLosses = 0; // losses reported when this one was last known good
 };
 
 } // namespace zdb

@@ -29,8 +29,7 @@ const char *const OwnSettings =
     "# setting counts, so this one stands before the installation's settings.\n"
     "ServerMode = SuperClassic\n";
 
-void writeIfDifferent(const QString &path, const QByteArray &content)
-{
+void writeIfDifferent(const QString &path, const QByteArray &content) {
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
         return;
@@ -40,23 +39,21 @@ void writeIfDifferent(const QString &path, const QByteArray &content)
 }
 
 // `link` points at `target`, replaced at once when it pointed elsewhere.
-void linkTo(const QString &link, const QString &target)
-{
+void linkTo(const QString &link, const QString &target) {
     const QFileInfo info(link);
     if (info.isSymLink() && info.symLinkTarget() == QFileInfo(target).absoluteFilePath())
         return;
     const QString fresh = link + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
     QFile::remove(fresh);
-    if (QFile::link(target, fresh) && std::rename(QFile::encodeName(fresh).constData(),
-                                                  QFile::encodeName(link).constData()) != 0)
+    if (QFile::link(target, fresh) &&
+        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) != 0)
         QFile::remove(fresh);
 }
 
 #ifdef Q_OS_UNIX
 // A folder of this user alone (created 0700, or already one: a real folder of this user,
 // narrowed to 0700), so that nobody else can put settings of theirs before our engine.
-bool privateFolder(const QByteArray &path)
-{
+bool privateFolder(const QByteArray &path) {
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat st = {};
@@ -66,37 +63,36 @@ bool privateFolder(const QByteArray &path)
 }
 
 // In the user's runtime folder, else in the temporary folder; empty when neither will do.
-QString ownFolder()
-{
+QString ownFolder() {
     QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     QByteArray path = base + "/zelvora-firebird";
     if (base.isEmpty()) {
         base = qgetenv("TMPDIR");
-        path = (base.isEmpty() ? QByteArray("/tmp") : base) + "/zelvora-firebird-" + QByteArray::number(geteuid());
+        path = (base.isEmpty() ? QByteArray("/tmp") : base) + "/zelvora-firebird-" +
+               QByteArray::number(geteuid());
     }
     return privateFolder(path) ? QFile::decodeName(path) : QString();
 }
 #endif
 
 // A copy of `source` at `copy` (the engine does not load its character sets through a link).
-void copyIfDifferent(const QString &copy, const QString &source)
-{
+void copyIfDifferent(const QString &copy, const QString &source) {
     const QFileInfo have(copy), want(source);
-    if (have.isFile() && !have.isSymLink() && have.size() == want.size()
-        && have.lastModified() >= want.lastModified())
+    if (have.isFile() && !have.isSymLink() && have.size() == want.size() &&
+        have.lastModified() >= want.lastModified())
         return;
     const QString fresh = copy + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
     QFile::remove(fresh);
-    if (QFile::copy(source, fresh) && std::rename(QFile::encodeName(fresh).constData(),
-                                                  QFile::encodeName(copy).constData()) != 0)
+    if (QFile::copy(source, fresh) &&
+        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()) != 0)
         QFile::remove(fresh);
 }
 
 // Our folder holds what the installation's holds: links, but the character set modules
 // are copied into a folder of their own.
-void mirror(const QString &folder, const QDir &installation)
-{
-    const QStringList entries = installation.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+void mirror(const QString &folder, const QDir &installation) {
+    const QStringList entries =
+        installation.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (entry == QLatin1String("firebird.conf"))
             continue;
@@ -119,8 +115,7 @@ void mirror(const QString &folder, const QDir &installation)
 
 } // namespace
 
-Firebird::IMaster *startClientLibrary()
-{
+Firebird::IMaster *startClientLibrary() {
     QString folder;
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty("FIREBIRD")) {
@@ -136,11 +131,13 @@ Firebird::IMaster *startClientLibrary()
         return master;
     // The installation's folder does not depend on FIREBIRD, and asking for it reads no
     // settings yet: they are read at the first attachment, once everything below is there.
-    const QString installation = QFile::decodeName(master->getConfigManager()->getInstallDirectory());
+    const QString installation =
+        QFile::decodeName(master->getConfigManager()->getInstallDirectory());
     const QDir dir(installation);
     QByteArray settings = OwnSettings;
     if (dir.exists(QStringLiteral("firebird.conf")))
-        settings += "include " + QFile::encodeName(dir.filePath(QStringLiteral("firebird.conf"))) + '\n';
+        settings +=
+            "include " + QFile::encodeName(dir.filePath(QStringLiteral("firebird.conf"))) + '\n';
     writeIfDifferent(folder + QStringLiteral("/firebird.conf"), settings);
     mirror(folder, dir);
     return master;

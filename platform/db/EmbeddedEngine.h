@@ -10,8 +10,9 @@
 // machine uses. The engine reads its mode from the firebird.conf of its root folder, named
 // by the environment variable FIREBIRD before the client library starts: unless the
 // environment already names one, we point it at a folder of ours (in this user's runtime
-// folder, or a private one in the temporary folder) whose firebird.conf sets the mode and then includes the installation's own, and
-// which links everything else of the installation (character sets, messages, plugins).
+// folder, or a private one in the temporary folder) whose firebird.conf sets the mode and then
+// includes the installation's own, and which links everything else of the installation (character
+// sets, messages, plugins).
 
 namespace Firebird {
 class IMaster;

@@ -66,7 +66,8 @@ public:
 // the connection makes it again when the server answers (Database).
 class ConnectionLost : public ServerError {
 public:
-    ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes, bool established = true);
+    ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes,
+                   bool established = true);
     bool connectionBroken() const override { return true; }
     const QString &serverText() const { return m_serverText; }
 

@@ -10,14 +10,12 @@
 
 namespace zdb::fb {
 
-Firebird::IMaster *master()
-{
+Firebird::IMaster *master() {
     static Firebird::IMaster *m = startClientLibrary();
     return m;
 }
 
-Firebird::IUtil *util()
-{
+Firebird::IUtil *util() {
     static Firebird::IUtil *u = master()->getUtilInterface();
     return u;
 }
@@ -26,19 +24,16 @@ Status::Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
 
 Status::~Status() { m_status->dispose(); }
 
-bool Status::failed() const
-{
+bool Status::failed() const {
     return (m_wrapper.getState() & Firebird::IStatus::STATE_ERRORS) != 0;
 }
 
-void Status::check()
-{
+void Status::check() {
     if (failed())
         raise();
 }
 
-void Status::raise()
-{
+void Status::raise() {
     std::vector<std::intptr_t> codes;
     const std::intptr_t *v = m_wrapper.getErrors();
     while (v && *v != 0 /* isc_arg_end */) {
@@ -59,8 +54,7 @@ void Status::raise()
     throwServerError(message, std::move(codes));
 }
 
-QString serverText(const char *text)
-{
+QString serverText(const char *text) {
     const QByteArray bytes(text);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8(bytes);

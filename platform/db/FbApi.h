@@ -34,9 +34,7 @@ private:
 
 // Ends the life of an interface: reference-counted ones are released, disposable
 // ones (builders) are disposed.
-template <class T>
-void releaseInterface(T *p)
-{
+template <class T> void releaseInterface(T *p) {
     if constexpr (requires { p->release(); })
         p->release();
     else
@@ -44,8 +42,7 @@ void releaseInterface(T *p)
 }
 
 // Holds one reference of an interface and releases it on every path.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     explicit Ref(T *p) : m_p(p) {}
@@ -53,8 +50,7 @@ public:
     Ref(const Ref &) = delete;
     Ref &operator=(const Ref &) = delete;
     Ref(Ref &&o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
-    Ref &operator=(Ref &&o) noexcept
-    {
+    Ref &operator=(Ref &&o) noexcept {
         if (this != &o) {
             reset();
             m_p = std::exchange(o.m_p, nullptr);
@@ -65,8 +61,7 @@ public:
     T *operator->() const { return m_p; }
     explicit operator bool() const { return m_p != nullptr; }
     T *release() { return std::exchange(m_p, nullptr); }
-    void reset(T *p = nullptr)
-    {
+    void reset(T *p = nullptr) {
         if (m_p)
             releaseInterface(m_p);
         m_p = p;

@@ -19,48 +19,50 @@ namespace {
 
 constexpr qint64 julianOfIscZero = 2400001; // QDate Julian day of ISC_DATE 0 (1858-11-17)
 
-double scaleFactor(int scale)
-{
+double scaleFactor(int scale) {
     double f = 1;
     for (int i = 0; i < -scale; ++i)
         f *= 10;
     return f;
 }
 
-template <class T>
-T load(const unsigned char *p)
-{
+template <class T> T load(const unsigned char *p) {
     T v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-template <class T>
-void store(unsigned char *p, T v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
+template <class T> void store(unsigned char *p, T v) { std::memcpy(p, &v, sizeof v); }
 
 } // namespace
 
-int fixedSize(unsigned sqlType)
-{
+int fixedSize(unsigned sqlType) {
     switch (sqlType) {
-    case SQL_SHORT: return 2;
-    case SQL_LONG: case SQL_FLOAT: case SQL_TYPE_DATE: case SQL_TYPE_TIME: return 4;
-    case SQL_INT64: case SQL_DOUBLE: case SQL_D_FLOAT: case SQL_TIMESTAMP: return 8;
-    case SQL_BOOLEAN: return 1;
-    default: return 0;
+    case SQL_SHORT:
+        return 2;
+    case SQL_LONG:
+    case SQL_FLOAT:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+        return 4;
+    case SQL_INT64:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+    case SQL_TIMESTAMP:
+        return 8;
+    case SQL_BOOLEAN:
+        return 1;
+    default:
+        return 0;
     }
 }
 
-QVariant decodeFixed(unsigned sqlType, int scale, const unsigned char *p)
-{
+QVariant decodeFixed(unsigned sqlType, int scale, const unsigned char *p) {
     switch (sqlType) {
     case SQL_SHORT:
     case SQL_LONG:
     case SQL_INT64: {
-        const qint64 n = sqlType == SQL_SHORT ? load<qint16>(p)
+        const qint64 n = sqlType == SQL_SHORT  ? load<qint16>(p)
                          : sqlType == SQL_LONG ? load<qint32>(p)
                                                : load<qint64>(p);
         if (scale < 0)
@@ -69,23 +71,28 @@ QVariant decodeFixed(unsigned sqlType, int scale, const unsigned char *p)
             return n;
         return int(n);
     }
-    case SQL_FLOAT: return double(load<float>(p));
+    case SQL_FLOAT:
+        return double(load<float>(p));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return load<double>(p);
-    case SQL_TYPE_DATE: return QDate::fromJulianDay(load<ISC_DATE>(p) + julianOfIscZero);
-    case SQL_TYPE_TIME: return QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(p) / 10));
+    case SQL_D_FLOAT:
+        return load<double>(p);
+    case SQL_TYPE_DATE:
+        return QDate::fromJulianDay(load<ISC_DATE>(p) + julianOfIscZero);
+    case SQL_TYPE_TIME:
+        return QTime::fromMSecsSinceStartOfDay(int(load<ISC_TIME>(p) / 10));
     case SQL_TIMESTAMP: {
         const auto ts = load<ISC_TIMESTAMP>(p);
         return QDateTime(QDate::fromJulianDay(ts.timestamp_date + julianOfIscZero),
                          QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
     }
-    case SQL_BOOLEAN: return bool(*p);
-    default: return {};
+    case SQL_BOOLEAN:
+        return bool(*p);
+    default:
+        return {};
     }
 }
 
-bool encodeFixed(unsigned sqlType, int scale, const QVariant &v, unsigned char *p)
-{
+bool encodeFixed(unsigned sqlType, int scale, const QVariant &v, unsigned char *p) {
     bool ok = true;
     switch (sqlType) {
     case SQL_SHORT:
@@ -104,14 +111,21 @@ bool encodeFixed(unsigned sqlType, int scale, const QVariant &v, unsigned char *
                     n = qint64(std::llround(d));
             }
         }
-        if (sqlType == SQL_SHORT) store(p, qint16(n));
-        else if (sqlType == SQL_LONG) store(p, qint32(n));
-        else store(p, n);
+        if (sqlType == SQL_SHORT)
+            store(p, qint16(n));
+        else if (sqlType == SQL_LONG)
+            store(p, qint32(n));
+        else
+            store(p, n);
         return ok;
     }
-    case SQL_FLOAT: store(p, float(v.toDouble(&ok))); return ok;
+    case SQL_FLOAT:
+        store(p, float(v.toDouble(&ok)));
+        return ok;
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: store(p, v.toDouble(&ok)); return ok;
+    case SQL_D_FLOAT:
+        store(p, v.toDouble(&ok));
+        return ok;
     case SQL_TYPE_DATE: {
         const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
         store(p, ISC_DATE(d.toJulianDay() - julianOfIscZero));
@@ -123,7 +137,8 @@ bool encodeFixed(unsigned sqlType, int scale, const QVariant &v, unsigned char *
         return t.isValid();
     }
     case SQL_TIMESTAMP: {
-        const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+        const QDateTime dt =
+            v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
         ISC_TIMESTAMP ts;
         ts.timestamp_date = ISC_DATE(dt.date().toJulianDay() - julianOfIscZero);
         ts.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
@@ -139,12 +154,12 @@ bool encodeFixed(unsigned sqlType, int scale, const QVariant &v, unsigned char *
         *p = b ? 1 : 0;
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-QByteArray readBlob(const unsigned char *blobId, IAttachment *att, ITransaction *tra)
-{
+QByteArray readBlob(const unsigned char *blobId, IAttachment *att, ITransaction *tra) {
     ISC_QUAD id;
     std::memcpy(&id, blobId, sizeof id);
     Status st;
@@ -166,8 +181,7 @@ QByteArray readBlob(const unsigned char *blobId, IAttachment *att, ITransaction 
     return data;
 }
 
-void writeBlob(unsigned char *blobId, const QByteArray &data, IAttachment *att, ITransaction *tra)
-{
+void writeBlob(unsigned char *blobId, const QByteArray &data, IAttachment *att, ITransaction *tra) {
     ISC_QUAD id;
     Status st;
     Ref<IBlob> blob(att->createBlob(&st, tra, &id, 0, nullptr));

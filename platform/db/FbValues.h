@@ -18,7 +18,8 @@ QVariant decodeFixed(unsigned sqlType, int scale, const unsigned char *p);
 // Writes one; false when the value does not convert to the type.
 bool encodeFixed(unsigned sqlType, int scale, const QVariant &value, unsigned char *p);
 
-QByteArray readBlob(const unsigned char *blobId, Firebird::IAttachment *att, Firebird::ITransaction *tra);
+QByteArray readBlob(const unsigned char *blobId, Firebird::IAttachment *att,
+                    Firebird::ITransaction *tra);
 void writeBlob(unsigned char *blobId, const QByteArray &data, Firebird::IAttachment *att,
                Firebird::ITransaction *tra);
 

@@ -11,9 +11,7 @@
 namespace zdb {
 
 Field::Field(Query *dataset, const QString &name, FieldType type, int size, int scale)
-    : m_dataset(dataset), m_name(name), m_type(type), m_size(size), m_scale(scale)
-{
-}
+    : m_dataset(dataset), m_name(name), m_type(type), m_size(size), m_scale(scale) {}
 
 QVariant Field::Value() const { return m_dataset->fieldValue(this); }
 
@@ -25,8 +23,7 @@ void Field::Clear() { SetValue(QVariant()); }
 
 namespace {
 
-double parseNumber(const QString &text, bool *ok)
-{
+double parseNumber(const QString &text, bool *ok) {
     const QString t = text.trimmed();
     double d = t.toDouble(ok);
     if (!*ok)
@@ -34,8 +31,7 @@ double parseNumber(const QString &text, bool *ok)
     return d;
 }
 
-QDate parseDate(const QString &text)
-{
+QDate parseDate(const QString &text) {
     const QString t = text.trimmed();
     for (const char *format : {"dd/MM/yyyy", "yyyy-MM-dd", "dd.MM.yyyy"}) {
         const QDate d = QDate::fromString(t, QLatin1String(format));
@@ -45,10 +41,10 @@ QDate parseDate(const QString &text)
     return {};
 }
 
-QDateTime parseDateTime(const QString &text)
-{
+QDateTime parseDateTime(const QString &text) {
     const QString t = text.trimmed();
-    for (const char *format : {"dd/MM/yyyy hh:mm:ss", "dd/MM/yyyy hh:mm", "yyyy-MM-ddThh:mm:ss", "yyyy-MM-dd hh:mm:ss"}) {
+    for (const char *format : {"dd/MM/yyyy hh:mm:ss", "dd/MM/yyyy hh:mm", "yyyy-MM-ddThh:mm:ss",
+                               "yyyy-MM-dd hh:mm:ss"}) {
         const QDateTime d = QDateTime::fromString(t, QLatin1String(format));
         if (d.isValid())
             return d;
@@ -59,8 +55,7 @@ QDateTime parseDateTime(const QString &text)
 
 } // namespace
 
-QVariant Field::convert(const QVariant &value) const
-{
+QVariant Field::convert(const QVariant &value) const {
     if (value.isNull())
         return {};
     const bool isText = value.typeId() == QMetaType::QString;
@@ -85,8 +80,9 @@ QVariant Field::convert(const QVariant &value) const
         qint64 n = isText ? value.toString().trimmed().toLongLong(&ok) : 0;
         if (!isText) {
             const int id = value.typeId();
-            const bool integral = id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt
-                                  || id == QMetaType::ULongLong || id == QMetaType::Short;
+            const bool integral = id == QMetaType::Int || id == QMetaType::LongLong ||
+                                  id == QMetaType::UInt || id == QMetaType::ULongLong ||
+                                  id == QMetaType::Short;
             ok = integral;
             if (integral)
                 n = value.toLongLong();
@@ -124,7 +120,8 @@ QVariant Field::convert(const QVariant &value) const
         return d;
     }
     case FieldType::Time: {
-        const QTime t = value.typeId() == QMetaType::QDateTime ? value.toDateTime().time() : value.toTime();
+        const QTime t =
+            value.typeId() == QMetaType::QDateTime ? value.toDateTime().time() : value.toTime();
         if (!t.isValid())
             return refuse();
         return t;
@@ -147,39 +144,39 @@ QVariant Field::convert(const QVariant &value) const
     return value;
 }
 
-void Field::checkRange(double value) const
-{
+void Field::checkRange(double value) const {
     if (m_minValue == 0 && m_maxValue == 0)
         return;
     if (value >= m_minValue && value <= m_maxValue)
         return;
     const QString picture = zfmt::isNumberPicture(m_displayFormat) ? m_displayFormat
-                            : m_currency                             ? QStringLiteral("###,##0.00")
-                                                                     : QString();
+                            : m_currency                           ? QStringLiteral("###,##0.00")
+                                                                   : QString();
     throw DataError(QStringLiteral("O valor do campo \"%1\" deve estar entre %2 e %3.")
                         .arg(DisplayLabel(), zfmt::formatFloat(picture, m_minValue),
                              zfmt::formatFloat(picture, m_maxValue)));
 }
 
-QString Field::AsString() const
-{
+QString Field::AsString() const {
     const QVariant v = Value();
     if (v.isNull())
         return {};
     switch (v.typeId()) {
-    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     case QMetaType::Double:
         if (m_type == FieldType::Numeric)
             return QString::number(v.toDouble(), 'f', m_scale);
         return QString::number(v.toDouble(), 'g', 15);
-    default: return v.toString();
+    default:
+        return v.toString();
     }
 }
 
 void Field::SetAsString(const QString &value) { SetValue(value); }
-int Field::AsInteger() const
-{
+int Field::AsInteger() const {
     const QVariant v = Value();
     return v.typeId() == QMetaType::Double ? int(std::llround(v.toDouble())) : v.toInt();
 }
@@ -188,20 +185,17 @@ qint64 Field::AsLargeInt() const { return Value().toLongLong(); }
 void Field::SetAsLargeInt(qint64 value) { SetValue(value); }
 double Field::AsFloat() const { return Value().toDouble(); }
 void Field::SetAsFloat(double value) { SetValue(value); }
-QDate Field::AsDate() const
-{
+QDate Field::AsDate() const {
     const QVariant v = Value();
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 void Field::SetAsDate(const QDate &value) { SetValue(value); }
-QDateTime Field::AsDateTime() const
-{
+QDateTime Field::AsDateTime() const {
     const QVariant v = Value();
     return v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
 }
 void Field::SetAsDateTime(const QDateTime &value) { SetValue(value); }
-bool Field::AsBoolean() const
-{
+bool Field::AsBoolean() const {
     const QVariant v = Value();
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed().toUpper();

@@ -9,15 +9,15 @@ enum class FieldType {
     FixedChar, // CHAR: the value keeps its padding blanks
     SmallInt,
     Integer,
-    LargeInt,  // BIGINT
-    Numeric,   // NUMERIC/DECIMAL with a scale (exact; read as double or text)
+    LargeInt, // BIGINT
+    Numeric,  // NUMERIC/DECIMAL with a scale (exact; read as double or text)
     Float,
     Double,
     Date,
     Time,
-    DateTime,  // TIMESTAMP
-    Memo,      // text BLOB
-    Blob,      // binary BLOB
+    DateTime, // TIMESTAMP
+    Memo,     // text BLOB
+    Blob,     // binary BLOB
     Boolean,
 };
 

@@ -10,7 +10,7 @@ namespace zdb {
 struct FilterExpression::Node {
     enum Kind { And, Or, Not, Compare, IsNull, IsNotNull } kind;
     QString op;
-    QString field;   // left side: a field name
+    QString field; // left side: a field name
     QVariant literal;
     QString rightField; // right side a field name instead of a literal
     std::unique_ptr<Node> a, b;
@@ -25,8 +25,7 @@ struct Token {
     QString text;
 };
 
-std::vector<Token> tokenize(const QString &s)
-{
+std::vector<Token> tokenize(const QString &s) {
     std::vector<Token> out;
     qsizetype i = 0;
     const qsizetype n = s.size();
@@ -95,8 +94,7 @@ class Parser {
 public:
     Parser(const QString &text) : m_text(text), m_tokens(tokenize(text)) {}
 
-    std::unique_ptr<FilterExpression::Node> parseAll()
-    {
+    std::unique_ptr<FilterExpression::Node> parseAll() {
         auto n = parseOr();
         if (peek().type != Token::End)
             fail(QStringLiteral("\"%1\" inesperado").arg(peek().text));
@@ -107,49 +105,43 @@ private:
     using Node = FilterExpression::Node;
     const Token &peek() const { return m_tokens[m_pos]; }
     Token take() { return m_tokens[m_pos++]; }
-    bool keyword(const char *word)
-    {
-        if (peek().type == Token::Ident && peek().text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
+    bool keyword(const char *word) {
+        if (peek().type == Token::Ident &&
+            peek().text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) {
             ++m_pos;
             return true;
         }
         return false;
     }
-    [[noreturn]] void fail(const QString &why) const
-    {
+    [[noreturn]] void fail(const QString &why) const {
         throw DataError(QStringLiteral("Filtro inválido (\"%1\"): %2.").arg(m_text, why));
     }
 
-    std::unique_ptr<Node> binary(Node::Kind k, std::unique_ptr<Node> a, std::unique_ptr<Node> b)
-    {
+    std::unique_ptr<Node> binary(Node::Kind k, std::unique_ptr<Node> a, std::unique_ptr<Node> b) {
         auto n = std::make_unique<Node>();
         n->kind = k;
         n->a = std::move(a);
         n->b = std::move(b);
         return n;
     }
-    std::unique_ptr<Node> parseOr()
-    {
+    std::unique_ptr<Node> parseOr() {
         auto n = parseAnd();
         while (keyword("OR"))
             n = binary(Node::Or, std::move(n), parseAnd());
         return n;
     }
-    std::unique_ptr<Node> parseAnd()
-    {
+    std::unique_ptr<Node> parseAnd() {
         auto n = parseNot();
         while (keyword("AND"))
             n = binary(Node::And, std::move(n), parseNot());
         return n;
     }
-    std::unique_ptr<Node> parseNot()
-    {
+    std::unique_ptr<Node> parseNot() {
         if (keyword("NOT"))
             return binary(Node::Not, parseNot(), nullptr);
         return parsePrimary();
     }
-    std::unique_ptr<Node> parsePrimary()
-    {
+    std::unique_ptr<Node> parsePrimary() {
         if (peek().type == Token::LParen) {
             take();
             auto n = parseOr();
@@ -178,7 +170,8 @@ private:
             n->literal = right.text;
         else if (right.type == Token::Number)
             n->literal = right.text.toDouble();
-        else if (right.type == Token::Ident && right.text.compare(u"NULL", Qt::CaseInsensitive) != 0)
+        else if (right.type == Token::Ident &&
+                 right.text.compare(u"NULL", Qt::CaseInsensitive) != 0)
             n->rightField = right.text;
         else
             fail(QStringLiteral("esperava um valor depois de %1").arg(op.text));
@@ -190,8 +183,7 @@ private:
     size_t m_pos = 0;
 };
 
-int compareValues(const QVariant &a, const QVariant &b)
-{
+int compareValues(const QVariant &a, const QVariant &b) {
     const bool numA = a.canConvert<double>() && a.typeId() != QMetaType::QString;
     const bool numB = b.canConvert<double>() && b.typeId() != QMetaType::QString;
     if (numA || numB) {
@@ -202,8 +194,10 @@ int compareValues(const QVariant &a, const QVariant &b)
     }
     if (a.typeId() == QMetaType::QDate || b.typeId() == QMetaType::QDate) {
         QDate x = a.toDate(), y = b.toDate();
-        if (!x.isValid()) x = QDate::fromString(a.toString(), QStringLiteral("dd/MM/yyyy"));
-        if (!y.isValid()) y = QDate::fromString(b.toString(), QStringLiteral("dd/MM/yyyy"));
+        if (!x.isValid())
+            x = QDate::fromString(a.toString(), QStringLiteral("dd/MM/yyyy"));
+        if (!y.isValid())
+            y = QDate::fromString(b.toString(), QStringLiteral("dd/MM/yyyy"));
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     // Trailing blanks do not count, as in SQL (CHAR values come padded).
@@ -215,16 +209,21 @@ int compareValues(const QVariant &a, const QVariant &b)
     return trimmed(a.toString()).compare(trimmed(b.toString()));
 }
 
-bool evaluate(const FilterExpression::Node &n, const FilterExpression::ValueOf &valueOf)
-{
+bool evaluate(const FilterExpression::Node &n, const FilterExpression::ValueOf &valueOf) {
     using Node = FilterExpression::Node;
     switch (n.kind) {
-    case Node::And: return evaluate(*n.a, valueOf) && evaluate(*n.b, valueOf);
-    case Node::Or: return evaluate(*n.a, valueOf) || evaluate(*n.b, valueOf);
-    case Node::Not: return !evaluate(*n.a, valueOf);
-    case Node::IsNull: return valueOf(n.field).isNull();
-    case Node::IsNotNull: return !valueOf(n.field).isNull();
-    case Node::Compare: break;
+    case Node::And:
+        return evaluate(*n.a, valueOf) && evaluate(*n.b, valueOf);
+    case Node::Or:
+        return evaluate(*n.a, valueOf) || evaluate(*n.b, valueOf);
+    case Node::Not:
+        return !evaluate(*n.a, valueOf);
+    case Node::IsNull:
+        return valueOf(n.field).isNull();
+    case Node::IsNotNull:
+        return !valueOf(n.field).isNull();
+    case Node::Compare:
+        break;
     }
     const QVariant left = valueOf(n.field);
     const QVariant right = n.rightField.isEmpty() ? n.literal : valueOf(n.rightField);
@@ -233,26 +232,27 @@ bool evaluate(const FilterExpression::Node &n, const FilterExpression::ValueOf &
     if (n.op == u"=" && right.typeId() == QMetaType::QString && right.toString().endsWith(u'*'))
         return left.toString().startsWith(right.toString().chopped(1));
     const int c = compareValues(left, right);
-    if (n.op == u"=") return c == 0;
-    if (n.op == u"<>") return c != 0;
-    if (n.op == u"<") return c < 0;
-    if (n.op == u">") return c > 0;
-    if (n.op == u"<=") return c <= 0;
+    if (n.op == u"=")
+        return c == 0;
+    if (n.op == u"<>")
+        return c != 0;
+    if (n.op == u"<")
+        return c < 0;
+    if (n.op == u">")
+        return c > 0;
+    if (n.op == u"<=")
+        return c <= 0;
     return c >= 0;
 }
 
 } // namespace
 
-std::shared_ptr<const FilterExpression> FilterExpression::parse(const QString &text)
-{
+std::shared_ptr<const FilterExpression> FilterExpression::parse(const QString &text) {
     std::shared_ptr<FilterExpression> e(new FilterExpression);
     e->m_root = Parser(text).parseAll();
     return e;
 }
 
-bool FilterExpression::matches(const ValueOf &valueOf) const
-{
-    return evaluate(*m_root, valueOf);
-}
+bool FilterExpression::matches(const ValueOf &valueOf) const { return evaluate(*m_root, valueOf); }
 
 } // namespace zdb

@@ -9,8 +9,7 @@ namespace {
 // The statement with quoted texts and identifiers and everything inside parentheses
 // blanked out (same length), so that words and commas found in it are at the top level.
 // Empty when the statement holds a comment or its quotes or parentheses do not close.
-QString topLevel(const QString &sql)
-{
+QString topLevel(const QString &sql) {
     QString mask = sql;
     int depth = 0;
     for (qsizetype i = 0; i < sql.size(); ++i) {
@@ -31,8 +30,8 @@ QString topLevel(const QString &sql)
             for (qsizetype k = i; k <= j; ++k)
                 mask[k] = u'#';
             i = j;
-        } else if ((c == u'-' || c == u'/') && i + 1 < sql.size()
-                   && sql[i + 1] == (c == u'-' ? u'-' : u'*')) {
+        } else if ((c == u'-' || c == u'/') && i + 1 < sql.size() &&
+                   sql[i + 1] == (c == u'-' ? u'-' : u'*')) {
             return {};
         } else if (c == u'(') {
             ++depth;
@@ -48,8 +47,7 @@ QString topLevel(const QString &sql)
 
 } // namespace
 
-std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql)
-{
+std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql) {
     const QString mask = topLevel(sql);
     if (mask.isEmpty())
         return std::nullopt;
@@ -68,7 +66,8 @@ std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql)
     s.m_table = sql.mid(m.capturedStart(1), m.capturedLength(1));
     s.m_condition = sql.mid(m.capturedStart(3), m.capturedLength(3));
     static const QRegularExpression assignment(
-        QStringLiteral("^\\s*(\"(?:[^\"]|\"\")+\"|[A-Za-z_][A-Za-z0-9_$]*)\\s*=\\s*(?::([A-Za-z_][A-Za-z0-9_$]*)\\s*$)?"));
+        QStringLiteral("^\\s*(\"(?:[^\"]|\"\")+\"|[A-Za-z_][A-Za-z0-9_$]*)\\s*=\\s*(?::([A-Za-z_]["
+                       "A-Za-z0-9_$]*)\\s*$)?"));
     const qsizetype setStart = m.capturedStart(2), setEnd = m.capturedEnd(2);
     qsizetype from = setStart;
     for (qsizetype i = setStart; i <= setEnd; ++i) {
@@ -87,8 +86,8 @@ std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql)
     return s;
 }
 
-QString ModifyStatement::update(const std::vector<int> &written, const std::vector<int> &checked) const
-{
+QString ModifyStatement::update(const std::vector<int> &written,
+                                const std::vector<int> &checked) const {
     QStringList set;
     for (int i : written)
         set << QStringLiteral("  ") + m_assignments[size_t(i)].text;
@@ -101,19 +100,18 @@ QString ModifyStatement::update(const std::vector<int> &written, const std::vect
     return sql.join(u'\n');
 }
 
-QString ModifyStatement::check(const std::vector<int> &checked) const
-{
+QString ModifyStatement::check(const std::vector<int> &checked) const {
     QStringList columns{QStringLiteral("0")};
     for (int i : checked) {
         const Assignment &a = m_assignments[size_t(i)];
-        columns << QStringLiteral("IIF(%1 IS NOT DISTINCT FROM :OLD_%2, 0, 1)").arg(a.column, a.field);
+        columns
+            << QStringLiteral("IIF(%1 IS NOT DISTINCT FROM :OLD_%2, 0, 1)").arg(a.column, a.field);
     }
     return QStringLiteral("SELECT %1\nFROM %2\nWHERE %3")
         .arg(columns.join(QStringLiteral(", ")), m_table, m_condition);
 }
 
-QString ModifyStatement::reread() const
-{
+QString ModifyStatement::reread() const {
     return QStringLiteral("SELECT * FROM %1\nWHERE %2").arg(m_table, m_condition);
 }
 

@@ -4,23 +4,20 @@
 
 namespace zdb {
 
-Param *ParamList::FindParam(const QString &name) const
-{
+Param *ParamList::FindParam(const QString &name) const {
     for (const auto &p : m_params)
         if (p->m_name.compare(name, Qt::CaseInsensitive) == 0)
             return p.get();
     return nullptr;
 }
 
-Param &ParamList::ParamByName(const QString &name) const
-{
+Param &ParamList::ParamByName(const QString &name) const {
     if (Param *p = FindParam(name))
         return *p;
     throw DataError(QStringLiteral("Parâmetro \"%1\" não encontrado.").arg(name));
 }
 
-void ParamList::Reset(const QStringList &names)
-{
+void ParamList::Reset(const QStringList &names) {
     std::vector<std::unique_ptr<Param>> next;
     for (const QString &name : names) {
         bool seen = false;
@@ -37,8 +34,7 @@ void ParamList::Reset(const QStringList &names)
     m_params = std::move(next);
 }
 
-void ParamList::ClearValues()
-{
+void ParamList::ClearValues() {
     for (auto &p : m_params) {
         p->m_value = QVariant();
     }
@@ -49,8 +45,7 @@ bool identStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool identPart(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
 } // namespace
 
-PositionalSql toPositional(const QString &sql)
-{
+PositionalSql toPositional(const QString &sql) {
     PositionalSql out;
     out.sql.reserve(sql.size());
     const qsizetype n = sql.size();

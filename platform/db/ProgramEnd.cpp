@@ -11,18 +11,17 @@
 namespace zdb {
 namespace {
 
-int refuseSignalShutdown(const int reason, const int, void *)
-{
+int refuseSignalShutdown(const int reason, const int, void *) {
     return reason == fb_shutrsn_signal ? 1 : 0;
 }
 
 } // namespace
 
-void LeaveEndSignalsToProgram()
-{
+void LeaveEndSignalsToProgram() {
     static const bool registered = [] {
         ISC_STATUS_ARRAY status = {};
-        if (fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr) != 0) {
+        if (fb_shutdown_callback(status, refuseSignalShutdown, fb_shut_confirmation, nullptr) !=
+            0) {
             std::fputs("Firebird: fb_shutdown_callback falhou\n", stderr);
             return false;
         }
@@ -31,8 +30,7 @@ void LeaveEndSignalsToProgram()
     (void)registered;
 }
 
-void RollBackAndClose(Database &db) noexcept
-{
+void RollBackAndClose(Database &db) noexcept {
     for (Transaction *t : db.transactions()) {
         try {
             if (t->Active())

@@ -27,8 +27,7 @@ using detail::RowData;
 
 namespace {
 
-QString trimTrailingBlanks(const QString &s)
-{
+QString trimTrailingBlanks(const QString &s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == u' ')
         --n;
@@ -37,8 +36,7 @@ QString trimTrailingBlanks(const QString &s)
 
 // Field names for the result's columns: a name already used (case aside) gets the first
 // free number, "TIPO" -> "TIPO_1", "TIPO_2"; names the result holds itself are not free.
-QStringList distinctFieldNames(const std::vector<fb::Column> &cols)
-{
+QStringList distinctFieldNames(const std::vector<fb::Column> &cols) {
     QSet<QString> taken;
     for (const fb::Column &c : cols)
         taken.insert(c.name.toUpper());
@@ -70,7 +68,7 @@ struct Query::Private {
     QPointer<Transaction> tr;
     QPointer<Transaction> watched; // the transaction whose hard end closes this dataset
     QMetaObject::Connection trEnding, dbClosing, trCommitted, trRolledBack, dbLost, dbBack;
-    bool reopenDue = false; // the connection was made again while a row was in edit
+    bool reopenDue = false;          // the connection was made again while a row was in edit
     bool writtenUncommitted = false; // a change reached the server since the last commit
 
     QStringList sql;
@@ -94,7 +92,7 @@ struct Query::Private {
     DatasetState state = DatasetState::Inactive;
     std::vector<QVariant> edit; // values of the row in edit/insert
     bool modified = false;
-    int returnTo = -1;          // current row to go back to when an insert is cancelled
+    int returnTo = -1; // current row to go back to when an insert is cancelled
 
     bool cached = false;
     QPointer<UpdateSql> update;
@@ -119,34 +117,29 @@ struct Query::Private {
     bool peeking = false;
 
     // --- helpers ---
-    QString name() const
-    {
+    QString name() const {
         return q->objectName().isEmpty() ? QStringLiteral("(consulta)") : q->objectName();
     }
-    Database *database() const
-    {
+    Database *database() const {
         if (db)
             return db;
         if (tr)
             return tr->GetDatabase();
         return nullptr;
     }
-    Transaction *transaction() const
-    {
+    Transaction *transaction() const {
         if (tr)
             return tr;
         Database *d = database();
         return d ? d->DefaultTransaction() : nullptr;
     }
-    IAttachment *attachment() const
-    {
+    IAttachment *attachment() const {
         Database *d = database();
         if (!d)
             throw DataError(QStringLiteral("A consulta %1 não tem banco de dados.").arg(name()));
         return d->requireAttachment();
     }
-    Transaction &activeTransaction()
-    {
+    Transaction &activeTransaction() {
         Transaction *t = transaction();
         if (!t)
             throw DataError(QStringLiteral("A consulta %1 não tem transação.").arg(name()));
@@ -156,7 +149,8 @@ struct Query::Private {
             QObject::disconnect(trCommitted);
             QObject::disconnect(trRolledBack);
             trEnding = QObject::connect(t, &Transaction::aboutToEnd, q, [this] { q->Close(); });
-            trCommitted = QObject::connect(t, &Transaction::committed, q, [this] { writtenUncommitted = false; });
+            trCommitted = QObject::connect(t, &Transaction::committed, q,
+                                           [this] { writtenUncommitted = false; });
             trRolledBack = QObject::connect(t, &Transaction::rolledBack, q, [this](bool retaining) {
                 if (retaining)
                     rereadAfterRollback();
@@ -164,26 +158,23 @@ struct Query::Private {
             QObject::disconnect(dbLost);
             QObject::disconnect(dbBack);
             if (Database *d = t->GetDatabase()) {
-                dbLost = QObject::connect(d, &Database::connectionLost, q, [this] { dropServerObjects(); });
-                dbBack = QObject::connect(d, &Database::reconnected, q, [this] { reopenWhereItWas(); });
+                dbLost = QObject::connect(d, &Database::connectionLost, q,
+                                          [this] { dropServerObjects(); });
+                dbBack =
+                    QObject::connect(d, &Database::reconnected, q, [this] { reopenWhereItWas(); });
             }
             watched = t;
         }
         return *t;
     }
     bool editing() const { return state == DatasetState::Edit || state == DatasetState::Insert; }
-    Record *currentRecord()
-    {
-        return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr;
-    }
-    void requireActive() const
-    {
+    Record *currentRecord() { return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr; }
+    void requireActive() const {
         if (state == DatasetState::Inactive)
             throw DataError(QStringLiteral("A consulta %1 não está aberta.").arg(name()));
     }
 
-    void closeCursor()
-    {
+    void closeCursor() {
         if (!cursor)
             return;
         fb::Status st;
@@ -194,24 +185,26 @@ struct Query::Private {
         cursorTra = nullptr;
     }
 
-    bool passes(const char *row)
-    {
+    bool passes(const char *row) {
         if (!filtered || (!filterExpr && !predicate))
             return true;
         peek = row;
         peeking = true;
         struct Restore {
             Private *p;
-            ~Restore() { p->peeking = false; p->peek = nullptr; }
+            ~Restore() {
+                p->peeking = false;
+                p->peek = nullptr;
+            }
         } restore{this};
-        if (filterExpr && !filterExpr->matches([this](const QString &f) { return q->FieldByName(f)->Value(); }))
+        if (filterExpr &&
+            !filterExpr->matches([this](const QString &f) { return q->FieldByName(f)->Value(); }))
             return false;
         return !predicate || predicate(*q);
     }
 
     // Fetches until `wanted` more visible rows arrived or the result ended.
-    int fetch(int wanted)
-    {
+    int fetch(int wanted) {
         if (allFetched || wanted <= 0)
             return 0;
         const int firstVisible = rows.rowCount();
@@ -229,7 +222,8 @@ struct Query::Private {
                 }
                 if (st.failed())
                     st.raise();
-                Record rec{layout.packMessage(buffer, att, cursorTra), {}, UpdateStatus::Unmodified};
+                Record rec{
+                    layout.packMessage(buffer, att, cursorTra), {}, UpdateStatus::Unmodified};
                 const bool shown = passes(rec.data.get());
                 rows.append(std::move(rec), shown);
                 arrived += shown ? 1 : 0;
@@ -244,16 +238,14 @@ struct Query::Private {
         return arrived;
     }
 
-    void setState(DatasetState s)
-    {
+    void setState(DatasetState s) {
         if (state == s)
             return;
         state = s;
         emit q->stateChanged(s);
     }
 
-    void setCurrent(int index)
-    {
+    void setCurrent(int index) {
         if (index == cur)
             return;
         cur = index;
@@ -263,14 +255,12 @@ struct Query::Private {
             q->AfterScroll(*q);
     }
 
-    void checkBrowseMode()
-    {
+    void checkBrowseMode() {
         if (editing())
             q->Post();
     }
 
-    void rebuildVisible()
-    {
+    void rebuildVisible() {
         rows.rebuild([this](const Record &r) { return !r.data || passes(r.data.get()); });
         emit q->recordsReset();
         cur = -1;
@@ -286,8 +276,7 @@ struct Query::Private {
     }
 
     // Binds the result's columns to the fields, creating fields when none were declared.
-    void bindFields()
-    {
+    void bindFields() {
         const std::vector<fb::Column> &cols = stmt->columns();
         auto columnOf = [&](const QString &n) {
             for (size_t i = 0; i < cols.size(); ++i)
@@ -318,26 +307,27 @@ struct Query::Private {
             Field &f = *fields[i];
             const int c = autoFields ? int(i) : columnOf(f.FieldName());
             if (c < 0)
-                throw DataError(QStringLiteral("A consulta %1 não pôde ser aberta: o campo %2%3 não está no resultado.")
-                                    .arg(name(), f.FieldName(),
-                                         f.DisplayLabel() == f.FieldName() ? QString()
-                                                                           : QStringLiteral(" (\"%1\")").arg(f.DisplayLabel())));
+                throw DataError(
+                    QStringLiteral(
+                        "A consulta %1 não pôde ser aberta: o campo %2%3 não está no resultado.")
+                        .arg(name(), f.FieldName(),
+                             f.DisplayLabel() == f.FieldName()
+                                 ? QString()
+                                 : QStringLiteral(" (\"%1\")").arg(f.DisplayLabel())));
             f.m_index = int(i);
             columnOfSlot.push_back(c);
         }
         layout.build(cols, columnOfSlot);
     }
 
-    QVariantList paramValues(const QStringList &names) const
-    {
+    QVariantList paramValues(const QStringList &names) const {
         QVariantList values;
         for (const QString &n : names)
             values << params.ParamByName(n).Value();
         return values;
     }
 
-    void takeMasterValues()
-    {
+    void takeMasterValues() {
         lastMasterValues.clear();
         Query *m = master ? master->DataSet() : nullptr;
         if (!m)
@@ -351,8 +341,7 @@ struct Query::Private {
         }
     }
 
-    QVariantList masterValuesNow() const
-    {
+    QVariantList masterValuesNow() const {
         QVariantList values;
         Query *m = master ? master->DataSet() : nullptr;
         if (!m)
@@ -363,8 +352,7 @@ struct Query::Private {
         return values;
     }
 
-    void masterMoved()
-    {
+    void masterMoved() {
         if (editing() || rows.pending()) {
             // Re-running would throw away the row in edit or the changes not yet applied:
             // the detail follows once they are posted/cancelled and applied/cancelled.
@@ -379,8 +367,7 @@ struct Query::Private {
 
     // After Post, Cancel, ApplyUpdates, CancelUpdates: the re-run the master asked for while
     // a row was in edit or changes were pending.
-    void followMaster()
-    {
+    void followMaster() {
         reopenWhereItWas();
         if (!masterRerunDue || state != DatasetState::Browse || rows.pending())
             return;
@@ -391,17 +378,19 @@ struct Query::Private {
     std::vector<QVariant> nulls() const { return std::vector<QVariant>(fields.size()); }
 
     // Writes one change through the update object; returns the row's values afterwards.
-    std::vector<QVariant> writeChange(detail::UpdateWriter::Kind kind, const std::vector<QVariant> &now,
-                                      const std::vector<QVariant> &old)
-    {
+    std::vector<QVariant> writeChange(detail::UpdateWriter::Kind kind,
+                                      const std::vector<QVariant> &now,
+                                      const std::vector<QVariant> &old) {
         if (!update)
-            throw DataError(QStringLiteral("A consulta %1 não permite alterações: não tem instruções de gravação.").arg(name()));
+            throw DataError(
+                QStringLiteral(
+                    "A consulta %1 não permite alterações: não tem instruções de gravação.")
+                    .arg(name()));
         Transaction &t = activeTransaction();
         return writer.write(*q, *update, kind, now, old, attachment(), t.handle());
     }
 
-    void drawGeneratedKey()
-    {
+    void drawGeneratedKey() {
         if (genField.isEmpty())
             return;
         Field *f = q->FindField(genField);
@@ -409,17 +398,18 @@ struct Query::Private {
             return;
         Transaction &t = activeTransaction();
         // Drawing the key is no change of the row.
-        edit[size_t(f->Index())] = f->convert(generator.draw(genName, genIncrement, attachment(), t.handle()));
+        edit[size_t(f->Index())] =
+            f->convert(generator.draw(genName, genIncrement, attachment(), t.handle()));
     }
 
-    void checkRequired() const
-    {
+    void checkRequired() const {
         for (const auto &f : fields) {
             if (!f->Required())
                 continue;
             const QVariant &v = edit[size_t(f->Index())];
             if (v.isNull() || (isTextType(f->DataType()) && v.toString().isEmpty()))
-                throw DataError(QStringLiteral("O campo \"%1\" deve ser preenchido.").arg(f->DisplayLabel()));
+                throw DataError(
+                    QStringLiteral("O campo \"%1\" deve ser preenchido.").arg(f->DisplayLabel()));
         }
     }
 
@@ -427,8 +417,7 @@ struct Query::Private {
 
     // The connection was lost: its statements and cursor are let go (their server side is
     // gone); the rows, a row in edit and changes not applied stay.
-    void dropServerObjects()
-    {
+    void dropServerObjects() {
         cursor.reset();
         cursorTra = nullptr;
         stmt.reset();
@@ -445,8 +434,7 @@ struct Query::Private {
     // Once the connection is made again, an open dataset runs its select again and goes
     // back to the row it was on; one with a row in edit or changes not applied does so
     // after they are posted and applied, or cancelled.
-    void reopenWhereItWas()
-    {
+    void reopenWhereItWas() {
         if (!reopenDue || state != DatasetState::Browse || rows.pending())
             return;
         reopenDue = false;
@@ -456,8 +444,7 @@ struct Query::Private {
     // Cancelling the edit of a row whose save was refused because another workstation
     // changed it: the row is read again, so the user sees what the other saved and types
     // the change over that. When it cannot be read, it stays as it was.
-    void rereadStaleRow()
-    {
+    void rereadStaleRow() {
         Record *r = currentRecord();
         if (!r || !r->stale || r->status != UpdateStatus::Unmodified || !update)
             return;
@@ -477,8 +464,7 @@ struct Query::Private {
     // commit; its rows would still show it (and a later save of such a row would write it
     // again), so they are read again, keeping the current row number. A row in edit or
     // changes not yet applied stay as they are: re-reading would throw them away.
-    void rereadAfterRollback()
-    {
+    void rereadAfterRollback() {
         if (!writtenUncommitted || state != DatasetState::Browse || rows.pending())
             return;
         reopenOnRow();
@@ -487,8 +473,7 @@ struct Query::Private {
     // Runs the select again and goes back to the row number it was on; when that fails
     // (the connection may be gone) the dataset stays closed rather than showing rows the
     // server may no longer have.
-    void reopenOnRow()
-    {
+    void reopenOnRow() {
         const int recNo = q->RecNo();
         try {
             q->Close();
@@ -505,8 +490,7 @@ struct Query::Private {
 
 Query::Query(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
 
-Query::~Query()
-{
+Query::~Query() {
     // No hooks while being destroyed: their owner may be half gone.
     BeforeClose = AfterClose = BeforeCancel = AfterCancel = nullptr;
     AfterScroll = nullptr;
@@ -523,8 +507,7 @@ Query::~Query()
 
 // --- connection ---
 
-void Query::SetDatabase(Database *database)
-{
+void Query::SetDatabase(Database *database) {
     if (database == d->db)
         return;
     Close();
@@ -542,8 +525,7 @@ void Query::SetDatabase(Database *database)
 
 Database *Query::GetDatabase() const { return d->database(); }
 
-void Query::SetTransaction(Transaction *transaction)
-{
+void Query::SetTransaction(Transaction *transaction) {
     if (transaction == d->tr)
         return;
     Close();
@@ -556,8 +538,7 @@ Transaction *Query::GetTransaction() const { return d->transaction(); }
 
 // --- statement ---
 
-void Query::SetSQL(const QStringList &lines)
-{
+void Query::SetSQL(const QStringList &lines) {
     if (lines == d->sql)
         return;
     Close();
@@ -569,8 +550,7 @@ void Query::SetSQL(const QStringList &lines)
 
 QStringList Query::SQL() const { return d->sql; }
 
-void Query::AddSQL(const QString &line)
-{
+void Query::AddSQL(const QString &line) {
     QStringList lines = d->sql;
     lines << line;
     SetSQL(lines);
@@ -584,8 +564,7 @@ ParamList &Query::Params() { return d->params; }
 
 Param &Query::ParamByName(const QString &name) { return d->params.ParamByName(name); }
 
-void Query::Prepare()
-{
+void Query::Prepare() {
     const QString text = SQLText();
     if (d->stmt && d->preparedText == text)
         return;
@@ -598,8 +577,7 @@ void Query::Prepare()
     d->positionalNames = pos.names;
 }
 
-void Query::Unprepare()
-{
+void Query::Unprepare() {
     if (Active())
         Close();
     d->stmt.reset();
@@ -608,8 +586,7 @@ void Query::Unprepare()
 
 bool Query::Prepared() const { return d->stmt != nullptr; }
 
-void Query::Open()
-{
+void Query::Open() {
     if (Active())
         return;
     if (BeforeOpen)
@@ -619,7 +596,8 @@ void Query::Open()
     d->takeMasterValues();
     d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
     if (!d->stmt->returnsRows())
-        throw DataError(QStringLiteral("A instrução de %1 não devolve linhas; use ExecSQL.").arg(d->name()));
+        throw DataError(
+            QStringLiteral("A instrução de %1 não devolve linhas; use ExecSQL.").arg(d->name()));
     d->cursor.reset(d->stmt->openCursor(t.handle()));
     d->cursorTra = t.handle();
     d->allFetched = false;
@@ -647,8 +625,7 @@ void Query::Open()
         AfterScroll(*this);
 }
 
-void Query::Close()
-{
+void Query::Close() {
     if (!Active())
         return;
     if (BeforeClose)
@@ -671,8 +648,7 @@ void Query::Close()
 
 bool Query::Active() const { return d->state != DatasetState::Inactive; }
 
-void Query::ExecSQL()
-{
+void Query::ExecSQL() {
     Prepare();
     Transaction &t = d->activeTransaction();
     d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
@@ -683,10 +659,10 @@ qint64 Query::RowsAffected() const { return d->rowsAffected; }
 
 // --- fields ---
 
-Field *Query::AddField(const QString &name, FieldType type, int size, int scale)
-{
+Field *Query::AddField(const QString &name, FieldType type, int size, int scale) {
     if (Active())
-        throw DataError(QStringLiteral("Campos só podem ser declarados com a consulta %1 fechada.").arg(d->name()));
+        throw DataError(QStringLiteral("Campos só podem ser declarados com a consulta %1 fechada.")
+                            .arg(d->name()));
     if (d->autoFields) {
         d->fields.clear();
         d->autoFields = false;
@@ -698,31 +674,28 @@ Field *Query::AddField(const QString &name, FieldType type, int size, int scale)
     return d->fields.back().get();
 }
 
-void Query::ClearFields()
-{
+void Query::ClearFields() {
     if (Active())
-        throw DataError(QStringLiteral("Campos só podem ser removidos com a consulta %1 fechada.").arg(d->name()));
+        throw DataError(QStringLiteral("Campos só podem ser removidos com a consulta %1 fechada.")
+                            .arg(d->name()));
     d->fields.clear();
     d->autoFields = false;
 }
 
-Field *Query::FindField(const QString &name) const
-{
+Field *Query::FindField(const QString &name) const {
     for (const auto &f : d->fields)
         if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }
 
-Field *Query::FieldByName(const QString &name) const
-{
+Field *Query::FieldByName(const QString &name) const {
     if (Field *f = FindField(name))
         return f;
     throw DataError(QStringLiteral("Campo \"%1\" não encontrado em %2.").arg(name, d->name()));
 }
 
-QList<Field *> Query::Fields() const
-{
+QList<Field *> Query::Fields() const {
     QList<Field *> out;
     for (const auto &f : d->fields)
         out << f.get();
@@ -731,8 +704,7 @@ QList<Field *> Query::Fields() const
 
 int Query::FieldCount() const { return int(d->fields.size()); }
 
-QVariant Query::fieldValue(const Field *f) const
-{
+QVariant Query::fieldValue(const Field *f) const {
     if (d->peeking)
         return d->peek ? d->layout.value(d->peek, f->m_index) : QVariant();
     if (d->state == DatasetState::Inactive)
@@ -743,11 +715,12 @@ QVariant Query::fieldValue(const Field *f) const
     return r && r->data ? d->layout.value(r->data.get(), f->m_index) : QVariant();
 }
 
-void Query::setFieldValue(Field *f, const QVariant &value, bool byUser)
-{
+void Query::setFieldValue(Field *f, const QVariant &value, bool byUser) {
     if (!d->editing())
-        throw DataError(QStringLiteral("A consulta %1 não está em edição: o campo \"%2\" não pode receber um valor.")
-                            .arg(d->name(), f->DisplayLabel()));
+        throw DataError(
+            QStringLiteral(
+                "A consulta %1 não está em edição: o campo \"%2\" não pode receber um valor.")
+                .arg(d->name(), f->DisplayLabel()));
     QVariant v = f->convert(value);
     if (isTextType(f->DataType()) && !v.isNull())
         win1252::encode(v.toString(), QStringLiteral("\"%1\"").arg(f->DisplayLabel()));
@@ -762,14 +735,12 @@ void Query::setFieldValue(Field *f, const QVariant &value, bool byUser)
 
 // --- rows ---
 
-void Query::FetchAll()
-{
+void Query::FetchAll() {
     d->requireActive();
     d->fetch(std::numeric_limits<int>::max());
 }
 
-int Query::FetchMore(int count)
-{
+int Query::FetchMore(int count) {
     if (!Active())
         return 0;
     return d->fetch(count);
@@ -781,8 +752,7 @@ int Query::RecordCount() const { return d->rows.rowCount(); }
 
 int Query::RecNo() const { return d->cur + 1; }
 
-void Query::SetRecNo(int recNo)
-{
+void Query::SetRecNo(int recNo) {
     d->requireActive();
     d->checkBrowseMode();
     if (recNo > RecordCount())
@@ -793,8 +763,7 @@ void Query::SetRecNo(int recNo)
     d->setCurrent(recNo - 1);
 }
 
-void Query::First()
-{
+void Query::First() {
     d->requireActive();
     d->checkBrowseMode();
     d->bof = true;
@@ -803,8 +772,7 @@ void Query::First()
         d->setCurrent(0);
 }
 
-void Query::Next()
-{
+void Query::Next() {
     d->requireActive();
     d->checkBrowseMode();
     if (d->cur + 1 < RecordCount() || d->fetch(1) > 0) {
@@ -816,8 +784,7 @@ void Query::Next()
     }
 }
 
-void Query::Prior()
-{
+void Query::Prior() {
     d->requireActive();
     d->checkBrowseMode();
     if (d->cur > 0) {
@@ -829,8 +796,7 @@ void Query::Prior()
     }
 }
 
-void Query::Last()
-{
+void Query::Last() {
     d->requireActive();
     d->checkBrowseMode();
     d->fetch(std::numeric_limits<int>::max());
@@ -840,8 +806,7 @@ void Query::Last()
         d->setCurrent(RecordCount() - 1);
 }
 
-int Query::MoveBy(int distance)
-{
+int Query::MoveBy(int distance) {
     int moved = 0;
     while (distance > 0 && !Eof()) {
         const int before = d->cur;
@@ -867,8 +832,7 @@ bool Query::Bof() const { return d->bof; }
 
 bool Query::IsEmpty() const { return d->rows.rowCount() == 0; }
 
-QVariant Query::RowValue(int row, const Field *field) const
-{
+QVariant Query::RowValue(int row, const Field *field) const {
     if (!field || field->DataSet() != this || row < 0 || row >= RecordCount())
         return {};
     if (row == d->cur && d->editing())
@@ -877,8 +841,7 @@ QVariant Query::RowValue(int row, const Field *field) const
     return r.data ? d->layout.value(r.data.get(), field->m_index) : QVariant();
 }
 
-UpdateStatus Query::RowStatus(int row) const
-{
+UpdateStatus Query::RowStatus(int row) const {
     if (row < 0 || row >= RecordCount())
         return UpdateStatus::Unmodified;
     return d->rows.row(row).status;
@@ -888,8 +851,7 @@ UpdateStatus Query::RowStatus(int row) const
 
 DatasetState Query::State() const { return d->state; }
 
-void Query::Private::startNewRow(bool append)
-{
+void Query::Private::startNewRow(bool append) {
     requireActive();
     checkBrowseMode();
     if (q->BeforeInsert)
@@ -915,8 +877,7 @@ void Query::Append() { d->startNewRow(true); }
 
 void Query::Insert() { d->startNewRow(false); }
 
-void Query::Edit()
-{
+void Query::Edit() {
     d->requireActive();
     if (d->editing())
         return;
@@ -937,10 +898,10 @@ void Query::Edit()
         AfterEdit(*this);
 }
 
-void Query::Post()
-{
+void Query::Post() {
     if (!d->editing())
-        throw DataError(QStringLiteral("A consulta %1 não está em edição nem em inclusão.").arg(d->name()));
+        throw DataError(
+            QStringLiteral("A consulta %1 não está em edição nem em inclusão.").arg(d->name()));
     // Controls write the text they still hold; a refusal propagates from here, the row
     // still in edit or insert.
     emit aboutToPost();
@@ -956,7 +917,8 @@ void Query::Post()
     if (!d->cached) {
         // Written at once; the dataset leaves edit only when the server took the row.
         Record &rec = d->rows.record(recIndex);
-        const std::vector<QVariant> old = from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
+        const std::vector<QVariant> old =
+            from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
         std::vector<QVariant> after;
         try {
             after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
@@ -1001,8 +963,8 @@ void Query::Post()
         if (AfterPost)
             AfterPost(*this);
     } catch (...) {
-        if (d->applyGeneration == generation && d->state == DatasetState::Browse
-            && recIndex < d->rows.recordCount()) {
+        if (d->applyGeneration == generation && d->state == DatasetState::Browse &&
+            recIndex < d->rows.recordCount()) {
             Record &r = d->rows.record(recIndex);
             r.data = std::move(backup.data);
             r.original = std::move(backup.original);
@@ -1020,8 +982,7 @@ void Query::Post()
     d->followMaster();
 }
 
-void Query::Cancel()
-{
+void Query::Cancel() {
     if (!d->editing())
         return;
     if (BeforeCancel)
@@ -1053,8 +1014,7 @@ void Query::Cancel()
     d->followMaster();
 }
 
-void Query::Delete()
-{
+void Query::Delete() {
     d->requireActive();
     if (d->state == DatasetState::Insert) {
         Cancel();
@@ -1112,32 +1072,27 @@ bool Query::CanModify() const { return d->update != nullptr; }
 
 // --- cached updates ---
 
-void Query::SetCachedUpdates(bool cached)
-{
+void Query::SetCachedUpdates(bool cached) {
     if (cached == d->cached)
         return;
     if (Active())
-        throw DataError(QStringLiteral("CachedUpdates só muda com a consulta %1 fechada.").arg(d->name()));
+        throw DataError(
+            QStringLiteral("CachedUpdates só muda com a consulta %1 fechada.").arg(d->name()));
     d->cached = cached;
 }
 
 bool Query::CachedUpdates() const { return d->cached; }
 
-void Query::SetUpdateObject(UpdateSql *update)
-{
+void Query::SetUpdateObject(UpdateSql *update) {
     d->update = update;
     d->writer.reset();
 }
 
 UpdateSql *Query::UpdateObject() const { return d->update; }
 
-bool Query::UpdatesPending() const
-{
-    return d->rows.pending();
-}
+bool Query::UpdatesPending() const { return d->rows.pending(); }
 
-void Query::ApplyUpdates()
-{
+void Query::ApplyUpdates() {
     d->requireActive();
     d->checkBrowseMode();
     if (!UpdatesPending())
@@ -1146,10 +1101,11 @@ void Query::ApplyUpdates()
     // All or nothing: with several changes, a savepoint lets a refused row undo the rows
     // written before it (one statement alone is atomic already).
     const std::vector<Record> &records = d->rows.records();
-    const size_t pending = d->rows.deleted().size()
-                           + size_t(std::count_if(records.begin(), records.end(), [](const Record &r) {
-                                 return r.status != UpdateStatus::Unmodified && r.data;
-                             }));
+    const size_t pending =
+        d->rows.deleted().size() +
+        size_t(std::count_if(records.begin(), records.end(), [](const Record &r) {
+            return r.status != UpdateStatus::Unmodified && r.data;
+        }));
     const bool savepoint = pending > 1;
     if (savepoint)
         t.Execute(QStringLiteral("SAVEPOINT ZDB_APPLY_UPDATES"));
@@ -1162,9 +1118,12 @@ void Query::ApplyUpdates()
             if (r.status == UpdateStatus::Unmodified || !r.data)
                 continue;
             const std::vector<QVariant> now = d->layout.values(r.data.get());
-            const std::vector<QVariant> old = r.original ? d->layout.values(r.original.get()) : d->nulls();
+            const std::vector<QVariant> old =
+                r.original ? d->layout.values(r.original.get()) : d->nulls();
             try {
-                written.emplace_back(i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now, old));
+                written.emplace_back(
+                    i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now,
+                                      old));
             } catch (const RowChanged &) {
                 d->rows.record(int(i)).stale = true;
                 throw;
@@ -1198,8 +1157,7 @@ void Query::ApplyUpdates()
     d->followMaster();
 }
 
-void Query::CancelUpdates()
-{
+void Query::CancelUpdates() {
     if (!Active())
         return;
     Cancel();
@@ -1224,8 +1182,7 @@ void Query::CancelUpdates()
     d->followMaster();
 }
 
-void Query::SetGenerator(const QString &field, const QString &generator, int increment)
-{
+void Query::SetGenerator(const QString &field, const QString &generator, int increment) {
     d->genField = field;
     d->genName = generator;
     d->genIncrement = increment;
@@ -1234,8 +1191,7 @@ void Query::SetGenerator(const QString &field, const QString &generator, int inc
 
 // --- master link ---
 
-void Query::SetDataSource(DataSource *master)
-{
+void Query::SetDataSource(DataSource *master) {
     for (const auto &c : std::as_const(d->masterLinks))
         QObject::disconnect(c);
     d->masterLinks.clear();
@@ -1259,8 +1215,7 @@ void Query::SetTag(int tag) { d->tag = tag; }
 
 // --- filter and locate ---
 
-void Query::SetFilter(const QString &expression)
-{
+void Query::SetFilter(const QString &expression) {
     d->filterExpr = expression.trimmed().isEmpty() ? nullptr : FilterExpression::parse(expression);
     d->filterText = expression;
     if (d->filtered && Active()) {
@@ -1271,8 +1226,7 @@ void Query::SetFilter(const QString &expression)
 
 QString Query::Filter() const { return d->filterText; }
 
-void Query::SetFilterPredicate(std::function<bool(Query &)> predicate)
-{
+void Query::SetFilterPredicate(std::function<bool(Query &)> predicate) {
     d->predicate = std::move(predicate);
     if (d->filtered && Active()) {
         d->checkBrowseMode();
@@ -1280,8 +1234,7 @@ void Query::SetFilterPredicate(std::function<bool(Query &)> predicate)
     }
 }
 
-void Query::SetFiltered(bool filtered)
-{
+void Query::SetFiltered(bool filtered) {
     if (filtered == d->filtered)
         return;
     d->filtered = filtered;
@@ -1293,8 +1246,7 @@ void Query::SetFiltered(bool filtered)
 
 bool Query::Filtered() const { return d->filtered; }
 
-bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOptions options)
-{
+bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOptions options) {
     d->requireActive();
     d->checkBrowseMode();
     QList<Field *> keyFields;
@@ -1310,8 +1262,8 @@ bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOpti
                             .arg(d->name())
                             .arg(keyFields.size())
                             .arg(wanted.size()));
-    const Qt::CaseSensitivity cs = options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive
-                                                                                  : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const bool partial = options.testFlag(LocateOption::PartialKey);
     auto matches = [&](int row) {
         for (qsizetype k = 0; k < keyFields.size(); ++k) {

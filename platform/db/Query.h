@@ -168,13 +168,13 @@ signals:
     void opened();
     void closed();
     void stateChanged(zdb::DatasetState state);
-    void currentChanged(int recNo);           // the current row moved (after scroll)
-    void dataChanged(zdb::Field *field);      // a value of the current row; nullptr = all
-    void rowsFetched(int first, int count);   // visible rows [first, first+count) arrived
-    void rowInserted(int index);              // a new row appeared at visible index
-    void rowRemoved(int index);               // a row left the visible rows
-    void rowChanged(int index);               // values of a visible row changed
-    void recordsReset();                      // the visible rows were rebuilt (filter)
+    void currentChanged(int recNo);         // the current row moved (after scroll)
+    void dataChanged(zdb::Field *field);    // a value of the current row; nullptr = all
+    void rowsFetched(int first, int count); // visible rows [first, first+count) arrived
+    void rowInserted(int index);            // a new row appeared at visible index
+    void rowRemoved(int index);             // a row left the visible rows
+    void rowChanged(int index);             // values of a visible row changed
+    void recordsReset();                    // the visible rows were rebuilt (filter)
 
 private:
     friend class Field;

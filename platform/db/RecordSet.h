@@ -34,8 +34,9 @@ public:
     const std::vector<Record> &records() const { return m_records; }
 
     void append(Record rec, bool visible); // a fetched record
-    void insertAt(int r, Record rec);      // before row r's record (at the end for rowCount()), shown as row r
-    Record takeAt(int r);                  // removes row r and its record
+    void insertAt(int r,
+                  Record rec); // before row r's record (at the end for rowCount()), shown as row r
+    Record takeAt(int r);      // removes row r and its record
     void rebuild(const std::function<bool(const Record &)> &visible);
 
     std::vector<Record> &deleted() { return m_deleted; }

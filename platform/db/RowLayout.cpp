@@ -6,7 +6,6 @@
 
 #include <ibase.h>
 
-
 #include <cstring>
 
 namespace zdb::detail {
@@ -14,17 +13,18 @@ namespace zdb::detail {
 using namespace Firebird;
 
 namespace {
-bool isVariable(unsigned sqlType)
-{
+bool isVariable(unsigned sqlType) {
     return sqlType == SQL_TEXT || sqlType == SQL_VARYING || sqlType == SQL_BLOB;
 }
 
 // Texts and blobs keep the end offset of their bytes in the fixed part.
-int slotSize(unsigned sqlType) { return isVariable(sqlType) ? 4 : std::max(fb::fixedSize(sqlType), 1); }
+int slotSize(unsigned sqlType) {
+    return isVariable(sqlType) ? 4 : std::max(fb::fixedSize(sqlType), 1);
+}
 } // namespace
 
-void RowLayout::build(const std::vector<fb::Column> &columns, const std::vector<int> &columnOfSlot)
-{
+void RowLayout::build(const std::vector<fb::Column> &columns,
+                      const std::vector<int> &columnOfSlot) {
     m_slots.clear();
     m_hasBlobs = false;
     m_lastVariable = -1;
@@ -53,25 +53,22 @@ void RowLayout::build(const std::vector<fb::Column> &columns, const std::vector<
     m_fixedEnd = offset;
 }
 
-std::uint32_t RowLayout::varEnd(const char *row, const Slot &s) const
-{
+std::uint32_t RowLayout::varEnd(const char *row, const Slot &s) const {
     std::uint32_t end;
     std::memcpy(&end, row + s.fixedOffset, 4);
     return end;
 }
 
-std::uint32_t RowLayout::varStart(const char *row, const Slot &s) const
-{
+std::uint32_t RowLayout::varStart(const char *row, const Slot &s) const {
     return s.previousVariable < 0 ? m_fixedEnd : varEnd(row, m_slots[size_t(s.previousVariable)]);
 }
 
-std::uint32_t RowLayout::rowSize(const char *row) const
-{
+std::uint32_t RowLayout::rowSize(const char *row) const {
     return m_lastVariable < 0 ? m_fixedEnd : varEnd(row, m_slots[size_t(m_lastVariable)]);
 }
 
-RowData RowLayout::packMessage(const unsigned char *msg, IAttachment *att, ITransaction *tra) const
-{
+RowData RowLayout::packMessage(const unsigned char *msg, IAttachment *att,
+                               ITransaction *tra) const {
     // First the size: the text lengths of this row (blobs are read once, here).
     std::vector<QByteArray> blobs;
     if (m_hasBlobs)
@@ -129,8 +126,7 @@ RowData RowLayout::packMessage(const unsigned char *msg, IAttachment *att, ITran
     return row;
 }
 
-RowData RowLayout::packValues(const std::vector<QVariant> &values) const
-{
+RowData RowLayout::packValues(const std::vector<QVariant> &values) const {
     std::vector<QByteArray> bytes(m_slots.size());
     std::uint32_t size = m_fixedEnd;
     for (size_t i = 0; i < m_slots.size(); ++i) {
@@ -166,16 +162,14 @@ RowData RowLayout::packValues(const std::vector<QVariant> &values) const
     return row;
 }
 
-RowData RowLayout::copy(const char *row) const
-{
+RowData RowLayout::copy(const char *row) const {
     const std::uint32_t size = rowSize(row);
     RowData out(new char[size]);
     std::memcpy(out.get(), row, size);
     return out;
 }
 
-QVariant RowLayout::value(const char *row, int slot) const
-{
+QVariant RowLayout::value(const char *row, int slot) const {
     if (isNull(row, slot))
         return {};
     const Slot &s = m_slots[size_t(slot)];
@@ -189,8 +183,7 @@ QVariant RowLayout::value(const char *row, int slot) const
     return fb::decodeFixed(s.sqlType, s.scale, reinterpret_cast<const unsigned char *>(p));
 }
 
-std::vector<QVariant> RowLayout::values(const char *row) const
-{
+std::vector<QVariant> RowLayout::values(const char *row) const {
     std::vector<QVariant> out(m_slots.size());
     if (!row)
         return out;

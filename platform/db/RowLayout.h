@@ -28,8 +28,7 @@ public:
     RowData packValues(const std::vector<QVariant> &values) const; // DataError on bad text
     RowData copy(const char *row) const;
 
-    bool isNull(const char *row, int slot) const
-    {
+    bool isNull(const char *row, int slot) const {
         return (static_cast<unsigned char>(row[slot >> 3]) >> (slot & 7)) & 1;
     }
     QVariant value(const char *row, int slot) const;

@@ -21,36 +21,46 @@ namespace {
 
 QString paramName(int i) { return QStringLiteral("parâmetro %1").arg(i + 1); }
 
-[[noreturn]] void badValue(int i, const QVariant &v)
-{
+[[noreturn]] void badValue(int i, const QVariant &v) {
     throw DataError(QStringLiteral("O valor \"%1\" não serve para o %2 da instrução.")
                         .arg(v.toString(), paramName(i)));
 }
 
 } // namespace
 
-FieldType fieldTypeOf(unsigned sqlType, int subType, int scale)
-{
+FieldType fieldTypeOf(unsigned sqlType, int subType, int scale) {
     switch (sqlType) {
-    case SQL_VARYING: return FieldType::String;
-    case SQL_TEXT: return FieldType::FixedChar;
-    case SQL_SHORT: return scale < 0 ? FieldType::Numeric : FieldType::SmallInt;
-    case SQL_LONG: return scale < 0 ? FieldType::Numeric : FieldType::Integer;
-    case SQL_INT64: return scale < 0 ? FieldType::Numeric : FieldType::LargeInt;
-    case SQL_FLOAT: return FieldType::Float;
+    case SQL_VARYING:
+        return FieldType::String;
+    case SQL_TEXT:
+        return FieldType::FixedChar;
+    case SQL_SHORT:
+        return scale < 0 ? FieldType::Numeric : FieldType::SmallInt;
+    case SQL_LONG:
+        return scale < 0 ? FieldType::Numeric : FieldType::Integer;
+    case SQL_INT64:
+        return scale < 0 ? FieldType::Numeric : FieldType::LargeInt;
+    case SQL_FLOAT:
+        return FieldType::Float;
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return FieldType::Double;
-    case SQL_TYPE_DATE: return FieldType::Date;
-    case SQL_TYPE_TIME: return FieldType::Time;
-    case SQL_TIMESTAMP: return FieldType::DateTime;
-    case SQL_BLOB: return subType == 1 ? FieldType::Memo : FieldType::Blob;
-    case SQL_BOOLEAN: return FieldType::Boolean;
-    default: return FieldType::Unknown;
+    case SQL_D_FLOAT:
+        return FieldType::Double;
+    case SQL_TYPE_DATE:
+        return FieldType::Date;
+    case SQL_TYPE_TIME:
+        return FieldType::Time;
+    case SQL_TIMESTAMP:
+        return FieldType::DateTime;
+    case SQL_BLOB:
+        return subType == 1 ? FieldType::Memo : FieldType::Blob;
+    case SQL_BOOLEAN:
+        return FieldType::Boolean;
+    default:
+        return FieldType::Unknown;
     }
 }
 
-std::vector<Column> describe(IMessageMetadata *meta)
-{
+std::vector<Column> describe(IMessageMetadata *meta) {
     std::vector<Column> cols;
     if (!meta)
         return cols;
@@ -78,8 +88,8 @@ std::vector<Column> describe(IMessageMetadata *meta)
     return cols;
 }
 
-QVariant readValue(const Column &c, const unsigned char *buffer, IAttachment *att, ITransaction *tra)
-{
+QVariant readValue(const Column &c, const unsigned char *buffer, IAttachment *att,
+                   ITransaction *tra) {
     qint16 isNull;
     std::memcpy(&isNull, buffer + c.nullOffset, 2);
     if (isNull)
@@ -91,7 +101,8 @@ QVariant readValue(const Column &c, const unsigned char *buffer, IAttachment *at
         std::memcpy(&len, p, 2);
         return win1252::decode(reinterpret_cast<const char *>(p + 2), len);
     }
-    case SQL_TEXT: return win1252::decode(reinterpret_cast<const char *>(p), c.length);
+    case SQL_TEXT:
+        return win1252::decode(reinterpret_cast<const char *>(p), c.length);
     case SQL_BLOB: {
         const QByteArray data = readBlob(p, att, tra);
         if (c.subType == 1)
@@ -108,8 +119,7 @@ QVariant readValue(const Column &c, const unsigned char *buffer, IAttachment *at
 }
 
 Statement::Statement(IAttachment *att, ITransaction *tra, const QString &sql)
-    : m_sql(sql), m_att(att)
-{
+    : m_sql(sql), m_att(att) {
     const QByteArray text = win1252::encode(sql, QStringLiteral("instrução SQL"));
     Status st;
     m_stmt.reset(att->prepare(&st, tra, unsigned(text.size()), text.constData(), 3,
@@ -127,8 +137,7 @@ Statement::Statement(IAttachment *att, ITransaction *tra, const QString &sql)
     st.check();
 }
 
-Statement::~Statement()
-{
+Statement::~Statement() {
     if (m_stmt) {
         Status st;
         m_stmt->free(&st);
@@ -137,13 +146,11 @@ Statement::~Statement()
     }
 }
 
-bool Statement::returnsRows() const
-{
+bool Statement::returnsRows() const {
     return m_type == isc_info_sql_stmt_select || m_type == isc_info_sql_stmt_select_for_upd;
 }
 
-void Statement::bind(const QVariantList &values, ITransaction *tra)
-{
+void Statement::bind(const QVariantList &values, ITransaction *tra) {
     if (values.size() != qsizetype(m_inputs.size()))
         throw DataError(QStringLiteral("A instrução espera %1 parâmetro(s), mas recebeu %2.")
                             .arg(m_inputs.size())
@@ -151,8 +158,7 @@ void Statement::bind(const QVariantList &values, ITransaction *tra)
     buildInputMessage(values, tra);
 }
 
-void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
-{
+void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra) {
     // Text values are encoded first: a refused character stops before anything is sent,
     // and the widths decide whether the text parameters must grow.
     std::vector<QByteArray> texts(m_inputs.size());
@@ -174,8 +180,8 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
     if (m_inUse) {
         for (size_t i = 0; i < m_inputs.size() && !widen; ++i) {
             const Column &c = m_inputs[i];
-            if ((c.sqlType == SQL_TEXT || c.sqlType == SQL_VARYING)
-                && texts[i].size() > m_sent[i].length)
+            if ((c.sqlType == SQL_TEXT || c.sqlType == SQL_VARYING) &&
+                texts[i].size() > m_sent[i].length)
                 widen = true;
         }
     }
@@ -190,9 +196,9 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
                 continue;
             const int current = m_inUse ? m_sent[i].length : c.length;
             builder->setType(&st, unsigned(i), SQL_VARYING);
-            builder->setLength(&st, unsigned(i),
-                               unsigned(std::max<qsizetype>(std::max(current, c.length),
-                                                            texts[i].size())));
+            builder->setLength(
+                &st, unsigned(i),
+                unsigned(std::max<qsizetype>(std::max(current, c.length), texts[i].size())));
             st.check();
         }
         m_inUse.reset(builder->getMetadata(&st));
@@ -236,8 +242,7 @@ void Statement::buildInputMessage(const QVariantList &values, ITransaction *tra)
     }
 }
 
-qint64 Statement::execute(ITransaction *tra)
-{
+qint64 Statement::execute(ITransaction *tra) {
     if (!m_inUse)
         buildInputMessage({}, tra);
     Status st;
@@ -249,8 +254,7 @@ qint64 Statement::execute(ITransaction *tra)
     return st.failed() ? 0 : n;
 }
 
-IResultSet *Statement::openCursor(ITransaction *tra)
-{
+IResultSet *Statement::openCursor(ITransaction *tra) {
     if (!m_inUse)
         buildInputMessage({}, tra);
     Status st;
@@ -259,8 +263,7 @@ IResultSet *Statement::openCursor(ITransaction *tra)
     return rs;
 }
 
-QVariantList Statement::fetchFirstRow(ITransaction *tra)
-{
+QVariantList Statement::fetchFirstRow(ITransaction *tra) {
     Ref<IResultSet> rs(openCursor(tra));
     Status st;
     const int r = rs->fetchNext(&st, outputBuffer());
@@ -274,8 +277,7 @@ QVariantList Statement::fetchFirstRow(ITransaction *tra)
     return row;
 }
 
-QVariantList Statement::outputRow(ITransaction *tra) const
-{
+QVariantList Statement::outputRow(ITransaction *tra) const {
     QVariantList row;
     for (const Column &c : m_columns)
         row << readValue(c, reinterpret_cast<const unsigned char *>(m_out.constData()), m_att, tra);

@@ -15,13 +15,13 @@
 namespace zdb::fb {
 
 struct Column {
-    QString name;     // alias as the statement names it
-    QString field;    // column of the table behind it, when there is one
+    QString name;  // alias as the statement names it
+    QString field; // column of the table behind it, when there is one
     FieldType type = FieldType::Unknown;
     unsigned sqlType = 0;
     int subType = 0;
-    int length = 0;   // bytes in the message
-    int scale = 0;    // negative for Numeric, as Firebird reports it
+    int length = 0; // bytes in the message
+    int scale = 0;  // negative for Numeric, as Firebird reports it
     unsigned offset = 0;
     unsigned nullOffset = 0;
     bool nullable = true;
@@ -68,8 +68,8 @@ private:
     QString m_sql;
     Firebird::IAttachment *m_att;
     Ref<Firebird::IStatement> m_stmt;
-    Ref<Firebird::IMessageMetadata> m_inMeta;  // as the server described the parameters
-    Ref<Firebird::IMessageMetadata> m_inUse;   // the one sent (text slots may be widened)
+    Ref<Firebird::IMessageMetadata> m_inMeta; // as the server described the parameters
+    Ref<Firebird::IMessageMetadata> m_inUse;  // the one sent (text slots may be widened)
     Ref<Firebird::IMessageMetadata> m_outMeta;
     std::vector<Column> m_inputs; // as described by the server
     std::vector<Column> m_sent;   // as sent (m_inUse)

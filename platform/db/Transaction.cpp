@@ -13,13 +13,11 @@ using namespace Firebird;
 
 Transaction::Transaction(QObject *parent) : QObject(parent) {}
 
-Transaction::Transaction(Database *database, QObject *parent) : QObject(parent)
-{
+Transaction::Transaction(Database *database, QObject *parent) : QObject(parent) {
     SetDatabase(database);
 }
 
-Transaction::~Transaction()
-{
+Transaction::~Transaction() {
     try {
         if (Active())
             Commit();
@@ -30,8 +28,7 @@ Transaction::~Transaction()
         m_database->detachTransaction(this);
 }
 
-void Transaction::SetDatabase(Database *database)
-{
+void Transaction::SetDatabase(Database *database) {
     if (database == m_database)
         return;
     if (Active())
@@ -43,37 +40,44 @@ void Transaction::SetDatabase(Database *database)
         m_database->attachTransaction(this);
 }
 
-void Transaction::SetParams(const QStringList &params)
-{
+void Transaction::SetParams(const QStringList &params) {
     if (Active())
         throw DataError(QStringLiteral("Os parâmetros de uma transação ativa não podem mudar."));
     m_params = params;
 }
 
-QByteArray Transaction::buildTpb() const
-{
+QByteArray Transaction::buildTpb() const {
     QByteArray tpb(1, char(isc_tpb_version3));
     for (const QString &raw : m_params) {
         const QString p = raw.trimmed().toLower();
         if (p.isEmpty())
             continue;
-        if (p == u"read_committed") tpb += char(isc_tpb_read_committed);
-        else if (p == u"rec_version") tpb += char(isc_tpb_rec_version);
-        else if (p == u"no_rec_version") tpb += char(isc_tpb_no_rec_version);
-        else if (p == u"nowait") tpb += char(isc_tpb_nowait);
-        else if (p == u"wait") tpb += char(isc_tpb_wait);
-        else if (p == u"concurrency") tpb += char(isc_tpb_concurrency);
-        else if (p == u"consistency") tpb += char(isc_tpb_consistency);
-        else if (p == u"read") tpb += char(isc_tpb_read);
-        else if (p == u"write") tpb += char(isc_tpb_write);
+        if (p == u"read_committed")
+            tpb += char(isc_tpb_read_committed);
+        else if (p == u"rec_version")
+            tpb += char(isc_tpb_rec_version);
+        else if (p == u"no_rec_version")
+            tpb += char(isc_tpb_no_rec_version);
+        else if (p == u"nowait")
+            tpb += char(isc_tpb_nowait);
+        else if (p == u"wait")
+            tpb += char(isc_tpb_wait);
+        else if (p == u"concurrency")
+            tpb += char(isc_tpb_concurrency);
+        else if (p == u"consistency")
+            tpb += char(isc_tpb_consistency);
+        else if (p == u"read")
+            tpb += char(isc_tpb_read);
+        else if (p == u"write")
+            tpb += char(isc_tpb_write);
         else
-            throw DataError(QStringLiteral("Parâmetro de transação desconhecido: \"%1\".").arg(raw));
+            throw DataError(
+                QStringLiteral("Parâmetro de transação desconhecido: \"%1\".").arg(raw));
     }
     return tpb;
 }
 
-void Transaction::StartTransaction()
-{
+void Transaction::StartTransaction() {
     if (Active())
         throw DataError(QStringLiteral("A transação já está ativa."));
     if (!m_database)
@@ -81,36 +85,32 @@ void Transaction::StartTransaction()
     IAttachment *att = m_database->requireAttachment();
     const QByteArray tpb = buildTpb();
     fb::Status st;
-    ITransaction *handle = att->startTransaction(&st, unsigned(tpb.size()),
-                                                 reinterpret_cast<const unsigned char *>(tpb.constData()));
+    ITransaction *handle = att->startTransaction(
+        &st, unsigned(tpb.size()), reinterpret_cast<const unsigned char *>(tpb.constData()));
     if (st.failed())
         st.raise();
     m_handle = handle;
     emit started();
 }
 
-void Transaction::EnsureActive()
-{
+void Transaction::EnsureActive() {
     if (!Active())
         StartTransaction();
 }
 
-ITransaction *Transaction::requireHandle()
-{
+ITransaction *Transaction::requireHandle() {
     EnsureActive();
     return m_handle;
 }
 
-void Transaction::databaseGone()
-{
+void Transaction::databaseGone() {
     emit aboutToEnd();
     if (m_handle)
         m_handle->release();
     m_handle = nullptr;
 }
 
-void Transaction::connectionGone()
-{
+void Transaction::connectionGone() {
     if (m_handle)
         m_handle->release();
     m_handle = nullptr;
@@ -119,8 +119,7 @@ void Transaction::connectionGone()
 namespace {
 // Throws the error of a failed end. The transaction stays usable, except when the
 // connection is gone: then the handle is let go.
-[[noreturn]] void raiseFailedEnd(fb::Status &st, ITransaction *&handle)
-{
+[[noreturn]] void raiseFailedEnd(fb::Status &st, ITransaction *&handle) {
     try {
         st.raise();
     } catch (const ConnectionLost &) {
@@ -131,8 +130,7 @@ namespace {
 }
 } // namespace
 
-void Transaction::Commit()
-{
+void Transaction::Commit() {
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
     emit aboutToEnd();
@@ -144,8 +142,7 @@ void Transaction::Commit()
     emit committed(false);
 }
 
-void Transaction::Rollback()
-{
+void Transaction::Rollback() {
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
     emit aboutToEnd();
@@ -157,8 +154,7 @@ void Transaction::Rollback()
     emit rolledBack(false);
 }
 
-void Transaction::CommitRetaining()
-{
+void Transaction::CommitRetaining() {
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
     fb::Status st;
@@ -168,8 +164,7 @@ void Transaction::CommitRetaining()
     emit committed(true);
 }
 
-void Transaction::RollbackRetaining()
-{
+void Transaction::RollbackRetaining() {
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
     fb::Status st;
@@ -179,8 +174,7 @@ void Transaction::RollbackRetaining()
     emit rolledBack(true);
 }
 
-QVariantList Transaction::Execute(const QString &sql, const QVariantList &params)
-{
+QVariantList Transaction::Execute(const QString &sql, const QVariantList &params) {
     if (!m_database)
         throw DataError(QStringLiteral("A transação não tem banco de dados."));
     IAttachment *att = m_database->requireAttachment();

@@ -15,20 +15,19 @@ namespace {
 
 bool isBlank(const QStringList &lines) { return lines.join(QString()).trimmed().isEmpty(); }
 
-QString nameOf(const Query &q)
-{
+QString nameOf(const Query &q) {
     return q.objectName().isEmpty() ? QStringLiteral("(consulta)") : q.objectName();
 }
 
 // ":NAME" is the new value of field NAME, ":OLD_NAME" its value as read.
 QVariantList valuesFor(const Query &q, const QStringList &names, const std::vector<QVariant> &now,
-                       const std::vector<QVariant> &old)
-{
+                       const std::vector<QVariant> &old) {
     QVariantList values;
     for (const QString &n : names) {
         if (const Field *f = q.FindField(n)) {
             values << now[size_t(f->Index())];
-        } else if (const Field *o = n.startsWith(QLatin1String("OLD_")) ? q.FindField(n.mid(4)) : nullptr) {
+        } else if (const Field *o =
+                       n.startsWith(QLatin1String("OLD_")) ? q.FindField(n.mid(4)) : nullptr) {
             values << old[size_t(o->Index())];
         } else {
             throw DataError(QStringLiteral("O parâmetro :%1 das instruções de gravação de %2 não "
@@ -41,8 +40,7 @@ QVariantList valuesFor(const Query &q, const QStringList &names, const std::vect
 
 // Whether a field's value is the one read: NULL only equals NULL; CHAR values compare
 // without their padding, as the server compares them; numbers and dates exactly.
-bool sameValue(const QVariant &a, const QVariant &b, FieldType type)
-{
+bool sameValue(const QVariant &a, const QVariant &b, FieldType type) {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
     if (type == FieldType::FixedChar) {
@@ -56,14 +54,14 @@ bool sameValue(const QVariant &a, const QVariant &b, FieldType type)
     return a == b;
 }
 
-const QString rowGone = QStringLiteral("O registro não foi gravado: ele não existe mais no banco de dados "
-                                       "(foi excluído ou teve o código alterado em outra estação).");
+const QString rowGone =
+    QStringLiteral("O registro não foi gravado: ele não existe mais no banco de dados "
+                   "(foi excluído ou teve o código alterado em outra estação).");
 
 } // namespace
 
 UpdateWriter::Prepared &UpdateWriter::prepareBuilt(const QString &text, Firebird::IAttachment *att,
-                                                   Firebird::ITransaction *tra)
-{
+                                                   Firebird::ITransaction *tra) {
     if (m_built.size() > 64)
         m_built.clear();
     Prepared &p = m_built[text];
@@ -76,8 +74,7 @@ UpdateWriter::Prepared &UpdateWriter::prepareBuilt(const QString &text, Firebird
     return p;
 }
 
-const ModifyStatement *UpdateWriter::modifyShape(const UpdateSql &update)
-{
+const ModifyStatement *UpdateWriter::modifyShape(const UpdateSql &update) {
     const QString text = update.ModifySQL().join(u'\n');
     if (text != m_shapeOf) {
         m_shape = ModifyStatement::parse(text);
@@ -86,9 +83,10 @@ const ModifyStatement *UpdateWriter::modifyShape(const UpdateSql &update)
     return m_shape ? &*m_shape : nullptr;
 }
 
-std::vector<QVariant> UpdateWriter::readRow(const Query &q, Prepared &p, const std::vector<QVariant> &now,
-                                            const std::vector<QVariant> &old, Firebird::ITransaction *tra)
-{
+std::vector<QVariant> UpdateWriter::readRow(const Query &q, Prepared &p,
+                                            const std::vector<QVariant> &now,
+                                            const std::vector<QVariant> &old,
+                                            Firebird::ITransaction *tra) {
     p.stmt->bind(valuesFor(q, p.names, now, old), tra);
     const QVariantList row = p.stmt->fetchFirstRow(tra);
     if (row.isEmpty())
@@ -103,13 +101,16 @@ std::vector<QVariant> UpdateWriter::readRow(const Query &q, Prepared &p, const s
 // Only the assignments whose field changed are written, each checked against the value
 // read, so that a column another workstation saved meanwhile is never written over.
 std::vector<QVariant> UpdateWriter::modify(const Query &q, const ModifyStatement &shape,
-                                           const std::vector<QVariant> &now, const std::vector<QVariant> &old,
-                                           Firebird::IAttachment *att, Firebird::ITransaction *tra)
-{
+                                           const std::vector<QVariant> &now,
+                                           const std::vector<QVariant> &old,
+                                           Firebird::IAttachment *att,
+                                           Firebird::ITransaction *tra) {
     std::vector<int> written, checked;
     const auto &assignments = shape.assignments();
     for (int i = 0; i < int(assignments.size()); ++i) {
-        const Field *f = assignments[size_t(i)].field.isEmpty() ? nullptr : q.FindField(assignments[size_t(i)].field);
+        const Field *f = assignments[size_t(i)].field.isEmpty()
+                             ? nullptr
+                             : q.FindField(assignments[size_t(i)].field);
         if (!f) {
             written.push_back(i); // an expression, or a name valuesFor reports
             continue;
@@ -145,8 +146,8 @@ std::vector<QVariant> UpdateWriter::modify(const Query &q, const ModifyStatement
 }
 
 UpdateWriter::Prepared &UpdateWriter::prepare(int slot, const QStringList &lines,
-                                              Firebird::IAttachment *att, Firebird::ITransaction *tra)
-{
+                                              Firebird::IAttachment *att,
+                                              Firebird::ITransaction *tra) {
     Prepared &p = m_prepared[slot];
     const QString text = lines.join(u'\n');
     if (!p.stmt || p.text != text) {
@@ -161,9 +162,8 @@ UpdateWriter::Prepared &UpdateWriter::prepare(int slot, const QStringList &lines
 std::vector<QVariant> UpdateWriter::write(const Query &q, const UpdateSql &update, Kind kind,
                                           const std::vector<QVariant> &now,
                                           const std::vector<QVariant> &old,
-                                          Firebird::IAttachment *att, Firebird::ITransaction *tra)
-{
-    const QStringList &lines = kind == Modify ? update.ModifySQL()
+                                          Firebird::IAttachment *att, Firebird::ITransaction *tra) {
+    const QStringList &lines = kind == Modify   ? update.ModifySQL()
                                : kind == Insert ? update.InsertSQL()
                                                 : update.DeleteSQL();
     if (isBlank(lines))
@@ -193,9 +193,9 @@ std::vector<QVariant> UpdateWriter::write(const Query &q, const UpdateSql &updat
 }
 
 std::vector<QVariant> UpdateWriter::reread(const Query &q, const UpdateSql &update,
-                                           const std::vector<QVariant> &values, Firebird::IAttachment *att,
-                                           Firebird::ITransaction *tra)
-{
+                                           const std::vector<QVariant> &values,
+                                           Firebird::IAttachment *att,
+                                           Firebird::ITransaction *tra) {
     if (!isBlank(update.RefreshSQL()))
         return readRow(q, prepare(3, update.RefreshSQL(), att, tra), values, values, tra);
     if (const ModifyStatement *shape = modifyShape(update))
@@ -203,8 +203,7 @@ std::vector<QVariant> UpdateWriter::reread(const Query &q, const UpdateSql &upda
     return {};
 }
 
-void UpdateWriter::reset()
-{
+void UpdateWriter::reset() {
     for (Prepared &p : m_prepared)
         p = Prepared{};
     m_built.clear();
@@ -213,12 +212,12 @@ void UpdateWriter::reset()
 }
 
 QVariant KeyGenerator::draw(const QString &generator, int increment, Firebird::IAttachment *att,
-                            Firebird::ITransaction *tra)
-{
+                            Firebird::ITransaction *tra) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     if (!identifier.match(generator).hasMatch())
         throw DataError(QStringLiteral("Nome de gerador inválido: \"%1\".").arg(generator));
-    const QString text = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment);
+    const QString text =
+        QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment);
     if (!m_stmt || m_text != text) {
         m_stmt = std::make_unique<fb::Statement>(att, tra, text);
         m_text = text;
@@ -226,8 +225,7 @@ QVariant KeyGenerator::draw(const QString &generator, int increment, Firebird::I
     return m_stmt->fetchFirstRow(tra).value(0);
 }
 
-void KeyGenerator::reset()
-{
+void KeyGenerator::reset() {
     m_stmt.reset();
     m_text.clear();
 }

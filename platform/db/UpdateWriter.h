@@ -17,7 +17,7 @@
 namespace zdb {
 class Query;
 class UpdateSql;
-}
+} // namespace zdb
 
 namespace zdb::detail {
 
@@ -48,7 +48,8 @@ private:
     Prepared &prepare(int slot, const QStringList &lines, Firebird::IAttachment *att,
                       Firebird::ITransaction *tra);
     // Statements built from the modify statement, one per set of changed columns.
-    Prepared &prepareBuilt(const QString &text, Firebird::IAttachment *att, Firebird::ITransaction *tra);
+    Prepared &prepareBuilt(const QString &text, Firebird::IAttachment *att,
+                           Firebird::ITransaction *tra);
     const ModifyStatement *modifyShape(const UpdateSql &update);
     std::vector<QVariant> modify(const Query &q, const ModifyStatement &shape,
                                  const std::vector<QVariant> &now, const std::vector<QVariant> &old,

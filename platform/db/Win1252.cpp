@@ -8,15 +8,13 @@ namespace zdb::win1252 {
 
 namespace {
 // Code points of bytes 0x80..0x9F; the five unassigned bytes stand for themselves.
-constexpr char16_t high[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // Byte for a code point, or -1.
-int byteOf(char16_t u)
-{
+int byteOf(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
     for (int i = 0; i < 32; ++i)
@@ -26,8 +24,7 @@ int byteOf(char16_t u)
 }
 } // namespace
 
-QByteArray encode(const QString &text, const QString &what)
-{
+QByteArray encode(const QString &text, const QString &what) {
     QByteArray out;
     out.resize(text.size());
     char *p = out.data();
@@ -50,8 +47,7 @@ QByteArray encode(const QString &text, const QString &what)
     return out;
 }
 
-QString decode(const char *data, qsizetype size)
-{
+QString decode(const char *data, qsizetype size) {
     QString out(size, Qt::Uninitialized);
     QChar *q = out.data();
     for (qsizetype i = 0; i < size; ++i) {
@@ -61,8 +57,7 @@ QString decode(const char *data, qsizetype size)
     return out;
 }
 
-bool canEncode(const QString &text)
-{
+bool canEncode(const QString &text) {
     for (QChar c : text)
         if (byteOf(c.unicode()) < 0)
             return false;

@@ -3,11 +3,9 @@
 #include "platform/db/Field.h"
 #include "platform/db/FieldType.h"
 
-
 namespace zdbctl {
 
-DBCheckBox::DBCheckBox(QWidget *parent) : QCheckBox(parent)
-{
+DBCheckBox::DBCheckBox(QWidget *parent) : QCheckBox(parent) {
     connect(&link_, &FieldLink::refreshNeeded, this, &DBCheckBox::refresh);
     connect(this, &QCheckBox::toggled, this, [this](bool checked) {
         if (!refreshing_)
@@ -15,33 +13,30 @@ DBCheckBox::DBCheckBox(QWidget *parent) : QCheckBox(parent)
     });
 }
 
-void DBCheckBox::setValueChecked(const QString &value)
-{
+void DBCheckBox::setValueChecked(const QString &value) {
     checked_ = value;
     refresh();
 }
 
-void DBCheckBox::setValueUnchecked(const QString &value)
-{
+void DBCheckBox::setValueUnchecked(const QString &value) {
     unchecked_ = value;
     refresh();
 }
 
-void DBCheckBox::refresh()
-{
+void DBCheckBox::refresh() {
     const QVariant v = link_.value();
     const zdb::Field *f = link_.field();
     bool on = false;
     if (!v.isNull())
-        on = f && f->DataType() == zdb::FieldType::Boolean ? v.toBool()
-                                                            : v.toString().trimmed() == checked_.trimmed();
+        on = f && f->DataType() == zdb::FieldType::Boolean
+                 ? v.toBool()
+                 : v.toString().trimmed() == checked_.trimmed();
     refreshing_ = true;
     setChecked(on);
     refreshing_ = false;
 }
 
-void DBCheckBox::userToggled(bool checked)
-{
+void DBCheckBox::userToggled(bool checked) {
     if (!link_.beginUserChange())
         return;
     const zdb::Field *f = link_.field();

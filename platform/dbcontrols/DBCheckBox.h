@@ -9,8 +9,7 @@ namespace zdbctl {
 // A check box bound to a field: checked writes the checked value ("S" unless set),
 // unchecked the unchecked value ("N"). Any other value shows unchecked. A Boolean field
 // takes true and false.
-class DBCheckBox : public QCheckBox, public FieldControl
-{
+class DBCheckBox : public QCheckBox, public FieldControl {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QString valueChecked READ valueChecked WRITE setValueChecked)

@@ -10,8 +10,7 @@ namespace zdbctl {
 // writes its text to the field. Editable (the default) it also takes free typing, limited to
 // the field's size, written as typed; typed text the field refuses stays pending, as in
 // DBEdit, and is checked when the focus leaves for another control or the row is saved.
-class DBComboBox : public QComboBox, public FieldControl
-{
+class DBComboBox : public QComboBox, public FieldControl {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:

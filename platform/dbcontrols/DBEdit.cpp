@@ -14,28 +14,24 @@ namespace zdbctl {
 namespace {
 constexpr int UnlimitedLength = 32767; // QLineEdit's own default
 
-bool isText(const zdb::Field &f)
-{
-    return f.DataType() == zdb::FieldType::String || f.DataType() == zdb::FieldType::FixedChar
-           || f.DataType() == zdb::FieldType::Memo;
+bool isText(const zdb::Field &f) {
+    return f.DataType() == zdb::FieldType::String || f.DataType() == zdb::FieldType::FixedChar ||
+           f.DataType() == zdb::FieldType::Memo;
 }
 } // namespace
 
-DBEdit::DBEdit(QWidget *parent) : MaskEdit(parent)
-{
+DBEdit::DBEdit(QWidget *parent) : MaskEdit(parent) {
     connect(&link_, &FieldLink::refreshNeeded, this, &DBEdit::refresh);
     connect(this, &QLineEdit::textEdited, this, &DBEdit::userEdited);
     link_.setTextSource([this] { return maskedText(); });
 }
 
-void DBEdit::setReadOnly(bool readOnly)
-{
+void DBEdit::setReadOnly(bool readOnly) {
     link_.setReadOnly(readOnly);
     QLineEdit::setReadOnly(readOnly);
 }
 
-void DBEdit::refresh()
-{
+void DBEdit::refresh() {
     zdb::Field *f = link_.field();
     link_.setPending(false);
     if (!f) {
@@ -51,20 +47,15 @@ void DBEdit::refresh()
     setModified(false);
 }
 
-void DBEdit::userEdited()
-{
+void DBEdit::userEdited() {
     if (!link_.beginUserChange())
         return;
     link_.typed();
 }
 
-void DBEdit::commit()
-{
-    link_.commit();
-}
+void DBEdit::commit() { link_.commit(); }
 
-void DBEdit::focusInEvent(QFocusEvent *event)
-{
+void DBEdit::focusInEvent(QFocusEvent *event) {
     MaskEdit::focusInEvent(event);
     if (link_.pending() || !link_.field())
         return;
@@ -78,8 +69,7 @@ void DBEdit::focusInEvent(QFocusEvent *event)
     }
 }
 
-void DBEdit::focusOutEvent(QFocusEvent *event)
-{
+void DBEdit::focusOutEvent(QFocusEvent *event) {
     MaskEdit::focusOutEvent(event);
     if (!link_.focusLeaving(this, event->reason()))
         return; // the focus comes back here
@@ -89,8 +79,7 @@ void DBEdit::focusOutEvent(QFocusEvent *event)
     }
 }
 
-void DBEdit::keyPressEvent(QKeyEvent *event)
-{
+void DBEdit::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape && (link_.pending() || isModified())) {
         refresh();
         selectAll();
@@ -98,9 +87,9 @@ void DBEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool printable = !event->text().isEmpty() && event->text().at(0).isPrint();
-    const bool changesText = printable || event->key() == Qt::Key_Backspace
-                             || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste)
-                             || event->matches(QKeySequence::Cut);
+    const bool changesText =
+        printable || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+        event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
     if (changesText && !isReadOnly() && !link_.canModify()) {
         QApplication::beep();
         event->accept();

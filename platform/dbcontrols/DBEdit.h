@@ -9,11 +9,10 @@ namespace zdbctl {
 // text field holds, uses the field's edit mask, shows the display format while it does not
 // have the focus and the plain value while the user edits. Typing puts the dataset into edit
 // and writes the value to the field as soon as the text is a valid value; text that is not
-// (yet) one stays pending and is checked when the focus leaves for another control or the row is saved
-// (the dataset is about to post): a refused text raises zdb::DataError with the reason and the
-// focus stays here. Esc puts back the field's value.
-class DBEdit : public MaskEdit, public FieldControl
-{
+// (yet) one stays pending and is checked when the focus leaves for another control or the row is
+// saved (the dataset is about to post): a refused text raises zdb::DataError with the reason and
+// the focus stays here. Esc puts back the field's value.
+class DBEdit : public MaskEdit, public FieldControl {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
 public:
@@ -34,7 +33,6 @@ protected:
 private:
     void refresh();
     void userEdited();
-
 };
 
 } // namespace zdbctl

@@ -13,14 +13,12 @@ namespace {
 
 // Paints a hook's colours: its background instead of the selection highlight, its
 // foreground for the text whether highlighted or not. The focus frame stays.
-class CellDelegate : public QStyledItemDelegate
-{
+class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
 protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const QVariant background = index.data(Qt::BackgroundRole);
         if (background.isValid()) {
@@ -38,8 +36,7 @@ protected:
 
 } // namespace
 
-DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(this))
-{
+DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(this)) {
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,8 +52,8 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
 
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyWidths();
@@ -66,26 +63,19 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), model_(new DataSetModel(th
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &DBGrid::viewRowChanged);
 }
 
-void DBGrid::setDataSource(zdb::DataSource *source)
-{
-    model_->setDataSource(source);
-}
+void DBGrid::setDataSource(zdb::DataSource *source) { model_->setDataSource(source); }
 
-void DBGrid::setColumns(const QList<GridColumn> &columns)
-{
-    model_->setColumns(columns);
-}
+void DBGrid::setColumns(const QList<GridColumn> &columns) { model_->setColumns(columns); }
 
-void DBGrid::setReadOnly(bool readOnly)
-{
+void DBGrid::setReadOnly(bool readOnly) {
     model_->setReadOnly(readOnly);
-    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                             : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(readOnly
+                        ? QAbstractItemView::NoEditTriggers
+                        : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                              QAbstractItemView::AnyKeyPressed);
 }
 
-void DBGrid::applyWidths()
-{
+void DBGrid::applyWidths() {
     const QList<GridColumn> columns = model_->columns();
     for (int i = 0; i < columns.size() && i < model_->columnCount(); ++i)
         if (columns.at(i).width >= 0)
@@ -93,8 +83,7 @@ void DBGrid::applyWidths()
 }
 
 // Makes the view's current row the dataset's (row -2: read it from the dataset).
-void DBGrid::followDataset(int row)
-{
+void DBGrid::followDataset(int row) {
     zdb::Query *q = model_->dataset();
     if (row == -2)
         row = q && q->Active() ? q->RecNo() - 1 : -1;
@@ -112,8 +101,7 @@ void DBGrid::followDataset(int row)
     syncing_ = false;
 }
 
-void DBGrid::viewRowChanged(const QModelIndex &current, const QModelIndex &previous)
-{
+void DBGrid::viewRowChanged(const QModelIndex &current, const QModelIndex &previous) {
     if (syncing_ || !current.isValid() || current.row() == previous.row())
         return;
     zdb::Query *q = model_->dataset();
@@ -127,17 +115,17 @@ void DBGrid::viewRowChanged(const QModelIndex &current, const QModelIndex &previ
     }
 }
 
-void DBGrid::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+void DBGrid::keyPressEvent(QKeyEvent *event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        state() != EditingState) {
         event->accept();
         emit returnPressed();
         return;
     }
     // Ctrl+End and Ctrl+Home go to the dataset's last and first rows, fetching what is needed.
     zdb::Query *q = model_->dataset();
-    if (q && q->Active() && (event->modifiers() & Qt::ControlModifier)
-        && (event->key() == Qt::Key_End || event->key() == Qt::Key_Home) && state() != EditingState) {
+    if (q && q->Active() && (event->modifiers() & Qt::ControlModifier) &&
+        (event->key() == Qt::Key_End || event->key() == Qt::Key_Home) && state() != EditingState) {
         event->accept();
         if (event->key() == Qt::Key_End)
             q->Last();
@@ -152,20 +140,17 @@ void DBGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
-void DBGrid::setEmptyText(const QString &text)
-{
+void DBGrid::setEmptyText(const QString &text) {
     emptyText_ = text;
     viewport()->update();
 }
 
-bool DBGrid::showsEmptyText() const
-{
+bool DBGrid::showsEmptyText() const {
     const zdb::Query *q = model_->dataset();
     return !emptyText_.isEmpty() && model_->rowCount() == 0 && q && q->Active() && q->IsEmpty();
 }
 
-void DBGrid::paintEvent(QPaintEvent *event)
-{
+void DBGrid::paintEvent(QPaintEvent *event) {
     QTableView::paintEvent(event);
     if (!showsEmptyText())
         return;
@@ -175,14 +160,12 @@ void DBGrid::paintEvent(QPaintEvent *event)
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText_);
 }
 
-void DBGrid::keyboardSearch(const QString &search)
-{
+void DBGrid::keyboardSearch(const QString &search) {
     if (!readOnly())
         QTableView::keyboardSearch(search);
 }
 
-void DBGrid::mouseDoubleClickEvent(QMouseEvent *event)
-{
+void DBGrid::mouseDoubleClickEvent(QMouseEvent *event) {
     QTableView::mouseDoubleClickEvent(event);
     emit dblClick();
 }

@@ -4,17 +4,15 @@
 
 #include <QTableView>
 
-
 namespace zdbctl {
 
 // A grid over a data source. Rows are fetched as the user scrolls; the grid's current row
 // is always the dataset's current row (moving either moves the other). Enter and a double
 // click are reported (returnPressed, dblClick) for the screen to open the row; Ctrl+End and
 // Ctrl+Home go to the dataset's last and first rows; read-only, typing does nothing; Tab
-// leaves the grid. Without rows it can show a line saying so. A cell hook colours cells: a background
-// it sets replaces the highlight of the current cell, a foreground applies to it too.
-class DBGrid : public QTableView
-{
+// leaves the grid. Without rows it can show a line saying so. A cell hook colours cells: a
+// background it sets replaces the highlight of the current cell, a foreground applies to it too.
+class DBGrid : public QTableView {
     Q_OBJECT
     Q_PROPERTY(bool readOnly READ readOnly WRITE setReadOnly)
 public:

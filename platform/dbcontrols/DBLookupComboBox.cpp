@@ -12,8 +12,7 @@
 namespace zdbctl {
 
 namespace {
-bool sameKey(const QVariant &a, const QVariant &b)
-{
+bool sameKey(const QVariant &a, const QVariant &b) {
     if (a.isNull() || b.isNull())
         return false;
     bool okA = false, okB = false;
@@ -25,15 +24,13 @@ bool sameKey(const QVariant &a, const QVariant &b)
 }
 } // namespace
 
-DBLookupComboBox::DBLookupComboBox(QWidget *parent) : QComboBox(parent)
-{
+DBLookupComboBox::DBLookupComboBox(QWidget *parent) : QComboBox(parent) {
     setEditable(false);
     connect(&link_, &FieldLink::refreshNeeded, this, &DBLookupComboBox::refresh);
     connect(this, &QComboBox::activated, this, &DBLookupComboBox::userChose);
 }
 
-void DBLookupComboBox::setListSource(zdb::DataSource *source)
-{
+void DBLookupComboBox::setListSource(zdb::DataSource *source) {
     for (const auto &c : listConnections_)
         disconnect(c);
     listConnections_.clear();
@@ -42,28 +39,26 @@ void DBLookupComboBox::setListSource(zdb::DataSource *source)
         for (auto signal : {&zdb::DataSource::dataSetChanged, &zdb::DataSource::opened,
                             &zdb::DataSource::closed, &zdb::DataSource::recordsReset})
             listConnections_ << connect(source, signal, this, &DBLookupComboBox::listChanged);
-        listConnections_ << connect(source, &zdb::DataSource::rowsFetched, this, &DBLookupComboBox::listChanged)
-                         << connect(source, &zdb::DataSource::rowInserted, this, &DBLookupComboBox::listChanged)
-                         << connect(source, &zdb::DataSource::rowRemoved, this, &DBLookupComboBox::listChanged)
-                         << connect(source, &zdb::DataSource::rowChanged, this, &DBLookupComboBox::listChanged);
+        listConnections_
+            << connect(source, &zdb::DataSource::rowsFetched, this, &DBLookupComboBox::listChanged)
+            << connect(source, &zdb::DataSource::rowInserted, this, &DBLookupComboBox::listChanged)
+            << connect(source, &zdb::DataSource::rowRemoved, this, &DBLookupComboBox::listChanged)
+            << connect(source, &zdb::DataSource::rowChanged, this, &DBLookupComboBox::listChanged);
     }
     listChanged();
 }
 
-void DBLookupComboBox::setKeyField(const QString &fieldName)
-{
+void DBLookupComboBox::setKeyField(const QString &fieldName) {
     keyField_ = fieldName;
     listChanged();
 }
 
-void DBLookupComboBox::setListField(const QString &fieldName)
-{
+void DBLookupComboBox::setListField(const QString &fieldName) {
     listField_ = fieldName;
     listChanged();
 }
 
-void DBLookupComboBox::listChanged()
-{
+void DBLookupComboBox::listChanged() {
     itemsStale_ = true;
     // Several changes in a row (a whole list fetched) rebuild the entries once.
     if (!refreshScheduled_) {
@@ -75,8 +70,7 @@ void DBLookupComboBox::listChanged()
     }
 }
 
-void DBLookupComboBox::ensureItems()
-{
+void DBLookupComboBox::ensureItems() {
     if (!itemsStale_)
         return;
     zdb::Query *q = list_ ? list_->DataSet() : nullptr;
@@ -95,8 +89,7 @@ void DBLookupComboBox::ensureItems()
     refreshing_ = false;
 }
 
-void DBLookupComboBox::refresh()
-{
+void DBLookupComboBox::refresh() {
     ensureItems();
     const QVariant value = link_.dataSource() ? link_.value() : chosenKey_;
     int found = -1;
@@ -108,14 +101,12 @@ void DBLookupComboBox::refresh()
     refreshing_ = false;
 }
 
-void DBLookupComboBox::showPopup()
-{
+void DBLookupComboBox::showPopup() {
     refresh();
     QComboBox::showPopup();
 }
 
-void DBLookupComboBox::userChose(int index)
-{
+void DBLookupComboBox::userChose(int index) {
     if (refreshing_ || index < 0)
         return;
     if (!link_.dataSource()) {
@@ -130,8 +121,7 @@ void DBLookupComboBox::userChose(int index)
     link_.write(itemData(index));
 }
 
-void DBLookupComboBox::keyPressEvent(QKeyEvent *event)
-{
+void DBLookupComboBox::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore(); // the window decides what Enter does
         return;

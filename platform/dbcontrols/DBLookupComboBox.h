@@ -14,8 +14,7 @@ namespace zdbctl {
 //
 // Not bound to a field (no data source): choosing an entry makes that row the current row of
 // the list's dataset, and the list shows the last choice (nothing until one is made).
-class DBLookupComboBox : public QComboBox, public FieldControl
-{
+class DBLookupComboBox : public QComboBox, public FieldControl {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QString keyField READ keyField WRITE setKeyField)

@@ -9,8 +9,7 @@
 namespace zdbctl {
 
 DBRadioGroup::DBRadioGroup(QWidget *parent)
-    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QGridLayout(this))
-{
+    : QGroupBox(parent), group_(new QButtonGroup(this)), layout_(new QGridLayout(this)) {
     connect(&link_, &FieldLink::refreshNeeded, this, &DBRadioGroup::refresh);
     connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked && !refreshing_)
@@ -18,36 +17,28 @@ DBRadioGroup::DBRadioGroup(QWidget *parent)
     });
 }
 
-void DBRadioGroup::setItems(const QStringList &captions)
-{
+void DBRadioGroup::setItems(const QStringList &captions) {
     captions_ = captions;
     rebuild();
 }
 
-void DBRadioGroup::setValues(const QStringList &values)
-{
+void DBRadioGroup::setValues(const QStringList &values) {
     values_ = values;
     refresh();
 }
 
-void DBRadioGroup::setColumns(int columns)
-{
+void DBRadioGroup::setColumns(int columns) {
     columns_ = qMax(1, columns);
     rebuild();
 }
 
-QString DBRadioGroup::valueOf(int index) const
-{
+QString DBRadioGroup::valueOf(int index) const {
     return index < values_.size() ? values_.at(index) : captions_.value(index);
 }
 
-int DBRadioGroup::itemIndex() const
-{
-    return group_->checkedId();
-}
+int DBRadioGroup::itemIndex() const { return group_->checkedId(); }
 
-void DBRadioGroup::rebuild()
-{
+void DBRadioGroup::rebuild() {
     for (QAbstractButton *b : group_->buttons()) {
         group_->removeButton(b);
         delete b;
@@ -63,8 +54,7 @@ void DBRadioGroup::rebuild()
     refresh();
 }
 
-void DBRadioGroup::refresh()
-{
+void DBRadioGroup::refresh() {
     const QVariant v = link_.value();
     const QString value = v.isNull() ? QString() : v.toString().trimmed();
     int found = -1;
@@ -79,8 +69,7 @@ void DBRadioGroup::refresh()
     refreshing_ = false;
 }
 
-void DBRadioGroup::userChecked(int index)
-{
+void DBRadioGroup::userChecked(int index) {
     if (!link_.beginUserChange())
         return;
     link_.write(valueOf(index));

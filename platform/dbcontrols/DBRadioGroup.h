@@ -12,8 +12,7 @@ namespace zdbctl {
 
 // A titled group of radio buttons bound to a field: item i stands for values[i] (the
 // caption itself when no values are given). A value that matches no item checks none.
-class DBRadioGroup : public QGroupBox, public FieldControl
-{
+class DBRadioGroup : public QGroupBox, public FieldControl {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ dataField WRITE setDataField)
     Q_PROPERTY(QStringList items READ items WRITE setItems)

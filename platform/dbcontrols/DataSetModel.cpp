@@ -7,29 +7,23 @@
 
 namespace zdbctl {
 
-QVariant GridRow::value(const QString &fieldName) const
-{
+QVariant GridRow::value(const QString &fieldName) const {
     const zdb::Field *f = dataset_.FindField(fieldName);
     return f ? dataset_.RowValue(row_, f) : QVariant();
 }
 
 DataSetModel::DataSetModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-zdb::Query *DataSetModel::dataset() const
-{
-    return source_ ? source_->DataSet() : nullptr;
-}
+zdb::Query *DataSetModel::dataset() const { return source_ ? source_->DataSet() : nullptr; }
 
-void DataSetModel::setDataSource(zdb::DataSource *source)
-{
+void DataSetModel::setDataSource(zdb::DataSource *source) {
     if (source_ == source)
         return;
     source_ = source;
     bind();
 }
 
-void DataSetModel::bind()
-{
+void DataSetModel::bind() {
     for (const auto &c : connections_)
         disconnect(c);
     connections_.clear();
@@ -43,7 +37,8 @@ void DataSetModel::bind()
             << connect(s, &zdb::DataSource::rowRemoved, this, &DataSetModel::rowRemovedAt)
             << connect(s, &zdb::DataSource::rowChanged, this, &DataSetModel::rowValuesChanged)
             << connect(s, &zdb::DataSource::dataChanged, this, &DataSetModel::currentValuesChanged)
-            << connect(s, &zdb::DataSource::stateChanged, this, [this] { currentValuesChanged(nullptr); })
+            << connect(s, &zdb::DataSource::stateChanged, this,
+                       [this] { currentValuesChanged(nullptr); })
             << connect(s, &zdb::DataSource::currentChanged, this,
                        [this](int recNo) {
                            syncRowCount(); // the row may have come with the move
@@ -54,33 +49,26 @@ void DataSetModel::bind()
     reset();
 }
 
-void DataSetModel::setColumns(const QList<GridColumn> &columns)
-{
+void DataSetModel::setColumns(const QList<GridColumn> &columns) {
     columns_ = columns;
     reset();
 }
 
-void DataSetModel::setCellHook(CellHook hook)
-{
+void DataSetModel::setCellHook(CellHook hook) {
     hook_ = std::move(hook);
     if (rows_ > 0 && !fields_.isEmpty())
         emit dataChanged(index(0, 0), index(rows_ - 1, int(fields_.size()) - 1),
                          {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
-void DataSetModel::setReadOnly(bool readOnly)
-{
-    readOnly_ = readOnly;
-}
+void DataSetModel::setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
-int DataSetModel::datasetRows() const
-{
+int DataSetModel::datasetRows() const {
     zdb::Query *q = dataset();
     return q && q->Active() ? q->RecordCount() : 0;
 }
 
-void DataSetModel::reset()
-{
+void DataSetModel::reset() {
     if (resetting_)
         return;
     resetting_ = true;
@@ -108,8 +96,7 @@ void DataSetModel::reset()
 // Follows the dataset's count of fetched rows (rows only ever arrive at the end). Rows that
 // arrive while the view is being told of others (a view may fetch from its slots) are
 // taken in the next round.
-void DataSetModel::syncRowCount()
-{
+void DataSetModel::syncRowCount() {
     if (resetting_ || syncing_)
         return; // the reset, or the round under way, reads the count again
     syncing_ = true;
@@ -127,8 +114,7 @@ void DataSetModel::syncRowCount()
     syncing_ = false;
 }
 
-void DataSetModel::rowInsertedAt(int at)
-{
+void DataSetModel::rowInsertedAt(int at) {
     if (resetting_)
         return;
     if (datasetRows() != rows_ + 1 || at < 0 || at > rows_)
@@ -143,8 +129,7 @@ void DataSetModel::rowInsertedAt(int at)
     endInsertRows();
 }
 
-void DataSetModel::rowRemovedAt(int at)
-{
+void DataSetModel::rowRemovedAt(int at) {
     if (resetting_)
         return;
     if (datasetRows() != rows_ - 1 || at < 0 || at >= rows_)
@@ -157,14 +142,12 @@ void DataSetModel::rowRemovedAt(int at)
     endRemoveRows();
 }
 
-void DataSetModel::rowValuesChanged(int row)
-{
+void DataSetModel::rowValuesChanged(int row) {
     if (row >= 0 && row < rows_ && !fields_.isEmpty())
         emit dataChanged(index(row, 0), index(row, int(fields_.size()) - 1));
 }
 
-void DataSetModel::currentValuesChanged(zdb::Field *field)
-{
+void DataSetModel::currentValuesChanged(zdb::Field *field) {
     zdb::Query *q = dataset();
     if (!q || !q->Active())
         return;
@@ -177,26 +160,21 @@ void DataSetModel::currentValuesChanged(zdb::Field *field)
     if (changed >= 0 && !hook_)
         emit dataChanged(index(row, changed), index(row, changed));
     else
-        emit dataChanged(index(row, 0), index(row, int(fields_.size()) - 1)); // a hook may read any field
+        emit dataChanged(index(row, 0),
+                         index(row, int(fields_.size()) - 1)); // a hook may read any field
 }
 
-zdb::Field *DataSetModel::fieldAt(int column) const
-{
+zdb::Field *DataSetModel::fieldAt(int column) const {
     return column >= 0 && column < fields_.size() ? fields_.at(column) : nullptr;
 }
 
-int DataSetModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : rows_;
-}
+int DataSetModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_; }
 
-int DataSetModel::columnCount(const QModelIndex &parent) const
-{
+int DataSetModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(fields_.size());
 }
 
-QVariant DataSetModel::cellValue(int row, const zdb::Field &field) const
-{
+QVariant DataSetModel::cellValue(int row, const zdb::Field &field) const {
     zdb::Query *q = dataset();
     // The row being edited shows the values as typed.
     if (q->RecNo() - 1 == row && q->State() != zdb::DatasetState::Browse)
@@ -204,16 +182,14 @@ QVariant DataSetModel::cellValue(int row, const zdb::Field &field) const
     return q->RowValue(row, &field);
 }
 
-CellStyle DataSetModel::styleOf(int row, const zdb::Field &field) const
-{
+CellStyle DataSetModel::styleOf(int row, const zdb::Field &field) const {
     CellStyle style;
     if (hook_)
         hook_(GridRow(*dataset(), row), field, style);
     return style;
 }
 
-int DataSetModel::datasetRow(int row) const
-{
+int DataSetModel::datasetRow(int row) const {
     if (pendingAt_ < 0 || row < pendingAt_)
         return row;
     if (pendingShift_ < 0 && row == pendingAt_)
@@ -221,8 +197,7 @@ int DataSetModel::datasetRow(int row) const
     return row + pendingShift_;
 }
 
-QVariant DataSetModel::data(const QModelIndex &index, int role) const
-{
+QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rows_ || index.column() >= fields_.size())
         return {};
     const zdb::Field *f = fields_.at(index.column());
@@ -236,8 +211,8 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
         return fieldtext::edit(*f, cellValue(row, *f));
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(int((fieldtext::isNumeric(*f) ? Qt::AlignRight : Qt::AlignLeft)
-                                       | Qt::AlignVCenter));
+        return QVariant::fromValue(
+            int((fieldtext::isNumeric(*f) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     case Qt::BackgroundRole: {
         const QColor c = styleOf(row, *f).background;
         return c.isValid() ? QVariant(c) : QVariant();
@@ -251,8 +226,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= fields_.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole) {
@@ -265,8 +239,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const
-{
+Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
@@ -277,8 +250,7 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex &index) const
     return f;
 }
 
-bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
+bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     zdb::Query *q = dataset();
@@ -295,14 +267,12 @@ bool DataSetModel::setData(const QModelIndex &index, const QVariant &value, int 
     return true;
 }
 
-bool DataSetModel::canFetchMore(const QModelIndex &parent) const
-{
+bool DataSetModel::canFetchMore(const QModelIndex &parent) const {
     zdb::Query *q = dataset();
     return !parent.isValid() && q && q->Active() && !q->AllFetched();
 }
 
-void DataSetModel::fetchMore(const QModelIndex &parent)
-{
+void DataSetModel::fetchMore(const QModelIndex &parent) {
     if (!canFetchMore(parent))
         return;
     dataset()->FetchMore(fetchBatch_);

@@ -26,12 +26,11 @@ struct CellStyle {
 };
 
 // One row of the dataset as a cell hook sees it, read without moving the current row.
-class GridRow
-{
+class GridRow {
 public:
     GridRow(const zdb::Query &dataset, int row) : dataset_(dataset), row_(row) {}
-    int row() const { return row_; }          // 0-based
-    int recNo() const { return row_ + 1; }    // the dataset's record number
+    int row() const { return row_; }       // 0-based
+    int recNo() const { return row_ + 1; } // the dataset's record number
     QVariant value(const QString &fieldName) const;
 
 private:
@@ -44,8 +43,7 @@ using CellHook = std::function<void(const GridRow &row, const zdb::Field &field,
 // The rows of a data source's dataset as a table. Only the rows the dataset has fetched are
 // rows of the model; the view asks for more (canFetchMore/fetchMore) as it scrolls and the
 // dataset fetches them then. Nothing is copied: cells are read from the dataset when shown.
-class DataSetModel : public QAbstractTableModel
-{
+class DataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit DataSetModel(QObject *parent = nullptr);
@@ -68,7 +66,8 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     bool canFetchMore(const QModelIndex &parent) const override;

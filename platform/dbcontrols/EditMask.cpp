@@ -4,8 +4,7 @@
 
 namespace zdbctl {
 
-EditMask::EditMask(const QString &mask) : mask_(mask)
-{
+EditMask::EditMask(const QString &mask) : mask_(mask) {
     // "picture;save;blank" — the picture itself may hold an escaped ';'.
     QString picture;
     QStringList rest;
@@ -50,46 +49,76 @@ EditMask::EditMask(const QString &mask) : mask_(mask)
                 continue;
             slot.literal = picture.at(++i);
             break;
-        case '0': slot.kind = Kind::Digit; slot.required = true; break;
-        case '9': slot.kind = Kind::Digit; break;
-        case '#': slot.kind = Kind::DigitOrSign; break;
-        case 'L': slot.kind = Kind::Letter; slot.required = true; break;
-        case 'l': slot.kind = Kind::Letter; break;
-        case 'A': slot.kind = Kind::AlphaNum; slot.required = true; break;
-        case 'a': slot.kind = Kind::AlphaNum; break;
-        case 'C': slot.kind = Kind::Any; slot.required = true; break;
-        case 'c': slot.kind = Kind::Any; break;
-        default: slot.literal = c; break;
+        case '0':
+            slot.kind = Kind::Digit;
+            slot.required = true;
+            break;
+        case '9':
+            slot.kind = Kind::Digit;
+            break;
+        case '#':
+            slot.kind = Kind::DigitOrSign;
+            break;
+        case 'L':
+            slot.kind = Kind::Letter;
+            slot.required = true;
+            break;
+        case 'l':
+            slot.kind = Kind::Letter;
+            break;
+        case 'A':
+            slot.kind = Kind::AlphaNum;
+            slot.required = true;
+            break;
+        case 'a':
+            slot.kind = Kind::AlphaNum;
+            break;
+        case 'C':
+            slot.kind = Kind::Any;
+            slot.required = true;
+            break;
+        case 'c':
+            slot.kind = Kind::Any;
+            break;
+        default:
+            slot.literal = c;
+            break;
         }
         slots_.append(slot);
     }
 }
 
-bool EditMask::accepts(const Slot &slot, QChar c) const
-{
+bool EditMask::accepts(const Slot &slot, QChar c) const {
     switch (slot.kind) {
-    case Kind::Literal: return c == slot.literal;
-    case Kind::Digit: return c.isDigit();
-    case Kind::DigitOrSign: return c.isDigit() || c == u'+' || c == u'-';
-    case Kind::Letter: return c.isLetter();
-    case Kind::AlphaNum: return c.isLetterOrNumber();
-    case Kind::Any: return c.isPrint();
+    case Kind::Literal:
+        return c == slot.literal;
+    case Kind::Digit:
+        return c.isDigit();
+    case Kind::DigitOrSign:
+        return c.isDigit() || c == u'+' || c == u'-';
+    case Kind::Letter:
+        return c.isLetter();
+    case Kind::AlphaNum:
+        return c.isLetterOrNumber();
+    case Kind::Any:
+        return c.isPrint();
     }
     return false;
 }
 
-QChar EditMask::converted(const Slot &slot, QChar c) const
-{
+QChar EditMask::converted(const Slot &slot, QChar c) const {
     switch (slot.letterCase) {
-    case Case::Upper: return c.toUpper();
-    case Case::Lower: return c.toLower();
-    case Case::Keep: break;
+    case Case::Upper:
+        return c.toUpper();
+    case Case::Lower:
+        return c.toLower();
+    case Case::Keep:
+        break;
     }
     return c;
 }
 
-void EditMask::fillPart(QString &out, int first, int count, const QString &piece) const
-{
+void EditMask::fillPart(QString &out, int first, int count, const QString &piece) const {
     // With "!" a part is right-aligned: its own blanks do not count ("1 " -> " 1").
     QString fitted = keepRight_ ? piece.trimmed() : piece;
     if (fitted.size() > count)
@@ -106,8 +135,7 @@ void EditMask::fillPart(QString &out, int first, int count, const QString &piece
     }
 }
 
-QString EditMask::apply(const QString &value) const
-{
+QString EditMask::apply(const QString &value) const {
     const int n = length();
     QString out(n, u' ');
     bool valueHasLiterals = false;
@@ -158,8 +186,7 @@ QString EditMask::apply(const QString &value) const
     return out;
 }
 
-QString EditMask::typedAfterEnd(const QString &maskedText, QChar c) const
-{
+QString EditMask::typedAfterEnd(const QString &maskedText, QChar c) const {
     const int n = length();
     if (!keepRight_ || n == 0 || slots_.at(n - 1).kind == Kind::Literal || maskedText.size() != n)
         return {};
@@ -176,8 +203,7 @@ QString EditMask::typedAfterEnd(const QString &maskedText, QChar c) const
     return out;
 }
 
-QString EditMask::editText(const QString &maskedText) const
-{
+QString EditMask::editText(const QString &maskedText) const {
     QString out = apply(maskedText);
     for (int i = 0; i < length(); ++i)
         if (slots_.at(i).kind != Kind::Literal && out.at(i) == u' ')
@@ -185,8 +211,7 @@ QString EditMask::editText(const QString &maskedText) const
     return out;
 }
 
-QString EditMask::fromEditText(const QString &editText) const
-{
+QString EditMask::fromEditText(const QString &editText) const {
     QString out = editText.leftJustified(length(), u' ', true);
     for (int i = 0; i < length(); ++i) {
         const Slot &slot = slots_.at(i);
@@ -198,8 +223,7 @@ QString EditMask::fromEditText(const QString &editText) const
     return out;
 }
 
-QString EditMask::value(const QString &maskedText) const
-{
+QString EditMask::value(const QString &maskedText) const {
     if (saveLiterals_)
         return maskedText;
     QString out;
@@ -209,30 +233,29 @@ QString EditMask::value(const QString &maskedText) const
     return out;
 }
 
-bool EditMask::isBlank(const QString &maskedText) const
-{
+bool EditMask::isBlank(const QString &maskedText) const {
     for (int i = 0; i < length() && i < maskedText.size(); ++i)
         if (slots_.at(i).kind != Kind::Literal && maskedText.at(i) != u' ')
             return false;
     return true;
 }
 
-bool EditMask::isComplete(const QString &maskedText) const
-{
+bool EditMask::isComplete(const QString &maskedText) const {
     for (int i = 0; i < length(); ++i)
         if (slots_.at(i).required && (i >= maskedText.size() || maskedText.at(i) == u' '))
             return false;
     return true;
 }
 
-QString EditMask::qtInputMask() const
-{
+QString EditMask::qtInputMask() const {
     static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\;");
     QString out;
     Case current = Case::Keep;
     for (const Slot &slot : slots_) {
         if (slot.letterCase != current) {
-            out += slot.letterCase == Case::Upper ? u'>' : slot.letterCase == Case::Lower ? u'<' : u'!';
+            out += slot.letterCase == Case::Upper   ? u'>'
+                   : slot.letterCase == Case::Lower ? u'<'
+                                                    : u'!';
             current = slot.letterCase;
         }
         switch (slot.kind) {
@@ -241,11 +264,21 @@ QString EditMask::qtInputMask() const
                 out += u'\\';
             out += slot.literal;
             break;
-        case Kind::Digit: out += slot.required ? u'9' : u'0'; break;
-        case Kind::DigitOrSign: out += u'#'; break;
-        case Kind::Letter: out += slot.required ? u'A' : u'a'; break;
-        case Kind::AlphaNum: out += slot.required ? u'N' : u'n'; break;
-        case Kind::Any: out += slot.required ? u'X' : u'x'; break;
+        case Kind::Digit:
+            out += slot.required ? u'9' : u'0';
+            break;
+        case Kind::DigitOrSign:
+            out += u'#';
+            break;
+        case Kind::Letter:
+            out += slot.required ? u'A' : u'a';
+            break;
+        case Kind::AlphaNum:
+            out += slot.required ? u'N' : u'n';
+            break;
+        case Kind::Any:
+            out += slot.required ? u'X' : u'x';
+            break;
         }
     }
     return out + u';' + blank_;

@@ -11,8 +11,7 @@ namespace zdbctl {
 // > upper-case what follows, < lower-case, <> no conversion, \x the literal x, and a leading
 // "!" that keeps the right-hand end of a part that is too long and puts the blanks of a short
 // part on its left. Anything else is a literal kept in place ("/" and ":" included).
-class EditMask
-{
+class EditMask {
 public:
     EditMask() = default;
     explicit EditMask(const QString &mask);

@@ -8,8 +8,7 @@ namespace zdbctl {
 
 // What every data-aware control has: its link to one field of a data source, and the
 // properties that name them. Inherited beside the control's widget class.
-class FieldControl
-{
+class FieldControl {
 public:
     void setDataSource(zdb::DataSource *source) { link_.setDataSource(source); }
     zdb::DataSource *dataSource() const { return link_.dataSource(); }

@@ -12,8 +12,7 @@
 
 namespace zdbctl {
 
-bool leavesControl(Qt::FocusReason reason)
-{
+bool leavesControl(Qt::FocusReason reason) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
@@ -21,23 +20,20 @@ FieldLink::FieldLink(QObject *parent) : QObject(parent) {}
 
 FieldLink::~FieldLink() = default;
 
-void FieldLink::setDataSource(zdb::DataSource *source)
-{
+void FieldLink::setDataSource(zdb::DataSource *source) {
     if (source_ == source)
         return;
     source_ = source;
     bind();
 }
 
-void FieldLink::setFieldName(const QString &name)
-{
+void FieldLink::setFieldName(const QString &name) {
     fieldName_ = name;
     resolveField();
     emit refreshNeeded();
 }
 
-void FieldLink::bind()
-{
+void FieldLink::bind() {
     for (const auto &c : connections_)
         disconnect(c);
     connections_.clear();
@@ -63,8 +59,7 @@ void FieldLink::bind()
                      << connect(source_, &zdb::DataSource::stateChanged, this, refresh)
                      // The dataset is about to post: the control's unsaved text goes into
                      // the field first, or its refusal stops the post.
-                     << connect(source_, &zdb::DataSource::updateRecord, this,
-                                [this] { commit(); })
+                     << connect(source_, &zdb::DataSource::updateRecord, this, [this] { commit(); })
                      << connect(source_, &QObject::destroyed, this, [this] {
                             field_ = nullptr;
                             emit refreshNeeded();
@@ -74,44 +69,35 @@ void FieldLink::bind()
     emit refreshNeeded();
 }
 
-void FieldLink::resolveField()
-{
+void FieldLink::resolveField() {
     zdb::Query *q = dataset();
     field_ = (q && !fieldName_.isEmpty()) ? q->FindField(fieldName_) : nullptr;
 }
 
-zdb::Query *FieldLink::dataset() const
-{
-    return source_ ? source_->DataSet() : nullptr;
-}
+zdb::Query *FieldLink::dataset() const { return source_ ? source_->DataSet() : nullptr; }
 
-zdb::Field *FieldLink::field() const
-{
+zdb::Field *FieldLink::field() const {
     return dataset() ? field_ : nullptr; // a dataset that is gone took its fields along
 }
 
-QVariant FieldLink::value() const
-{
+QVariant FieldLink::value() const {
     zdb::Query *q = dataset();
     if (!field_ || !q || !q->Active() || (q->IsEmpty() && !editing()))
         return {};
     return field_->Value();
 }
 
-bool FieldLink::editing() const
-{
+bool FieldLink::editing() const {
     zdb::Query *q = dataset();
     return q && (q->State() == zdb::DatasetState::Edit || q->State() == zdb::DatasetState::Insert);
 }
 
-bool FieldLink::canModify() const
-{
+bool FieldLink::canModify() const {
     zdb::Query *q = dataset();
     return !readOnly_ && q && field_ && q->Active() && !field_->ReadOnly() && q->CanModify();
 }
 
-bool FieldLink::edit()
-{
+bool FieldLink::edit() {
     if (!canModify())
         return false;
     zdb::Query *q = dataset();
@@ -128,8 +114,7 @@ bool FieldLink::edit()
     return editing();
 }
 
-bool FieldLink::beginUserChange()
-{
+bool FieldLink::beginUserChange() {
     bool editable = false;
     try {
         editable = edit();
@@ -144,8 +129,7 @@ bool FieldLink::beginUserChange()
     return editable;
 }
 
-void FieldLink::write(const QVariant &value)
-{
+void FieldLink::write(const QVariant &value) {
     if (!edit())
         throw zdb::DataError(QStringLiteral("O campo %1 não pode ser alterado agora")
                                  .arg(field() ? field_->DisplayLabel() : fieldName_));
@@ -162,8 +146,7 @@ void FieldLink::write(const QVariant &value)
     writing_ = false;
 }
 
-void FieldLink::typed()
-{
+void FieldLink::typed() {
     if (!field() || !text_)
         return;
     try {
@@ -174,16 +157,14 @@ void FieldLink::typed()
     }
 }
 
-void FieldLink::commit()
-{
+void FieldLink::commit() {
     if (!pending_ || !field() || !text_)
         return;
     write(fieldtext::parse(*field_, text_()));
     pending_ = false;
 }
 
-bool FieldLink::focusLeaving(QWidget *control, Qt::FocusReason reason)
-{
+bool FieldLink::focusLeaving(QWidget *control, Qt::FocusReason reason) {
     if (!leavesControl(reason))
         return false;
     if (pending_) {

@@ -22,8 +22,7 @@ bool leavesControl(Qt::FocusReason reason);
 // The tie between one control and one field of a data source's dataset: finds the field
 // again whenever the dataset opens or is replaced, tells the control when to show the
 // value again, and writes what the user chose (putting the dataset into edit first).
-class FieldLink : public QObject
-{
+class FieldLink : public QObject {
     Q_OBJECT
 public:
     explicit FieldLink(QObject *parent = nullptr);

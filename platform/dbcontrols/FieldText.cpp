@@ -12,8 +12,7 @@ namespace {
 
 using zdb::FieldType;
 
-QString plainText(const zdb::Field &field, const QVariant &value, bool forEdit)
-{
+QString plainText(const zdb::Field &field, const QVariant &value, bool forEdit) {
     switch (field.DataType()) {
     case FieldType::SmallInt:
     case FieldType::Integer:
@@ -56,8 +55,7 @@ QString plainText(const zdb::Field &field, const QVariant &value, bool forEdit)
     }
 }
 
-QString text(const zdb::Field &field, const QVariant &value, bool forEdit)
-{
+QString text(const zdb::Field &field, const QVariant &value, bool forEdit) {
     const QString shown = value.isNull() ? QString() : plainText(field, value, forEdit);
     if (!field.EditMask().isEmpty())
         return EditMask(field.EditMask()).apply(shown);
@@ -66,18 +64,13 @@ QString text(const zdb::Field &field, const QVariant &value, bool forEdit)
 
 } // namespace
 
-QString display(const zdb::Field &field, const QVariant &value)
-{
+QString display(const zdb::Field &field, const QVariant &value) {
     return text(field, value, false);
 }
 
-QString edit(const zdb::Field &field, const QVariant &value)
-{
-    return text(field, value, true);
-}
+QString edit(const zdb::Field &field, const QVariant &value) { return text(field, value, true); }
 
-QVariant parse(const zdb::Field &field, const QString &typed)
-{
+QVariant parse(const zdb::Field &field, const QString &typed) {
     QString text = typed;
     if (!field.EditMask().isEmpty()) {
         const EditMask mask(field.EditMask());
@@ -85,12 +78,14 @@ QVariant parse(const zdb::Field &field, const QString &typed)
         if (mask.isBlank(masked))
             return {};
         if (!mask.isComplete(masked))
-            throw zdb::DataError(QStringLiteral("Valor incompleto: '%1'. Complete o campo ou use Esc para desfazer.")
-                                     .arg(mask.editText(masked)));
+            throw zdb::DataError(
+                QStringLiteral("Valor incompleto: '%1'. Complete o campo ou use Esc para desfazer.")
+                    .arg(mask.editText(masked)));
         text = mask.value(masked);
     }
-    const bool textType = field.DataType() == FieldType::String || field.DataType() == FieldType::FixedChar
-                          || field.DataType() == FieldType::Memo;
+    const bool textType = field.DataType() == FieldType::String ||
+                          field.DataType() == FieldType::FixedChar ||
+                          field.DataType() == FieldType::Memo;
     if (textType)
         return text.isEmpty() ? QVariant() : QVariant(text);
     if (text.trimmed().isEmpty())
@@ -140,16 +135,15 @@ QVariant parse(const zdb::Field &field, const QString &typed)
             return QVariant(true);
         if (t == u"N" || t == u"NÃO" || t == u"NAO")
             return QVariant(false);
-        throw zdb::DataError(QStringLiteral("'%1' não é um valor lógico válido").arg(text.trimmed()));
+        throw zdb::DataError(
+            QStringLiteral("'%1' não é um valor lógico válido").arg(text.trimmed()));
     }
     default:
-        throw zdb::DataError(QStringLiteral("O campo %1 não pode ser editado como texto").arg(field.DisplayLabel()));
+        throw zdb::DataError(
+            QStringLiteral("O campo %1 não pode ser editado como texto").arg(field.DisplayLabel()));
     }
 }
 
-bool isNumeric(const zdb::Field &field)
-{
-    return zdb::isNumericType(field.DataType());
-}
+bool isNumeric(const zdb::Field &field) { return zdb::isNumericType(field.DataType()); }
 
 } // namespace zdbctl::fieldtext

@@ -6,8 +6,7 @@ namespace zdbctl {
 
 MaskEdit::MaskEdit(QWidget *parent) : QLineEdit(parent) {}
 
-void MaskEdit::setEditMask(const QString &mask)
-{
+void MaskEdit::setEditMask(const QString &mask) {
     if (mask == mask_.mask())
         return;
     const QString value = maskedText();
@@ -16,26 +15,23 @@ void MaskEdit::setEditMask(const QString &mask)
     setMaskedText(value);
 }
 
-QString MaskEdit::maskedText() const
-{
+QString MaskEdit::maskedText() const {
     if (mask_.isEmpty())
         return text();
     return mask_.apply(mask_.fromEditText(displayText()));
 }
 
-void MaskEdit::setMaskedText(const QString &value)
-{
+void MaskEdit::setMaskedText(const QString &value) {
     if (mask_.isEmpty())
         setText(value);
     else
         setText(mask_.editText(mask_.apply(value)));
 }
 
-void MaskEdit::keyPressEvent(QKeyEvent *event)
-{
+void MaskEdit::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
-    if (!mask_.isEmpty() && !isReadOnly() && typed.size() == 1 && !hasSelectedText()
-        && cursorPosition() >= mask_.length()) {
+    if (!mask_.isEmpty() && !isReadOnly() && typed.size() == 1 && !hasSelectedText() &&
+        cursorPosition() >= mask_.length()) {
         const QString shifted = mask_.typedAfterEnd(maskedText(), typed.at(0));
         if (!shifted.isNull()) {
             setText(mask_.editText(shifted));

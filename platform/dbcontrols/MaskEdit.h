@@ -9,8 +9,7 @@ namespace zdbctl {
 // A one-line edit that may carry an edit mask such as "!99/99/00;1;_": typing fills the
 // positions and skips the literals, the blanks show as the mask's blank char, and the text
 // reads back in the mask's layout ("  /  /  " when nothing was typed).
-class MaskEdit : public QLineEdit
-{
+class MaskEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString editMask READ editMask WRITE setEditMask)
 public:

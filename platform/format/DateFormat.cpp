@@ -10,8 +10,7 @@ namespace zfmt {
 namespace {
 
 // A date picture (d, m, y, h, n, s tokens) in the form QLocale::toString() reads.
-QString qtDatePicture(const QString &picture)
-{
+QString qtDatePicture(const QString &picture) {
     QString out;
     bool afterHour = false;
     for (qsizetype i = 0; i < picture.size();) {
@@ -27,12 +26,27 @@ QString qtDatePicture(const QString &picture)
         while (i + n < picture.size() && picture[i + n].toLower() == c)
             ++n;
         switch (c.unicode()) {
-        case 'd': out += QString(n, u'd'); afterHour = false; break;
-        case 'm': out += afterHour ? QString(std::min(n, 2), u'm') : QString(n, u'M'); afterHour = false; break;
-        case 'n': out += QString(std::min(n, 2), u'm'); break;
-        case 'y': out += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"); break;
-        case 'h': out += QString(std::min(n, 2), u'h'); afterHour = true; break;
-        case 's': out += QString(std::min(n, 2), u's'); break;
+        case 'd':
+            out += QString(n, u'd');
+            afterHour = false;
+            break;
+        case 'm':
+            out += afterHour ? QString(std::min(n, 2), u'm') : QString(n, u'M');
+            afterHour = false;
+            break;
+        case 'n':
+            out += QString(std::min(n, 2), u'm');
+            break;
+        case 'y':
+            out += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+            break;
+        case 'h':
+            out += QString(std::min(n, 2), u'h');
+            afterHour = true;
+            break;
+        case 's':
+            out += QString(std::min(n, 2), u's');
+            break;
         default:
             if (c.isLetter())
                 out += u'\'' + picture.mid(i, n) + u'\'';
@@ -46,13 +60,11 @@ QString qtDatePicture(const QString &picture)
 
 } // namespace
 
-QString formatDate(const QDate &date)
-{
+QString formatDate(const QDate &date) {
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
-QString formatDateTime(const QDateTime &dateTime)
-{
+QString formatDateTime(const QDateTime &dateTime) {
     if (!dateTime.isValid())
         return {};
     QString out = formatDate(dateTime.date());
@@ -61,24 +73,21 @@ QString formatDateTime(const QDateTime &dateTime)
     return out;
 }
 
-QString formatDateTime(const QString &picture, const QDateTime &dateTime)
-{
+QString formatDateTime(const QString &picture, const QDateTime &dateTime) {
     if (!dateTime.isValid())
         return {};
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     return brazil.toString(dateTime, qtDatePicture(picture));
 }
 
-bool isDatePicture(const QString &format)
-{
+bool isDatePicture(const QString &format) {
     for (QChar c : format)
         if (QStringLiteral("dmyhns").contains(c.toLower()))
             return true;
     return false;
 }
 
-int resolveTwoDigitYear(int twoDigitYear, int currentYear)
-{
+int resolveTwoDigitYear(int twoDigitYear, int currentYear) {
     const int first = currentYear - 50;
     int year = (first / 100) * 100 + twoDigitYear;
     if (year < first)
@@ -86,10 +95,9 @@ int resolveTwoDigitYear(int twoDigitYear, int currentYear)
     return year;
 }
 
-std::optional<QDate> parseDate(const QString &text, const QDate &today)
-{
-    static const QRegularExpression shape(QStringLiteral(
-        R"(^\s*(\d{1,2})\s*/\s*(\d{1,2})\s*(?:/\s*(\d{1,4}))?\s*$)"));
+std::optional<QDate> parseDate(const QString &text, const QDate &today) {
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^\s*(\d{1,2})\s*/\s*(\d{1,2})\s*(?:/\s*(\d{1,4}))?\s*$)"));
     const QRegularExpressionMatch m = shape.match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -110,8 +118,7 @@ std::optional<QDate> parseDate(const QString &text, const QDate &today)
     return date;
 }
 
-QString invalidDateMessage(const QString &text)
-{
+QString invalidDateMessage(const QString &text) {
     return QStringLiteral("'%1' não é uma data válida").arg(text);
 }
 

@@ -6,8 +6,7 @@ namespace {
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-int checkDigit(const QString &digits, int count)
-{
+int checkDigit(const QString &digits, int count) {
     int sum = 0;
     for (int i = 0; i < count; ++i)
         sum += digits.at(i).digitValue() * (count + 1 - i);
@@ -17,8 +16,7 @@ int checkDigit(const QString &digits, int count)
 
 } // namespace
 
-bool isValidCpf(const QString &digits)
-{
+bool isValidCpf(const QString &digits) {
     if (digits.size() != 11)
         return false;
     for (QChar c : digits)
@@ -26,12 +24,11 @@ bool isValidCpf(const QString &digits)
             return false;
     if (digits.count(digits.at(0)) == digits.size())
         return false;
-    return checkDigit(digits, 9) == digits.at(9).digitValue()
-           && checkDigit(digits, 10) == digits.at(10).digitValue();
+    return checkDigit(digits, 9) == digits.at(9).digitValue() &&
+           checkDigit(digits, 10) == digits.at(10).digitValue();
 }
 
-bool isDigitPicture(const QString &format)
-{
+bool isDigitPicture(const QString &format) {
     if (!format.contains(u'9'))
         return false;
     for (QChar c : format)
@@ -40,8 +37,7 @@ bool isDigitPicture(const QString &format)
     return true;
 }
 
-QString formatDigits(const QString &picture, const QString &text)
-{
+QString formatDigits(const QString &picture, const QString &text) {
     const QString digits = text.trimmed();
     if (digits.isEmpty() || digits.size() != picture.count(u'9'))
         return text;

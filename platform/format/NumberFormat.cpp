@@ -7,7 +7,6 @@
 
 namespace zfmt {
 
-
 namespace {
 
 constexpr QChar ThousandsSeparator = u'.';
@@ -18,14 +17,12 @@ constexpr QChar DecimalSeparator = u',';
 struct Decimal {
     QString integer;  // at least "0"
     QString fraction; // exactly `decimals` digits
-    bool isZero() const
-    {
+    bool isZero() const {
         return QString(integer + fraction).count(u'0') == integer.size() + fraction.size();
     }
 };
 
-Decimal toDecimal(double absValue, int decimals)
-{
+Decimal toDecimal(double absValue, int decimals) {
     Decimal d;
     if (!std::isfinite(absValue) || absValue == 0.0) {
         d.integer = QStringLiteral("0");
@@ -69,8 +66,7 @@ Decimal toDecimal(double absValue, int decimals)
     return d;
 }
 
-QString grouped(const QString &integer)
-{
+QString grouped(const QString &integer) {
     QString out;
     const qsizetype n = integer.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -81,8 +77,7 @@ QString grouped(const QString &integer)
     return out;
 }
 
-QStringList splitSections(const QString &format)
-{
+QStringList splitSections(const QString &format) {
     QStringList sections;
     QString current;
     QChar quote;
@@ -113,8 +108,7 @@ struct Picture {
     bool hasPlaceholders = false;
 };
 
-Picture readPicture(const QString &section)
-{
+Picture readPicture(const QString &section) {
     Picture p;
     bool afterPoint = false;
     bool seenZero = false;
@@ -161,8 +155,7 @@ Picture readPicture(const QString &section)
     return p;
 }
 
-QString render(const Picture &p, double absValue, bool negative)
-{
+QString render(const Picture &p, double absValue, bool negative) {
     Decimal d = toDecimal(absValue, p.maxDecimals);
     QString fraction = d.fraction;
     while (fraction.size() > p.minDecimals && fraction.endsWith(u'0'))
@@ -183,8 +176,7 @@ QString render(const Picture &p, double absValue, bool negative)
     return out;
 }
 
-QString withoutBlanks(QString text)
-{
+QString withoutBlanks(QString text) {
     text.remove(u' ');
     text.remove(QChar(0x00A0));
     return text;
@@ -192,8 +184,7 @@ QString withoutBlanks(QString text)
 
 } // namespace
 
-QString formatFloat(const QString &format, double value)
-{
+QString formatFloat(const QString &format, double value) {
     if (format.isEmpty())
         return formatGeneral(value);
     const QStringList sections = splitSections(format);
@@ -211,8 +202,7 @@ QString formatFloat(const QString &format, double value)
     return render(p, std::fabs(value), negative);
 }
 
-QString formatCurrency(double value)
-{
+QString formatCurrency(double value) {
     const Decimal d = toDecimal(std::fabs(value), 2);
     QString out = QStringLiteral("R$ ") + grouped(d.integer) + DecimalSeparator + d.fraction;
     if (value < 0 && !d.isZero())
@@ -220,8 +210,7 @@ QString formatCurrency(double value)
     return out;
 }
 
-QString formatFixed(double value, int decimals)
-{
+QString formatFixed(double value, int decimals) {
     const Decimal d = toDecimal(std::fabs(value), decimals);
     QString out = d.integer;
     if (decimals > 0)
@@ -231,27 +220,23 @@ QString formatFixed(double value, int decimals)
     return out;
 }
 
-QString formatGeneral(double value)
-{
+QString formatGeneral(double value) {
     if (!std::isfinite(value))
         return QString::number(value);
     return QString::number(value, 'g', 15).replace(u'.', DecimalSeparator);
 }
 
-QString formatInteger(qlonglong value, const QString &format)
-{
+QString formatInteger(qlonglong value, const QString &format) {
     if (format.isEmpty())
         return QString::number(value);
     return formatFloat(format, double(value));
 }
 
-bool isNumberPicture(const QString &format)
-{
+bool isNumberPicture(const QString &format) {
     return format.contains(u'0') || format.contains(u'#');
 }
 
-std::optional<double> parseNumber(const QString &input)
-{
+std::optional<double> parseNumber(const QString &input) {
     QString text = withoutBlanks(input);
     if (text.startsWith(u'-') && text.mid(1).startsWith(u"R$"))
         text = u'-' + text.mid(3);
@@ -273,16 +258,15 @@ std::optional<double> parseNumber(const QString &input)
         return std::nullopt;
     integer.remove(ThousandsSeparator);
     bool ok = false;
-    const double v = QString(m.captured(1) + (integer.isEmpty() ? QStringLiteral("0") : integer)
-                             + u'.' + (fraction.isEmpty() ? QStringLiteral("0") : fraction))
+    const double v = QString(m.captured(1) + (integer.isEmpty() ? QStringLiteral("0") : integer) +
+                             u'.' + (fraction.isEmpty() ? QStringLiteral("0") : fraction))
                          .toDouble(&ok);
     if (!ok)
         return std::nullopt;
     return v;
 }
 
-std::optional<qlonglong> parseInteger(const QString &input)
-{
+std::optional<qlonglong> parseInteger(const QString &input) {
     static const QRegularExpression shape(QStringLiteral(R"(^[+-]?(\d{1,3}(?:\.\d{3})+|\d+)$)"));
     QString text = withoutBlanks(input);
     if (!shape.match(text).hasMatch())
@@ -295,13 +279,11 @@ std::optional<qlonglong> parseInteger(const QString &input)
     return v;
 }
 
-QString invalidNumberMessage(const QString &text)
-{
+QString invalidNumberMessage(const QString &text) {
     return QStringLiteral("'%1' não é um valor numérico válido").arg(text.trimmed());
 }
 
-QString invalidIntegerMessage(const QString &text)
-{
+QString invalidIntegerMessage(const QString &text) {
     return QStringLiteral("'%1' não é um valor inteiro válido").arg(text.trimmed());
 }
 

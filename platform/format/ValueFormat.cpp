@@ -12,8 +12,7 @@ namespace zfmt {
 
 namespace {
 
-QString formatTemporal(const QVariant &value, const QString &format)
-{
+QString formatTemporal(const QVariant &value, const QString &format) {
     const int type = value.typeId();
     if (type == QMetaType::QTime) {
         // A time alone stands on the day zero of the date-time type.
@@ -21,15 +20,14 @@ QString formatTemporal(const QVariant &value, const QString &format)
             return formatDateTime(format, QDateTime(QDate(1899, 12, 30), value.toTime()));
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
     }
-    const QDateTime dateTime = type == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0))
-                                                        : value.toDateTime();
+    const QDateTime dateTime =
+        type == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
     if (isDatePicture(format))
         return formatDateTime(format, dateTime);
     return type == QMetaType::QDate ? formatDate(dateTime.date()) : formatDateTime(dateTime);
 }
 
-bool isNumeric(int type)
-{
+bool isNumeric(int type) {
     switch (type) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -47,8 +45,7 @@ bool isNumeric(int type)
 
 } // namespace
 
-QString formatValue(const QVariant &value, const QString &format)
-{
+QString formatValue(const QVariant &value, const QString &format) {
     if (!value.isValid() || value.isNull())
         return {};
     const int type = value.typeId();
@@ -65,8 +62,8 @@ QString formatValue(const QVariant &value, const QString &format)
     }
     if (type == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
-    const QString text = type == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray())
-                                                       : value.toString();
+    const QString text =
+        type == QMetaType::QByteArray ? QString::fromLatin1(value.toByteArray()) : value.toString();
     if (isDigitPicture(format))
         return formatDigits(format, text);
     if (isNumberPicture(format) && !isDatePicture(format)) {

@@ -10,15 +10,15 @@
 namespace zforms {
 
 class Application : public QApplication {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  Application(int &argc, char **argv);
+    Application(int &argc, char **argv);
 
-  bool notify(QObject *receiver, QEvent *event) override;
+    bool notify(QObject *receiver, QEvent *event) override;
 
-  // The standard error box; also for code that catches and reports by itself.
-  static void ShowException(const std::exception &error);
-  static void ShowException(const QString &text);
+    // The standard error box; also for code that catches and reports by itself.
+    static void ShowException(const std::exception &error);
+    static void ShowException(const QString &text);
 };
 
 // Loads Qt's own Brazilian Portuguese texts (qtbase_pt_BR) so that Qt's dialogs speak

@@ -10,27 +10,28 @@ namespace {
 
 class FirstPaintWatcher : public QObject {
 public:
-  FirstPaintWatcher(QWidget *window, std::function<void()> action) : QObject(window), action_(std::move(action)) {}
+    FirstPaintWatcher(QWidget *window, std::function<void()> action)
+        : QObject(window), action_(std::move(action)) {}
 
 protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      // Queued: the paint is finished and flushed by the time it runs.
-      QTimer::singleShot(0, watched, std::move(action_));
-      deleteLater();
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued: the paint is finished and flushed by the time it runs.
+            QTimer::singleShot(0, watched, std::move(action_));
+            deleteLater();
+        }
+        return false;
     }
-    return false;
-  }
 
 private:
-  std::function<void()> action_;
+    std::function<void()> action_;
 };
 
 } // namespace
 
 void AfterFirstPaint(QWidget *window, std::function<void()> action) {
-  window->installEventFilter(new FirstPaintWatcher(window, std::move(action)));
+    window->installEventFilter(new FirstPaintWatcher(window, std::move(action)));
 }
 
 } // namespace zforms

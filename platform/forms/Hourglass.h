@@ -9,10 +9,10 @@ namespace zforms {
 
 class Hourglass {
 public:
-  Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-  Hourglass(const Hourglass &) = delete;
-  Hourglass &operator=(const Hourglass &) = delete;
+    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+    Hourglass(const Hourglass &) = delete;
+    Hourglass &operator=(const Hourglass &) = delete;
 };
 
 } // namespace zforms

@@ -14,27 +14,27 @@ namespace zforms {
 
 template <class T> class LazyInstance {
 public:
-  LazyInstance() = default;
-  LazyInstance(const LazyInstance &) = delete;
-  LazyInstance &operator=(const LazyInstance &) = delete;
+    LazyInstance() = default;
+    LazyInstance(const LazyInstance &) = delete;
+    LazyInstance &operator=(const LazyInstance &) = delete;
 
-  // The instance, created (with no arguments) when there is none.
-  T &get() {
-    if (!instance_)
-      instance_ = new T();
-    return *instance_;
-  }
-  T *operator->() { return &get(); }
+    // The instance, created (with no arguments) when there is none.
+    T &get() {
+        if (!instance_)
+            instance_ = new T();
+        return *instance_;
+    }
+    T *operator->() { return &get(); }
 
-  // The instance if one exists, without creating it.
-  operator T *() const { return instance_; }
-  LazyInstance &operator=(T *instance) {
-    instance_ = instance;
-    return *this;
-  }
+    // The instance if one exists, without creating it.
+    operator T *() const { return instance_; }
+    LazyInstance &operator=(T *instance) {
+        instance_ = instance;
+        return *this;
+    }
 
 private:
-  T *instance_ = nullptr;
+    T *instance_ = nullptr;
 };
 
 } // namespace zforms

@@ -4,10 +4,10 @@
 
 namespace zrep {
 
-DbPipeline::DbPipeline(QString userName, zdb::Query *query) : Pipeline(std::move(userName)), m_query(query) {}
+DbPipeline::DbPipeline(QString userName, zdb::Query *query)
+    : Pipeline(std::move(userName)), m_query(query) {}
 
-QStringList DbPipeline::fieldNames() const
-{
+QStringList DbPipeline::fieldNames() const {
     if (!m_declared.isEmpty() || !m_query)
         return m_declared;
     QStringList names;
@@ -18,35 +18,30 @@ QStringList DbPipeline::fieldNames() const
 
 bool DbPipeline::isOpen() const { return m_query && m_query->Active(); }
 
-void DbPipeline::open()
-{
+void DbPipeline::open() {
     // a query the program gave no statement stays closed: the pipeline is empty
     if (m_query && !m_query->Active() && !m_query->SQLText().trimmed().isEmpty())
         m_query->Open();
 }
 
-void DbPipeline::close()
-{
+void DbPipeline::close() {
     if (m_query && m_query->Active())
         m_query->Close();
 }
 
-void DbPipeline::first()
-{
+void DbPipeline::first() {
     if (isOpen())
         m_query->First();
 }
 
-void DbPipeline::next()
-{
+void DbPipeline::next() {
     if (isOpen())
         m_query->Next();
 }
 
 bool DbPipeline::eof() const { return !isOpen() || m_query->IsEmpty() || m_query->Eof(); }
 
-QVariant DbPipeline::value(const QString &field) const
-{
+QVariant DbPipeline::value(const QString &field) const {
     if (eof())
         return {};
     const zdb::Field *f = m_query->FindField(field);

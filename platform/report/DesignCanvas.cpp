@@ -17,16 +17,22 @@ namespace {
 constexpr int CaptionHeight = 18;
 constexpr int LeftGutter = 10;
 
-int kindOrder(BandKind k)
-{
+int kindOrder(BandKind k) {
     switch (k) {
-    case BandKind::Title: return 1;
-    case BandKind::PageHeader: return 0;
-    case BandKind::GroupHeader: return 2;
-    case BandKind::Detail: return 3;
-    case BandKind::GroupFooter: return 4;
-    case BandKind::Summary: return 5;
-    case BandKind::PageFooter: return 6;
+    case BandKind::Title:
+        return 1;
+    case BandKind::PageHeader:
+        return 0;
+    case BandKind::GroupHeader:
+        return 2;
+    case BandKind::Detail:
+        return 3;
+    case BandKind::GroupFooter:
+        return 4;
+    case BandKind::Summary:
+        return 5;
+    case BandKind::PageFooter:
+        return 6;
     }
     return 9;
 }
@@ -35,8 +41,8 @@ double snap(double mm) { return std::round(mm * 2) / 2; }
 
 } // namespace
 
-DesignCanvas::DesignCanvas(Designer &designer, QWidget *parent) : QWidget(parent), m_designer(designer)
-{
+DesignCanvas::DesignCanvas(Designer &designer, QWidget *parent)
+    : QWidget(parent), m_designer(designer) {
     setObjectName(QStringLiteral("CanvasRelatorio"));
     setAcceptDrops(true);
     setMouseTracking(true);
@@ -49,8 +55,7 @@ DesignCanvas::DesignCanvas(Designer &designer, QWidget *parent) : QWidget(parent
 }
 
 static void addEntries(Template &t, std::vector<Band> &bands, const QString &prefix, double x0,
-                       std::vector<DesignCanvas::Entry> &out)
-{
+                       std::vector<DesignCanvas::Entry> &out) {
     std::vector<Band *> sorted;
     for (Band &b : bands)
         sorted.push_back(&b);
@@ -83,11 +88,12 @@ static void addEntries(Template &t, std::vector<Band> &bands, const QString &pre
     for (Band *b : sorted)
         for (Component &c : b->components)
             if (c.kind == ComponentKind::SubReport)
-                addEntries(t, c.bands, QStringLiteral("Sub-relatório %1 (%2): ").arg(c.name, c.pipeline), x0 + c.left, out);
+                addEntries(t, c.bands,
+                           QStringLiteral("Sub-relatório %1 (%2): ").arg(c.name, c.pipeline),
+                           x0 + c.left, out);
 }
 
-void DesignCanvas::rebuild()
-{
+void DesignCanvas::rebuild() {
     Template &t = m_designer.templ();
     m_entries.clear();
     addEntries(t, t.bands, QString(), 0, m_entries);
@@ -110,17 +116,17 @@ void DesignCanvas::rebuild()
     update();
 }
 
-Component *DesignCanvas::current()
-{
+Component *DesignCanvas::current() {
     if (m_entry < 0 || m_selected.empty())
         return nullptr;
     return &m_entries[size_t(m_entry)].band->components[size_t(m_selected.front())];
 }
 
-Band *DesignCanvas::currentBand() { return m_entry < 0 ? nullptr : m_entries[size_t(m_entry)].band; }
+Band *DesignCanvas::currentBand() {
+    return m_entry < 0 ? nullptr : m_entries[size_t(m_entry)].band;
+}
 
-void DesignCanvas::select(int entry, int component, bool add)
-{
+void DesignCanvas::select(int entry, int component, bool add) {
     if (entry != m_entry || !add)
         m_selected.clear();
     m_entry = entry;
@@ -135,61 +141,76 @@ void DesignCanvas::select(int entry, int component, bool add)
     emit selectionChanged();
 }
 
-QPoint DesignCanvas::pointFor(int entry, double xMm, double yMm) const
-{
+QPoint DesignCanvas::pointFor(int entry, double xMm, double yMm) const {
     const Entry &e = m_entries[size_t(entry)];
-    return QPoint(LeftGutter + int(std::lround((e.x0 + xMm) * m_scale)), e.areaTop + int(std::lround(yMm * m_scale)));
+    return QPoint(LeftGutter + int(std::lround((e.x0 + xMm) * m_scale)),
+                  e.areaTop + int(std::lround(yMm * m_scale)));
 }
 
-QRect DesignCanvas::componentRect(int entry, int component) const
-{
+QRect DesignCanvas::componentRect(int entry, int component) const {
     const Entry &e = m_entries[size_t(entry)];
     const Component &c = e.band->components[size_t(component)];
     const QPoint tl = pointFor(entry, c.left, c.top);
-    return QRect(tl, QSize(std::max(3, int(c.width * m_scale)), std::max(3, int(c.height * m_scale))));
+    return QRect(tl,
+                 QSize(std::max(3, int(c.width * m_scale)), std::max(3, int(c.height * m_scale))));
 }
 
-int DesignCanvas::entryAt(int y) const
-{
+int DesignCanvas::entryAt(int y) const {
     for (size_t i = 0; i < m_entries.size(); ++i)
         if (y >= m_entries[i].top && y < m_entries[i].areaTop + m_entries[i].areaHeight + 3)
             return int(i);
     return -1;
 }
 
-QString DesignCanvas::designText(const Component &c) const
-{
+QString DesignCanvas::designText(const Component &c) const {
     switch (c.kind) {
-    case ComponentKind::Label: return c.text;
-    case ComponentKind::DataText: return c.field.isEmpty() ? QStringLiteral("(campo)") : c.field;
-    case ComponentKind::Memo: return c.field.isEmpty() ? c.text : QStringLiteral("Memo: %1").arg(c.field);
+    case ComponentKind::Label:
+        return c.text;
+    case ComponentKind::DataText:
+        return c.field.isEmpty() ? QStringLiteral("(campo)") : c.field;
+    case ComponentKind::Memo:
+        return c.field.isEmpty() ? c.text : QStringLiteral("Memo: %1").arg(c.field);
     case ComponentKind::SystemVar:
         switch (c.sysVar) {
-        case SystemVarKind::PageNumber: return QStringLiteral("Nº da página");
-        case SystemVarKind::PageCount: return QStringLiteral("Total de páginas");
-        case SystemVarKind::PageNofM: return QStringLiteral("Página N de M");
-        case SystemVarKind::PrintDate: return QStringLiteral("Data de impressão");
-        case SystemVarKind::PrintTime: return QStringLiteral("Hora de impressão");
-        case SystemVarKind::PrintDateTime: return QStringLiteral("Data e hora");
+        case SystemVarKind::PageNumber:
+            return QStringLiteral("Nº da página");
+        case SystemVarKind::PageCount:
+            return QStringLiteral("Total de páginas");
+        case SystemVarKind::PageNofM:
+            return QStringLiteral("Página N de M");
+        case SystemVarKind::PrintDate:
+            return QStringLiteral("Data de impressão");
+        case SystemVarKind::PrintTime:
+            return QStringLiteral("Hora de impressão");
+        case SystemVarKind::PrintDateTime:
+            return QStringLiteral("Data e hora");
         }
         break;
     case ComponentKind::Calc: {
         static const char *names[] = {"Soma", "Contagem", "Mínimo", "Máximo", "Média"};
         return QStringLiteral("%1(%2)").arg(QString::fromUtf8(names[int(c.calc)]), c.field);
     }
-    case ComponentKind::SubReport: return QStringLiteral("Sub-relatório %1: %2").arg(c.name, c.pipeline);
-    case ComponentKind::Image: return c.field.isEmpty() ? QStringLiteral("Imagem") : QStringLiteral("Imagem: %1").arg(c.field);
-    default: break;
+    case ComponentKind::SubReport:
+        return QStringLiteral("Sub-relatório %1: %2").arg(c.name, c.pipeline);
+    case ComponentKind::Image:
+        return c.field.isEmpty() ? QStringLiteral("Imagem")
+                                 : QStringLiteral("Imagem: %1").arg(c.field);
+    default:
+        break;
     }
     return {};
 }
 
-void DesignCanvas::paintComponent(QPainter &p, const Entry &e, const Component &c, bool selected)
-{
-    const QRectF r(pointFor(int(&e - m_entries.data()), c.left, c.top), QSizeF(c.width * m_scale, c.height * m_scale));
-    const bool usesData = c.kind == ComponentKind::DataText || c.kind == ComponentKind::SubReport
-        || ((c.kind == ComponentKind::Memo || c.kind == ComponentKind::Image || c.kind == ComponentKind::Calc) && !c.field.isEmpty());
-    const bool missing = usesData && !m_designer.offers(c.pipeline, c.kind == ComponentKind::SubReport ? QString() : c.field);
+void DesignCanvas::paintComponent(QPainter &p, const Entry &e, const Component &c, bool selected) {
+    const QRectF r(pointFor(int(&e - m_entries.data()), c.left, c.top),
+                   QSizeF(c.width * m_scale, c.height * m_scale));
+    const bool usesData = c.kind == ComponentKind::DataText || c.kind == ComponentKind::SubReport ||
+                          ((c.kind == ComponentKind::Memo || c.kind == ComponentKind::Image ||
+                            c.kind == ComponentKind::Calc) &&
+                           !c.field.isEmpty());
+    const bool missing =
+        usesData &&
+        !m_designer.offers(c.pipeline, c.kind == ComponentKind::SubReport ? QString() : c.field);
     switch (c.kind) {
     case ComponentKind::Line:
         p.setPen(QPen(c.color, std::max(1.0, c.penWidth * m_scale)));
@@ -214,10 +235,14 @@ void DesignCanvas::paintComponent(QPainter &p, const Entry &e, const Component &
             p.fillRect(r, c.background);
         p.setPen(c.kind == ComponentKind::SubReport ? QColor(40, 90, 160) : c.color);
         p.setFont(deviceFont(c.font, m_scale, this));
-        p.drawText(r, int((c.align == HAlign::Right ? Qt::AlignRight : c.align == HAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft)
-                          | Qt::AlignTop | (c.kind == ComponentKind::Memo ? Qt::TextWordWrap : 0)),
+        p.drawText(r,
+                   int((c.align == HAlign::Right    ? Qt::AlignRight
+                        : c.align == HAlign::Center ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft) |
+                       Qt::AlignTop | (c.kind == ComponentKind::Memo ? Qt::TextWordWrap : 0)),
                    designText(c));
-        p.setPen(QPen(c.border ? c.color : QColor(170, 170, 170), 1, c.border ? Qt::SolidLine : Qt::DotLine));
+        p.setPen(QPen(c.border ? c.color : QColor(170, 170, 170), 1,
+                      c.border ? Qt::SolidLine : Qt::DotLine));
         p.drawRect(r);
     }
     if (missing) {
@@ -231,15 +256,15 @@ void DesignCanvas::paintComponent(QPainter &p, const Entry &e, const Component &
     }
 }
 
-void DesignCanvas::paintEvent(QPaintEvent *)
-{
+void DesignCanvas::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const Template &t = m_designer.templ();
     const int width = int((t.page.sheetWidth() - t.page.marginLeft - t.page.marginRight) * m_scale);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const Entry &e = m_entries[i];
         const bool bandSelected = int(i) == m_entry;
-        p.fillRect(QRect(LeftGutter, e.top, width, CaptionHeight), bandSelected ? QColor(120, 150, 200) : QColor(150, 150, 150));
+        p.fillRect(QRect(LeftGutter, e.top, width, CaptionHeight),
+                   bandSelected ? QColor(120, 150, 200) : QColor(150, 150, 150));
         p.setPen(Qt::white);
         QFont f = font();
         f.setPointSize(8);
@@ -251,14 +276,14 @@ void DesignCanvas::paintEvent(QPaintEvent *)
         p.setClipRect(QRect(LeftGutter, e.areaTop, width + 1, e.areaHeight + 1));
         p.setRenderHint(QPainter::Antialiasing, true);
         for (size_t c = 0; c < e.band->components.size(); ++c)
-            paintComponent(p, e, e.band->components[c], bandSelected
-                               && std::find(m_selected.begin(), m_selected.end(), int(c)) != m_selected.end());
+            paintComponent(p, e, e.band->components[c],
+                           bandSelected && std::find(m_selected.begin(), m_selected.end(),
+                                                     int(c)) != m_selected.end());
         p.restore();
     }
 }
 
-void DesignCanvas::mousePressEvent(QMouseEvent *e)
-{
+void DesignCanvas::mousePressEvent(QMouseEvent *e) {
     setFocus();
     const QPoint pos = e->position().toPoint();
     const int entry = entryAt(pos.y());
@@ -283,7 +308,8 @@ void DesignCanvas::mousePressEvent(QMouseEvent *e)
             break;
         }
     const bool add = e->modifiers() & Qt::ShiftModifier;
-    const bool already = entry == m_entry && std::find(m_selected.begin(), m_selected.end(), hit) != m_selected.end();
+    const bool already = entry == m_entry &&
+                         std::find(m_selected.begin(), m_selected.end(), hit) != m_selected.end();
     if (!(already && !add))
         select(entry, hit, add);
     if (hit < 0 || e->button() != Qt::LeftButton)
@@ -298,16 +324,17 @@ void DesignCanvas::mousePressEvent(QMouseEvent *e)
     }
 }
 
-void DesignCanvas::mouseMoveEvent(QMouseEvent *e)
-{
+void DesignCanvas::mouseMoveEvent(QMouseEvent *e) {
     const QPoint pos = e->position().toPoint();
     if (m_drag == Drag::None) {
         const int entry = entryAt(pos.y());
-        bool edge = entry >= 0 && std::abs(pos.y() - (m_entries[size_t(entry)].areaTop + m_entries[size_t(entry)].areaHeight)) <= 3;
+        bool edge = entry >= 0 && std::abs(pos.y() - (m_entries[size_t(entry)].areaTop +
+                                                      m_entries[size_t(entry)].areaHeight)) <= 3;
         setCursor(edge ? Qt::SizeVerCursor : Qt::ArrowCursor);
         return;
     }
-    const double dx = (pos.x() - m_pressPos.x()) / m_scale, dy = (pos.y() - m_pressPos.y()) / m_scale;
+    const double dx = (pos.x() - m_pressPos.x()) / m_scale,
+                 dy = (pos.y() - m_pressPos.y()) / m_scale;
     if (std::abs(dx) + std::abs(dy) > 0.2)
         m_dragged = true;
     Entry &en = m_entries[size_t(m_entry)];
@@ -330,51 +357,58 @@ void DesignCanvas::mouseMoveEvent(QMouseEvent *e)
     update();
 }
 
-void DesignCanvas::mouseReleaseEvent(QMouseEvent *)
-{
+void DesignCanvas::mouseReleaseEvent(QMouseEvent *) {
     if (m_drag != Drag::None && m_dragged)
         m_designer.changed();
     m_drag = Drag::None;
 }
 
-void DesignCanvas::keyPressEvent(QKeyEvent *e)
-{
+void DesignCanvas::keyPressEvent(QKeyEvent *e) {
     const double step = (e->modifiers() & Qt::ShiftModifier) ? 5 : 0.5;
     switch (e->key()) {
-    case Qt::Key_Delete: m_designer.deleteSelection(); return;
-    case Qt::Key_Left: m_designer.nudge(-step, 0); return;
-    case Qt::Key_Right: m_designer.nudge(step, 0); return;
-    case Qt::Key_Up: m_designer.nudge(0, -step); return;
-    case Qt::Key_Down: m_designer.nudge(0, step); return;
-    default: QWidget::keyPressEvent(e);
+    case Qt::Key_Delete:
+        m_designer.deleteSelection();
+        return;
+    case Qt::Key_Left:
+        m_designer.nudge(-step, 0);
+        return;
+    case Qt::Key_Right:
+        m_designer.nudge(step, 0);
+        return;
+    case Qt::Key_Up:
+        m_designer.nudge(0, -step);
+        return;
+    case Qt::Key_Down:
+        m_designer.nudge(0, step);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
     }
 }
 
-void DesignCanvas::dragEnterEvent(QDragEnterEvent *e)
-{
+void DesignCanvas::dragEnterEvent(QDragEnterEvent *e) {
     if (e->mimeData()->hasFormat(QString::fromLatin1(FieldMime)))
         e->acceptProposedAction();
 }
 
-void DesignCanvas::dragMoveEvent(QDragMoveEvent *e)
-{
-    if (e->mimeData()->hasFormat(QString::fromLatin1(FieldMime)) && entryAt(e->position().toPoint().y()) >= 0)
+void DesignCanvas::dragMoveEvent(QDragMoveEvent *e) {
+    if (e->mimeData()->hasFormat(QString::fromLatin1(FieldMime)) &&
+        entryAt(e->position().toPoint().y()) >= 0)
         e->acceptProposedAction();
     else
         e->ignore();
 }
 
-void DesignCanvas::dropEvent(QDropEvent *e)
-{
-    const QStringList parts = QString::fromUtf8(e->mimeData()->data(QString::fromLatin1(FieldMime))).split(u'\n');
+void DesignCanvas::dropEvent(QDropEvent *e) {
+    const QStringList parts =
+        QString::fromUtf8(e->mimeData()->data(QString::fromLatin1(FieldMime))).split(u'\n');
     if (parts.size() == 2 && dropField(parts[0], parts[1], e->position().toPoint()))
         e->acceptProposedAction();
     else
         e->ignore();
 }
 
-bool DesignCanvas::dropField(const QString &pipeline, const QString &field, QPoint at)
-{
+bool DesignCanvas::dropField(const QString &pipeline, const QString &field, QPoint at) {
     const int entry = entryAt(at.y());
     if (entry < 0)
         return false;

@@ -19,15 +19,15 @@ public:
     struct Entry {
         Band *band;
         QString caption;
-        double x0;        // left offset of the band's components (sub-reports), mm
-        int top;          // caption top, px
-        int areaTop;      // band area top, px
+        double x0;   // left offset of the band's components (sub-reports), mm
+        int top;     // caption top, px
+        int areaTop; // band area top, px
         int areaHeight;
     };
 
     DesignCanvas(Designer &designer, QWidget *parent);
 
-    void rebuild();                          // after the template changed
+    void rebuild(); // after the template changed
     const std::vector<Entry> &entries() const { return m_entries; }
     double scale() const { return m_scale; }
 
@@ -63,7 +63,7 @@ private:
 
     Designer &m_designer;
     std::vector<Entry> m_entries;
-    double m_scale = 3.2;                    // px per mm
+    double m_scale = 3.2; // px per mm
     int m_entry = -1;
     std::vector<int> m_selected;
     Drag m_drag = Drag::None;

@@ -40,8 +40,7 @@ namespace {
 // The pipeline tree: dragging a field carries "pipeline\nfield".
 class FieldTree : public QTreeWidget {
 public:
-    explicit FieldTree(QWidget *parent) : QTreeWidget(parent)
-    {
+    explicit FieldTree(QWidget *parent) : QTreeWidget(parent) {
         setObjectName(QStringLiteral("ArvoreDados"));
         setHeaderLabel(QStringLiteral("Dados"));
         setDragEnabled(true);
@@ -49,8 +48,7 @@ public:
     }
 
 protected:
-    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override
-    {
+    QMimeData *mimeData(const QList<QTreeWidgetItem *> &items) const override {
         if (items.isEmpty() || !items.front()->parent())
             return nullptr;
         auto *m = new QMimeData;
@@ -60,8 +58,7 @@ protected:
     }
 };
 
-QDoubleSpinBox *spin(QWidget *parent, const char *name, double max = 2000)
-{
+QDoubleSpinBox *spin(QWidget *parent, const char *name, double max = 2000) {
     auto *s = new QDoubleSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(0, max);
@@ -71,16 +68,15 @@ QDoubleSpinBox *spin(QWidget *parent, const char *name, double max = 2000)
     return s;
 }
 
-template <typename W> W *named(W *w, const char *name)
-{
+template <typename W> W *named(W *w, const char *name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
 
 } // namespace
 
-Designer::Designer(Report &report, QWidget *parent) : QDialog(parent), m_report(report), m_t(report.templ())
-{
+Designer::Designer(Report &report, QWidget *parent)
+    : QDialog(parent), m_report(report), m_t(report.templ()) {
     setObjectName(QStringLiteral("Designer"));
     setWindowTitle(QStringLiteral("Editor de Relatórios"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -93,31 +89,38 @@ Designer::Designer(Report &report, QWidget *parent) : QDialog(parent), m_report(
         a->setObjectName(QString::fromLatin1(name));
         if (!key.isEmpty()) {
             a->setShortcut(key);
-            a->setToolTip(text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')');
+            a->setToolTip(text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                          u')');
         }
         return a;
     };
     action("AcSalvar", QStringLiteral("Salvar"), QKeySequence::Save, [this] { save(); });
     action("AcDesfazer", QStringLiteral("Desfazer"), QKeySequence::Undo, [this] { undo(); });
-    action("AcVisualizar", QStringLiteral("Visualizar"), QKeySequence(Qt::Key_F9), [this] { preview(); });
+    action("AcVisualizar", QStringLiteral("Visualizar"), QKeySequence(Qt::Key_F9),
+           [this] { preview(); });
     tools->addSeparator();
     auto *addButton = new QToolButton(tools);
     addButton->setObjectName(QStringLiteral("BtnInserir"));
     addButton->setText(QStringLiteral("Inserir"));
     addButton->setPopupMode(QToolButton::InstantPopup);
     auto *addMenu = new QMenu(addButton);
-    for (ComponentKind k : {ComponentKind::Label, ComponentKind::DataText, ComponentKind::Memo, ComponentKind::Image,
-                            ComponentKind::Line, ComponentKind::Rect, ComponentKind::SystemVar, ComponentKind::Calc,
-                            ComponentKind::SubReport})
+    for (ComponentKind k :
+         {ComponentKind::Label, ComponentKind::DataText, ComponentKind::Memo, ComponentKind::Image,
+          ComponentKind::Line, ComponentKind::Rect, ComponentKind::SystemVar, ComponentKind::Calc,
+          ComponentKind::SubReport})
         addMenu->addAction(componentKindName(k), this, [this, k] { addComponent(k); });
     addButton->setMenu(addMenu);
     tools->addWidget(addButton);
     action("AcExcluir", QStringLiteral("Excluir"), QKeySequence(), [this] { deleteSelection(); });
     tools->addSeparator();
-    action("AcAlinharEsquerda", QStringLiteral("Alinhar à esquerda"), QKeySequence(), [this] { alignSelection(0); });
-    action("AcAlinharTopo", QStringLiteral("Alinhar pelo topo"), QKeySequence(), [this] { alignSelection(1); });
-    action("AcMesmaLargura", QStringLiteral("Mesma largura"), QKeySequence(), [this] { alignSelection(2); });
-    action("AcMesmaAltura", QStringLiteral("Mesma altura"), QKeySequence(), [this] { alignSelection(3); });
+    action("AcAlinharEsquerda", QStringLiteral("Alinhar à esquerda"), QKeySequence(),
+           [this] { alignSelection(0); });
+    action("AcAlinharTopo", QStringLiteral("Alinhar pelo topo"), QKeySequence(),
+           [this] { alignSelection(1); });
+    action("AcMesmaLargura", QStringLiteral("Mesma largura"), QKeySequence(),
+           [this] { alignSelection(2); });
+    action("AcMesmaAltura", QStringLiteral("Mesma altura"), QKeySequence(),
+           [this] { alignSelection(3); });
     tools->addSeparator();
     action("AcPagina", QStringLiteral("Página..."), QKeySequence(), [this] { pageSetup(); });
     auto *bandButton = new QToolButton(tools);
@@ -125,17 +128,20 @@ Designer::Designer(Report &report, QWidget *parent) : QDialog(parent), m_report(
     bandButton->setText(QStringLiteral("Bandas"));
     bandButton->setPopupMode(QToolButton::InstantPopup);
     auto *bandMenu = new QMenu(bandButton);
-    for (BandKind k : {BandKind::Title, BandKind::PageHeader, BandKind::Detail, BandKind::PageFooter, BandKind::Summary}) {
+    for (BandKind k : {BandKind::Title, BandKind::PageHeader, BandKind::Detail,
+                       BandKind::PageFooter, BandKind::Summary}) {
         Band probe;
         probe.kind = k;
         QAction *a = bandMenu->addAction(bandCaption(probe));
         a->setCheckable(true);
-        connect(bandMenu, &QMenu::aboutToShow, a, [this, a, k] { a->setChecked(m_t.band(k) != nullptr); });
+        connect(bandMenu, &QMenu::aboutToShow, a,
+                [this, a, k] { a->setChecked(m_t.band(k) != nullptr); });
         connect(a, &QAction::triggered, this, [this, k](bool on) { toggleBand(k, on); });
     }
     bandMenu->addSeparator();
     bandMenu->addAction(QStringLiteral("Novo grupo..."), this, [this] { addGroup(); });
-    bandMenu->addAction(QStringLiteral("Remover grupo da banda selecionada"), this, [this] { removeGroup(); });
+    bandMenu->addAction(QStringLiteral("Remover grupo da banda selecionada"), this,
+                        [this] { removeGroup(); });
     bandMenu->addSeparator();
     bandMenu->addAction(QStringLiteral("Cabeçalho e rodapé do sub-relatório selecionado"), this,
                         [this] { toggleSubReportBands(); });
@@ -189,8 +195,7 @@ Designer::Designer(Report &report, QWidget *parent) : QDialog(parent), m_report(
 
 Designer::~Designer() = default;
 
-QStringList Designer::pipelineNames() const
-{
+QStringList Designer::pipelineNames() const {
     QStringList names;
     for (Pipeline *p : m_report.pipelines())
         names << p->userName();
@@ -199,24 +204,23 @@ QStringList Designer::pipelineNames() const
     return names;
 }
 
-QStringList Designer::fieldsOf(const QString &pipeline) const
-{
+QStringList Designer::fieldsOf(const QString &pipeline) const {
     Pipeline *p = pipeline.isEmpty() ? m_report.mainPipeline() : m_report.pipeline(pipeline);
-    if (!p && m_report.mainPipeline() && m_report.mainPipeline()->userName().compare(pipeline, Qt::CaseInsensitive) == 0)
+    if (!p && m_report.mainPipeline() &&
+        m_report.mainPipeline()->userName().compare(pipeline, Qt::CaseInsensitive) == 0)
         p = m_report.mainPipeline();
     return p ? p->fieldNames() : QStringList();
 }
 
-bool Designer::offers(const QString &pipeline, const QString &field) const
-{
+bool Designer::offers(const QString &pipeline, const QString &field) const {
     const QString name = pipeline.isEmpty() ? m_t.mainPipeline : pipeline;
-    if (!pipelineNames().contains(name, Qt::CaseInsensitive) && !(pipeline.isEmpty() && m_report.mainPipeline()))
+    if (!pipelineNames().contains(name, Qt::CaseInsensitive) &&
+        !(pipeline.isEmpty() && m_report.mainPipeline()))
         return false;
     return field.isEmpty() || fieldsOf(name).contains(field, Qt::CaseInsensitive);
 }
 
-void Designer::fillTree()
-{
+void Designer::fillTree() {
     m_tree->clear();
     for (const QString &name : pipelineNames()) {
         auto *item = new QTreeWidgetItem(m_tree, {name});
@@ -229,20 +233,21 @@ void Designer::fillTree()
     m_tree->expandAll();
 }
 
-void Designer::buildProperties(QWidget *panel)
-{
+void Designer::buildProperties(QWidget *panel) {
     auto *layout = new QVBoxLayout(panel);
     auto *bandBox = new QGroupBox(QStringLiteral("Banda"), panel);
     auto *bandForm = new QFormLayout(bandBox);
     m_bandHeight = spin(bandBox, "EdAlturaBanda");
-    m_bandFirstPage = named(new QCheckBox(QStringLiteral("Imprimir na primeira página"), bandBox), "CbPrimeiraPagina");
+    m_bandFirstPage = named(new QCheckBox(QStringLiteral("Imprimir na primeira página"), bandBox),
+                            "CbPrimeiraPagina");
     m_bandStretch = named(new QCheckBox(QStringLiteral("Esticar"), bandBox), "CbEsticarBanda");
     m_bandVisible = named(new QCheckBox(QStringLiteral("Visível"), bandBox), "CbVisivelBanda");
     bandForm->addRow(QStringLiteral("Altura"), m_bandHeight);
     bandForm->addRow(m_bandFirstPage);
     bandForm->addRow(m_bandStretch);
     bandForm->addRow(m_bandVisible);
-    m_groupNewPage = named(new QCheckBox(QStringLiteral("Grupo começa nova página"), bandBox), "CbNovaPagina");
+    m_groupNewPage =
+        named(new QCheckBox(QStringLiteral("Grupo começa nova página"), bandBox), "CbNovaPagina");
     bandForm->addRow(m_groupNewPage);
     layout->addWidget(bandBox);
 
@@ -268,20 +273,24 @@ void Designer::buildProperties(QWidget *panel)
     m_italic = named(new QCheckBox(QStringLiteral("Itálico"), box), "CbItalico");
     m_color = named(new QPushButton(QStringLiteral("Cor..."), box), "BtnCor");
     m_align = named(new QComboBox(box), "CbAlinhamento");
-    m_align->addItems({QStringLiteral("Esquerda"), QStringLiteral("Centro"), QStringLiteral("Direita")});
+    m_align->addItems(
+        {QStringLiteral("Esquerda"), QStringLiteral("Centro"), QStringLiteral("Direita")});
     m_border = named(new QCheckBox(QStringLiteral("Borda"), box), "CbBorda");
     m_pen = spin(box, "EdEspessura", 10);
     m_stretch = named(new QCheckBox(QStringLiteral("Esticar com o conteúdo"), box), "CbEsticar");
-    m_hideEmpty = named(new QCheckBox(QStringLiteral("Ocultar quando vazio"), box), "CbOcultarVazio");
+    m_hideEmpty =
+        named(new QCheckBox(QStringLiteral("Ocultar quando vazio"), box), "CbOcultarVazio");
     m_vertical = named(new QCheckBox(QStringLiteral("Linha vertical"), box), "CbVertical");
     m_sysVar = named(new QComboBox(box), "CbVariavel");
-    m_sysVar->addItems({QStringLiteral("Nº da página"), QStringLiteral("Total de páginas"), QStringLiteral("Página N de M"),
-                        QStringLiteral("Data de impressão"), QStringLiteral("Hora de impressão"), QStringLiteral("Data e hora")});
+    m_sysVar->addItems({QStringLiteral("Nº da página"), QStringLiteral("Total de páginas"),
+                        QStringLiteral("Página N de M"), QStringLiteral("Data de impressão"),
+                        QStringLiteral("Hora de impressão"), QStringLiteral("Data e hora")});
     m_calc = named(new QComboBox(box), "CbFuncao");
-    m_calc->addItems({QStringLiteral("Soma"), QStringLiteral("Contagem"), QStringLiteral("Mínimo"), QStringLiteral("Máximo"),
-                      QStringLiteral("Média")});
+    m_calc->addItems({QStringLiteral("Soma"), QStringLiteral("Contagem"), QStringLiteral("Mínimo"),
+                      QStringLiteral("Máximo"), QStringLiteral("Média")});
     m_scope = named(new QComboBox(box), "CbEscopo");
-    m_scope->addItems({QStringLiteral("Grupo"), QStringLiteral("Relatório"), QStringLiteral("Página")});
+    m_scope->addItems(
+        {QStringLiteral("Grupo"), QStringLiteral("Relatório"), QStringLiteral("Página")});
     m_group = named(new QLineEdit(box), "EdGrupo");
     m_image = named(new QPushButton(QStringLiteral("Carregar imagem..."), box), "BtnImagem");
     m_form->addRow(QStringLiteral("Nome"), m_name);
@@ -330,8 +339,8 @@ void Designer::buildProperties(QWidget *panel)
     });
     connect(m_field, &QComboBox::currentTextChanged, this, apply);
     connect(m_font, &QFontComboBox::currentFontChanged, this, apply);
-    for (QCheckBox *c : {m_bold, m_italic, m_border, m_stretch, m_hideEmpty, m_vertical, m_bandFirstPage, m_bandStretch,
-                         m_bandVisible, m_groupNewPage})
+    for (QCheckBox *c : {m_bold, m_italic, m_border, m_stretch, m_hideEmpty, m_vertical,
+                         m_bandFirstPage, m_bandStretch, m_bandVisible, m_groupNewPage})
         connect(c, &QCheckBox::toggled, this, apply);
     connect(m_color, &QPushButton::clicked, this, [this] {
         if (Component *c = m_canvas->current()) {
@@ -346,13 +355,15 @@ void Designer::buildProperties(QWidget *panel)
         Component *c = m_canvas->current();
         if (!c || c->kind != ComponentKind::Image)
             return;
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Imagem"), QString(),
-                                                          QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
+        const QString file =
+            QFileDialog::getOpenFileName(this, QStringLiteral("Imagem"), QString(),
+                                         QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
         if (file.isEmpty())
             return;
         QImage img(file);
         if (img.isNull()) {
-            QMessageBox::warning(this, windowTitle(), QStringLiteral("O arquivo \"%1\" não é uma imagem.").arg(file));
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("O arquivo \"%1\" não é uma imagem.").arg(file));
             return;
         }
         QByteArray png;
@@ -364,18 +375,19 @@ void Designer::buildProperties(QWidget *panel)
     });
 }
 
-double Designer::unitMm() const
-{
+double Designer::unitMm() const {
     switch (m_t.page.unit) {
-    case Unit::Inch: return 25.4;
-    case Unit::Point: return 25.4 / 72.0;
-    case Unit::Millimetre: break;
+    case Unit::Inch:
+        return 25.4;
+    case Unit::Point:
+        return 25.4 / 72.0;
+    case Unit::Millimetre:
+        break;
     }
     return 1.0;
 }
 
-Group *Designer::groupOf(const Band *band)
-{
+Group *Designer::groupOf(const Band *band) {
     if (!band || (band->kind != BandKind::GroupHeader && band->kind != BandKind::GroupFooter))
         return nullptr;
     for (Group &g : m_t.groups)
@@ -384,16 +396,19 @@ Group *Designer::groupOf(const Band *band)
     return nullptr;
 }
 
-void Designer::toggleSubReportBands()
-{
+void Designer::toggleSubReportBands() {
     Component *c = m_canvas->current();
     if (!c || c->kind != ComponentKind::SubReport) {
-        QMessageBox::information(this, windowTitle(), QStringLiteral("Selecione um sub-relatório."));
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Selecione um sub-relatório."));
         return;
     }
-    const bool has = std::any_of(c->bands.begin(), c->bands.end(), [](const Band &b) { return b.kind == BandKind::Title; });
+    const bool has = std::any_of(c->bands.begin(), c->bands.end(),
+                                 [](const Band &b) { return b.kind == BandKind::Title; });
     if (has) {
-        std::erase_if(c->bands, [](const Band &b) { return b.kind == BandKind::Title || b.kind == BandKind::Summary; });
+        std::erase_if(c->bands, [](const Band &b) {
+            return b.kind == BandKind::Title || b.kind == BandKind::Summary;
+        });
     } else {
         for (BandKind k : {BandKind::Title, BandKind::Summary}) {
             Band b;
@@ -406,8 +421,7 @@ void Designer::toggleSubReportBands()
     changed();
 }
 
-void Designer::selectionChanged()
-{
+void Designer::selectionChanged() {
     m_loadingProps = true;
     static const char *suffixes[] = {" mm", " pol", " pt"};
     for (QDoubleSpinBox *s : {m_bandHeight, m_left, m_top, m_width, m_height}) {
@@ -418,7 +432,8 @@ void Designer::selectionChanged()
     Band *band = m_canvas->currentBand();
     Component *c = m_canvas->current();
     m_bandHeight->setEnabled(band);
-    m_bandFirstPage->setEnabled(band && (band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter));
+    m_bandFirstPage->setEnabled(
+        band && (band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter));
     m_bandStretch->setEnabled(band);
     m_bandVisible->setEnabled(band);
     Group *group = groupOf(band);
@@ -460,17 +475,20 @@ void Designer::selectionChanged()
         m_scope->setCurrentIndex(int(c->scope));
         m_group->setText(c->group);
         const ComponentKind k = c->kind;
-        const bool textual = k != ComponentKind::Line && k != ComponentKind::Rect && k != ComponentKind::Image
-            && k != ComponentKind::SubReport;
-        const bool data = k == ComponentKind::DataText || k == ComponentKind::Memo || k == ComponentKind::Image
-            || k == ComponentKind::Calc || k == ComponentKind::SubReport;
+        const bool textual = k != ComponentKind::Line && k != ComponentKind::Rect &&
+                             k != ComponentKind::Image && k != ComponentKind::SubReport;
+        const bool data = k == ComponentKind::DataText || k == ComponentKind::Memo ||
+                          k == ComponentKind::Image || k == ComponentKind::Calc ||
+                          k == ComponentKind::SubReport;
         auto show = [this](QWidget *w, bool on) { m_form->setRowVisible(w, on); };
-        show(m_text, k == ComponentKind::Label || k == ComponentKind::Memo || k == ComponentKind::SystemVar);
+        show(m_text, k == ComponentKind::Label || k == ComponentKind::Memo ||
+                         k == ComponentKind::SystemVar);
         show(m_pipeline, data);
         show(m_field, data && k != ComponentKind::SubReport);
-        show(m_format, k == ComponentKind::DataText || k == ComponentKind::Memo || k == ComponentKind::Calc
-                           || k == ComponentKind::SystemVar);
-        for (QWidget *w : std::initializer_list<QWidget *>{m_font, m_fontSize, m_bold, m_italic, m_align, m_border})
+        show(m_format, k == ComponentKind::DataText || k == ComponentKind::Memo ||
+                           k == ComponentKind::Calc || k == ComponentKind::SystemVar);
+        for (QWidget *w : std::initializer_list<QWidget *>{m_font, m_fontSize, m_bold, m_italic,
+                                                           m_align, m_border})
             show(w, textual);
         show(m_stretch, k == ComponentKind::Memo);
         show(m_hideEmpty, k == ComponentKind::DataText || k == ComponentKind::Memo);
@@ -485,8 +503,7 @@ void Designer::selectionChanged()
     m_loadingProps = false;
 }
 
-void Designer::applyProperties()
-{
+void Designer::applyProperties() {
     if (m_loadingProps)
         return;
     if (Band *band = m_canvas->currentBand()) {
@@ -525,8 +542,7 @@ void Designer::applyProperties()
     changed();
 }
 
-void Designer::changed()
-{
+void Designer::changed() {
     const QString now = templateToText(m_t);
     if (now != m_lastText) {
         m_undo.push_back(m_lastText);
@@ -538,8 +554,7 @@ void Designer::changed()
 
 bool Designer::modified() const { return templateToText(m_t) != m_savedText; }
 
-void Designer::undo()
-{
+void Designer::undo() {
     if (m_undo.empty())
         return;
     m_t = templateFromText(m_undo.back(), windowTitle());
@@ -550,8 +565,7 @@ void Designer::undo()
     selectionChanged();
 }
 
-void Designer::save()
-{
+void Designer::save() {
     try {
         m_report.setTemplate(m_t);
         m_report.saveToFile();
@@ -562,8 +576,7 @@ void Designer::save()
     }
 }
 
-void Designer::preview()
-{
+void Designer::preview() {
     try {
         GenerateContext ctx;
         ctx.pipelines = m_report.pipelines();
@@ -586,8 +599,7 @@ void Designer::preview()
     }
 }
 
-void Designer::addComponent(ComponentKind kind)
-{
+void Designer::addComponent(ComponentKind kind) {
     Band *band = m_canvas->currentBand();
     int entry = m_canvas->selectedEntry();
     if (!band) {
@@ -599,18 +611,38 @@ void Designer::addComponent(ComponentKind kind)
     }
     Component c;
     c.kind = kind;
-    static const char *prefixes[] = {"Texto", "Campo", "Memo", "Imagem", "Linha", "Retangulo", "Variavel", "Calculo", "SubRelatorio"};
+    static const char *prefixes[] = {"Texto",     "Campo",    "Memo",    "Imagem",      "Linha",
+                                     "Retangulo", "Variavel", "Calculo", "SubRelatorio"};
     c.name = m_t.uniqueComponentName(QString::fromLatin1(prefixes[int(kind)]));
     c.left = 2;
     c.top = 1;
     switch (kind) {
-    case ComponentKind::Label: c.text = QStringLiteral("Texto"); break;
-    case ComponentKind::Memo: c.height = 10; c.stretch = true; break;
-    case ComponentKind::Image: c.width = 25; c.height = 15; break;
-    case ComponentKind::Line: c.width = 50; c.height = 0; break;
-    case ComponentKind::Rect: c.width = 40; c.height = 10; break;
-    case ComponentKind::SystemVar: c.sysVar = SystemVarKind::PageNofM; break;
-    case ComponentKind::Calc: c.align = HAlign::Right; c.displayFormat = QStringLiteral("###,##0.00"); break;
+    case ComponentKind::Label:
+        c.text = QStringLiteral("Texto");
+        break;
+    case ComponentKind::Memo:
+        c.height = 10;
+        c.stretch = true;
+        break;
+    case ComponentKind::Image:
+        c.width = 25;
+        c.height = 15;
+        break;
+    case ComponentKind::Line:
+        c.width = 50;
+        c.height = 0;
+        break;
+    case ComponentKind::Rect:
+        c.width = 40;
+        c.height = 10;
+        break;
+    case ComponentKind::SystemVar:
+        c.sysVar = SystemVarKind::PageNofM;
+        break;
+    case ComponentKind::Calc:
+        c.align = HAlign::Right;
+        c.displayFormat = QStringLiteral("###,##0.00");
+        break;
     case ComponentKind::SubReport: {
         c.width = m_t.page.sheetWidth() - m_t.page.marginLeft - m_t.page.marginRight - 4;
         c.height = 6;
@@ -622,7 +654,8 @@ void Designer::addComponent(ComponentKind kind)
         band->height = std::max(band->height, c.top + c.height);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     band->components.push_back(c);
     const int index = int(band->components.size()) - 1;
@@ -630,8 +663,7 @@ void Designer::addComponent(ComponentKind kind)
     m_canvas->select(entry, index);
 }
 
-void Designer::deleteSelection()
-{
+void Designer::deleteSelection() {
     Band *band = m_canvas->currentBand();
     if (!band || m_canvas->selectedComponents().empty())
         return;
@@ -644,8 +676,7 @@ void Designer::deleteSelection()
     changed();
 }
 
-void Designer::alignSelection(int how)
-{
+void Designer::alignSelection(int how) {
     Band *band = m_canvas->currentBand();
     const auto &sel = m_canvas->selectedComponents();
     if (!band || sel.size() < 2)
@@ -654,17 +685,24 @@ void Designer::alignSelection(int how)
     for (size_t k = 1; k < sel.size(); ++k) {
         Component &c = band->components[size_t(sel[k])];
         switch (how) {
-        case 0: c.left = ref.left; break;
-        case 1: c.top = ref.top; break;
-        case 2: c.width = ref.width; break;
-        case 3: c.height = ref.height; break;
+        case 0:
+            c.left = ref.left;
+            break;
+        case 1:
+            c.top = ref.top;
+            break;
+        case 2:
+            c.width = ref.width;
+            break;
+        case 3:
+            c.height = ref.height;
+            break;
         }
     }
     changed();
 }
 
-void Designer::toggleBand(BandKind kind, bool on)
-{
+void Designer::toggleBand(BandKind kind, bool on) {
     if (on)
         m_t.ensureBand(kind).height = 10;
     else
@@ -673,28 +711,31 @@ void Designer::toggleBand(BandKind kind, bool on)
     changed();
 }
 
-void Designer::addGroup()
-{
+void Designer::addGroup() {
     const QStringList fields = fieldsOf(m_t.mainPipeline);
     bool ok = false;
     const QString field = fields.isEmpty()
-        ? QInputDialog::getText(this, QStringLiteral("Novo grupo"), QStringLiteral("Campo que quebra o grupo"), QLineEdit::Normal, {}, &ok)
-        : QInputDialog::getItem(this, QStringLiteral("Novo grupo"), QStringLiteral("Campo que quebra o grupo"), fields, 0, true, &ok);
+                              ? QInputDialog::getText(this, QStringLiteral("Novo grupo"),
+                                                      QStringLiteral("Campo que quebra o grupo"),
+                                                      QLineEdit::Normal, {}, &ok)
+                              : QInputDialog::getItem(this, QStringLiteral("Novo grupo"),
+                                                      QStringLiteral("Campo que quebra o grupo"),
+                                                      fields, 0, true, &ok);
     if (!ok || field.trimmed().isEmpty())
         return;
     Group g;
     g.field = field.trimmed();
     g.name = QStringLiteral("Grupo%1").arg(m_t.groups.size() + 1);
-    g.newPage = QMessageBox::question(this, QStringLiteral("Atenção"), QStringLiteral("Iniciar nova página a cada grupo?"))
-        == QMessageBox::Yes;
+    g.newPage = QMessageBox::question(this, QStringLiteral("Atenção"),
+                                      QStringLiteral("Iniciar nova página a cada grupo?")) ==
+                QMessageBox::Yes;
     m_t.groups.push_back(g);
     m_t.ensureBand(BandKind::GroupHeader, g.name).height = 8;
     m_t.ensureBand(BandKind::GroupFooter, g.name).height = 8;
     changed();
 }
 
-void Designer::removeGroup()
-{
+void Designer::removeGroup() {
     Band *band = m_canvas->currentBand();
     if (!band || (band->kind != BandKind::GroupHeader && band->kind != BandKind::GroupFooter))
         return;
@@ -705,23 +746,24 @@ void Designer::removeGroup()
     changed();
 }
 
-void Designer::pageSetup()
-{
+void Designer::pageSetup() {
     QDialog d(this);
     d.setWindowTitle(QStringLiteral("Configurar página"));
     auto *form = new QFormLayout(&d);
     auto *paper = named(new QComboBox(&d), "CbPapel");
-    paper->addItems({QStringLiteral("A4"), QStringLiteral("Formulário Contínuo"), QStringLiteral("Personalizado")});
+    paper->addItems({QStringLiteral("A4"), QStringLiteral("Formulário Contínuo"),
+                     QStringLiteral("Personalizado")});
     paper->setCurrentIndex(int(m_t.page.paper));
     auto *orient = named(new QComboBox(&d), "CbOrientacao");
     orient->addItems({QStringLiteral("Retrato"), QStringLiteral("Paisagem")});
     orient->setCurrentIndex(int(m_t.page.orientation));
     auto *unit = named(new QComboBox(&d), "CbUnidade");
-    unit->addItems({QStringLiteral("Milímetros"), QStringLiteral("Polegadas"), QStringLiteral("Pontos")});
+    unit->addItems(
+        {QStringLiteral("Milímetros"), QStringLiteral("Polegadas"), QStringLiteral("Pontos")});
     unit->setCurrentIndex(int(m_t.page.unit));
     auto *w = spin(&d, "EdLarguraPapel"), *h = spin(&d, "EdAlturaPapel");
-    auto *ml = spin(&d, "EdMargemEsq", 200), *mt = spin(&d, "EdMargemSup", 200), *mr = spin(&d, "EdMargemDir", 200),
-         *mb = spin(&d, "EdMargemInf", 200);
+    auto *ml = spin(&d, "EdMargemEsq", 200), *mt = spin(&d, "EdMargemSup", 200),
+         *mr = spin(&d, "EdMargemDir", 200), *mb = spin(&d, "EdMargemInf", 200);
     w->setValue(m_t.page.width);
     h->setValue(m_t.page.height);
     ml->setValue(m_t.page.marginLeft);
@@ -773,9 +815,10 @@ void Designer::pageSetup()
     p.marginTop = mt->value();
     p.marginRight = mr->value();
     p.marginBottom = mb->value();
-    if (p.width < 10 || p.height < 10 || p.marginLeft + p.marginRight >= p.sheetWidth()
-        || p.marginTop + p.marginBottom >= p.sheetHeight()) {
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("Tamanho de página ou margens inválidos."));
+    if (p.width < 10 || p.height < 10 || p.marginLeft + p.marginRight >= p.sheetWidth() ||
+        p.marginTop + p.marginBottom >= p.sheetHeight()) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Tamanho de página ou margens inválidos."));
         return;
     }
     m_t.page = p;
@@ -783,8 +826,7 @@ void Designer::pageSetup()
     changed();
 }
 
-void Designer::nudge(double dx, double dy)
-{
+void Designer::nudge(double dx, double dy) {
     Band *band = m_canvas->currentBand();
     if (!band || m_canvas->selectedComponents().empty())
         return;
@@ -796,8 +838,7 @@ void Designer::nudge(double dx, double dy)
     changed();
 }
 
-void Designer::keyPressEvent(QKeyEvent *e)
-{
+void Designer::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Escape) {
         close();
         return;
@@ -805,12 +846,12 @@ void Designer::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
-void Designer::done(int r)
-{
+void Designer::done(int r) {
     if (modified()) {
-        const auto answer = QMessageBox::question(this, QStringLiteral("Atenção"),
-                                                  QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"),
-                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const auto answer = QMessageBox::question(
+            this, QStringLiteral("Atenção"),
+            QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return;
         if (answer == QMessageBox::Yes) {

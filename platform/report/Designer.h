@@ -34,15 +34,15 @@ public:
     Template &templ() { return m_t; }
     DesignCanvas *canvas() const { return m_canvas; }
 
-    void save();                 // to the report's template file
+    void save(); // to the report's template file
     void undo();
     void preview();
     void addComponent(ComponentKind kind);
     void deleteSelection();
     void nudge(double dx, double dy); // moves the selected components
-    void alignSelection(int how); // 0 left, 1 top, 2 same width, 3 same height
+    void alignSelection(int how);     // 0 left, 1 top, 2 same width, 3 same height
     void pageSetup();
-    void changed();              // after every edit: records the undo step, refreshes the views
+    void changed(); // after every edit: records the undo step, refreshes the views
 
     // Whether the run offers this pipeline / field (the canvas marks those it does not).
     bool offers(const QString &pipeline, const QString &field) const;
@@ -63,7 +63,7 @@ private:
     void fillTree();
     Group *groupOf(const Band *band);
     void toggleSubReportBands();
-    double unitMm() const;   // millimetres in one unit of the page setup
+    double unitMm() const; // millimetres in one unit of the page setup
 
     Report &m_report;
     Template m_t;

@@ -5,8 +5,7 @@
 
 namespace zrep {
 
-QFont deviceFont(const FontSpec &spec, double pxPerMm, const QPaintDevice *device)
-{
+QFont deviceFont(const FontSpec &spec, double pxPerMm, const QPaintDevice *device) {
     QFont f(spec.family);
     const double dpi = device ? device->logicalDpiY() : 96.0;
     f.setPointSizeF(std::max(0.1, spec.size * 25.4 * pxPerMm / dpi));
@@ -18,22 +17,25 @@ QFont deviceFont(const FontSpec &spec, double pxPerMm, const QPaintDevice *devic
     return f;
 }
 
-static Qt::Alignment qtAlign(HAlign a)
-{
+static Qt::Alignment qtAlign(HAlign a) {
     switch (a) {
-    case HAlign::Center: return Qt::AlignHCenter;
-    case HAlign::Right: return Qt::AlignRight;
-    case HAlign::Left: break;
+    case HAlign::Center:
+        return Qt::AlignHCenter;
+    case HAlign::Right:
+        return Qt::AlignRight;
+    case HAlign::Left:
+        break;
     }
     return Qt::AlignLeft;
 }
 
-void paintPage(QPainter &p, const Page &page, double s)
-{
+void paintPage(QPainter &p, const Page &page, double s) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    auto px = [s](const QRectF &r) { return QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s); };
+    auto px = [s](const QRectF &r) {
+        return QRectF(r.x() * s, r.y() * s, r.width() * s, r.height() * s);
+    };
     auto pen = [s](const QColor &c, double mm) {
         QPen pn(c);
         pn.setWidthF(std::max(mm * s, 1.0));
@@ -80,8 +82,7 @@ void paintPage(QPainter &p, const Page &page, double s)
     p.restore();
 }
 
-std::vector<TextHit> findText(const Document &doc, const QString &needle)
-{
+std::vector<TextHit> findText(const Document &doc, const QString &needle) {
     std::vector<TextHit> hits;
     if (needle.isEmpty())
         return hits;

@@ -20,19 +20,19 @@ namespace zrep {
 
 struct DrawCmd {
     enum Type { Text, Line, Rect, Picture } type = Text;
-    QRectF box;               // text/picture/rectangle box; a line runs from topLeft to bottomRight
+    QRectF box; // text/picture/rectangle box; a line runs from topLeft to bottomRight
     QString text;
     FontSpec font;
     QColor color = Qt::black; // text colour, line and frame colour
     QColor fill;              // rectangle or text background (invalid = none)
     HAlign align = HAlign::Left;
-    double pen = 0.2;         // mm; 0 = no frame
+    double pen = 0.2; // mm; 0 = no frame
     std::shared_ptr<const QImage> image;
     bool keepAspect = true;
 };
 
 struct Page {
-    QSizeF size;              // mm
+    QSizeF size; // mm
     std::vector<DrawCmd> cmds;
 };
 

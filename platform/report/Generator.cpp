@@ -15,8 +15,7 @@
 
 namespace zrep {
 
-Pipeline *findPipeline(const std::vector<Pipeline *> &pipelines, const QString &name)
-{
+Pipeline *findPipeline(const std::vector<Pipeline *> &pipelines, const QString &name) {
     if (name.isEmpty())
         return nullptr;
     for (Pipeline *p : pipelines)
@@ -32,8 +31,7 @@ constexpr double MeasureDpi = 720.0;
 using zfmt::formatValue;
 
 // No value, or only blanks: what "hide when empty" leaves out and calcs skip.
-bool isEmptyValue(const QVariant &value)
-{
+bool isEmptyValue(const QVariant &value) {
     if (!value.isValid() || value.isNull())
         return true;
     if (value.typeId() == QMetaType::QString)
@@ -46,21 +44,21 @@ bool isEmptyValue(const QVariant &value)
 // Text measuring on a fixed high-resolution device, so that layout does not depend on the screen.
 class Measure {
 public:
-    Measure() : m_device(1, 1, QImage::Format_RGB32)
-    {
+    Measure() : m_device(1, 1, QImage::Format_RGB32) {
         m_device.setDotsPerMeterX(int(MeasureDpi / 0.0254));
         m_device.setDotsPerMeterY(int(MeasureDpi / 0.0254));
     }
     QFont font(const FontSpec &spec) { return deviceFont(spec, MeasureDpi / 25.4, &m_device); }
     // Lines of `text` wrapped to `widthMm`, and the height of one line in mm.
-    QStringList wrap(const QString &text, const FontSpec &spec, double widthMm, double *lineHeightMm)
-    {
+    QStringList wrap(const QString &text, const FontSpec &spec, double widthMm,
+                     double *lineHeightMm) {
         const QFont f = font(spec);
         const QFontMetricsF fm(f, &m_device);
         *lineHeightMm = fm.lineSpacing() * 25.4 / MeasureDpi;
         const double widthPx = widthMm * MeasureDpi / 25.4;
         QStringList lines;
-        for (const QString &para : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+        for (const QString &para :
+             QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
             if (para.isEmpty()) {
                 lines << QString();
                 continue;
@@ -87,28 +85,33 @@ struct Acc {
     CalcKind kind = CalcKind::Sum;
     double sum = 0, min = 0, max = 0;
     long long count = 0;
-    void add(const QVariant &v, bool countOnly)
-    {
+    void add(const QVariant &v, bool countOnly) {
         if (countOnly) {
             ++count;
             return;
         }
         if (isEmptyValue(v))
             return;
-        const double d = v.typeId() == QMetaType::QString ? v.toString().replace(u',', u'.').toDouble() : v.toDouble();
+        const double d = v.typeId() == QMetaType::QString
+                             ? v.toString().replace(u',', u'.').toDouble()
+                             : v.toDouble();
         min = count ? std::min(min, d) : d;
         max = count ? std::max(max, d) : d;
         sum += d;
         ++count;
     }
-    double value() const
-    {
+    double value() const {
         switch (kind) {
-        case CalcKind::Sum: return sum;
-        case CalcKind::Count: return double(count);
-        case CalcKind::Min: return min;
-        case CalcKind::Max: return max;
-        case CalcKind::Avg: return count ? sum / double(count) : 0.0;
+        case CalcKind::Sum:
+            return sum;
+        case CalcKind::Count:
+            return double(count);
+        case CalcKind::Min:
+            return min;
+        case CalcKind::Max:
+            return max;
+        case CalcKind::Avg:
+            return count ? sum / double(count) : 0.0;
         }
         return 0;
     }
@@ -117,7 +120,7 @@ using AccPtr = std::shared_ptr<Acc>;
 
 struct Deferred {
     enum Kind { PageNumber, PageCount, PageNofM, Total } kind = PageNumber;
-    size_t cmd = 0;           // index in the block, then in the page
+    size_t cmd = 0; // index in the block, then in the page
     AccPtr acc;
     QString format;
 };
@@ -139,10 +142,10 @@ class Generator {
 public:
     Generator(const Template &t, const GenerateContext &ctx) : t(t), ctx(ctx) {}
 
-    Document run()
-    {
+    Document run() {
         doc.title = t.name;
-        main = t.mainPipeline.isEmpty() ? ctx.defaultMain : findPipeline(ctx.pipelines, t.mainPipeline);
+        main = t.mainPipeline.isEmpty() ? ctx.defaultMain
+                                        : findPipeline(ctx.pipelines, t.mainPipeline);
         collectCalcs(t.bands, main);
         for (auto &[calc, acc] : accs)
             acc = newAcc(calc);
@@ -167,45 +170,42 @@ private:
     Measure measure;
     Pipeline *main = nullptr;
 
-    std::map<const Component *, AccPtr> accs;                 // current accumulator of each calc
+    std::map<const Component *, AccPtr> accs; // current accumulator of each calc
     std::map<const Component *, Pipeline *> calcPipeline;
-    std::vector<std::pair<size_t, Deferred>> deferred;        // page index, deferred text
+    std::vector<std::pair<size_t, Deferred>> deferred; // page index, deferred text
     QHash<QByteArray, std::shared_ptr<const QImage>> images;
-    QHash<QString, QVariant> *rowOverride = nullptr;         // main pipeline values shown in group footers
+    QHash<QString, QVariant> *rowOverride = nullptr; // main pipeline values shown in group footers
 
     double y = 0, bodyBottom = 0;
     bool pageHasBody = false;
     std::optional<Block> pending;
 
-    const Band *visibleBand(BandKind kind, const QString &group = {}) const
-    {
+    const Band *visibleBand(BandKind kind, const QString &group = {}) const {
         const Band *b = t.band(kind, group);
         return b && b->visible ? b : nullptr;
     }
 
     // A calc naming no pipeline counts the records of the pipeline its bands walk.
-    void collectCalcs(const std::vector<Band> &bands, Pipeline *walked)
-    {
+    void collectCalcs(const std::vector<Band> &bands, Pipeline *walked) {
         for (const Band &b : bands)
             for (const Component &c : b.components) {
                 if (c.kind == ComponentKind::Calc) {
                     accs[&c];
-                    calcPipeline[&c] = c.pipeline.isEmpty() ? walked : findPipeline(ctx.pipelines, c.pipeline);
+                    calcPipeline[&c] =
+                        c.pipeline.isEmpty() ? walked : findPipeline(ctx.pipelines, c.pipeline);
                 }
                 if (c.kind == ComponentKind::SubReport)
                     collectCalcs(c.bands, findPipeline(ctx.pipelines, c.pipeline));
             }
     }
 
-    AccPtr newAcc(const Component *c)
-    {
+    AccPtr newAcc(const Component *c) {
         auto a = std::make_shared<Acc>();
         a->kind = c->calc;
         return a;
     }
 
-    void resetScope(CalcScope scope, const QString &group = {})
-    {
+    void resetScope(CalcScope scope, const QString &group = {}) {
         for (auto &[calc, acc] : accs)
             if (calc->scope == scope && (scope != CalcScope::Group || calc->group == group))
                 acc = newAcc(calc);
@@ -214,27 +214,28 @@ private:
     // ---- pages -----------------------------------------------------------------------------
 
     int pageNumber() const { return int(doc.pages.size()); }
-    double contentWidth() const { return t.page.sheetWidth() - t.page.marginLeft - t.page.marginRight; }
+    double contentWidth() const {
+        return t.page.sheetWidth() - t.page.marginLeft - t.page.marginRight;
+    }
 
     bool onThisPage(const Band *b) const { return b && (pageNumber() > 1 || b->printOnFirstPage); }
 
-    void newPage()
-    {
+    void newPage() {
         Page p;
         p.size = QSizeF(t.page.sheetWidth(), t.page.sheetHeight());
         doc.pages.push_back(std::move(p));
         resetScope(CalcScope::Page);
         y = t.page.marginTop;
         const Band *footer = visibleBand(BandKind::PageFooter);
-        bodyBottom = t.page.sheetHeight() - t.page.marginBottom - (onThisPage(footer) ? footer->height : 0);
+        bodyBottom =
+            t.page.sheetHeight() - t.page.marginBottom - (onThisPage(footer) ? footer->height : 0);
         pageHasBody = false;
         const Band *header = visibleBand(BandKind::PageHeader);
         if (onThisPage(header))
             put(buildStatic(*header, 0, header->height, 0, true), false);
     }
 
-    void finishPage()
-    {
+    void finishPage() {
         const Band *footer = visibleBand(BandKind::PageFooter);
         if (onThisPage(footer)) {
             y = t.page.sheetHeight() - t.page.marginBottom - footer->height;
@@ -242,15 +243,13 @@ private:
         }
     }
 
-    void breakPage()
-    {
+    void breakPage() {
         finishPage();
         newPage();
     }
 
     // Places a block at the cursor, breaking the page first when it does not fit.
-    void place(Block b)
-    {
+    void place(Block b) {
         if (pending) {
             Block first = std::move(*pending);
             pending.reset();
@@ -267,8 +266,7 @@ private:
         put(std::move(b));
     }
 
-    void flushPending()
-    {
+    void flushPending() {
         if (!pending)
             return;
         Block b = std::move(*pending);
@@ -278,8 +276,7 @@ private:
     }
 
     // `body`: the block is page content (a block too tall for any page then breaks no further)
-    void put(Block b, bool body = true)
-    {
+    void put(Block b, bool body = true) {
         for (const Update &u : b.updates)
             accs[u.calc]->add(u.value, u.calc->calc == CalcKind::Count);
         Page &page = doc.pages.back();
@@ -298,13 +295,11 @@ private:
 
     // ---- the main pipeline ----------------------------------------------------------------
 
-    QString groupValue(const Group &g)
-    {
+    QString groupValue(const Group &g) {
         return main ? main->value(g.field).toString() : QString();
     }
 
-    void walkMain()
-    {
+    void walkMain() {
         const Band *detail = visibleBand(BandKind::Detail);
         if (!main || !main->isOpen()) {
             if (!main && detail)
@@ -360,9 +355,8 @@ private:
         rowOverride = nullptr;
     }
 
-    void groupFooters(size_t downTo)
-    {
-        flushPending();   // the last record's values count in the footers' totals
+    void groupFooters(size_t downTo) {
+        flushPending(); // the last record's values count in the footers' totals
         for (size_t g = t.groups.size(); g-- > downTo;)
             if (const Band *f = visibleBand(BandKind::GroupFooter, t.groups[g].name))
                 place(buildStatic(*f, 0, f->height, 0, false));
@@ -372,18 +366,18 @@ private:
 
     // A record's band: static segments between its sub-reports, each sub-report's records
     // in between; the accumulators of `pipeline` take this record's values.
-    void renderRecord(const Band &band, double x0, Pipeline *pipeline)
-    {
+    void renderRecord(const Band &band, double x0, Pipeline *pipeline) {
         std::vector<Update> updates;
         if (pipeline && !pipeline->eof())
             for (auto &[calc, p] : calcPipeline)
                 if (p == pipeline)
-                    updates.push_back({calc, calc->field.isEmpty() ? QVariant() : pipeline->value(calc->field)});
+                    updates.push_back(
+                        {calc, calc->field.isEmpty() ? QVariant() : pipeline->value(calc->field)});
         renderBand(band, x0, pipeline, std::move(updates));
     }
 
-    void renderBand(const Band &band, double x0, Pipeline *pipeline, std::vector<Update> updates = {})
-    {
+    void renderBand(const Band &band, double x0, Pipeline *pipeline,
+                    std::vector<Update> updates = {}) {
         if (!band.visible)
             return;
         std::vector<const Component *> subs;
@@ -412,8 +406,7 @@ private:
         emitSegment(segTop, band.height, false);
     }
 
-    void renderSubReport(const Component &sub, double x0)
-    {
+    void renderSubReport(const Component &sub, double x0) {
         Pipeline *p = findPipeline(ctx.pipelines, sub.pipeline);
         if (!p || !p->isOpen())
             return;
@@ -429,7 +422,7 @@ private:
         };
         for (auto &[calc, acc] : accs)
             if (calc->scope == CalcScope::Group && calcPipeline[calc] == p && calc->group.isEmpty())
-                acc = newAcc(calc);   // a sub-report's own totals restart for each master row
+                acc = newAcc(calc); // a sub-report's own totals restart for each master row
         if (const Band *h = bandOf(BandKind::Title)) {
             Block b = buildStatic(*h, 0, h->height, x0, true);
             b.keepWithNext = true;
@@ -447,8 +440,7 @@ private:
         }
     }
 
-    QVariant fieldValue(const Component &c)
-    {
+    QVariant fieldValue(const Component &c) {
         Pipeline *p = c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline);
         if (!p || c.field.isEmpty())
             return {};
@@ -459,8 +451,7 @@ private:
         return p->value(c.field);
     }
 
-    std::shared_ptr<const QImage> image(const QByteArray &data)
-    {
+    std::shared_ptr<const QImage> image(const QByteArray &data) {
         if (data.isEmpty())
             return {};
         auto it = images.constFind(data);
@@ -473,8 +464,7 @@ private:
         return shared;
     }
 
-    DrawCmd textCmd(const Component &c, const QRectF &box, const QString &text) const
-    {
+    DrawCmd textCmd(const Component &c, const QRectF &box, const QString &text) const {
         DrawCmd d;
         d.type = DrawCmd::Text;
         d.box = box;
@@ -488,8 +478,7 @@ private:
     }
 
     // The components of `band` whose top lies in [top, bottom), as one block.
-    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand)
-    {
+    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand) {
         Block b;
         b.height = height;
         const double bottom = top + height;
@@ -571,21 +560,34 @@ private:
                 Deferred df;
                 QString now;
                 switch (c.sysVar) {
-                case SystemVarKind::PageNumber: df.kind = Deferred::PageNumber; break;
-                case SystemVarKind::PageCount: df.kind = Deferred::PageCount; break;
-                case SystemVarKind::PageNofM: df.kind = Deferred::PageNofM; break;
+                case SystemVarKind::PageNumber:
+                    df.kind = Deferred::PageNumber;
+                    break;
+                case SystemVarKind::PageCount:
+                    df.kind = Deferred::PageCount;
+                    break;
+                case SystemVarKind::PageNofM:
+                    df.kind = Deferred::PageNofM;
+                    break;
                 case SystemVarKind::PrintDate:
-                    now = formatValue(ctx.printTime.date(), c.displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : c.displayFormat);
+                    now = formatValue(ctx.printTime.date(), c.displayFormat.isEmpty()
+                                                                ? QStringLiteral("dd/mm/yyyy")
+                                                                : c.displayFormat);
                     break;
                 case SystemVarKind::PrintTime:
-                    now = formatValue(ctx.printTime.time(), c.displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : c.displayFormat);
+                    now = formatValue(ctx.printTime.time(), c.displayFormat.isEmpty()
+                                                                ? QStringLiteral("hh:nn:ss")
+                                                                : c.displayFormat);
                     break;
                 case SystemVarKind::PrintDateTime:
-                    now = formatValue(ctx.printTime, c.displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn") : c.displayFormat);
+                    now = formatValue(ctx.printTime, c.displayFormat.isEmpty()
+                                                         ? QStringLiteral("dd/mm/yyyy hh:nn")
+                                                         : c.displayFormat);
                     break;
                 }
-                const bool isPageVar = c.sysVar == SystemVarKind::PageNumber || c.sysVar == SystemVarKind::PageCount
-                    || c.sysVar == SystemVarKind::PageNofM;
+                const bool isPageVar = c.sysVar == SystemVarKind::PageNumber ||
+                                       c.sysVar == SystemVarKind::PageCount ||
+                                       c.sysVar == SystemVarKind::PageNofM;
                 if (isPageVar) {
                     df.cmd = b.cmds.size();
                     df.format = c.text;
@@ -596,7 +598,8 @@ private:
             }
             case ComponentKind::Calc: {
                 const AccPtr &acc = accs[&c];
-                // In a title, page header or group header the total is that of the rows that follow.
+                // In a title, page header or group header the total is that of the rows that
+                // follow.
                 if (headerBand && c.scope != CalcScope::Page) {
                     b.deferred.push_back({Deferred::Total, b.cmds.size(), acc, c.displayFormat});
                     b.cmds.push_back(textCmd(c, box, QString()));
@@ -617,18 +620,20 @@ private:
 
     // ---- second pass ------------------------------------------------------------------------
 
-    void resolve()
-    {
+    void resolve() {
         const QString count = QString::number(doc.pages.size());
         for (auto &[pageIndex, d] : deferred) {
             DrawCmd &cmd = doc.pages[pageIndex].cmds[d.cmd];
             const QString n = QString::number(pageIndex + 1);
             switch (d.kind) {
             case Deferred::PageNumber:
-                cmd.text = d.format.isEmpty() ? n : QString(d.format).replace(QStringLiteral("%N"), n);
+                cmd.text =
+                    d.format.isEmpty() ? n : QString(d.format).replace(QStringLiteral("%N"), n);
                 break;
             case Deferred::PageCount:
-                cmd.text = d.format.isEmpty() ? count : QString(d.format).replace(QStringLiteral("%M"), count);
+                cmd.text = d.format.isEmpty()
+                               ? count
+                               : QString(d.format).replace(QStringLiteral("%M"), count);
                 break;
             case Deferred::PageNofM:
                 cmd.text = (d.format.isEmpty() ? QStringLiteral("Página %N de %M") : d.format)
@@ -643,8 +648,8 @@ private:
     }
 };
 
-void collectUsed(const std::vector<Band> &bands, const std::vector<Pipeline *> &all, std::vector<Pipeline *> &used)
-{
+void collectUsed(const std::vector<Band> &bands, const std::vector<Pipeline *> &all,
+                 std::vector<Pipeline *> &used) {
     for (const Band &b : bands)
         for (const Component &c : b.components) {
             if (Pipeline *p = findPipeline(all, c.pipeline))
@@ -659,9 +664,9 @@ void collectUsed(const std::vector<Band> &bands, const std::vector<Pipeline *> &
 // that fails closes everything it opened, also those kept open after a run that succeeds.
 class RunGuard {
 public:
-    RunGuard(const Template &t, const GenerateContext &ctx)
-    {
-        Pipeline *main = t.mainPipeline.isEmpty() ? ctx.defaultMain : findPipeline(ctx.pipelines, t.mainPipeline);
+    RunGuard(const Template &t, const GenerateContext &ctx) {
+        Pipeline *main = t.mainPipeline.isEmpty() ? ctx.defaultMain
+                                                  : findPipeline(ctx.pipelines, t.mainPipeline);
         if (main)
             m_used.push_back(main);
         collectUsed(t.bands, ctx.pipelines, m_used);
@@ -681,10 +686,10 @@ public:
     RunGuard &operator=(const RunGuard &) = delete;
 
 private:
-    void closeAll(bool failed) noexcept
-    {
+    void closeAll(bool failed) noexcept {
         for (Pipeline *p : m_used) {
-            const bool openedHere = std::find(m_opened.begin(), m_opened.end(), p) != m_opened.end();
+            const bool openedHere =
+                std::find(m_opened.begin(), m_opened.end(), p) != m_opened.end();
             if ((p->closeAtRunEnd || (failed && openedHere)) && p->isOpen()) {
                 try {
                     p->close();
@@ -700,8 +705,7 @@ private:
 
 } // namespace
 
-Document generate(const Template &t, const GenerateContext &context)
-{
+Document generate(const Template &t, const GenerateContext &context) {
     RunGuard guard(t, context);
     Generator g(t, context);
     return g.run();

@@ -11,8 +11,8 @@
 namespace zrep {
 
 struct GenerateContext {
-    std::vector<Pipeline *> pipelines;   // what the run offers, by user name
-    Pipeline *defaultMain = nullptr;     // used when the template names no main pipeline
+    std::vector<Pipeline *> pipelines; // what the run offers, by user name
+    Pipeline *defaultMain = nullptr;   // used when the template names no main pipeline
     QDateTime printTime = QDateTime::currentDateTime();
 };
 

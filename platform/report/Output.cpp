@@ -12,11 +12,11 @@
 namespace zrep {
 namespace {
 
-QPageLayout layoutFor(const Page &page)
-{
+QPageLayout layoutFor(const Page &page) {
     const bool landscape = page.size.width() > page.size.height();
     const QSizeF portrait = landscape ? page.size.transposed() : page.size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
@@ -24,8 +24,8 @@ QPageLayout layoutFor(const Page &page)
 
 // Paints the pages `copies` times on a device whose first page already has its layout; each
 // further page takes its own layout.
-void paintPages(QPainter &painter, QPagedPaintDevice &device, const Document &doc, double pxPerMm, int copies)
-{
+void paintPages(QPainter &painter, QPagedPaintDevice &device, const Document &doc, double pxPerMm,
+                int copies) {
     bool first = true;
     for (int copy = 0; copy < copies; ++copy)
         for (const Page &page : doc.pages) {
@@ -40,12 +40,12 @@ void paintPages(QPainter &painter, QPagedPaintDevice &device, const Document &do
 
 } // namespace
 
-void writePdf(const Document &doc, const QString &fileName, int copies)
-{
+void writePdf(const Document &doc, const QString &fileName, int copies) {
     {
         QFile probe(fileName);
         if (!probe.open(QIODevice::WriteOnly))
-            fail(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(fileName, probe.errorString()));
+            fail(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                     .arg(fileName, probe.errorString()));
     }
     QPdfWriter writer(fileName);
     writer.setResolution(600);
@@ -60,8 +60,7 @@ void writePdf(const Document &doc, const QString &fileName, int copies)
     painter.end();
 }
 
-void printDocument(const Document &doc, const QString &documentName, int copies)
-{
+void printDocument(const Document &doc, const QString &documentName, int copies) {
     const QByteArray pdf = qgetenv("ZELVORA_PRINTER_PDF");
     if (!pdf.isEmpty()) {
         writePdf(doc, QString::fromLocal8Bit(pdf), copies);

@@ -10,20 +10,17 @@ namespace zrep {
 // ---- MemoryPipeline ----------------------------------------------------------------------
 
 MemoryPipeline::MemoryPipeline(QString userName, QStringList fields, std::vector<QVariantList> rows)
-    : Pipeline(std::move(userName)), m_fields(std::move(fields)), m_rows(std::move(rows))
-{
-}
+    : Pipeline(std::move(userName)), m_fields(std::move(fields)), m_rows(std::move(rows)) {}
 
-void MemoryPipeline::setRows(std::vector<QVariantList> rows)
-{
+void MemoryPipeline::setRows(std::vector<QVariantList> rows) {
     m_rows = std::move(rows);
     m_indexed = false;
     m_candidates = nullptr;
     m_pos = m_rows.size();
 }
 
-void MemoryPipeline::setMasterLink(const Pipeline *master, const QString &masterField, const QString &detailField)
-{
+void MemoryPipeline::setMasterLink(const Pipeline *master, const QString &masterField,
+                                   const QString &detailField) {
     m_master = master;
     m_masterField = masterField;
     m_detailField = detailField;
@@ -31,14 +28,12 @@ void MemoryPipeline::setMasterLink(const Pipeline *master, const QString &master
     m_candidates = nullptr;
 }
 
-void MemoryPipeline::open()
-{
+void MemoryPipeline::open() {
     m_open = true;
     first();
 }
 
-void MemoryPipeline::buildIndex()
-{
+void MemoryPipeline::buildIndex() {
     m_index.clear();
     const qsizetype i = m_fields.indexOf(m_detailField);
     if (i >= 0)
@@ -48,8 +43,7 @@ void MemoryPipeline::buildIndex()
     m_indexed = true;
 }
 
-void MemoryPipeline::seek()
-{
+void MemoryPipeline::seek() {
     m_pos = m_rows.size();
     if (!m_candidates)
         return;
@@ -64,8 +58,7 @@ void MemoryPipeline::seek()
     }
 }
 
-void MemoryPipeline::first()
-{
+void MemoryPipeline::first() {
     if (!m_master) {
         m_pos = 0;
         return;
@@ -78,8 +71,7 @@ void MemoryPipeline::first()
     seek();
 }
 
-void MemoryPipeline::next()
-{
+void MemoryPipeline::next() {
     if (m_pos >= m_rows.size())
         return;
     if (!m_master) {
@@ -92,8 +84,7 @@ void MemoryPipeline::next()
 
 bool MemoryPipeline::eof() const { return !m_open || m_pos >= m_rows.size(); }
 
-QVariant MemoryPipeline::value(const QString &field) const
-{
+QVariant MemoryPipeline::value(const QString &field) const {
     if (eof())
         return {};
     int i = m_fields.indexOf(field);
@@ -107,20 +98,16 @@ QVariant MemoryPipeline::value(const QString &field) const
 // ---- TextPipeline ------------------------------------------------------------------------
 
 TextPipeline::TextPipeline(QString userName, std::vector<TextField> fields, QChar delimiter)
-    : Pipeline(std::move(userName)), m_fields(std::move(fields)), m_delimiter(delimiter)
-{
-}
+    : Pipeline(std::move(userName)), m_fields(std::move(fields)), m_delimiter(delimiter) {}
 
-QStringList TextPipeline::fieldNames() const
-{
+QStringList TextPipeline::fieldNames() const {
     QStringList names;
     for (const TextField &f : m_fields)
         names << f.name;
     return names;
 }
 
-static QStringList splitRecord(const QString &line, QChar delimiter)
-{
+static QStringList splitRecord(const QString &line, QChar delimiter) {
     QStringList out;
     QString cur;
     bool quoted = false;
@@ -146,15 +133,15 @@ static QStringList splitRecord(const QString &line, QChar delimiter)
     return out;
 }
 
-void TextPipeline::open()
-{
+void TextPipeline::open() {
     m_rows.clear();
     m_pos = 0;
     if (!m_fileName.isEmpty()) {
         QFile f(m_fileName);
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
-                                         .arg(m_fileName, f.errorString()).toStdString());
+                                         .arg(m_fileName, f.errorString())
+                                         .toStdString());
         QStringDecoder decode("windows-1252");
         const QString text = decode(f.readAll());
         for (QString line : text.split(u'\n')) {
@@ -171,14 +158,12 @@ void TextPipeline::open()
     m_open = true;
 }
 
-void TextPipeline::close()
-{
+void TextPipeline::close() {
     m_open = false;
     m_rows.clear();
 }
 
-QVariant TextPipeline::value(const QString &field) const
-{
+QVariant TextPipeline::value(const QString &field) const {
     if (eof())
         return {};
     for (size_t i = 0; i < m_fields.size(); ++i)

@@ -22,10 +22,12 @@ public:
     void setUserName(const QString &name) { m_userName = name; }
 
     virtual QStringList fieldNames() const = 0;
-    bool hasField(const QString &field) const { return fieldNames().contains(field, Qt::CaseInsensitive); }
+    bool hasField(const QString &field) const {
+        return fieldNames().contains(field, Qt::CaseInsensitive);
+    }
 
     virtual bool isOpen() const = 0;
-    virtual void open() = 0;      // errors are exceptions
+    virtual void open() = 0; // errors are exceptions
     virtual void close() = 0;
     // Moves to the first record; a master-linked pipeline first re-reads the records of the
     // master's current row.
@@ -36,9 +38,10 @@ public:
     virtual QVariant value(const QString &field) const = 0;
 
     // Run policies.
-    bool openAtRunStart = true;   // open it when a run starts and it is closed
+    bool openAtRunStart = true; // open it when a run starts and it is closed
     bool closeAtRunEnd = true;
-    bool skipWhenEmpty = true;    // an empty pipeline prints nothing (else its bands print once, empty)
+    bool skipWhenEmpty =
+        true; // an empty pipeline prints nothing (else its bands print once, empty)
 
 private:
     QString m_userName;
@@ -50,7 +53,8 @@ class MemoryPipeline : public Pipeline {
 public:
     MemoryPipeline(QString userName, QStringList fields, std::vector<QVariantList> rows = {});
     void setRows(std::vector<QVariantList> rows);
-    void setMasterLink(const Pipeline *master, const QString &masterField, const QString &detailField);
+    void setMasterLink(const Pipeline *master, const QString &masterField,
+                       const QString &detailField);
 
     QStringList fieldNames() const override { return m_fields; }
     bool isOpen() const override { return m_open; }
@@ -63,7 +67,7 @@ public:
 
 private:
     void buildIndex();
-    void seek();              // m_pos to the row of the first matching candidate from m_next
+    void seek(); // m_pos to the row of the first matching candidate from m_next
     QStringList m_fields;
     std::vector<QVariantList> m_rows;
     const Pipeline *m_master = nullptr;
@@ -92,10 +96,13 @@ public:
 
     QStringList fieldNames() const override;
     bool isOpen() const override { return m_open; }
-    void open() override;         // no file given: open and empty
+    void open() override; // no file given: open and empty
     void close() override;
     void first() override { m_pos = 0; }
-    void next() override { if (m_pos < m_rows.size()) ++m_pos; }
+    void next() override {
+        if (m_pos < m_rows.size())
+            ++m_pos;
+    }
     bool eof() const override { return !m_open || m_pos >= m_rows.size(); }
     QVariant value(const QString &field) const override;
 

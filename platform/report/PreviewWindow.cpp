@@ -23,21 +23,22 @@ namespace zrep {
 // One page drawn at the chosen zoom; the drawing is cached until page or zoom change.
 class PageView : public QWidget {
 public:
-    explicit PageView(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("PaginaRelatorio")); }
-    void setPage(const Page *page, double pxPerMm, QRectF highlight)
-    {
+    explicit PageView(QWidget *parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("PaginaRelatorio"));
+    }
+    void setPage(const Page *page, double pxPerMm, QRectF highlight) {
         m_page = page;
         m_pxPerMm = pxPerMm;
         m_highlight = highlight;
         m_cache = QImage();
         if (page)
-            setFixedSize(int(page->size.width() * pxPerMm) + 2, int(page->size.height() * pxPerMm) + 2);
+            setFixedSize(int(page->size.width() * pxPerMm) + 2,
+                         int(page->size.height() * pxPerMm) + 2);
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), palette().dark());
         if (!m_page)
@@ -67,8 +68,8 @@ private:
     QImage m_cache;
 };
 
-static QToolButton *button(QWidget *parent, const char *name, const QString &text, const QString &tip = {})
-{
+static QToolButton *button(QWidget *parent, const char *name, const QString &text,
+                           const QString &tip = {}) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(text);
@@ -79,8 +80,7 @@ static QToolButton *button(QWidget *parent, const char *name, const QString &tex
 }
 
 PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget *parent)
-    : QDialog(parent), m_doc(std::move(doc)), m_documentName(documentName)
-{
+    : QDialog(parent), m_doc(std::move(doc)), m_documentName(documentName) {
     setObjectName(QStringLiteral("PreviewWindow"));
     setWindowTitle(QStringLiteral("Visualização - %1").arg(documentName));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -92,13 +92,16 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
     m_copies->setRange(1, 99);
     m_copies->setPrefix(QStringLiteral("Cópias: "));
     auto *pdf = button(this, "BtnSalvarPdf", QStringLiteral("Salvar PDF"));
-    auto *firstB = button(this, "BtnPrimeira", QStringLiteral("|<"), QStringLiteral("Primeira página"));
-    auto *prevB = button(this, "BtnAnterior", QStringLiteral("<"), QStringLiteral("Página anterior (PgUp)"));
+    auto *firstB =
+        button(this, "BtnPrimeira", QStringLiteral("|<"), QStringLiteral("Primeira página"));
+    auto *prevB =
+        button(this, "BtnAnterior", QStringLiteral("<"), QStringLiteral("Página anterior (PgUp)"));
     m_pageSpin = new QSpinBox(this);
     m_pageSpin->setObjectName(QStringLiteral("EdPagina"));
     m_pageSpin->setRange(1, std::max<int>(1, int(m_doc.pages.size())));
     m_pageCount = new QLabel(QStringLiteral(" de %1").arg(m_doc.pages.size()), this);
-    auto *nextB = button(this, "BtnProxima", QStringLiteral(">"), QStringLiteral("Próxima página (PgDown)"));
+    auto *nextB =
+        button(this, "BtnProxima", QStringLiteral(">"), QStringLiteral("Próxima página (PgDown)"));
     auto *lastB = button(this, "BtnUltima", QStringLiteral(">|"), QStringLiteral("Última página"));
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("CbZoom"));
@@ -112,8 +115,9 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
     m_find->setMaximumWidth(220);
     auto *findB = button(this, "BtnLocalizar", QStringLiteral("Localizar"));
     auto *closeB = button(this, "BtnFechar", QStringLiteral("Fechar"));
-    for (QWidget *w : std::initializer_list<QWidget *>{print, m_copies, pdf, firstB, prevB, m_pageSpin, m_pageCount, nextB, lastB,
-                                                       m_zoomBox, m_find, findB})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{print, m_copies, pdf, firstB, prevB, m_pageSpin,
+                                          m_pageCount, nextB, lastB, m_zoomBox, m_find, findB})
         bar->addWidget(w);
     bar->addStretch();
     bar->addWidget(closeB);
@@ -138,7 +142,8 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
     connect(nextB, &QToolButton::clicked, this, [this] { showPage(m_page + 1); });
     connect(lastB, &QToolButton::clicked, this, [this] { showPage(int(m_doc.pages.size()) - 1); });
     connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int v) { showPage(v - 1); });
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this] { setZoomPercent(m_zoomBox->currentData().toInt()); });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
+            [this] { setZoomPercent(m_zoomBox->currentData().toInt()); });
     connect(findB, &QToolButton::clicked, this, [this] { findNext(m_find->text()); });
     connect(m_find, &QLineEdit::returnPressed, this, [this] { findNext(m_find->text()); });
     connect(closeB, &QToolButton::clicked, this, &QDialog::reject);
@@ -154,15 +159,13 @@ PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget 
 
 PreviewWindow::~PreviewWindow() = default;
 
-void PreviewWindow::done(int r)
-{
+void PreviewWindow::done(int r) {
     QSettings settings(engineSettingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Preview/Zoom"), m_zoom);
     QDialog::done(r);
 }
 
-void PreviewWindow::showPage(int index)
-{
+void PreviewWindow::showPage(int index) {
     if (m_doc.pages.empty()) {
         m_view->setPage(nullptr, 1, {});
         return;
@@ -178,8 +181,7 @@ void PreviewWindow::showPage(int index)
     updateZoom();
 }
 
-void PreviewWindow::setZoomPercent(int percent)
-{
+void PreviewWindow::setZoomPercent(int percent) {
     m_zoom = percent;
     const int i = m_zoomBox->findData(percent);
     if (i >= 0 && i != m_zoomBox->currentIndex()) {
@@ -189,8 +191,7 @@ void PreviewWindow::setZoomPercent(int percent)
     updateZoom();
 }
 
-void PreviewWindow::updateZoom()
-{
+void PreviewWindow::updateZoom() {
     if (m_doc.pages.empty())
         return;
     const Page &page = m_doc.pages[size_t(m_page)];
@@ -209,16 +210,17 @@ void PreviewWindow::updateZoom()
     }
     m_view->setPage(&page, std::max(0.5, s), highlight);
     if (!highlight.isNull())
-        m_scroll->ensureVisible(int(highlight.center().x() * s), int(highlight.center().y() * s), 50, 100);
+        m_scroll->ensureVisible(int(highlight.center().x() * s), int(highlight.center().y() * s),
+                                50, 100);
 }
 
-bool PreviewWindow::findNext(const QString &text)
-{
+bool PreviewWindow::findNext(const QString &text) {
     const auto hits = findText(m_doc, text);
     if (hits.empty()) {
         m_hit = -1;
         m_lastFind = text;
-        QMessageBox::information(this, windowTitle(), QStringLiteral("Texto \"%1\" não encontrado.").arg(text));
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Texto \"%1\" não encontrado.").arg(text));
         return false;
     }
     m_hit = text == m_lastFind ? (m_hit + 1) % int(hits.size()) : 0;
@@ -234,41 +236,48 @@ bool PreviewWindow::findNext(const QString &text)
     return true;
 }
 
-void PreviewWindow::keyPressEvent(QKeyEvent *e)
-{
+void PreviewWindow::keyPressEvent(QKeyEvent *e) {
     switch (e->key()) {
-    case Qt::Key_PageDown: showPage(m_page + 1); return;
-    case Qt::Key_PageUp: showPage(m_page - 1); return;
+    case Qt::Key_PageDown:
+        showPage(m_page + 1);
+        return;
+    case Qt::Key_PageUp:
+        showPage(m_page - 1);
+        return;
     case Qt::Key_Home:
-        if (e->modifiers() & Qt::ControlModifier) { showPage(0); return; }
+        if (e->modifiers() & Qt::ControlModifier) {
+            showPage(0);
+            return;
+        }
         break;
     case Qt::Key_End:
-        if (e->modifiers() & Qt::ControlModifier) { showPage(int(m_doc.pages.size()) - 1); return; }
+        if (e->modifiers() & Qt::ControlModifier) {
+            showPage(int(m_doc.pages.size()) - 1);
+            return;
+        }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return;   // Enter belongs to the search box, never closes the window
-    default: break;
+        return; // Enter belongs to the search box, never closes the window
+    default:
+        break;
     }
     QDialog::keyPressEvent(e);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent *e)
-{
+void PreviewWindow::resizeEvent(QResizeEvent *e) {
     QDialog::resizeEvent(e);
     if (m_zoom <= 0)
         updateZoom();
 }
 
-bool PreviewWindow::eventFilter(QObject *watched, QEvent *e)
-{
+bool PreviewWindow::eventFilter(QObject *watched, QEvent *e) {
     if (watched == m_scroll->viewport() && e->type() == QEvent::Resize && m_zoom <= 0)
         updateZoom();
     return QDialog::eventFilter(watched, e);
 }
 
-void PreviewWindow::printClick()
-{
+void PreviewWindow::printClick() {
     try {
         printDocument(m_doc, m_documentName, m_copies->value());
     } catch (const std::exception &ex) {
@@ -276,9 +285,9 @@ void PreviewWindow::printClick()
     }
 }
 
-void PreviewWindow::savePdfClick()
-{
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), m_documentName + QStringLiteral(".pdf"),
+void PreviewWindow::savePdfClick() {
+    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"),
+                                                      m_documentName + QStringLiteral(".pdf"),
                                                       QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;

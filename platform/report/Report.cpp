@@ -13,33 +13,32 @@
 
 namespace zrep {
 
-void Report::loadFromFile()
-{
+void Report::loadFromFile() {
     if (m_fileName.isEmpty())
         throw TemplateError(QStringLiteral("Nenhum modelo de relatório foi indicado."));
     m_template = loadTemplate(m_fileName);
 }
 
-void Report::saveToFile() const
-{
+void Report::saveToFile() const {
     if (m_fileName.isEmpty())
         throw TemplateError(QStringLiteral("Nenhum arquivo de modelo de relatório foi indicado."));
     saveTemplate(m_template, m_fileName);
 }
 
-void Report::addPipeline(Pipeline *p)
-{
+void Report::addPipeline(Pipeline *p) {
     if (p && std::find(m_pipelines.begin(), m_pipelines.end(), p) == m_pipelines.end())
         m_pipelines.push_back(p);
 }
 
-Pipeline *Report::pipeline(const QString &userName) const { return findPipeline(m_pipelines, userName); }
+Pipeline *Report::pipeline(const QString &userName) const {
+    return findPipeline(m_pipelines, userName);
+}
 
-Document Report::generate() const
-{
+Document Report::generate() const {
     GenerateContext ctx;
     ctx.pipelines = m_pipelines;
-    if (m_main && std::find(ctx.pipelines.begin(), ctx.pipelines.end(), m_main) == ctx.pipelines.end())
+    if (m_main &&
+        std::find(ctx.pipelines.begin(), ctx.pipelines.end(), m_main) == ctx.pipelines.end())
         ctx.pipelines.push_back(m_main);
     ctx.defaultMain = m_main;
     Document doc = zrep::generate(m_template, ctx);
@@ -47,8 +46,7 @@ Document Report::generate() const
     return doc;
 }
 
-void Report::print(QWidget *parent)
-{
+void Report::print(QWidget *parent) {
     switch (m_device) {
     case Device::Screen: {
         PreviewWindow preview(generate(), m_documentName, parent);
@@ -66,18 +64,17 @@ void Report::print(QWidget *parent)
     }
 }
 
-bool Report::design(QWidget *parent)
-{
+bool Report::design(QWidget *parent) {
     Designer designer(*this, parent);
     designer.exec();
     return designer.saved();
 }
 
-QString engineSettingsFile()
-{
+QString engineSettingsFile() {
     QString home = qEnvironmentVariable("ZELVORA_HOME");
     if (home.isEmpty())
-        home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zelvora");
+        home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/zelvora");
     QDir().mkpath(home);
     return QDir(home).filePath(QStringLiteral("ZelvoraRelatorios.ini"));
 }

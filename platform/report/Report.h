@@ -23,7 +23,7 @@ public:
 
     QString templateFileName() const { return m_fileName; }
     void setTemplateFileName(const QString &fileName) { m_fileName = fileName; }
-    void loadFromFile();                    // TemplateError naming the file
+    void loadFromFile(); // TemplateError naming the file
     void saveToFile() const;
 
     // Pipelines are owned by the caller; user names may change at any time.

@@ -4,35 +4,42 @@
 
 namespace zrep {
 
-double PageSetup::sheetWidth() const { return orientation == Orientation::Portrait ? width : height; }
-double PageSetup::sheetHeight() const { return orientation == Orientation::Portrait ? height : width; }
+double PageSetup::sheetWidth() const {
+    return orientation == Orientation::Portrait ? width : height;
+}
+double PageSetup::sheetHeight() const {
+    return orientation == Orientation::Portrait ? height : width;
+}
 
-void PageSetup::applyPaper()
-{
+void PageSetup::applyPaper() {
     switch (paper) {
-    case Paper::A4: width = 210; height = 297; break;
-    case Paper::ContinuousForm: width = 240; height = 280; break;   // 9.5" x 11" fan-fold
-    case Paper::Custom: break;
+    case Paper::A4:
+        width = 210;
+        height = 297;
+        break;
+    case Paper::ContinuousForm:
+        width = 240;
+        height = 280;
+        break; // 9.5" x 11" fan-fold
+    case Paper::Custom:
+        break;
     }
 }
 
 bool Component::operator==(const Component &) const = default;
 
-Band *Template::band(BandKind kind, const QString &group)
-{
+Band *Template::band(BandKind kind, const QString &group) {
     for (Band &b : bands)
         if (b.kind == kind && b.group == group)
             return &b;
     return nullptr;
 }
 
-const Band *Template::band(BandKind kind, const QString &group) const
-{
+const Band *Template::band(BandKind kind, const QString &group) const {
     return const_cast<Template *>(this)->band(kind, group);
 }
 
-Band &Template::ensureBand(BandKind kind, const QString &group)
-{
+Band &Template::ensureBand(BandKind kind, const QString &group) {
     if (Band *b = band(kind, group))
         return *b;
     Band b;
@@ -42,8 +49,7 @@ Band &Template::ensureBand(BandKind kind, const QString &group)
     return bands.back();
 }
 
-static void collectBands(std::vector<Band> &bands, std::vector<Band *> &out)
-{
+static void collectBands(std::vector<Band> &bands, std::vector<Band *> &out) {
     for (Band &b : bands) {
         out.push_back(&b);
         for (Component &c : b.components)
@@ -52,15 +58,13 @@ static void collectBands(std::vector<Band> &bands, std::vector<Band *> &out)
     }
 }
 
-std::vector<Band *> Template::allBands()
-{
+std::vector<Band *> Template::allBands() {
     std::vector<Band *> out;
     collectBands(bands, out);
     return out;
 }
 
-QString Template::uniqueComponentName(const QString &prefix) const
-{
+QString Template::uniqueComponentName(const QString &prefix) const {
     QSet<QString> used;
     for (Band *b : const_cast<Template *>(this)->allBands())
         for (const Component &c : b->components)
@@ -72,32 +76,46 @@ QString Template::uniqueComponentName(const QString &prefix) const
     }
 }
 
-QString bandCaption(const Band &band)
-{
+QString bandCaption(const Band &band) {
     switch (band.kind) {
-    case BandKind::Title: return QStringLiteral("Título");
-    case BandKind::PageHeader: return QStringLiteral("Cabeçalho");
-    case BandKind::GroupHeader: return QStringLiteral("Cabeçalho do grupo %1").arg(band.group);
-    case BandKind::Detail: return QStringLiteral("Detalhe");
-    case BandKind::GroupFooter: return QStringLiteral("Rodapé do grupo %1").arg(band.group);
-    case BandKind::PageFooter: return QStringLiteral("Rodapé");
-    case BandKind::Summary: return QStringLiteral("Sumário");
+    case BandKind::Title:
+        return QStringLiteral("Título");
+    case BandKind::PageHeader:
+        return QStringLiteral("Cabeçalho");
+    case BandKind::GroupHeader:
+        return QStringLiteral("Cabeçalho do grupo %1").arg(band.group);
+    case BandKind::Detail:
+        return QStringLiteral("Detalhe");
+    case BandKind::GroupFooter:
+        return QStringLiteral("Rodapé do grupo %1").arg(band.group);
+    case BandKind::PageFooter:
+        return QStringLiteral("Rodapé");
+    case BandKind::Summary:
+        return QStringLiteral("Sumário");
     }
     return {};
 }
 
-QString componentKindName(ComponentKind kind)
-{
+QString componentKindName(ComponentKind kind) {
     switch (kind) {
-    case ComponentKind::Label: return QStringLiteral("Texto fixo");
-    case ComponentKind::DataText: return QStringLiteral("Campo");
-    case ComponentKind::Memo: return QStringLiteral("Memo");
-    case ComponentKind::Image: return QStringLiteral("Imagem");
-    case ComponentKind::Line: return QStringLiteral("Linha");
-    case ComponentKind::Rect: return QStringLiteral("Retângulo");
-    case ComponentKind::SystemVar: return QStringLiteral("Variável do sistema");
-    case ComponentKind::Calc: return QStringLiteral("Cálculo");
-    case ComponentKind::SubReport: return QStringLiteral("Sub-relatório");
+    case ComponentKind::Label:
+        return QStringLiteral("Texto fixo");
+    case ComponentKind::DataText:
+        return QStringLiteral("Campo");
+    case ComponentKind::Memo:
+        return QStringLiteral("Memo");
+    case ComponentKind::Image:
+        return QStringLiteral("Imagem");
+    case ComponentKind::Line:
+        return QStringLiteral("Linha");
+    case ComponentKind::Rect:
+        return QStringLiteral("Retângulo");
+    case ComponentKind::SystemVar:
+        return QStringLiteral("Variável do sistema");
+    case ComponentKind::Calc:
+        return QStringLiteral("Cálculo");
+    case ComponentKind::SubReport:
+        return QStringLiteral("Sub-relatório");
     }
     return {};
 }

@@ -17,14 +17,14 @@ struct PageSetup {
     Unit unit = Unit::Millimetre;
     Paper paper = Paper::A4;
     Orientation orientation = Orientation::Portrait;
-    double width = 210;       // paper as designed (portrait measures); custom paper uses these
+    double width = 210; // paper as designed (portrait measures); custom paper uses these
     double height = 297;
     double marginLeft = 6.35, marginTop = 6.35, marginRight = 6.35, marginBottom = 6.35;
 
     // Size of the sheet as printed (orientation applied).
     double sheetWidth() const;
     double sheetHeight() const;
-    void applyPaper();        // sets width/height from the paper kind (Custom keeps them)
+    void applyPaper(); // sets width/height from the paper kind (Custom keeps them)
     bool operator==(const PageSetup &) const = default;
 };
 
@@ -36,7 +36,7 @@ enum class CalcScope { Group, Report, Page };
 
 struct FontSpec {
     QString family = QStringLiteral("DejaVu Sans");
-    double size = 9;          // points
+    double size = 9; // points
     bool bold = false, italic = false, underline = false;
     bool operator==(const FontSpec &) const = default;
 };
@@ -47,24 +47,24 @@ struct Component {
     ComponentKind kind = ComponentKind::Label;
     QString name;
     double left = 0, top = 0, width = 30, height = 5;
-    QString text;             // label caption, memo text when no field, sub-report caption
-    QString pipeline;         // data text, memo, image, calc, sub-report: the pipeline's user name
+    QString text;     // label caption, memo text when no field, sub-report caption
+    QString pipeline; // data text, memo, image, calc, sub-report: the pipeline's user name
     QString field;
-    QString displayFormat;    // "###,##0.00", "dd/mm/yy", ...
+    QString displayFormat; // "###,##0.00", "dd/mm/yy", ...
     FontSpec font;
     QColor color = Qt::black;
-    QColor background;        // invalid = transparent
+    QColor background; // invalid = transparent
     HAlign align = HAlign::Left;
-    bool border = false;      // frame around the box
-    double penWidth = 0.2;    // lines, rectangles and borders (mm)
-    bool stretch = false;     // memo and sub-report grow with their content
+    bool border = false;   // frame around the box
+    double penWidth = 0.2; // lines, rectangles and borders (mm)
+    bool stretch = false;  // memo and sub-report grow with their content
     bool hideWhenEmpty = false;
     bool autoSize = false;
     SystemVarKind sysVar = SystemVarKind::PageNumber;
     CalcKind calc = CalcKind::Sum;
     CalcScope scope = CalcScope::Report;
-    QString group;            // calc with Group scope: the group's name
-    QByteArray imageData;     // embedded picture (PNG)
+    QString group;        // calc with Group scope: the group's name
+    QByteArray imageData; // embedded picture (PNG)
     bool keepAspect = true;
     bool lineVertical = false; // a line runs along the top edge, or the left edge when vertical
     // Sub-report: bands printed for every record of `pipeline`.
@@ -76,9 +76,9 @@ enum class BandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, PageF
 
 struct Band {
     BandKind kind = BandKind::Detail;
-    QString group;            // group header/footer: the group's name
+    QString group; // group header/footer: the group's name
     double height = 10;
-    bool printOnFirstPage = true;   // page header/footer
+    bool printOnFirstPage = true; // page header/footer
     bool stretch = false;
     bool visible = true;
     std::vector<Component> components;
@@ -87,17 +87,17 @@ struct Band {
 
 struct Group {
     QString name;
-    QString field;            // field of the main pipeline whose change breaks the group
+    QString field; // field of the main pipeline whose change breaks the group
     bool newPage = false;
     bool operator==(const Group &) const = default;
 };
 
 struct Template {
     QString name = QStringLiteral("Report");
-    QString mainPipeline;     // user name of the pipeline the detail band walks; empty = the report's
+    QString mainPipeline; // user name of the pipeline the detail band walks; empty = the report's
     PageSetup page;
     std::vector<Group> groups;
-    std::vector<Band> bands;  // in any order; the generator picks them by kind
+    std::vector<Band> bands; // in any order; the generator picks them by kind
     bool operator==(const Template &) const = default;
 
     Band *band(BandKind kind, const QString &group = {});

@@ -20,36 +20,38 @@ constexpr size_t MaxNesting = 64;
 // ---- enum names ------------------------------------------------------------------------
 
 template <typename E> struct EnumNames;
-#define ZREP_NAMES(E, ...)                                                             \
-    template <> struct EnumNames<E> {                                                  \
-        static const std::vector<std::pair<E, const char *>> &list()                   \
-        {                                                                              \
-            static const std::vector<std::pair<E, const char *>> l{__VA_ARGS__};       \
-            return l;                                                                  \
-        }                                                                              \
+#define ZREP_NAMES(E, ...)                                                                         \
+    template <> struct EnumNames<E> {                                                              \
+        static const std::vector<std::pair<E, const char *>> &list() {                             \
+            static const std::vector<std::pair<E, const char *>> l{__VA_ARGS__};                   \
+            return l;                                                                              \
+        }                                                                                          \
     };
 ZREP_NAMES(Unit, {Unit::Millimetre, "mm"}, {Unit::Inch, "in"}, {Unit::Point, "pt"})
-ZREP_NAMES(Paper, {Paper::A4, "A4"}, {Paper::ContinuousForm, "Continuous"}, {Paper::Custom, "Custom"})
+ZREP_NAMES(Paper, {Paper::A4, "A4"}, {Paper::ContinuousForm, "Continuous"},
+           {Paper::Custom, "Custom"})
 ZREP_NAMES(Orientation, {Orientation::Portrait, "Portrait"}, {Orientation::Landscape, "Landscape"})
 ZREP_NAMES(ComponentKind, {ComponentKind::Label, "Label"}, {ComponentKind::DataText, "DataText"},
-           {ComponentKind::Memo, "Memo"}, {ComponentKind::Image, "Image"}, {ComponentKind::Line, "Line"},
-           {ComponentKind::Rect, "Rect"}, {ComponentKind::SystemVar, "SystemVar"},
-           {ComponentKind::Calc, "Calc"}, {ComponentKind::SubReport, "SubReport"})
+           {ComponentKind::Memo, "Memo"}, {ComponentKind::Image, "Image"},
+           {ComponentKind::Line, "Line"}, {ComponentKind::Rect, "Rect"},
+           {ComponentKind::SystemVar, "SystemVar"}, {ComponentKind::Calc, "Calc"},
+           {ComponentKind::SubReport, "SubReport"})
 ZREP_NAMES(HAlign, {HAlign::Left, "Left"}, {HAlign::Center, "Center"}, {HAlign::Right, "Right"})
-ZREP_NAMES(SystemVarKind, {SystemVarKind::PageNumber, "PageNumber"}, {SystemVarKind::PageCount, "PageCount"},
-           {SystemVarKind::PageNofM, "PageNofM"}, {SystemVarKind::PrintDate, "PrintDate"},
-           {SystemVarKind::PrintTime, "PrintTime"}, {SystemVarKind::PrintDateTime, "PrintDateTime"})
+ZREP_NAMES(SystemVarKind, {SystemVarKind::PageNumber, "PageNumber"},
+           {SystemVarKind::PageCount, "PageCount"}, {SystemVarKind::PageNofM, "PageNofM"},
+           {SystemVarKind::PrintDate, "PrintDate"}, {SystemVarKind::PrintTime, "PrintTime"},
+           {SystemVarKind::PrintDateTime, "PrintDateTime"})
 ZREP_NAMES(CalcKind, {CalcKind::Sum, "Sum"}, {CalcKind::Count, "Count"}, {CalcKind::Min, "Min"},
            {CalcKind::Max, "Max"}, {CalcKind::Avg, "Avg"})
-ZREP_NAMES(CalcScope, {CalcScope::Group, "Group"}, {CalcScope::Report, "Report"}, {CalcScope::Page, "Page"})
+ZREP_NAMES(CalcScope, {CalcScope::Group, "Group"}, {CalcScope::Report, "Report"},
+           {CalcScope::Page, "Page"})
 ZREP_NAMES(BandKind, {BandKind::Title, "Title"}, {BandKind::PageHeader, "PageHeader"},
            {BandKind::GroupHeader, "GroupHeader"}, {BandKind::Detail, "Detail"},
            {BandKind::GroupFooter, "GroupFooter"}, {BandKind::PageFooter, "PageFooter"},
            {BandKind::Summary, "Summary"})
 #undef ZREP_NAMES
 
-template <typename E> QString enumName(E v)
-{
+template <typename E> QString enumName(E v) {
     for (auto &[e, n] : EnumNames<E>::list())
         if (e == v)
             return QString::fromLatin1(n);
@@ -58,8 +60,7 @@ template <typename E> QString enumName(E v)
 
 // ---- writing ---------------------------------------------------------------------------
 
-QString quote(const QString &s)
-{
+QString quote(const QString &s) {
     QString out = QStringLiteral("\"");
     for (QChar c : s) {
         if (c == u'"' || c == u'\\')
@@ -78,33 +79,36 @@ QString quote(const QString &s)
 
 class Writer {
 public:
-    void open(const QString &block) { line(block); ++m_depth; }
-    void close() { --m_depth; line(QStringLiteral("End")); }
-    void put(const char *key, const QString &value, const QString &def = {})
-    {
+    void open(const QString &block) {
+        line(block);
+        ++m_depth;
+    }
+    void close() {
+        --m_depth;
+        line(QStringLiteral("End"));
+    }
+    void put(const char *key, const QString &value, const QString &def = {}) {
         if (value != def)
             line(QString::fromLatin1(key) + QStringLiteral(" = ") + quote(value));
     }
-    void put(const char *key, double value, double def)
-    {
+    void put(const char *key, double value, double def) {
         if (value != def)
-            line(QString::fromLatin1(key) + QStringLiteral(" = ") + QString::number(value, 'g', 12));
+            line(QString::fromLatin1(key) + QStringLiteral(" = ") +
+                 QString::number(value, 'g', 12));
     }
-    void put(const char *key, bool value, bool def)
-    {
+    void put(const char *key, bool value, bool def) {
         if (value != def)
-            line(QString::fromLatin1(key) + (value ? QStringLiteral(" = true") : QStringLiteral(" = false")));
+            line(QString::fromLatin1(key) +
+                 (value ? QStringLiteral(" = true") : QStringLiteral(" = false")));
     }
-    template <typename E> void putEnum(const char *key, E value, E def)
-    {
+    template <typename E> void putEnum(const char *key, E value, E def) {
         if (value != def)
             line(QString::fromLatin1(key) + QStringLiteral(" = ") + enumName(value));
     }
-    void putColor(const char *key, const QColor &value, const QColor &def)
-    {
+    void putColor(const char *key, const QColor &value, const QColor &def) {
         if (value != def)
-            line(QString::fromLatin1(key) + QStringLiteral(" = ")
-                 + (value.isValid() ? value.name(QColor::HexRgb) : QStringLiteral("none")));
+            line(QString::fromLatin1(key) + QStringLiteral(" = ") +
+                 (value.isValid() ? value.name(QColor::HexRgb) : QStringLiteral("none")));
     }
     QString text() const { return m_text; }
 
@@ -116,8 +120,7 @@ private:
 
 void writeBand(Writer &w, const Band &b);
 
-void writeComponent(Writer &w, const Component &c)
-{
+void writeComponent(Writer &w, const Component &c) {
     const Component d;
     w.open(QStringLiteral("Component"));
     w.putEnum("Kind", c.kind, ComponentKind(-1));
@@ -159,8 +162,7 @@ void writeComponent(Writer &w, const Component &c)
     w.close();
 }
 
-void writeBand(Writer &w, const Band &b)
-{
+void writeBand(Writer &w, const Band &b) {
     const Band d;
     w.open(QStringLiteral("Band"));
     w.putEnum("Kind", b.kind, BandKind(-1));
@@ -187,30 +189,36 @@ class Reader {
 public:
     Reader(const QString &source) : m_source(source) {}
 
-    [[noreturn]] void fail(int line, const QString &what) const
-    {
-        throw TemplateError(QStringLiteral("O modelo de relatório \"%1\" está danificado (linha %2: %3).")
-                                .arg(m_source).arg(line).arg(what));
+    [[noreturn]] void fail(int line, const QString &what) const {
+        throw TemplateError(
+            QStringLiteral("O modelo de relatório \"%1\" está danificado (linha %2: %3).")
+                .arg(m_source)
+                .arg(line)
+                .arg(what));
     }
 
-    Node parse(const QString &text)
-    {
+    Node parse(const QString &text) {
         const QStringList lines = text.split(u'\n');
         int first = 0;
         while (first < lines.size() && lines[first].trimmed().isEmpty())
             ++first;
-        const QStringList head = first < lines.size() ? lines[first].trimmed().split(u' ', Qt::SkipEmptyParts)
-                                                      : QStringList();
+        const QStringList head = first < lines.size()
+                                     ? lines[first].trimmed().split(u' ', Qt::SkipEmptyParts)
+                                     : QStringList();
         if (head.size() != 2 || head[0] != Magic)
-            throw TemplateError(QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(m_source));
+            throw TemplateError(
+                QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(m_source));
         bool ok = false;
         const int version = head[1].toInt(&ok);
         if (!ok || version < 1)
             fail(first + 1, QStringLiteral("versão inválida"));
         if (version > TemplateFormatVersion)
-            throw TemplateError(QStringLiteral("O modelo de relatório \"%1\" é da versão %2 do formato, "
-                                               "mais nova que a deste programa (%3).")
-                                    .arg(m_source).arg(version).arg(TemplateFormatVersion));
+            throw TemplateError(
+                QStringLiteral("O modelo de relatório \"%1\" é da versão %2 do formato, "
+                               "mais nova que a deste programa (%3).")
+                    .arg(m_source)
+                    .arg(version)
+                    .arg(TemplateFormatVersion));
         Node root;
         root.type = QStringLiteral("(file)");
         std::vector<Node *> stack{&root};
@@ -244,14 +252,14 @@ public:
             stack.back()->attrs.emplace_back(key, unquote(raw, i + 1));
         }
         if (stack.size() != 1)
-            fail(stack.back()->line, QStringLiteral("bloco \"%1\" sem \"End\"").arg(stack.back()->type));
+            fail(stack.back()->line,
+                 QStringLiteral("bloco \"%1\" sem \"End\"").arg(stack.back()->type));
         if (root.children.size() != 1 || root.children[0].type != QLatin1String("Template"))
             fail(first + 1, QStringLiteral("esperado um único bloco \"Template\""));
         return std::move(root.children[0]);
     }
 
-    QString unquote(const QString &raw, int line) const
-    {
+    QString unquote(const QString &raw, int line) const {
         if (!raw.startsWith(u'"'))
             return raw;
         QString out;
@@ -264,7 +272,10 @@ public:
                 if (++i >= raw.size())
                     fail(line, QStringLiteral("texto incompleto"));
                 const QChar e = raw[i];
-                out += e == u'n' ? QChar(u'\n') : e == u'r' ? QChar(u'\r') : e == u't' ? QChar(u'\t') : e;
+                out += e == u'n'   ? QChar(u'\n')
+                       : e == u'r' ? QChar(u'\r')
+                       : e == u't' ? QChar(u'\t')
+                                   : e;
             } else {
                 out += c;
             }
@@ -278,20 +289,17 @@ public:
     class Attrs {
     public:
         Attrs(const Reader &r, const Node &n) : r(r), n(n) {}
-        const QString *find(const char *key) const
-        {
+        const QString *find(const char *key) const {
             for (auto &[k, v] : n.attrs)
                 if (k == QLatin1String(key))
                     return &v;
             return nullptr;
         }
-        QString str(const char *key, const QString &def = {}) const
-        {
+        QString str(const char *key, const QString &def = {}) const {
             const QString *v = find(key);
             return v ? *v : def;
         }
-        double num(const char *key, double def) const
-        {
+        double num(const char *key, double def) const {
             const QString *v = find(key);
             if (!v)
                 return def;
@@ -301,8 +309,7 @@ public:
                 bad(key, *v);
             return d;
         }
-        bool flag(const char *key, bool def) const
-        {
+        bool flag(const char *key, bool def) const {
             const QString *v = find(key);
             if (!v)
                 return def;
@@ -312,8 +319,7 @@ public:
                 return false;
             bad(key, *v);
         }
-        template <typename E> E enumValue(const char *key, E def) const
-        {
+        template <typename E> E enumValue(const char *key, E def) const {
             const QString *v = find(key);
             if (!v)
                 return def;
@@ -322,8 +328,7 @@ public:
                     return e;
             bad(key, *v);
         }
-        QColor color(const char *key, const QColor &def) const
-        {
+        QColor color(const char *key, const QColor &def) const {
             const QString *v = find(key);
             if (!v)
                 return def;
@@ -334,17 +339,17 @@ public:
                 bad(key, *v);
             return c;
         }
-        [[noreturn]] void bad(const char *key, const QString &value) const
-        {
-            r.fail(n.line, QStringLiteral("valor \"%1\" inválido para %2").arg(value, QLatin1String(key)));
+        [[noreturn]] void bad(const char *key, const QString &value) const {
+            r.fail(n.line,
+                   QStringLiteral("valor \"%1\" inválido para %2").arg(value, QLatin1String(key)));
         }
+
     private:
         const Reader &r;
         const Node &n;
     };
 
-    Template readTemplate(const Node &n) const
-    {
+    Template readTemplate(const Node &n) const {
         Template t;
         Attrs a(*this, n);
         t.name = a.str("Name", t.name);
@@ -365,8 +370,7 @@ public:
         return t;
     }
 
-    PageSetup readPage(const Node &n) const
-    {
+    PageSetup readPage(const Node &n) const {
         PageSetup p;
         Attrs a(*this, n);
         p.unit = a.enumValue("Unit", p.unit);
@@ -379,14 +383,13 @@ public:
         p.marginTop = a.num("MarginTop", p.marginTop);
         p.marginRight = a.num("MarginRight", p.marginRight);
         p.marginBottom = a.num("MarginBottom", p.marginBottom);
-        if (p.width < 10 || p.height < 10
-            || p.marginLeft + p.marginRight >= p.sheetWidth() || p.marginTop + p.marginBottom >= p.sheetHeight())
+        if (p.width < 10 || p.height < 10 || p.marginLeft + p.marginRight >= p.sheetWidth() ||
+            p.marginTop + p.marginBottom >= p.sheetHeight())
             fail(n.line, QStringLiteral("tamanho de página inválido"));
         return p;
     }
 
-    Band readBand(const Node &n, int depth) const
-    {
+    Band readBand(const Node &n, int depth) const {
         Band b;
         Attrs a(*this, n);
         if (!a.find("Kind"))
@@ -407,8 +410,7 @@ public:
         return b;
     }
 
-    Component readComponent(const Node &n, int depth) const
-    {
+    Component readComponent(const Node &n, int depth) const {
         Component c;
         Attrs a(*this, n);
         if (!a.find("Kind"))
@@ -445,7 +447,8 @@ public:
         c.scope = a.enumValue("Scope", c.scope);
         c.group = a.str("Group");
         if (const QString *img = a.find("ImageData")) {
-            auto decoded = QByteArray::fromBase64Encoding(img->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+            auto decoded = QByteArray::fromBase64Encoding(img->toLatin1(),
+                                                          QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 a.bad("ImageData", QStringLiteral("..."));
             c.imageData = *decoded;
@@ -468,8 +471,7 @@ private:
 
 } // namespace
 
-QString templateToText(const Template &t)
-{
+QString templateToText(const Template &t) {
     Writer w;
     const PageSetup dp;
     w.open(QStringLiteral("Template"));
@@ -499,38 +501,40 @@ QString templateToText(const Template &t)
     return Magic + u' ' + QString::number(TemplateFormatVersion) + u'\n' + w.text();
 }
 
-Template templateFromText(const QString &text, const QString &sourceName)
-{
+Template templateFromText(const QString &text, const QString &sourceName) {
     Reader r(sourceName);
     return r.readTemplate(r.parse(text));
 }
 
-Template loadTemplate(const QString &fileName)
-{
+Template loadTemplate(const QString &fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        throw TemplateError(QStringLiteral("Não foi possível abrir o modelo de relatório \"%1\": %2")
-                                .arg(fileName, f.errorString()));
+        throw TemplateError(
+            QStringLiteral("Não foi possível abrir o modelo de relatório \"%1\": %2")
+                .arg(fileName, f.errorString()));
     if (f.size() > 64 * 1024 * 1024)
-        throw TemplateError(QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(fileName));
+        throw TemplateError(
+            QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(fileName));
     const QByteArray bytes = f.readAll();
     auto decoder = QStringDecoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0'))
-        throw TemplateError(QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(fileName));
+        throw TemplateError(
+            QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(fileName));
     return templateFromText(text, fileName);
 }
 
-void saveTemplate(const Template &t, const QString &fileName)
-{
+void saveTemplate(const Template &t, const QString &fileName) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly))
-        throw TemplateError(QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": %2")
-                                .arg(fileName, f.errorString()));
+        throw TemplateError(
+            QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": %2")
+                .arg(fileName, f.errorString()));
     f.write(templateToText(t).toUtf8());
     if (!f.commit())
-        throw TemplateError(QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": %2")
-                                .arg(fileName, f.errorString()));
+        throw TemplateError(
+            QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": %2")
+                .arg(fileName, f.errorString()));
 }
 
 } // namespace zrep

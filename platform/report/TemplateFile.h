@@ -15,6 +15,7 @@ public:
     explicit TemplateError(const QString &message)
         : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
+
 private:
     QString m_message;
 };

@@ -11,51 +11,51 @@
 #include <QDir>
 
 CrivexFixture::CrivexFixture() : homeAnterior_(qgetenv("ZELVORA_HOME")) {
-  qputenv("ZELVORA_HOME", home_.path().toLocal8Bit());
+    qputenv("ZELVORA_HOME", home_.path().toLocal8Bit());
 }
 
 CrivexFixture::~CrivexFixture() { qputenv("ZELVORA_HOME", homeAnterior_); }
 
 QString CrivexFixture::ArquivoBanco() const {
-  return home_.filePath(QStringLiteral("banco/zelvora/dados/zelvora.gdb"));
+    return home_.filePath(QStringLiteral("banco/zelvora/dados/zelvora.gdb"));
 }
 
 bool CrivexFixture::Prepara() {
-  if (!home_.isValid() || !QDir().mkpath(QFileInfo(ArquivoBanco()).path()))
-    return false;
-  zdatabase::Location local{ArquivoBanco()};
-  auto db = zdatabase::createDatabase(local);
-  zdatabase::loadDemoData(*db);
-  db->Close();
-  GravaInstalacaoLinux(home_.filePath(QStringLiteral("banco")),
-                       QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
-  return true;
+    if (!home_.isValid() || !QDir().mkpath(QFileInfo(ArquivoBanco()).path()))
+        return false;
+    zdatabase::Location local{ArquivoBanco()};
+    auto db = zdatabase::createDatabase(local);
+    zdatabase::loadDemoData(*db);
+    db->Close();
+    GravaInstalacaoLinux(home_.filePath(QStringLiteral("banco")),
+                         QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
+    return true;
 }
 
 void CrivexFixture::Entrega(int cliente) { Entrega(cliente, LeEnderecoMac()); }
 
 void CrivexFixture::Entrega(int cliente, const QString &enderecoMac) {
-  auto db = zdatabase::openDatabase(zdatabase::Location{ArquivoBanco()});
-  zdatabase::writeHandover(*db, cliente, enderecoMac);
-  db->Close();
+    auto db = zdatabase::openDatabase(zdatabase::Location{ArquivoBanco()});
+    zdatabase::writeHandover(*db, cliente, enderecoMac);
+    db->Close();
 }
 
 void CrivexFixture::Executa(const QString &sql) {
-  auto db = zdatabase::openDatabase(zdatabase::Location{ArquivoBanco()});
-  db->Execute(sql);
-  db->Close();
+    auto db = zdatabase::openDatabase(zdatabase::Location{ArquivoBanco()});
+    db->Execute(sql);
+    db->Close();
 }
 
 void CrivexFixture::GravaCredenciais(const QString &codigo, const QString &senha) {
-  GravaCredenciaisScpc({codigo, senha});
+    GravaCredenciaisScpc({codigo, senha});
 }
 
 void CrivexFixture::GravaEnderecoScpc(const QString &base) {
-  GravaIni(QStringLiteral("SCPC"), QStringLiteral("URL"), base);
+    GravaIni(QStringLiteral("SCPC"), QStringLiteral("URL"), base);
 }
 
 QString CrivexFixture::Executavel() {
-  return QString::fromUtf8(zelvora::build::BinaryDir) + QStringLiteral("/bin/crivex");
+    return QString::fromUtf8(zelvora::build::BinaryDir) + QStringLiteral("/bin/crivex");
 }
 
 QString CrivexFixture::PastaArtefatos() { return QString::fromUtf8(zelvora::build::BinaryDir); }

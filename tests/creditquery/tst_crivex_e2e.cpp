@@ -29,202 +29,207 @@ const QByteArray Pagina =
 // Records the request line of every request and answers each with Pagina.
 class ServidorScpc : public QObject {
 public:
-  ServidorScpc() {
-    QObject::connect(&servidor, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket *s = servidor.nextPendingConnection()) {
-        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-          recebido_[s] += s->readAll();
-          if (!recebido_[s].contains("\r\n\r\n"))
-            return;
-          const QByteArray linha = recebido_[s].left(recebido_[s].indexOf("\r\n"));
-          pedidos << linha;
-          recebido_.remove(s);
-          s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
-                   "Content-Length: " +
-                   QByteArray::number(Pagina.size()) + "\r\n\r\n" + Pagina);
-          s->disconnectFromHost();
+    ServidorScpc() {
+        QObject::connect(&servidor, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = servidor.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    recebido_[s] += s->readAll();
+                    if (!recebido_[s].contains("\r\n\r\n"))
+                        return;
+                    const QByteArray linha = recebido_[s].left(recebido_[s].indexOf("\r\n"));
+                    pedidos << linha;
+                    recebido_.remove(s);
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+                             "Content-Length: " +
+                             QByteArray::number(Pagina.size()) + "\r\n\r\n" + Pagina);
+                    s->disconnectFromHost();
+                });
+                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
         });
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-      }
-    });
-  }
-  QTcpServer servidor;
-  QList<QByteArray> pedidos;
+    }
+    QTcpServer servidor;
+    QList<QByteArray> pedidos;
 
 private:
-  QHash<QTcpSocket *, QByteArray> recebido_;
+    QHash<QTcpSocket *, QByteArray> recebido_;
 };
 
 int ContaVerde(const QImage &imagem) {
-  int n = 0;
-  for (int y = 0; y < imagem.height(); y += 2)
-    for (int x = 0; x < imagem.width(); x += 2) {
-      const QColor c = imagem.pixelColor(x, y);
-      n += c.green() > 150 && c.red() < 60 && c.blue() < 60;
-    }
-  return n;
+    int n = 0;
+    for (int y = 0; y < imagem.height(); y += 2)
+        for (int x = 0; x < imagem.width(); x += 2) {
+            const QColor c = imagem.pixelColor(x, y);
+            n += c.green() > 150 && c.red() < 60 && c.blue() < 60;
+        }
+    return n;
 }
 
 // Processes (crivex and its browser processes) started for this workstation folder.
 QList<int> ProcessosDaEstacao(const QString &home) {
-  QList<int> pids;
-  const QByteArray marca = "ZELVORA_HOME=" + QFile::encodeName(home);
-  for (const QString &nome : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-    bool numero = false;
-    const int pid = nome.toInt(&numero);
-    if (!numero)
-      continue;
-    QFile ambiente(QStringLiteral("/proc/%1/environ").arg(pid));
-    if (ambiente.open(QIODevice::ReadOnly) && ambiente.readAll().split('\0').contains(marca))
-      pids << pid;
-  }
-  return pids;
+    QList<int> pids;
+    const QByteArray marca = "ZELVORA_HOME=" + QFile::encodeName(home);
+    for (const QString &nome : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool numero = false;
+        const int pid = nome.toInt(&numero);
+        if (!numero)
+            continue;
+        QFile ambiente(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (ambiente.open(QIODevice::ReadOnly) && ambiente.readAll().split('\0').contains(marca))
+            pids << pid;
+    }
+    return pids;
 }
 
 } // namespace
 
 class TstCrivexE2e : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 private slots:
-  void initTestCase() {
-    QVERIFY(QFile::exists(CrivexFixture::Executavel()));
-    QVERIFY(xvfb.Inicia());
-  }
-  void cleanupTestCase() { xvfb.Encerra(); }
-
-  void consultaNoNavegador() {
-    ServidorScpc scpc;
-    QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort());
-
-    CrivexFixture fixture;
-    QVERIFY(fixture.Prepara());
-    fixture.GravaCredenciais("7766", "x&y=1");
-    fixture.GravaEnderecoScpc(base);
-    fixture.Entrega(fixture.ClienteComPessoa());
-
-    QProcess crivex;
-    QProcessEnvironment ambiente = xvfb.Ambiente(fixture.Home());
-    ambiente.insert("LC_ALL", "en_US.UTF-8"); // the date is Brazilian whatever the locale
-    crivex.setProcessEnvironment(ambiente);
-    crivex.setProcessChannelMode(QProcess::ForwardedChannels);
-    crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
-    QVERIFY(crivex.waitForStarted());
-    auto encerra = qScopeGuard([&] {
-      crivex.kill();
-      crivex.waitForFinished();
-    });
-
-    const QString titulo = QStringLiteral("CONSULTA SCPC");
-    const QString janela = xvfb.EsperaJanela(titulo, 30000);
-    QVERIFY2(!janela.isEmpty(), "a janela CONSULTA SCPC não apareceu");
-    QTest::qWait(1500);
-    const QImage compacta = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-compacta.png");
-    QCOMPARE(compacta.size(), QSize(390, 195));
-
-    // "Consultar" sits at the bottom right of the panel, left of "Sair".
-    xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
-
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(scpc.pedidos.cbegin(), scpc.pedidos.cend(),
-                    [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); }),
-        60000);
-    const QByteArray esperado =
-        "GET /cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
-        "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON&HTML_CODIGO=7766&HTML_SENHA=x%26y%3D1"
-        "&HTML_CONVERSA=851-SCPC&HTML_NOME=" +
-        fixture.NomeCodificado() + "&HTML_NASC=12%2F04%2F1978" +
-        "&HTML_CPF=" + fixture.CpfDoCliente() +
-        "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
-        " HTTP/1.1";
-    // The last query the bureau received (the browser may also ask for /favicon.ico).
-    const auto ultimaConsulta = [&] {
-      QByteArray pedido;
-      for (const QByteArray &p : scpc.pedidos)
-        if (p.contains("/cgi-bin/spcnweb"))
-          pedido = p;
-      return pedido;
-    };
-    QCOMPARE(ultimaConsulta(), esperado);
-
-    QImage resposta;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (resposta = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta.png"),
-         ContaVerde(resposta) > 20000),
-        30000);
-    QCOMPARE(resposta.width(), 960);
-
-    // A second query keeps the full layout and asks again.
-    const auto consultas = [&] {
-      return std::count_if(scpc.pedidos.cbegin(), scpc.pedidos.cend(),
-                           [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); });
-    };
-    xvfb.Clica(xvfb.EsperaJanela(titulo, 5000), 960 - 162 + 37, resposta.height() - 32 + 12);
-    QTRY_COMPARE_WITH_TIMEOUT(consultas(), 2, 30000);
-    QCOMPARE(ultimaConsulta(), esperado);
-    QCOMPARE(xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta-2.png").size(),
-             resposta.size());
-  }
-
-  // After a query (the browser processes run), "Sair" or Esc ends the program and every
-  // process it started.
-  void sairEncerraOProcesso_data() {
-    QTest::addColumn<QString>("como");
-    QTest::newRow("Sair") << "Sair";
-    QTest::newRow("Esc") << "Esc";
-    QTest::newRow("SIGTERM") << "SIGTERM";
-  }
-  void sairEncerraOProcesso() {
-    QFETCH(QString, como);
-    ServidorScpc scpc;
-    QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
-    CrivexFixture fixture;
-    QVERIFY(fixture.Prepara());
-    fixture.GravaCredenciais("7766", "segredo");
-    fixture.GravaEnderecoScpc(QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
-    fixture.Entrega(fixture.ClienteComPessoa());
-
-    QProcess crivex;
-    crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
-    crivex.setProcessChannelMode(QProcess::ForwardedChannels);
-    crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
-    QVERIFY(crivex.waitForStarted());
-    auto encerra = qScopeGuard([&] {
-      crivex.kill();
-      crivex.waitForFinished();
-      for (const int pid : ProcessosDaEstacao(fixture.Home()))
-        ::kill(pid, SIGKILL);
-    });
-    const QString titulo = QStringLiteral("CONSULTA SCPC");
-    QString janela = xvfb.EsperaJanela(titulo, 30000);
-    QVERIFY(!janela.isEmpty());
-    QTest::qWait(1000);
-    xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
-    QTRY_VERIFY_WITH_TIMEOUT(!scpc.pedidos.isEmpty(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()).size() > 1, 30000);
-    QTest::qWait(1000);
-
-    janela = xvfb.EsperaJanela(titulo, 5000);
-    const QImage tela = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-sair.png");
-    if (como == QLatin1String("Sair"))
-      xvfb.Clica(janela, 960 - 82 + 37, tela.height() - 32 + 12);
-    else if (como == QLatin1String("Esc"))
-      xvfb.Tecla(janela, QStringLiteral("Escape"));
-    else
-      ::kill(pid_t(crivex.processId()), SIGTERM);
-    QVERIFY2(crivex.waitForFinished(15000), "crivex não terminou");
-    if (como == QLatin1String("SIGTERM")) {
-      QCOMPARE(crivex.exitStatus(), QProcess::CrashExit);
-      QCOMPARE(crivex.exitCode(), SIGTERM);
-    } else {
-      QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
-      QCOMPARE(crivex.exitCode(), 0);
+    void initTestCase() {
+        QVERIFY(QFile::exists(CrivexFixture::Executavel()));
+        QVERIFY(xvfb.Inicia());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()), QList<int>(), 15000);
-  }
+    void cleanupTestCase() { xvfb.Encerra(); }
+
+    void consultaNoNavegador() {
+        ServidorScpc scpc;
+        QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort());
+
+        CrivexFixture fixture;
+        QVERIFY(fixture.Prepara());
+        fixture.GravaCredenciais("7766", "x&y=1");
+        fixture.GravaEnderecoScpc(base);
+        fixture.Entrega(fixture.ClienteComPessoa());
+
+        QProcess crivex;
+        QProcessEnvironment ambiente = xvfb.Ambiente(fixture.Home());
+        ambiente.insert("LC_ALL", "en_US.UTF-8"); // the date is Brazilian whatever the locale
+        crivex.setProcessEnvironment(ambiente);
+        crivex.setProcessChannelMode(QProcess::ForwardedChannels);
+        crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+        QVERIFY(crivex.waitForStarted());
+        auto encerra = qScopeGuard([&] {
+            crivex.kill();
+            crivex.waitForFinished();
+        });
+
+        const QString titulo = QStringLiteral("CONSULTA SCPC");
+        const QString janela = xvfb.EsperaJanela(titulo, 30000);
+        QVERIFY2(!janela.isEmpty(), "a janela CONSULTA SCPC não apareceu");
+        QTest::qWait(1500);
+        const QImage compacta =
+            xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-compacta.png");
+        QCOMPARE(compacta.size(), QSize(390, 195));
+
+        // "Consultar" sits at the bottom right of the panel, left of "Sair".
+        xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
+
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(scpc.pedidos.cbegin(), scpc.pedidos.cend(),
+                        [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); }),
+            60000);
+        const QByteArray esperado =
+            "GET /cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
+            "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON&HTML_CODIGO=7766&HTML_SENHA=x%26y%3D1"
+            "&HTML_CONVERSA=851-SCPC&HTML_NOME=" +
+            fixture.NomeCodificado() + "&HTML_NASC=12%2F04%2F1978" +
+            "&HTML_CPF=" + fixture.CpfDoCliente() +
+            "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
+            " HTTP/1.1";
+        // The last query the bureau received (the browser may also ask for /favicon.ico).
+        const auto ultimaConsulta = [&] {
+            QByteArray pedido;
+            for (const QByteArray &p : scpc.pedidos)
+                if (p.contains("/cgi-bin/spcnweb"))
+                    pedido = p;
+            return pedido;
+        };
+        QCOMPARE(ultimaConsulta(), esperado);
+
+        QImage resposta;
+        QTRY_VERIFY_WITH_TIMEOUT((resposta = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() +
+                                                                      "/crivex-resposta.png"),
+                                  ContaVerde(resposta) > 20000),
+                                 30000);
+        QCOMPARE(resposta.width(), 960);
+
+        // A second query keeps the full layout and asks again.
+        const auto consultas = [&] {
+            return std::count_if(
+                scpc.pedidos.cbegin(), scpc.pedidos.cend(),
+                [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); });
+        };
+        xvfb.Clica(xvfb.EsperaJanela(titulo, 5000), 960 - 162 + 37, resposta.height() - 32 + 12);
+        QTRY_COMPARE_WITH_TIMEOUT(consultas(), 2, 30000);
+        QCOMPARE(ultimaConsulta(), esperado);
+        QCOMPARE(
+            xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta-2.png").size(),
+            resposta.size());
+    }
+
+    // After a query (the browser processes run), "Sair" or Esc ends the program and every
+    // process it started.
+    void sairEncerraOProcesso_data() {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("Sair") << "Sair";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+    }
+    void sairEncerraOProcesso() {
+        QFETCH(QString, como);
+        ServidorScpc scpc;
+        QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
+        CrivexFixture fixture;
+        QVERIFY(fixture.Prepara());
+        fixture.GravaCredenciais("7766", "segredo");
+        fixture.GravaEnderecoScpc(
+            QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
+        fixture.Entrega(fixture.ClienteComPessoa());
+
+        QProcess crivex;
+        crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
+        crivex.setProcessChannelMode(QProcess::ForwardedChannels);
+        crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+        QVERIFY(crivex.waitForStarted());
+        auto encerra = qScopeGuard([&] {
+            crivex.kill();
+            crivex.waitForFinished();
+            for (const int pid : ProcessosDaEstacao(fixture.Home()))
+                ::kill(pid, SIGKILL);
+        });
+        const QString titulo = QStringLiteral("CONSULTA SCPC");
+        QString janela = xvfb.EsperaJanela(titulo, 30000);
+        QVERIFY(!janela.isEmpty());
+        QTest::qWait(1000);
+        xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
+        QTRY_VERIFY_WITH_TIMEOUT(!scpc.pedidos.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()).size() > 1, 30000);
+        QTest::qWait(1000);
+
+        janela = xvfb.EsperaJanela(titulo, 5000);
+        const QImage tela =
+            xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-sair.png");
+        if (como == QLatin1String("Sair"))
+            xvfb.Clica(janela, 960 - 82 + 37, tela.height() - 32 + 12);
+        else if (como == QLatin1String("Esc"))
+            xvfb.Tecla(janela, QStringLiteral("Escape"));
+        else
+            ::kill(pid_t(crivex.processId()), SIGTERM);
+        QVERIFY2(crivex.waitForFinished(15000), "crivex não terminou");
+        if (como == QLatin1String("SIGTERM")) {
+            QCOMPARE(crivex.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(crivex.exitCode(), SIGTERM);
+        } else {
+            QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(crivex.exitCode(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()), QList<int>(), 15000);
+    }
 
 private:
-  Xvfb xvfb;
+    Xvfb xvfb;
 };
 
 QTEST_GUILESS_MAIN(TstCrivexE2e)

@@ -21,15 +21,13 @@ class TestProcedures : public QObject {
     QDate m_first, m_last; // the demo's current month
 
     zdb::Database &db() { return m_db->connection(); }
-    QList<QVariantMap> rows(const QString &sql, const QVariantMap &params = {})
-    {
+    QList<QVariantMap> rows(const QString &sql, const QVariantMap &params = {}) {
         return dbtest::rows(db(), sql, params);
     }
     QVariantMap period() const { return {{"DATAI", m_first}, {"DATAF", m_last}}; }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         m_db = std::make_unique<ztest::TempDatabase>(ztest::Content::Demo);
         m_first = m_db->demoMonth();
         m_last = m_first.addDays(27); // the demo's days end on the 28th
@@ -37,8 +35,7 @@ private slots:
     void cleanupTestCase() { m_db.reset(); }
 
     // SALARIO, TOTALCOMISSAO, TOTALACRESCIMO, TOTALDESCONTO, TOTALSALARIO of one employee.
-    void totalsAreOneRow_data()
-    {
+    void totalsAreOneRow_data() {
         QTest::addColumn<int>("employee");
         QTest::addColumn<QList<double>>("expected");
         // 2200 + 180 (horas extras) + 45 + 70.50 + 27 (3% of 1500, 2350, 900; the cancelled
@@ -49,13 +46,11 @@ private slots:
         QTest::newRow("commission per sale") << 3 << QList<double>{2200, 100, 110, 176, 2234};
         // 7.5% INSS = 138.75, 150 copied vale without type (amount), 61.67 absence; a sale
         // but no commission.
-        QTest::newRow("movement without type")
-            << 4 << QList<double>{1850, 0, 0, 350.42, 1499.58};
+        QTest::newRow("movement without type") << 4 << QList<double>{1850, 0, 0, 350.42, 1499.58};
         QTest::newRow("no movements") << 12 << QList<double>{2100, 0, 0, 0, 2100};
         QTest::newRow("unknown employee") << 999 << QList<double>{0, 0, 0, 0, 0};
     }
-    void totalsAreOneRow()
-    {
+    void totalsAreOneRow() {
         QFETCH(int, employee);
         QFETCH(QList<double>, expected);
         QVariantMap p = period();
@@ -69,16 +64,14 @@ private slots:
                      qPrintable(names[i] + " = " + r[0].value(names[i]).toString()));
     }
 
-    void totalsOfEmptyPeriodAreTheSalary()
-    {
+    void totalsOfEmptyPeriodAreTheSalary() {
         const auto r = rows("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)",
                             {{"DATAI", QDate(2001, 1, 1)}, {"DATAF", QDate(2001, 1, 31)}});
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0].value("TOTALSALARIO").toDouble(), 2200.0);
     }
 
-    void movementsOfThePeriod()
-    {
+    void movementsOfThePeriod() {
         const auto r = rows("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)\n"
                             "WHERE CODFUNCIONARIO=4\nORDER BY TIPO, CODMOVFUNCIONARIO",
                             period());
@@ -98,13 +91,12 @@ private slots:
         const auto edges = rows("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)",
                                 {{"DATAI", m_first.addDays(27)}, {"DATAF", m_first.addDays(27)}});
         QVERIFY(edges.isEmpty());
-        const auto firstDay = rows("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAI)",
-                                   {{"DATAI", m_first}});
+        const auto firstDay =
+            rows("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAI)", {{"DATAI", m_first}});
         QCOMPARE(firstDay.size(), 10); // the INSS and vale-transporte rows of the 1st
     }
 
-    void commissionsOfThePeriod()
-    {
+    void commissionsOfThePeriod() {
         const auto r = rows("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)\n"
                             "WHERE CODFUNCIONARIO=2",
                             period());
@@ -112,36 +104,41 @@ private slots:
         double sum = 0;
         for (const auto &row : r) {
             QCOMPARE(row.value("TIPOCOMISSAO").toString(), QStringLiteral("%"));
-            QCOMPARE(row.value("NOMEFUNCIONARIO").toString(), QStringLiteral("CARLOS EDUARDO SOUZA"));
+            QCOMPARE(row.value("NOMEFUNCIONARIO").toString(),
+                     QStringLiteral("CARLOS EDUARDO SOUZA"));
             sum += row.value("VALORCOMISSAO").toDouble();
         }
         QCOMPARE(sum, 142.5);
         const auto fixed = rows("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)\n"
-                                "WHERE CODFUNCIONARIO=3", period());
+                                "WHERE CODFUNCIONARIO=3",
+                                period());
         QCOMPARE(fixed.size(), 4);
         QCOMPARE(fixed[0].value("VALORCOMISSAO").toDouble(), 25.0);
         QCOMPARE(fixed[0].value("TIPOCOMISSAO").toString(), QStringLiteral("$"));
         // A seller without commission (João) has no commissioned sale.
-        QVERIFY(rows("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF) WHERE CODFUNCIONARIO=4",
-                     period()).isEmpty());
+        QVERIFY(rows("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF) WHERE CODFUNCIONARIO=4", period())
+                    .isEmpty());
     }
 
-    void accessCheck_data()
-    {
+    void accessCheck_data() {
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QVariant>("permitted");
-        QTest::newRow("admin on payroll") << 1 << "FOLHA DE PAGAMENTO" << "ACESSAR" << QVariant("S");
-        QTest::newRow("caixa refused") << 2 << "FOLHA DE PAGAMENTO" << "ACESSAR" << QVariant("N");
-        QTest::newRow("names compared in upper case")
-            << 2 << "Folha de Pagamento" << "Acessar" << QVariant("N");
-        QTest::newRow("full access without a row") << 1 << "ESTOQUE" << "EXCLUIR" << QVariant("S");
-        QTest::newRow("no row, no full access") << 2 << "ESTOQUE" << "EXCLUIR" << QVariant();
-        QTest::newRow("unknown user refused") << 77 << "FOLHA DE PAGAMENTO" << "ACESSAR" << QVariant("N");
+        QTest::newRow("admin on payroll") << 1 << "FOLHA DE PAGAMENTO"
+                                          << "ACESSAR" << QVariant("S");
+        QTest::newRow("caixa refused") << 2 << "FOLHA DE PAGAMENTO"
+                                       << "ACESSAR" << QVariant("N");
+        QTest::newRow("names compared in upper case") << 2 << "Folha de Pagamento"
+                                                      << "Acessar" << QVariant("N");
+        QTest::newRow("full access without a row") << 1 << "ESTOQUE"
+                                                   << "EXCLUIR" << QVariant("S");
+        QTest::newRow("no row, no full access") << 2 << "ESTOQUE"
+                                                << "EXCLUIR" << QVariant();
+        QTest::newRow("unknown user refused") << 77 << "FOLHA DE PAGAMENTO"
+                                              << "ACESSAR" << QVariant("N");
     }
-    void accessCheck()
-    {
+    void accessCheck() {
         QFETCH(int, user);
         QFETCH(QString, table);
         QFETCH(QString, action);
@@ -154,26 +151,26 @@ private slots:
             QCOMPARE(r[0].value("PERMITIDO").toString(), permitted.toString());
     }
 
-    void userListAndLogin()
-    {
+    void userListAndLogin() {
         const auto all = rows("SELECT * FROM SPUSUARIOLOGADO");
         QCOMPARE(all.size(), 2);
-        const auto caixa = rows("SELECT * FROM SPUSUARIOLOGADO WHERE LOGIN = :LOGIN",
-                                {{"LOGIN", "CAIXA"}});
+        const auto caixa =
+            rows("SELECT * FROM SPUSUARIOLOGADO WHERE LOGIN = :LOGIN", {{"LOGIN", "CAIXA"}});
         QCOMPARE(caixa.size(), 1);
         QCOMPARE(caixa[0].value("CODUSUARIO").toInt(), 2);
         QCOMPARE(caixa[0].value("NOME").toString(), QStringLiteral("JOÃO BATISTA OLIVEIRA"));
         QCOMPARE(caixa[0].value("NRIDENTIFICACAO").toString(), QStringLiteral("0004"));
         QCOMPARE(caixa[0].value("SENHA").toString(), QStringLiteral("3456"));
         QCOMPARE(caixa[0].value("SENHA").toString(), zdatabase::storedPassword("1234", 2));
-        QVERIFY(rows("SELECT * FROM SPUSUARIOLOGADO WHERE LOGIN = :LOGIN",
-                     {{"LOGIN", "X'OR'1'='1"}}).isEmpty());
+        QVERIFY(
+            rows("SELECT * FROM SPUSUARIOLOGADO WHERE LOGIN = :LOGIN", {{"LOGIN", "X'OR'1'='1"}})
+                .isEmpty());
     }
 
     // Shifted bytes can be anything from 0 to 255, WIN1252's unassigned ones included.
-    void storedPasswordKeepsEveryByte()
-    {
-        const QString typed = QString::fromUtf8("UÔ\xC3\x93" "a~"); // U Ô Ó A ~ after upper-casing
+    void storedPasswordKeepsEveryByte() {
+        const QString typed = QString::fromUtf8("UÔ\xC3\x93"
+                                                "a~"); // U Ô Ó A ~ after upper-casing
         const QString stored = zdatabase::storedPassword(typed, 300);
         const QByteArray bytes = zdb::win1252::encode(stored);
         QCOMPARE(bytes, QByteArray("\x81\x00\xFF\x6D\xAA", 5)); // shifted by 300 % 256 = 44
@@ -184,15 +181,14 @@ private slots:
                        {stored});
             tr.Commit();
         }
-        const auto r = rows("SELECT * FROM SPUSUARIOLOGADO WHERE LOGIN = :LOGIN",
-                            {{"LOGIN", "TESTE"}});
+        const auto r =
+            rows("SELECT * FROM SPUSUARIOLOGADO WHERE LOGIN = :LOGIN", {{"LOGIN", "TESTE"}});
         db().Execute("DELETE FROM USUARIOS WHERE CODUSUARIO = 300");
         QCOMPARE(r.size(), 1);
         QCOMPARE(zdb::win1252::encode(r[0].value("SENHA").toString()), bytes);
     }
 
-    void loginIsRecorded()
-    {
+    void loginIsRecorded() {
         db().Execute("EXECUTE PROCEDURE SPLOGAUSURIO(?, ?, ?, ?)",
                      {1, "S", "ESTACAO-TESTE", "10.0.0.7"});
         const auto r = rows("SELECT * FROM LOGUSUARIOS WHERE NOMEPC = 'ESTACAO-TESTE'");
@@ -202,16 +198,14 @@ private slots:
         QCOMPARE(r[0].value("IP").toString(), QStringLiteral("10.0.0.7"));
     }
 
-    void salaryReceipts_data()
-    {
+    void salaryReceipts_data() {
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QString>("expectedMes");
         const QString two = m_db->demoMonth().toString("MM");
         QTest::newRow("two digits") << two << two;
         QTest::newRow("without leading zero") << QString::number(m_db->demoMonth().month()) << two;
     }
-    void salaryReceipts()
-    {
+    void salaryReceipts() {
         QFETCH(QString, mes);
         QFETCH(QString, expectedMes);
         const QString ano = QString::number(m_first.year());
@@ -224,8 +218,9 @@ private slots:
             QCOMPARE(row.value("ANOREF").toString(), ano);
             QCOMPARE(row.value("DATAI").toDate(), m_first);
         }
-        const auto carlos = rows("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)\nWHERE CODFUNCIONARIO=2",
-                                 {{"MES", mes}, {"ANO", ano}});
+        const auto carlos =
+            rows("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)\nWHERE CODFUNCIONARIO=2",
+                 {{"MES", mes}, {"ANO", ano}});
         QCOMPARE(carlos.size(), 1);
         QCOMPARE(carlos[0].value("TOTALSALARIO").toDouble(), 1914.5);
         QCOMPARE(carlos[0].value("TOTALVENCIMENTOS").toDouble(), 2522.5);
@@ -236,29 +231,32 @@ private slots:
     // The largest amount a money field takes: the month's figures of an employee whose salary,
     // "%" movement and "$" movements all stand at it still compute, for the employee and for
     // the whole month's receipts; the salary of 1e22 that used to be accepted stops them all.
-    void moneyBoundStaysComputable()
-    {
+    void moneyBoundStaysComputable() {
         const double bound = zelvora::schema::MaxMoneyAmount;
         const auto cleanup = qScopeGuard([this] {
             db().Execute("DELETE FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 950");
             db().Execute("DELETE FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 950");
         });
-        db().Execute("INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA,"
-                     " SALARIO, COMISSAO, TIPOCOMISSAO) VALUES (950, 'TETO', 'A', 'N', 1, ?, ?, '%')",
-                     {bound, bound});
+        db().Execute(
+            "INSERT INTO FUNCIONARIOS (CODFUNCIONARIO, NOME, STATUS, LIXEIRA, CODEMPRESA,"
+            " SALARIO, COMISSAO, TIPOCOMISSAO) VALUES (950, 'TETO', 'A', 'N', 1, ?, ?, '%')",
+            {bound, bound});
         int code = 9500;
         for (const auto &[tipo, tipoMov] : {std::pair{"A", "%"}, {"A", "$"}, {"D", "$"}})
-            db().Execute("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, VALOR, TIPO,"
-                         " TIPOMOV, DATA, PAGO) VALUES (?, 950, ?, ?, ?, ?, 'N')",
-                         {code++, bound, QString::fromLatin1(tipo), QString::fromLatin1(tipoMov), m_first});
+            db().Execute(
+                "INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, VALOR, TIPO,"
+                " TIPOMOV, DATA, PAGO) VALUES (?, 950, ?, ?, ?, ?, 'N')",
+                {code++, bound, QString::fromLatin1(tipo), QString::fromLatin1(tipoMov), m_first});
         QVariantMap p = period();
         p.insert("CODFUNCIONARIO", 950);
-        const auto totals = rows("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)", p);
+        const auto totals =
+            rows("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)", p);
         QCOMPARE(totals.size(), 1);
         // salary + salary * bound / 100 (the "%" addition) + bound - bound
         const double percent = std::round(bound * bound / 100 * 100) / 100;
         QVERIFY(qFuzzyCompare(totals[0].value("TOTALSALARIO").toDouble(), bound + percent));
-        const QVariantMap month{{"MES", m_first.toString("MM")}, {"ANO", QString::number(m_first.year())}};
+        const QVariantMap month{{"MES", m_first.toString("MM")},
+                                {"ANO", QString::number(m_first.year())}};
         QCOMPARE(rows("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)", month).size(), 11);
 
         db().Execute("UPDATE FUNCIONARIOS SET SALARIO = 1e22 WHERE CODFUNCIONARIO = 950");
@@ -270,41 +268,41 @@ private slots:
         }
     }
 
-    void receiptsOfPreviousMonthIncludeTheDismissed()
-    {
+    void receiptsOfPreviousMonthIncludeTheDismissed() {
         const QDate prev = m_first.addMonths(-1);
         const auto r = rows("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO) WHERE CODFUNCIONARIO=10",
                             {{"MES", prev.toString("MM")}, {"ANO", QString::number(prev.year())}});
         QCOMPARE(r.size(), 1);
     }
 
-    void monthIsPassedAsText()
-    {
-        const auto r = rows("SELECT FIRST 1 MESREF, ANOREF, REFERENCIA, DATAI FROM SPMOVSALARIOFUNC(:MES, :ANO)",
-                            {{"MES", "5"}, {"ANO", "2024"}});
+    void monthIsPassedAsText() {
+        const auto r = rows(
+            "SELECT FIRST 1 MESREF, ANOREF, REFERENCIA, DATAI FROM SPMOVSALARIOFUNC(:MES, :ANO)",
+            {{"MES", "5"}, {"ANO", "2024"}});
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0].value("MESREF").toString(), QStringLiteral("05"));
         QCOMPARE(r[0].value("REFERENCIA").toString(), QStringLiteral("05/2024"));
         QCOMPARE(r[0].value("DATAI").toDate(), QDate(2024, 5, 1));
     }
 
-    void februaryEndsOnThe28th()
-    {
+    void februaryEndsOnThe28th() {
         const auto r = rows("SELECT FIRST 1 DATAF FROM SPMOVSALARIOFUNC('02', '2024')");
         QCOMPARE(r.value(0).value("DATAF").toDate(), QDate(2024, 2, 28));
     }
 
-    void badMonthIsRefused_data()
-    {
+    void badMonthIsRefused_data() {
         QTest::addColumn<QString>("mes");
         QTest::addColumn<QString>("ano");
-        QTest::newRow("month 13") << "13" << "2024";
-        QTest::newRow("month 0") << "0" << "2024";
-        QTest::newRow("letters") << "ab" << "2024";
-        QTest::newRow("two-digit year") << "05" << "24";
+        QTest::newRow("month 13") << "13"
+                                  << "2024";
+        QTest::newRow("month 0") << "0"
+                                 << "2024";
+        QTest::newRow("letters") << "ab"
+                                 << "2024";
+        QTest::newRow("two-digit year") << "05"
+                                        << "24";
     }
-    void badMonthIsRefused()
-    {
+    void badMonthIsRefused() {
         QFETCH(QString, mes);
         QFETCH(QString, ano);
         try {
@@ -316,17 +314,16 @@ private slots:
         }
     }
 
-    void generatorsFollowTheDemoKeys()
-    {
-        const auto r = rows("SELECT GEN_ID(GEN_FUNCIONARIOS, 0) AS F, GEN_ID(GEN_MOVFUNCIONARIO, 0) AS M,\n"
-                            "GEN_ID(GEN_RELATORIOS, 0) AS R FROM RDB$DATABASE");
+    void generatorsFollowTheDemoKeys() {
+        const auto r =
+            rows("SELECT GEN_ID(GEN_FUNCIONARIOS, 0) AS F, GEN_ID(GEN_MOVFUNCIONARIO, 0) AS M,\n"
+                 "GEN_ID(GEN_RELATORIOS, 0) AS R FROM RDB$DATABASE");
         QCOMPARE(r[0].value("F").toInt(), 12);
         QCOMPARE(r[0].value("M").toInt(), 29);
         QCOMPARE(r[0].value("R").toInt(), 4);
     }
 
-    void handoverRows()
-    {
+    void handoverRows() {
         QCOMPARE(zdatabase::writeHandover(db(), 3, "00-1A-2B-3C-4D-5E"), 1);
         QCOMPARE(zdatabase::writeHandover(db(), 1, "00-1A-2B-3C-4D-5E"), 1); // replaces
         const auto g = rows("SELECT * FROM VARSISGLOBAL");
@@ -344,14 +341,13 @@ private slots:
                  QStringLiteral("1"));
     }
 
-    void companyHasALogo()
-    {
-        const QByteArray logo = rows("SELECT LOGOTIPO FROM EMPRESA").value(0).value("LOGOTIPO").toByteArray();
+    void companyHasALogo() {
+        const QByteArray logo =
+            rows("SELECT LOGOTIPO FROM EMPRESA").value(0).value("LOGOTIPO").toByteArray();
         QVERIFY(logo.startsWith("\x89PNG"));
     }
 
-    void customerWithoutPersonRow()
-    {
+    void customerWithoutPersonRow() {
         QVERIFY(rows("SELECT * FROM CLIENTEFISICO WHERE CODCLIENTE = 3").isEmpty());
         QCOMPARE(rows("SELECT * FROM CLIENTES WHERE CODCLIENTE = 3").size(), 1);
     }

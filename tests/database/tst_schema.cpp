@@ -17,51 +17,65 @@ Q_DECLARE_METATYPE(const ProcedureLayout *)
 namespace {
 
 // The declared form of a column as the system tables describe it.
-QString describe(ColumnType type, int size)
-{
+QString describe(ColumnType type, int size) {
     switch (type) {
-    case ColumnType::Integer: return QStringLiteral("INTEGER");
-    case ColumnType::SmallInt: return QStringLiteral("SMALLINT");
-    case ColumnType::Double: return QStringLiteral("DOUBLE");
-    case ColumnType::Numeric: return QStringLiteral("NUMERIC(18,2)");
-    case ColumnType::Date: return QStringLiteral("DATE");
-    case ColumnType::Timestamp: return QStringLiteral("TIMESTAMP");
-    case ColumnType::Varchar: return QStringLiteral("VARCHAR(%1) WIN1252").arg(size);
-    case ColumnType::Char: return QStringLiteral("CHAR(%1) WIN1252").arg(size);
-    case ColumnType::Octets: return QStringLiteral("VARCHAR(%1) OCTETS").arg(size);
-    case ColumnType::Blob: return QStringLiteral("BLOB 0");
+    case ColumnType::Integer:
+        return QStringLiteral("INTEGER");
+    case ColumnType::SmallInt:
+        return QStringLiteral("SMALLINT");
+    case ColumnType::Double:
+        return QStringLiteral("DOUBLE");
+    case ColumnType::Numeric:
+        return QStringLiteral("NUMERIC(18,2)");
+    case ColumnType::Date:
+        return QStringLiteral("DATE");
+    case ColumnType::Timestamp:
+        return QStringLiteral("TIMESTAMP");
+    case ColumnType::Varchar:
+        return QStringLiteral("VARCHAR(%1) WIN1252").arg(size);
+    case ColumnType::Char:
+        return QStringLiteral("CHAR(%1) WIN1252").arg(size);
+    case ColumnType::Octets:
+        return QStringLiteral("VARCHAR(%1) OCTETS").arg(size);
+    case ColumnType::Blob:
+        return QStringLiteral("BLOB 0");
     }
     return {};
 }
 
-QString describe(const QVariantMap &f)
-{
+QString describe(const QVariantMap &f) {
     const int type = f.value("FTYPE").toInt();
     const int scale = f.value("FSCALE").toInt();
     const QString charset = f.value("CHARSET").toString().trimmed();
     switch (type) {
-    case 7: return scale ? QStringLiteral("NUMERIC?") : QStringLiteral("SMALLINT");
-    case 8: return scale ? QStringLiteral("NUMERIC?") : QStringLiteral("INTEGER");
+    case 7:
+        return scale ? QStringLiteral("NUMERIC?") : QStringLiteral("SMALLINT");
+    case 8:
+        return scale ? QStringLiteral("NUMERIC?") : QStringLiteral("INTEGER");
     case 16:
         return QStringLiteral("NUMERIC(%1,%2)").arg(f.value("FPRECISION").toInt()).arg(-scale);
-    case 27: return QStringLiteral("DOUBLE");
-    case 12: return QStringLiteral("DATE");
-    case 35: return QStringLiteral("TIMESTAMP");
+    case 27:
+        return QStringLiteral("DOUBLE");
+    case 12:
+        return QStringLiteral("DATE");
+    case 35:
+        return QStringLiteral("TIMESTAMP");
     case 37:
         return QStringLiteral("VARCHAR(%1) %2").arg(f.value("CHARLEN").toInt()).arg(charset);
-    case 14: return QStringLiteral("CHAR(%1) %2").arg(f.value("CHARLEN").toInt()).arg(charset);
-    case 261: return QStringLiteral("BLOB %1").arg(f.value("FSUBTYPE").toInt());
+    case 14:
+        return QStringLiteral("CHAR(%1) %2").arg(f.value("CHARLEN").toInt()).arg(charset);
+    case 261:
+        return QStringLiteral("BLOB %1").arg(f.value("FSUBTYPE").toInt());
     }
     return QStringLiteral("tipo %1").arg(type);
 }
 
-QStringList declared(std::span<const Column> columns, bool withRequired)
-{
+QStringList declared(std::span<const Column> columns, bool withRequired) {
     QStringList out;
     for (const Column &c : columns)
-        out << QStringLiteral("%1 %2%3")
-                   .arg(QString::fromLatin1(c.name), describe(c.type, c.size),
-                        withRequired && c.required ? QStringLiteral(" NOT NULL") : QString());
+        out << QStringLiteral("%1 %2%3").arg(
+            QString::fromLatin1(c.name), describe(c.type, c.size),
+            withRequired && c.required ? QStringLiteral(" NOT NULL") : QString());
     return out;
 }
 
@@ -75,21 +89,18 @@ private slots:
     void initTestCase() { m_db = std::make_unique<ztest::TempDatabase>(ztest::Content::Empty); }
     void cleanupTestCase() { m_db.reset(); }
 
-    void databaseSpeaksWin1252()
-    {
+    void databaseSpeaksWin1252() {
         const auto r = dbtest::rows(m_db->connection(),
                                     "SELECT RDB$CHARACTER_SET_NAME AS CS FROM RDB$DATABASE");
         QCOMPARE(r.value(0).value("CS").toString().trimmed(), QStringLiteral("WIN1252"));
     }
 
-    void tableMatchesHeader_data()
-    {
+    void tableMatchesHeader_data() {
         QTest::addColumn<const TableLayout *>("layout");
         for (const TableLayout *t : Tables)
             QTest::newRow(t->name) << t;
     }
-    void tableMatchesHeader()
-    {
+    void tableMatchesHeader() {
         QFETCH(const TableLayout *, layout);
         const auto fields = dbtest::rows(
             m_db->connection(),
@@ -104,9 +115,9 @@ private slots:
             {{"T", QString::fromLatin1(layout->name)}});
         QStringList actual;
         for (const auto &f : fields)
-            actual << QStringLiteral("%1 %2%3")
-                          .arg(f.value("NAME").toString(), describe(f),
-                               f.value("NOTNULL").toInt() ? QStringLiteral(" NOT NULL") : QString());
+            actual << QStringLiteral("%1 %2%3").arg(
+                f.value("NAME").toString(), describe(f),
+                f.value("NOTNULL").toInt() ? QStringLiteral(" NOT NULL") : QString());
         QCOMPARE(actual, declared(layout->columns, true));
 
         const auto key = dbtest::rows(
@@ -132,22 +143,19 @@ private slots:
         }
     }
 
-    void noTableBeyondHeader()
-    {
-        const auto r = dbtest::rows(m_db->connection(),
-                                    "SELECT COUNT(*) AS N FROM RDB$RELATIONS\n"
-                                    "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL");
+    void noTableBeyondHeader() {
+        const auto r = dbtest::rows(
+            m_db->connection(), "SELECT COUNT(*) AS N FROM RDB$RELATIONS\n"
+                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL");
         QCOMPARE(r.value(0).value("N").toInt(), int(std::size(Tables)));
     }
 
-    void procedureMatchesHeader_data()
-    {
+    void procedureMatchesHeader_data() {
         QTest::addColumn<const ProcedureLayout *>("layout");
         for (const ProcedureLayout *p : Procedures)
             QTest::newRow(p->name) << p;
     }
-    void procedureMatchesHeader()
-    {
+    void procedureMatchesHeader() {
         QFETCH(const ProcedureLayout *, layout);
         const auto params = dbtest::rows(
             m_db->connection(),
@@ -169,24 +177,21 @@ private slots:
         QCOMPARE(out, declared(layout->results, false));
     }
 
-    void splitScript_data()
-    {
+    void splitScript_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<QStringList>("statements");
         QTest::newRow("plain") << "A;\n B ;\n\n" << QStringList{"A", "B"};
-        QTest::newRow("terminator in text") << "INSERT 'a;b''c;';X;"
-                                            << QStringList{"INSERT 'a;b''c;'", "X"};
-        QTest::newRow("terminator in identifier") << "SELECT \"A;B\" FROM T;"
-                                                  << QStringList{"SELECT \"A;B\" FROM T"};
+        QTest::newRow("terminator in text")
+            << "INSERT 'a;b''c;';X;" << QStringList{"INSERT 'a;b''c;'", "X"};
+        QTest::newRow("terminator in identifier")
+            << "SELECT \"A;B\" FROM T;" << QStringList{"SELECT \"A;B\" FROM T"};
         QTest::newRow("comments") << "-- a; b\nA; /* c; d */ B;\n-- only a comment;\n"
                                   << QStringList{"-- a; b\nA", "/* c; d */ B"};
-        QTest::newRow("set term")
-            << "SET TERM ^ ;\nCREATE P AS BEGIN X; Y; END^\nSET TERM ; ^\nZ;"
-            << QStringList{"CREATE P AS BEGIN X; Y; END", "Z"};
+        QTest::newRow("set term") << "SET TERM ^ ;\nCREATE P AS BEGIN X; Y; END^\nSET TERM ; ^\nZ;"
+                                  << QStringList{"CREATE P AS BEGIN X; Y; END", "Z"};
         QTest::newRow("last without terminator") << "A;B" << QStringList{"A", "B"};
     }
-    void splitScript()
-    {
+    void splitScript() {
         QFETCH(QString, script);
         QFETCH(QStringList, statements);
         QCOMPARE(zdatabase::splitScript(script), statements);

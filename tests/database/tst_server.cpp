@@ -12,23 +12,25 @@ class TestServer : public QObject {
     Q_OBJECT
 
 private slots:
-    void demoDatabaseOnTheServer()
-    {
+    void demoDatabaseOnTheServer() {
         ZTEST_SERVER_DATABASE(db, ztest::Content::Demo);
         QVERIFY(db.name().startsWith(ztest::testServer() + u':'));
         const QDate first = db.demoMonth();
-        const auto r = dbtest::rows(db.connection(),
-                                    "SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)",
-                                    {{"DATAI", first}, {"DATAF", first.addDays(27)}});
+        const auto r =
+            dbtest::rows(db.connection(), "SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)",
+                         {{"DATAI", first}, {"DATAF", first.addDays(27)}});
         QCOMPARE(r.size(), 1);
         QCOMPARE(r[0].value("TOTALSALARIO").toDouble(), 1914.5);
         // A second workstation sees the same rows at the same time.
         auto other = db.connect();
-        QCOMPARE(dbtest::rows(*other, "SELECT COUNT(*) AS N FROM FUNCIONARIOS").value(0).value("N").toInt(), 12);
+        QCOMPARE(dbtest::rows(*other, "SELECT COUNT(*) AS N FROM FUNCIONARIOS")
+                     .value(0)
+                     .value("N")
+                     .toInt(),
+                 12);
     }
 
-    void toolCreatesOnTheServer()
-    {
+    void toolCreatesOnTheServer() {
         ZTEST_SERVER_DATABASE(probe, ztest::Content::Empty); // skips or fails without a server
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
@@ -49,13 +51,13 @@ private slots:
         QVERIFY2(err.startsWith("zelvora-db: ") && err.count(u'\n') == 1, qPrintable(err));
 
         // A wrong password is refused by the server, in one line.
-        p.start(QStringLiteral(ZELVORA_DB_TOOL),
-                {"handover", name, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E", "--password",
-                 "errada"});
+        p.start(QStringLiteral(ZELVORA_DB_TOOL), {"handover", name, "--customer", "1", "--mac",
+                                                  "00-1A-2B-3C-4D-5E", "--password", "errada"});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 1);
         const QString refused = QString::fromUtf8(p.readAllStandardError());
-        QVERIFY2(refused.startsWith("zelvora-db: ") && refused.count(u'\n') == 1, qPrintable(refused));
+        QVERIFY2(refused.startsWith("zelvora-db: ") && refused.count(u'\n') == 1,
+                 qPrintable(refused));
         QVERIFY2(!refused.contains("errada"), qPrintable(refused));
 
         zdb::Database db;

@@ -18,8 +18,7 @@ struct Run {
     QString err;
 };
 
-Run tool(const QStringList &args)
-{
+Run tool(const QStringList &args) {
     QProcess p;
     p.start(QStringLiteral(ZELVORA_DB_TOOL), args);
     if (!p.waitForFinished(120000))
@@ -35,8 +34,7 @@ class TestTool : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void refusalsAreOneLine_data()
-    {
+    void refusalsAreOneLine_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
         const QString existing = m_dir.filePath("existente.fdb");
@@ -44,25 +42,30 @@ private slots:
         f.open(QIODevice::WriteOnly);
         f.close();
         QTest::newRow("no command") << QStringList{} << "falta o comando";
-        QTest::newRow("unknown command") << QStringList{"drop", "x.fdb"} << "comando desconhecido: drop";
+        QTest::newRow("unknown command")
+            << QStringList{"drop", "x.fdb"} << "comando desconhecido: drop";
         QTest::newRow("no database") << QStringList{"create"} << "falta o banco de dados";
-        QTest::newRow("unknown option") << QStringList{"create", "x.fdb", "--force"}
-                                        << "opção desconhecida: --force";
+        QTest::newRow("unknown option")
+            << QStringList{"create", "x.fdb", "--force"} << "opção desconhecida: --force";
         QTest::newRow("option of another command")
-            << QStringList{"create", "x.fdb", "--employees", "3"} << "opção desconhecida: --employees";
-        QTest::newRow("missing value") << QStringList{"synth", "x.fdb", "--employees"}
-                                       << "falta o valor de --employees";
+            << QStringList{"create", "x.fdb", "--employees", "3"}
+            << "opção desconhecida: --employees";
+        QTest::newRow("missing value")
+            << QStringList{"synth", "x.fdb", "--employees"} << "falta o valor de --employees";
         QTest::newRow("bad number") << QStringList{"synth", "x.fdb", "--employees", "dez"}
                                     << "--employees precisa de um número inteiro positivo: dez";
-        QTest::newRow("no customer") << QStringList{"handover", "x.fdb"} << "falta a opção --customer";
-        QTest::newRow("bad mac") << QStringList{"handover", "x.fdb", "--customer", "1", "--mac", "001A2B"}
+        QTest::newRow("no customer")
+            << QStringList{"handover", "x.fdb"} << "falta a opção --customer";
+        QTest::newRow("bad mac") << QStringList{"handover", "x.fdb", "--customer",
+                                                "1",        "--mac", "001A2B"}
                                  << "--mac precisa de seis pares hexadecimais";
-        QTest::newRow("database exists") << QStringList{"create", existing}
-                                         << QStringLiteral("O banco de dados %1 já existe.").arg(existing);
-        QTest::newRow("folder cannot be made") << QStringList{"create", existing + "/x.fdb"}
-                                               << "Não foi possível criar a pasta";
-        QTest::newRow("settings without dir") << QStringList{"settings", m_dir.path()}
-                                              << "falta a opção --dir";
+        QTest::newRow("database exists")
+            << QStringList{"create", existing}
+            << QStringLiteral("O banco de dados %1 já existe.").arg(existing);
+        QTest::newRow("folder cannot be made")
+            << QStringList{"create", existing + "/x.fdb"} << "Não foi possível criar a pasta";
+        QTest::newRow("settings without dir")
+            << QStringList{"settings", m_dir.path()} << "falta a opção --dir";
         QTest::newRow("settings name no user")
             << QStringList{"settings", m_dir.path(), "--dir", "/x", "--user", "OUTRO"}
             << "opção desconhecida: --user";
@@ -70,8 +73,7 @@ private slots:
             << QStringList{"handover", existing, "--customer", "1", "--mac", "00-1A-2B-3C-4D-5E"}
             << "zelvora-db: ";
     }
-    void refusalsAreOneLine()
-    {
+    void refusalsAreOneLine() {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
         const Run r = tool(args);
@@ -82,8 +84,7 @@ private slots:
         QVERIFY(r.out.isEmpty());
     }
 
-    void createsDemoAndHandsOver()
-    {
+    void createsDemoAndHandsOver() {
         const QString path = m_dir.filePath("demo.fdb");
         Run r = tool({"demo", path});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -100,13 +101,15 @@ private slots:
         const auto g = dbtest::rows(db, "SELECT NOME, VALOR FROM VARSISGLOBAL");
         QCOMPARE(g.size(), 1);
         QCOMPARE(g[0].value("NOME").toString(), QStringLiteral("EMPRESA-0A-1B-2C-3D-4E-5F"));
-        QCOMPARE(dbtest::rows(db, "SELECT VALOR FROM VARSISEMPRESA").value(0).value("VALOR").toString(),
-                 QStringLiteral("2"));
-        QCOMPARE(dbtest::rows(db, "SELECT COUNT(*) AS N FROM FUNCIONARIOS").value(0).value("N").toInt(), 12);
+        QCOMPARE(
+            dbtest::rows(db, "SELECT VALOR FROM VARSISEMPRESA").value(0).value("VALOR").toString(),
+            QStringLiteral("2"));
+        QCOMPARE(
+            dbtest::rows(db, "SELECT COUNT(*) AS N FROM FUNCIONARIOS").value(0).value("N").toInt(),
+            12);
     }
 
-    void createsMissingFolders()
-    {
+    void createsMissingFolders() {
         const QString path = m_dir.filePath("novo/zelvora/dados/zelvora.gdb");
         const Run r = tool({"create", path});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -114,8 +117,7 @@ private slots:
     }
 
     // A settings file that the programs read as a local Linux workstation.
-    void writesWorkstationSettings()
-    {
+    void writesWorkstationSettings() {
         const QString home = m_dir.filePath("estacao");
         const Run r = tool({"settings", home, "--dir", "/srv/dados", "--password", "segredo"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -124,18 +126,18 @@ private slots:
         QCOMPARE(LeIni("Dados", "TIPOSERVIDOR"), QStringLiteral("L"));
         QCOMPARE(LeIni("Dados", "IP"), QString());
         QCOMPARE(LeIni("Dados", "DIR"), QStringLiteral("/srv/dados"));
-        QCOMPARE(DecodificaTexto(LeIni("Dados", "SENHA"), DeslocamentoSenha), QStringLiteral("segredo"));
+        QCOMPARE(DecodificaTexto(LeIni("Dados", "SENHA"), DeslocamentoSenha),
+                 QStringLiteral("segredo"));
         QVERIFY(LeIni("Dados", "SENHA") != QStringLiteral("segredo"));
         const TConfiguracao config = LeConfiguracao();
-        QCOMPARE(NomeBanco(config, TSistema::Folha), QStringLiteral("/srv/dados/zelvora/dados/zelvora.gdb"));
-        QCOMPARE(ParametrosLogin(config),
-                 (QStringList{"user_name=SYSDBA", "password=segredo"}));
+        QCOMPARE(NomeBanco(config, TSistema::Folha),
+                 QStringLiteral("/srv/dados/zelvora/dados/zelvora.gdb"));
+        QCOMPARE(ParametrosLogin(config), (QStringList{"user_name=SYSDBA", "password=segredo"}));
     }
 
     // The bureau address of a workstation, written by our own writer into a CRLF file:
     // the rest of the file stays as it was, the new line ends like the others.
-    void writesTheBureauAddress()
-    {
+    void writesTheBureauAddress() {
         const QString home = m_dir.filePath("estacao-scpc");
         QVERIFY(tool({"settings", home, "--dir", "/srv/dados"}).exitCode == 0);
         qputenv("ZELVORA_HOME", home.toLocal8Bit());
@@ -155,8 +157,7 @@ private slots:
         QCOMPARE(LeIni("SCPC", "URL"), QStringLiteral("http://127.0.0.1:8123"));
     }
 
-    void synthAddsEmployees()
-    {
+    void synthAddsEmployees() {
         const QString path = m_dir.filePath("synth.fdb");
         const Run r = tool({"synth", path, "--employees", "250"});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
@@ -164,15 +165,19 @@ private slots:
         db.SetDatabaseName(path);
         db.SetParams({"user_name=SYSDBA", "password=" + ztest::testServerPassword()});
         db.Open();
-        const auto n = dbtest::rows(db, "SELECT COUNT(*) AS N, MAX(CODFUNCIONARIO) AS M FROM FUNCIONARIOS");
+        const auto n =
+            dbtest::rows(db, "SELECT COUNT(*) AS N, MAX(CODFUNCIONARIO) AS M FROM FUNCIONARIOS");
         QCOMPARE(n[0].value("N").toInt(), 262);
         QCOMPARE(n[0].value("M").toInt(), 262);
-        const auto m = dbtest::rows(db, "SELECT COUNT(*) AS N FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO > 12");
+        const auto m =
+            dbtest::rows(db, "SELECT COUNT(*) AS N FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO > 12");
         QCOMPARE(m[0].value("N").toInt(), 250 * 6);
-        const auto v = dbtest::rows(db, "SELECT COUNT(*) AS N FROM MOVIMENTO WHERE CODFUNCIONARIO > 12");
+        const auto v =
+            dbtest::rows(db, "SELECT COUNT(*) AS N FROM MOVIMENTO WHERE CODFUNCIONARIO > 12");
         QVERIFY(v[0].value("N").toInt() > 0);
         // New rows of the programs draw keys after the synthetic ones.
-        const auto gen = dbtest::rows(db, "SELECT GEN_ID(GEN_FUNCIONARIOS, 0) AS G FROM RDB$DATABASE");
+        const auto gen =
+            dbtest::rows(db, "SELECT GEN_ID(GEN_FUNCIONARIOS, 0) AS G FROM RDB$DATABASE");
         QCOMPARE(gen[0].value("G").toInt(), 262);
     }
 };

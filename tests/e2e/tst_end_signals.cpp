@@ -25,183 +25,193 @@
 namespace {
 
 bool tool(const QStringList &args) {
-  QProcess p;
-  p.setProcessChannelMode(QProcess::ForwardedChannels);
-  p.start(QStringLiteral(ZELVORA_DB_EXE), args);
-  return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QStringLiteral(ZELVORA_DB_EXE), args);
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 QStringList windowsOf(qint64 pid, const QString &title) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"),
-          {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-           QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
-           QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-  p.waitForFinished(10000);
-  return QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QProcess p;
+    p.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 } // namespace
 
 class TstEndSignals : public QObject {
-  Q_OBJECT
-  // Workstations: [on the server][with users].
-  QTemporaryDir homes_[2][2];
-  bool serverReady_ = false;
+    Q_OBJECT
+    // Workstations: [on the server][with users].
+    QTemporaryDir homes_[2][2];
+    bool serverReady_ = false;
 
-  // A workstation folder with the demo database (and the suite's hand-over rows for
-  // crivex); without users when asked, so that remivo starts into its main window.
-  bool prepare(const QString &home, bool onServer, bool withUsers) {
-    const QString file = ztest::serverDataFolder(home);
-    const QString name = onServer ? ztest::testServer() + ":" + file : file;
-    QStringList demo = {"demo", name};
-    if (onServer)
-      demo << "--password" << ztest::testServerPassword();
-    if (!tool(demo))
-      return false;
-    QStringList handover = {"handover", name, "--customer", "1"};
-    if (onServer)
-      handover << "--password" << ztest::testServerPassword();
-    if (!tool(handover))
-      return false;
-    qputenv("ZELVORA_HOME", home.toLocal8Bit());
-    GravaInstalacaoLinux(home, onServer ? ztest::testServerPassword() : zelvora::build::DefaultDatabasePassword,
-                         onServer ? ztest::testServer() + ":" : QString());
-    if (!withUsers) {
-      zdb::Database db;
-      const TConfiguracao config = LeConfiguracao();
-      db.SetDatabaseName(NomeBanco(config, TSistema::Folha));
-      db.SetParams(ParametrosLogin(config));
-      db.Open();
-      db.Execute("DELETE FROM USUARIOS");
-      db.Close();
+    // A workstation folder with the demo database (and the suite's hand-over rows for
+    // crivex); without users when asked, so that remivo starts into its main window.
+    bool prepare(const QString &home, bool onServer, bool withUsers) {
+        const QString file = ztest::serverDataFolder(home);
+        const QString name = onServer ? ztest::testServer() + ":" + file : file;
+        QStringList demo = {"demo", name};
+        if (onServer)
+            demo << "--password" << ztest::testServerPassword();
+        if (!tool(demo))
+            return false;
+        QStringList handover = {"handover", name, "--customer", "1"};
+        if (onServer)
+            handover << "--password" << ztest::testServerPassword();
+        if (!tool(handover))
+            return false;
+        qputenv("ZELVORA_HOME", home.toLocal8Bit());
+        GravaInstalacaoLinux(
+            home, onServer ? ztest::testServerPassword() : zelvora::build::DefaultDatabasePassword,
+            onServer ? ztest::testServer() + ":" : QString());
+        if (!withUsers) {
+            zdb::Database db;
+            const TConfiguracao config = LeConfiguracao();
+            db.SetDatabaseName(NomeBanco(config, TSistema::Folha));
+            db.SetParams(ParametrosLogin(config));
+            db.Open();
+            db.Execute("DELETE FROM USUARIOS");
+            db.Close();
+        }
+        return true;
     }
-    return true;
-  }
 
 private slots:
-  void initTestCase() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-      QSKIP("precisa de uma tela X (xvfb-run)");
-    QVERIFY(prepare(homes_[0][0].path(), false, false));
-    QVERIFY(prepare(homes_[0][1].path(), false, true));
-    serverReady_ = ztest::serverAnswers() && prepare(homes_[1][0].path(), true, false) &&
-                   prepare(homes_[1][1].path(), true, true);
-  }
-
-  // A session without XDG_RUNTIME_DIR: the programs set a private one of their own, so
-  // Qt prints no warning a user cannot act on.
-  void noRuntimeFolderWarning_data() {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("window");
-    QTest::newRow("remivo") << "remivo" << "Zelvora-Folha de Pagamento";
-    QTest::newRow("crivex") << "crivex" << "CONSULTA SCPC";
-  }
-  void noRuntimeFolderWarning() {
-    QFETCH(QString, program);
-    QFETCH(QString, window);
-    const QString home = homes_[0][0].path();
-    qputenv("ZELVORA_HOME", home.toLocal8Bit());
-    GravaIni("SCPC", "CO", "7766");
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZELVORA_HOME", home);
-    env.remove("XDG_RUNTIME_DIR");
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
-                  program == "crivex" ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
-                                      : QStringList{});
-    QVERIFY(process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
-    ::kill(pid_t(process.processId()), SIGTERM);
-    QVERIFY(process.waitForFinished(5000));
-    const QString output = QString::fromLocal8Bit(process.readAll());
-    QVERIFY2(!output.contains("XDG_RUNTIME_DIR"), qPrintable(output));
-    struct stat st = {};
-    const QByteArray tmp = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
-    const QByteArray folder = tmp + "/zelvora-runtime-" + QByteArray::number(geteuid());
-    QCOMPARE(::lstat(folder.constData(), &st), 0);
-    QVERIFY(S_ISDIR(st.st_mode));
-    QCOMPARE(int(st.st_mode & 0777), 0700);
-    QCOMPARE(st.st_uid, geteuid());
-  }
-
-  void endsBySignal_data() {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("onServer");
-    QTest::addColumn<bool>("withUsers");
-    QTest::addColumn<bool>("withCredentials");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("signal");
-    for (const bool onServer : {false, true}) {
-      const char *where = onServer ? "server" : "embedded";
-      for (const int sig : {SIGTERM, SIGINT}) {
-        const char *name = sig == SIGTERM ? "SIGTERM" : "SIGINT";
-        QTest::addRow("remivo %s, login, %s", where, name)
-            << "remivo" << onServer << true << false << "Login" << sig;
-        QTest::addRow("remivo %s, main window, %s", where, name)
-            << "remivo" << onServer << false << false << "Zelvora-Folha de Pagamento" << sig;
-        QTest::addRow("crivex %s, message box, %s", where, name)
-            << "crivex" << onServer << true << false << "Atenção" << sig;
-        QTest::addRow("crivex %s, main window, %s", where, name)
-            << "crivex" << onServer << true << true << "CONSULTA SCPC" << sig;
-      }
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("precisa de uma tela X (xvfb-run)");
+        QVERIFY(prepare(homes_[0][0].path(), false, false));
+        QVERIFY(prepare(homes_[0][1].path(), false, true));
+        serverReady_ = ztest::serverAnswers() && prepare(homes_[1][0].path(), true, false) &&
+                       prepare(homes_[1][1].path(), true, true);
     }
-  }
-  void endsBySignal() {
-    QFETCH(QString, program);
-    QFETCH(bool, onServer);
-    QFETCH(bool, withUsers);
-    QFETCH(bool, withCredentials);
-    QFETCH(QString, window);
-    QFETCH(int, signal);
-    if (onServer && !serverReady_) {
-      if (qgetenv("CI") == "true")
-        QFAIL("the Firebird server does not answer");
-      QSKIP("the Firebird server does not answer (scripts/fbserver.sh start)");
+
+    // A session without XDG_RUNTIME_DIR: the programs set a private one of their own, so
+    // Qt prints no warning a user cannot act on.
+    void noRuntimeFolderWarning_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("remivo") << "remivo"
+                                << "Zelvora-Folha de Pagamento";
+        QTest::newRow("crivex") << "crivex"
+                                << "CONSULTA SCPC";
     }
-    const QString home = homes_[onServer][withUsers].path();
-    qputenv("ZELVORA_HOME", home.toLocal8Bit());
-    GravaIni("SCPC", {{"CO", withCredentials ? "7766" : ""}, {"KEY", ""}});
-
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZELVORA_HOME", home);
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    const QString exe = program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE);
-    process.start(exe, program == "crivex" ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
-                                           : QStringList{});
-    QVERIFY(process.waitForStarted());
-    auto cleanup = qScopeGuard([&] {
-      if (process.state() != QProcess::NotRunning) {
-        process.kill();
-        process.waitForFinished(5000);
-      }
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
-    QTest::qWait(500);
-
-    ::kill(pid_t(process.processId()), signal);
-    QVERIFY2(process.waitForFinished(5000), "the program did not end within 5 s of the signal");
-    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(process.exitCode(), signal); // ended by that signal: no segmentation fault
-
-    // Detached: the embedded file opens here at once, and the server lists no attachment
-    // of that process.
-    zdb::Database db;
-    TConfiguracao config = LeConfiguracao();
-    db.SetDatabaseName(NomeBanco(config, TSistema::Folha));
-    db.SetParams(ParametrosLogin(config));
-    db.Open();
-    if (onServer) {
-      const QVariantList left = db.Execute(
-          "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = ?", {process.processId()});
-      QCOMPARE(left.value(0).toInt(), 0);
+    void noRuntimeFolderWarning() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        const QString home = homes_[0][0].path();
+        qputenv("ZELVORA_HOME", home.toLocal8Bit());
+        GravaIni("SCPC", "CO", "7766");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZELVORA_HOME", home);
+        env.remove("XDG_RUNTIME_DIR");
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
+                      program == "crivex"
+                          ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
+                          : QStringList{});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(5000));
+        const QString output = QString::fromLocal8Bit(process.readAll());
+        QVERIFY2(!output.contains("XDG_RUNTIME_DIR"), qPrintable(output));
+        struct stat st = {};
+        const QByteArray tmp =
+            qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+        const QByteArray folder = tmp + "/zelvora-runtime-" + QByteArray::number(geteuid());
+        QCOMPARE(::lstat(folder.constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(st.st_uid, geteuid());
     }
-    db.Close();
-  }
+
+    void endsBySignal_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("onServer");
+        QTest::addColumn<bool>("withUsers");
+        QTest::addColumn<bool>("withCredentials");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("signal");
+        for (const bool onServer : {false, true}) {
+            const char *where = onServer ? "server" : "embedded";
+            for (const int sig : {SIGTERM, SIGINT}) {
+                const char *name = sig == SIGTERM ? "SIGTERM" : "SIGINT";
+                QTest::addRow("remivo %s, login, %s", where, name)
+                    << "remivo" << onServer << true << false << "Login" << sig;
+                QTest::addRow("remivo %s, main window, %s", where, name)
+                    << "remivo" << onServer << false << false << "Zelvora-Folha de Pagamento"
+                    << sig;
+                QTest::addRow("crivex %s, message box, %s", where, name)
+                    << "crivex" << onServer << true << false << "Atenção" << sig;
+                QTest::addRow("crivex %s, main window, %s", where, name)
+                    << "crivex" << onServer << true << true << "CONSULTA SCPC" << sig;
+            }
+        }
+    }
+    void endsBySignal() {
+        QFETCH(QString, program);
+        QFETCH(bool, onServer);
+        QFETCH(bool, withUsers);
+        QFETCH(bool, withCredentials);
+        QFETCH(QString, window);
+        QFETCH(int, signal);
+        if (onServer && !serverReady_) {
+            if (qgetenv("CI") == "true")
+                QFAIL("the Firebird server does not answer");
+            QSKIP("the Firebird server does not answer (scripts/fbserver.sh start)");
+        }
+        const QString home = homes_[onServer][withUsers].path();
+        qputenv("ZELVORA_HOME", home.toLocal8Bit());
+        GravaIni("SCPC", {{"CO", withCredentials ? "7766" : ""}, {"KEY", ""}});
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZELVORA_HOME", home);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        const QString exe =
+            program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE);
+        process.start(exe, program == "crivex"
+                               ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
+                               : QStringList{});
+        QVERIFY(process.waitForStarted());
+        auto cleanup = qScopeGuard([&] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(5000);
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
+        QTest::qWait(500);
+
+        ::kill(pid_t(process.processId()), signal);
+        QVERIFY2(process.waitForFinished(5000), "the program did not end within 5 s of the signal");
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), signal); // ended by that signal: no segmentation fault
+
+        // Detached: the embedded file opens here at once, and the server lists no attachment
+        // of that process.
+        zdb::Database db;
+        TConfiguracao config = LeConfiguracao();
+        db.SetDatabaseName(NomeBanco(config, TSistema::Folha));
+        db.SetParams(ParametrosLogin(config));
+        db.Open();
+        if (onServer) {
+            const QVariantList left =
+                db.Execute("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PID = ?",
+                           {process.processId()});
+            QCOMPARE(left.value(0).toInt(), 0);
+        }
+        db.Close();
+    }
 };
 
 QTEST_MAIN(TstEndSignals)

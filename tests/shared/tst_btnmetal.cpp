@@ -23,26 +23,20 @@ const QColor Pale(237, 244, 252);
 const QColor Olive(128, 128, 0);
 const QColor Red(255, 0, 0);
 
-QColor At(const QImage &Image, int x, int y)
-{
-    return Image.pixelColor(x, y).toRgb();
-}
+QColor At(const QImage &Image, int x, int y) { return Image.pixelColor(x, y).toRgb(); }
 
-QString Rgb(const QColor &C)
-{
+QString Rgb(const QColor &C) {
     return QStringLiteral("%1,%2,%3").arg(C.red()).arg(C.green()).arg(C.blue());
 }
 
 // A colour of the button's palette as it is painted, 8 bits a channel.
-QColor PaletteRgb(const QWidget *W, QPalette::ColorRole Role)
-{
+QColor PaletteRgb(const QWidget *W, QPalette::ColorRole Role) {
     return QColor(W->palette().color(QPalette::Normal, Role).rgb());
 }
 
 // A square glyph of the given size: olive background, a red square of half its side in the
 // middle (so the red pixels show where the glyph stands).
-QImage RedGlyph(int Side = 8, const QColor &Fill = Red)
-{
+QImage RedGlyph(int Side = 8, const QColor &Fill = Red) {
     QImage Image(Side, Side, QImage::Format_RGB32);
     Image.fill(Olive);
     QPainter P(&Image);
@@ -51,8 +45,7 @@ QImage RedGlyph(int Side = 8, const QColor &Fill = Red)
 }
 
 // Bounding box of the pixels of one exact colour inside the 1-pixel border.
-QRect Find(const QImage &Image, const QColor &Colour)
-{
+QRect Find(const QImage &Image, const QColor &Colour) {
     QRect Box;
     for (int y = 1; y < Image.height() - 1; ++y)
         for (int x = 1; x < Image.width() - 1; ++x)
@@ -62,14 +55,12 @@ QRect Find(const QImage &Image, const QColor &Colour)
 }
 
 // A window holding a line edit and the button, shown and active, so focus moves as for a user.
-struct TWindow
-{
+struct TWindow {
     QWidget Window;
     QLineEdit *Edit;
     TBtnMetal *Button;
 
-    explicit TWindow(const QSize &Size = QSize(95, 28))
-    {
+    explicit TWindow(const QSize &Size = QSize(95, 28)) {
         Window.resize(200, 100);
         Edit = new QLineEdit(&Window);
         Edit->setGeometry(0, 60, 100, 24);
@@ -89,8 +80,7 @@ struct TWindow
 };
 
 // The settings the program's dialogs use.
-void DialogLook(TBtnMetal *B)
-{
+void DialogLook(TBtnMetal *B) {
     B->setPrimeiraCor(White);
     B->setUltimaCor(Pale);
     B->setDirecao(TBtnMetal::DiTopoBaixo);
@@ -102,31 +92,27 @@ void DialogLook(TBtnMetal *B)
 }
 
 // Counts the paints of a widget.
-class TPaintCounter : public QObject
-{
+class TPaintCounter : public QObject {
 public:
     explicit TPaintCounter(QWidget *W) { W->installEventFilter(this); }
     int Paints = 0;
 
 protected:
-    bool eventFilter(QObject *, QEvent *E) override
-    {
+    bool eventFilter(QObject *, QEvent *E) override {
         if (E->type() == QEvent::Paint)
             ++Paints;
         return false;
     }
 };
 
-void Settle()
-{
+void Settle() {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
 
 } // namespace
 
-class TstBtnMetal : public QObject
-{
+class TstBtnMetal : public QObject {
     Q_OBJECT
 
 private slots:
@@ -161,8 +147,7 @@ private slots:
     void screenshot();
 };
 
-void TstBtnMetal::initialValues()
-{
+void TstBtnMetal::initialValues() {
     TBtnMetal B;
     QCOMPARE(B.PrimeiraCor(), White);
     QCOMPARE(B.UltimaCor(), QColor(128, 128, 128));
@@ -183,8 +168,7 @@ void TstBtnMetal::initialValues()
 }
 
 // 95 x 28, neither active nor focused, 25 bands from white to 237,244,252.
-void TstBtnMetal::exampleGradient()
-{
+void TstBtnMetal::exampleGradient() {
     TWindow W;
     DialogLook(W.Button);
     const QImage Face = W.Face();
@@ -195,10 +179,12 @@ void TstBtnMetal::exampleGradient()
     QCOMPARE(Rgb(At(Face, X, 24)), QString("237,244,252"));
     for (int Row = 25; Row <= 26; ++Row)
         QCOMPARE(Rgb(At(Face, X, Row)), QString("237,244,252"));
-    // Row i is 255 + MulDiv(i, d, 24) per channel; the bands span the whole width inside the border.
+    // Row i is 255 + MulDiv(i, d, 24) per channel; the bands span the whole width inside the
+    // border.
     const auto MulDiv = [](int a, int b, int c) { return int(std::lround(double(a) * b / c)); };
     for (int Row = 1; Row <= 24; ++Row) {
-        const QColor Expected(255 + MulDiv(Row, -18, 24), 255 + MulDiv(Row, -11, 24), 255 + MulDiv(Row, -3, 24));
+        const QColor Expected(255 + MulDiv(Row, -18, 24), 255 + MulDiv(Row, -11, 24),
+                              255 + MulDiv(Row, -3, 24));
         QCOMPARE(Rgb(At(Face, 1, Row)), Rgb(Expected));
         QCOMPARE(Rgb(At(Face, 93, Row)), Rgb(Expected));
     }
@@ -211,8 +197,7 @@ void TstBtnMetal::exampleGradient()
     QCOMPARE(W.Button->Cores(), 28);
 }
 
-void TstBtnMetal::exampleGradientPressed()
-{
+void TstBtnMetal::exampleGradientPressed() {
     TWindow W;
     DialogLook(W.Button);
     W.Button->setDown(true);
@@ -226,8 +211,7 @@ void TstBtnMetal::exampleGradientPressed()
     QCOMPARE(Rgb(At(Face, 47, 1)), QString("254,255,255"));
 }
 
-void TstBtnMetal::bandCount_data()
-{
+void TstBtnMetal::bandCount_data() {
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<int>("cores");
@@ -248,8 +232,7 @@ void TstBtnMetal::bandCount_data()
     QTest::newRow("no face") << 2 << true << 25 << 2 << 1 << QColor(0, 0, 128);
 }
 
-void TstBtnMetal::bandCount()
-{
+void TstBtnMetal::bandCount() {
     QFETCH(int, height);
     QFETCH(bool, focused);
     QFETCH(int, cores);
@@ -267,8 +250,7 @@ void TstBtnMetal::bandCount()
     QCOMPARE(Rgb(At(Face, 30, row)), Rgb(colour));
 }
 
-void TstBtnMetal::horizontalGradient()
-{
+void TstBtnMetal::horizontalGradient() {
     TWindow W;
     // The first paint (vertical) kept Cores at the height; ask for 50 bands again.
     QCOMPARE(W.Button->Cores(), 28);
@@ -286,8 +268,7 @@ void TstBtnMetal::horizontalGradient()
     QCOMPARE(Rgb(At(W.Face(), 1, 14)), QString("252,252,252"));
 }
 
-void TstBtnMetal::borderByFocus_data()
-{
+void TstBtnMetal::borderByFocus_data() {
     QTest::addColumn<int>("largura");
     QTest::addColumn<bool>("focused");
     QTest::newRow("1, unfocused") << 1 << false;
@@ -297,8 +278,7 @@ void TstBtnMetal::borderByFocus_data()
     QTest::newRow("2, focused") << 2 << true;
 }
 
-void TstBtnMetal::borderByFocus()
-{
+void TstBtnMetal::borderByFocus() {
     QFETCH(int, largura);
     QFETCH(bool, focused);
     TWindow W;
@@ -309,8 +289,8 @@ void TstBtnMetal::borderByFocus()
         W.Button->setFocus();
     const QImage Face = W.Face();
     const QColor Expected = focused ? QColor(10, 20, 30) : QColor(200, 0, 0);
-    for (const QPoint &P : {QPoint(0, 0), QPoint(47, 0), QPoint(94, 0), QPoint(94, 14), QPoint(94, 27),
-                            QPoint(47, 27), QPoint(0, 27), QPoint(0, 14)})
+    for (const QPoint &P : {QPoint(0, 0), QPoint(47, 0), QPoint(94, 0), QPoint(94, 14),
+                            QPoint(94, 27), QPoint(47, 27), QPoint(0, 27), QPoint(0, 14)})
         QCOMPARE(Rgb(At(Face, P.x(), P.y())), Rgb(Expected));
     // A 1-pixel border leaves the next ring to the gradient.
     if (largura <= 1)
@@ -322,8 +302,7 @@ void TstBtnMetal::borderByFocus()
 
 // A default button is active while a non-button control has the focus: its face shrinks by
 // 1 pixel, but its border stays the unfocused colour.
-void TstBtnMetal::activeDefaultButton()
-{
+void TstBtnMetal::activeDefaultButton() {
     TWindow W;
     DialogLook(W.Button);
     QImage Face = W.Face();
@@ -349,8 +328,7 @@ void TstBtnMetal::activeDefaultButton()
     QVERIFY(!W.Button->Active());
 }
 
-void TstBtnMetal::dottedFocusRectangle_data()
-{
+void TstBtnMetal::dottedFocusRectangle_data() {
     QTest::addColumn<bool>("pontilhado");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("dotted");
@@ -359,8 +337,7 @@ void TstBtnMetal::dottedFocusRectangle_data()
     QTest::newRow("off, focused") << false << true << false;
 }
 
-void TstBtnMetal::dottedFocusRectangle()
-{
+void TstBtnMetal::dottedFocusRectangle() {
     QFETCH(bool, pontilhado);
     QFETCH(bool, focused);
     QFETCH(bool, dotted);
@@ -382,13 +359,13 @@ void TstBtnMetal::dottedFocusRectangle()
     QCOMPARE(At(Face, 5, 4), Row4);
     QCOMPARE(At(Face, 3, 4), Row4);
     const QColor Row23 = At(Face, 2, 23);
-    QCOMPARE(At(Face, 89, 23) == QColor(255 - Row23.red(), 255 - Row23.green(), 255 - Row23.blue()), dotted);
+    QCOMPARE(At(Face, 89, 23) == QColor(255 - Row23.red(), 255 - Row23.green(), 255 - Row23.blue()),
+             dotted);
     QCOMPARE(At(Face, 91, 23), Row23);
     QCOMPARE(At(Face, 4, 12) != At(Face, 2, 12), dotted);
 }
 
-void TstBtnMetal::pressedShiftsContent()
-{
+void TstBtnMetal::pressedShiftsContent() {
     TWindow W;
     DialogLook(W.Button);
     W.Button->setGlyph(RedGlyph());
@@ -402,8 +379,7 @@ void TstBtnMetal::pressedShiftsContent()
     QCOMPARE(Find(W.Face(), Red), QRect(44 + 2, 10 + 2, 4, 4));
 }
 
-void TstBtnMetal::mouseOverCaption()
-{
+void TstBtnMetal::mouseOverCaption() {
     TWindow W;
     DialogLook(W.Button);
     W.Button->setText("Gravar");
@@ -425,9 +401,9 @@ void TstBtnMetal::mouseOverCaption()
 }
 
 // Disabled: gradient and border stay; a single glyph turns into an engraved silhouette and the
-// caption is drawn twice, in the highlight colour 1 pixel right and down, then in the shadow colour.
-void TstBtnMetal::disabledLook()
-{
+// caption is drawn twice, in the highlight colour 1 pixel right and down, then in the shadow
+// colour.
+void TstBtnMetal::disabledLook() {
     TWindow W;
     DialogLook(W.Button);
     W.Button->setGlyph(RedGlyph());
@@ -460,8 +436,7 @@ void TstBtnMetal::disabledLook()
     QVERIFY(Find(W.Face(), Dark).isEmpty());
 }
 
-void TstBtnMetal::disabledFromStrip()
-{
+void TstBtnMetal::disabledFromStrip() {
     TWindow W;
     DialogLook(W.Button);
     // Two images: up is red; disabled has a white and a grey square on olive.
@@ -487,8 +462,7 @@ void TstBtnMetal::disabledFromStrip()
     QCOMPARE(Rgb(At(Disabled, 44, 17)), Rgb(At(Disabled, 2, 17)));
 }
 
-void TstBtnMetal::layout_data()
-{
+void TstBtnMetal::layout_data() {
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("margin");
     QTest::addColumn<int>("spacing");
@@ -499,34 +473,45 @@ void TstBtnMetal::layout_data()
     QTest::addColumn<std::function<QPoint(int, int)>>("textAt");
 
     using P = std::function<QPoint(int, int)>;
-    QTest::newRow("left, centred") << int(TBtnMetal::blGlyphLeft) << -1 << 3 << "Gravar"
-                                   << P([](int tw, int) { return QPoint((95 - (8 + 3 + tw) + 1) / 2, 10); })
-                                   << P([](int tw, int th) { return QPoint((95 - (8 + 3 + tw) + 1) / 2 + 8 + 3, (28 - th + 1) / 2); });
-    QTest::newRow("right, margin 5") << int(TBtnMetal::blGlyphRight) << 5 << 4 << "Sair"
-                                     << P([](int, int) { return QPoint(95 - 5 - 8, 10); })
-                                     << P([](int tw, int th) { return QPoint(95 - 5 - 8 - 4 - tw, (28 - th + 1) / 2); });
+    QTest::newRow("left, centred")
+        << int(TBtnMetal::blGlyphLeft) << -1 << 3 << "Gravar"
+        << P([](int tw, int) { return QPoint((95 - (8 + 3 + tw) + 1) / 2, 10); })
+        << P([](int tw, int th) {
+               return QPoint((95 - (8 + 3 + tw) + 1) / 2 + 8 + 3, (28 - th + 1) / 2);
+           });
+    QTest::newRow("right, margin 5")
+        << int(TBtnMetal::blGlyphRight) << 5 << 4 << "Sair"
+        << P([](int, int) { return QPoint(95 - 5 - 8, 10); })
+        << P([](int tw, int th) { return QPoint(95 - 5 - 8 - 4 - tw, (28 - th + 1) / 2); });
     QTest::newRow("left, spread") << int(TBtnMetal::blGlyphLeft) << -1 << -1 << "Ok"
                                   << P([](int tw, int) { return QPoint((95 - (8 + tw)) / 3, 10); })
-                                  << P([](int tw, int th) { return QPoint(2 * ((95 - (8 + tw)) / 3) + 8, (28 - th + 1) / 2); });
-    QTest::newRow("left, margin 2, spread") << int(TBtnMetal::blGlyphLeft) << 2 << -1 << "Ok"
-                                            << P([](int, int) { return QPoint(2, 10); })
-                                            << P([](int tw, int th) { return QPoint(2 + 8 + (95 - (2 + 8) - tw) / 2, (28 - th + 1) / 2); });
-    QTest::newRow("top") << int(TBtnMetal::blGlyphTop) << -1 << 1 << "Ok"
-                         << P([](int, int th) { return QPoint(44, (28 - (8 + 1 + th) + 1) / 2); })
-                         << P([](int tw, int th) { return QPoint((95 - tw + 1) / 2, (28 - (8 + 1 + th) + 1) / 2 + 8 + 1); });
-    QTest::newRow("bottom, margin 1") << int(TBtnMetal::blGlyphBottom) << 1 << 0 << "Ok"
-                                      << P([](int, int) { return QPoint(44, 28 - 1 - 8); })
-                                      << P([](int tw, int th) { return QPoint((95 - tw + 1) / 2, 28 - 1 - 8 - th); });
-    QTest::newRow("no caption: centred, no spacing") << int(TBtnMetal::blGlyphLeft) << -1 << 20 << ""
-                                                     << P([](int, int) { return QPoint(44, 10); })
-                                                     << P([](int, int) { return QPoint(); });
-    QTest::newRow("no glyph: spacing ignored") << int(TBtnMetal::blGlyphLeft) << -1 << 20 << "Gravar"
-                                               << P() // no glyph
-                                               << P([](int tw, int th) { return QPoint((95 - tw + 1) / 2, (28 - th + 1) / 2); });
+                                  << P([](int tw, int th) {
+                                         return QPoint(2 * ((95 - (8 + tw)) / 3) + 8,
+                                                       (28 - th + 1) / 2);
+                                     });
+    QTest::newRow("left, margin 2, spread")
+        << int(TBtnMetal::blGlyphLeft) << 2 << -1 << "Ok"
+        << P([](int, int) { return QPoint(2, 10); }) << P([](int tw, int th) {
+               return QPoint(2 + 8 + (95 - (2 + 8) - tw) / 2, (28 - th + 1) / 2);
+           });
+    QTest::newRow("top") << int(TBtnMetal::blGlyphTop) << -1 << 1 << "Ok" << P([](int, int th) {
+        return QPoint(44, (28 - (8 + 1 + th) + 1) / 2);
+    }) << P([](int tw, int th) {
+        return QPoint((95 - tw + 1) / 2, (28 - (8 + 1 + th) + 1) / 2 + 8 + 1);
+    });
+    QTest::newRow("bottom, margin 1")
+        << int(TBtnMetal::blGlyphBottom) << 1 << 0 << "Ok"
+        << P([](int, int) { return QPoint(44, 28 - 1 - 8); })
+        << P([](int tw, int th) { return QPoint((95 - tw + 1) / 2, 28 - 1 - 8 - th); });
+    QTest::newRow("no caption: centred, no spacing")
+        << int(TBtnMetal::blGlyphLeft) << -1 << 20 << ""
+        << P([](int, int) { return QPoint(44, 10); }) << P([](int, int) { return QPoint(); });
+    QTest::newRow("no glyph: spacing ignored")
+        << int(TBtnMetal::blGlyphLeft) << -1 << 20 << "Gravar" << P() // no glyph
+        << P([](int tw, int th) { return QPoint((95 - tw + 1) / 2, (28 - th + 1) / 2); });
 }
 
-void TstBtnMetal::layout()
-{
+void TstBtnMetal::layout() {
     QFETCH(int, layout);
     QFETCH(int, margin);
     QFETCH(int, spacing);
@@ -541,7 +526,9 @@ void TstBtnMetal::layout()
     W.Button->setText(caption);
     if (glyphAt)
         W.Button->setGlyph(RedGlyph());
-    const QSize Text = caption.isEmpty() ? QSize() : QFontMetrics(W.Button->font()).size(Qt::TextShowMnemonic, caption);
+    const QSize Text = caption.isEmpty()
+                           ? QSize()
+                           : QFontMetrics(W.Button->font()).size(Qt::TextShowMnemonic, caption);
     const QImage Face = W.Face();
     if (glyphAt)
         QCOMPARE(Find(Face, Red).topLeft() - QPoint(2, 2), glyphAt(Text.width(), Text.height()));
@@ -552,48 +539,73 @@ void TstBtnMetal::layout()
     }
     const QRect Expected(textAt(Text.width(), Text.height()), Text);
     QVERIFY2(Expected.contains(Ink), qPrintable(QString("ink %1,%2 %3x%4 outside %5,%6 %7x%8")
-                                                    .arg(Ink.x()).arg(Ink.y()).arg(Ink.width()).arg(Ink.height())
-                                                    .arg(Expected.x()).arg(Expected.y()).arg(Expected.width()).arg(Expected.height())));
+                                                    .arg(Ink.x())
+                                                    .arg(Ink.y())
+                                                    .arg(Ink.width())
+                                                    .arg(Ink.height())
+                                                    .arg(Expected.x())
+                                                    .arg(Expected.y())
+                                                    .arg(Expected.width())
+                                                    .arg(Expected.height())));
     // Centred in its rectangle: the ink's centre lies within 2 pixels of the rectangle's.
     QVERIFY(std::abs(Ink.center().x() - Expected.center().x()) <= 2);
 }
 
-void TstBtnMetal::properties_data()
-{
+void TstBtnMetal::properties_data() {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("before");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("after");
     QTest::addColumn<bool>("repaints");
 
-    QTest::newRow("PrimeiraCor changed") << QByteArray("PrimeiraCor") << QVariant(White) << QVariant(Red) << QVariant(Red) << true;
-    QTest::newRow("PrimeiraCor same") << QByteArray("PrimeiraCor") << QVariant(Red) << QVariant(Red) << QVariant(Red) << false;
-    QTest::newRow("UltimaCor") << QByteArray("UltimaCor") << QVariant(White) << QVariant(Pale) << QVariant(Pale) << true;
-    QTest::newRow("Cores changed") << QByteArray("Cores") << QVariant(25) << QVariant(10) << QVariant(10) << true;
-    QTest::newRow("Cores same") << QByteArray("Cores") << QVariant(10) << QVariant(10) << QVariant(10) << false;
+    QTest::newRow("PrimeiraCor changed")
+        << QByteArray("PrimeiraCor") << QVariant(White) << QVariant(Red) << QVariant(Red) << true;
+    QTest::newRow("PrimeiraCor same")
+        << QByteArray("PrimeiraCor") << QVariant(Red) << QVariant(Red) << QVariant(Red) << false;
+    QTest::newRow("UltimaCor") << QByteArray("UltimaCor") << QVariant(White) << QVariant(Pale)
+                               << QVariant(Pale) << true;
+    QTest::newRow("Cores changed")
+        << QByteArray("Cores") << QVariant(25) << QVariant(10) << QVariant(10) << true;
+    QTest::newRow("Cores same") << QByteArray("Cores") << QVariant(10) << QVariant(10)
+                                << QVariant(10) << false;
     QTest::newRow("Direcao") << QByteArray("Direcao") << QVariant::fromValue(TBtnMetal::DiTopoBaixo)
                              << QVariant::fromValue(TBtnMetal::DiEsquerdaDireita)
                              << QVariant::fromValue(TBtnMetal::DiEsquerdaDireita) << true;
-    QTest::newRow("LarguraDaBorda") << QByteArray("LarguraDaBorda") << QVariant(2) << QVariant(1) << QVariant(1) << true;
-    QTest::newRow("CorFocado") << QByteArray("CorFocado") << QVariant(White) << QVariant(Red) << QVariant(Red) << true;
-    QTest::newRow("CorDesFocado") << QByteArray("CorDesFocado") << QVariant(White) << QVariant(Red) << QVariant(Red) << true;
-    QTest::newRow("CorMouseOver without repaint") << QByteArray("CorMouseOver") << QVariant(White) << QVariant(Red) << QVariant(Red) << false;
-    QTest::newRow("FocoPontilhado without repaint") << QByteArray("FocoPontilhado") << QVariant(false) << QVariant(true) << QVariant(true) << false;
+    QTest::newRow("LarguraDaBorda")
+        << QByteArray("LarguraDaBorda") << QVariant(2) << QVariant(1) << QVariant(1) << true;
+    QTest::newRow("CorFocado") << QByteArray("CorFocado") << QVariant(White) << QVariant(Red)
+                               << QVariant(Red) << true;
+    QTest::newRow("CorDesFocado") << QByteArray("CorDesFocado") << QVariant(White) << QVariant(Red)
+                                  << QVariant(Red) << true;
+    QTest::newRow("CorMouseOver without repaint")
+        << QByteArray("CorMouseOver") << QVariant(White) << QVariant(Red) << QVariant(Red) << false;
+    QTest::newRow("FocoPontilhado without repaint")
+        << QByteArray("FocoPontilhado") << QVariant(false) << QVariant(true) << QVariant(true)
+        << false;
     QTest::newRow("Layout") << QByteArray("Layout") << QVariant::fromValue(TBtnMetal::blGlyphLeft)
-                            << QVariant::fromValue(TBtnMetal::blGlyphTop) << QVariant::fromValue(TBtnMetal::blGlyphTop) << true;
-    QTest::newRow("Margin 0") << QByteArray("Margin") << QVariant(-1) << QVariant(0) << QVariant(0) << true;
-    QTest::newRow("Margin -1") << QByteArray("Margin") << QVariant(3) << QVariant(-1) << QVariant(-1) << true;
-    QTest::newRow("Margin -2 ignored") << QByteArray("Margin") << QVariant(3) << QVariant(-2) << QVariant(3) << false;
-    QTest::newRow("Spacing -1") << QByteArray("Spacing") << QVariant(4) << QVariant(-1) << QVariant(-1) << true;
-    QTest::newRow("NumGlyphs 7 → 4") << QByteArray("NumGlyphs") << QVariant(1) << QVariant(7) << QVariant(4) << true;
-    QTest::newRow("NumGlyphs 0 ignored") << QByteArray("NumGlyphs") << QVariant(2) << QVariant(0) << QVariant(2) << false;
-    QTest::newRow("NumGlyphs same") << QByteArray("NumGlyphs") << QVariant(3) << QVariant(3) << QVariant(3) << false;
-    QTest::newRow("ImageIndex same repaints") << QByteArray("ImageIndex") << QVariant(0) << QVariant(0) << QVariant(0) << true;
-    QTest::newRow("ImageIndex") << QByteArray("ImageIndex") << QVariant(0) << QVariant(2) << QVariant(2) << true;
+                            << QVariant::fromValue(TBtnMetal::blGlyphTop)
+                            << QVariant::fromValue(TBtnMetal::blGlyphTop) << true;
+    QTest::newRow("Margin 0") << QByteArray("Margin") << QVariant(-1) << QVariant(0) << QVariant(0)
+                              << true;
+    QTest::newRow("Margin -1") << QByteArray("Margin") << QVariant(3) << QVariant(-1)
+                               << QVariant(-1) << true;
+    QTest::newRow("Margin -2 ignored")
+        << QByteArray("Margin") << QVariant(3) << QVariant(-2) << QVariant(3) << false;
+    QTest::newRow("Spacing -1") << QByteArray("Spacing") << QVariant(4) << QVariant(-1)
+                                << QVariant(-1) << true;
+    QTest::newRow("NumGlyphs 7 → 4")
+        << QByteArray("NumGlyphs") << QVariant(1) << QVariant(7) << QVariant(4) << true;
+    QTest::newRow("NumGlyphs 0 ignored")
+        << QByteArray("NumGlyphs") << QVariant(2) << QVariant(0) << QVariant(2) << false;
+    QTest::newRow("NumGlyphs same")
+        << QByteArray("NumGlyphs") << QVariant(3) << QVariant(3) << QVariant(3) << false;
+    QTest::newRow("ImageIndex same repaints")
+        << QByteArray("ImageIndex") << QVariant(0) << QVariant(0) << QVariant(0) << true;
+    QTest::newRow("ImageIndex") << QByteArray("ImageIndex") << QVariant(0) << QVariant(2)
+                                << QVariant(2) << true;
 }
 
-void TstBtnMetal::properties()
-{
+void TstBtnMetal::properties() {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, before);
     QFETCH(QVariant, value);
@@ -609,8 +621,7 @@ void TstBtnMetal::properties()
     QCOMPARE(Counter.Paints > 0, repaints);
 }
 
-void TstBtnMetal::glyphStrip_data()
-{
+void TstBtnMetal::glyphStrip_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("numGlyphs");
     QTest::newRow("64 x 16 → 4") << QSize(64, 16) << 4;
@@ -620,8 +631,7 @@ void TstBtnMetal::glyphStrip_data()
     QTest::newRow("16 x 16 → 1") << QSize(16, 16) << 1;
 }
 
-void TstBtnMetal::glyphStrip()
-{
+void TstBtnMetal::glyphStrip() {
     QFETCH(QSize, size);
     QFETCH(int, numGlyphs);
     TWindow W;
@@ -642,8 +652,7 @@ void TstBtnMetal::glyphStrip()
 }
 
 // The transparent colour is the glyph's bottom-left pixel unless the glyph fixes one.
-void TstBtnMetal::fixedTransparentColour()
-{
+void TstBtnMetal::fixedTransparentColour() {
     TWindow W;
     DialogLook(W.Button);
     QImage Glyph = RedGlyph();
@@ -660,8 +669,7 @@ void TstBtnMetal::fixedTransparentColour()
     QCOMPARE(Find(Face, Red), QRect(46, 12, 4, 4));
 }
 
-void TstBtnMetal::imageList()
-{
+void TstBtnMetal::imageList() {
     TWindow W;
     DialogLook(W.Button);
     auto List = std::make_unique<TImageList>(8, 8);
@@ -692,8 +700,7 @@ void TstBtnMetal::imageList()
     W.Face();
 }
 
-void TstBtnMetal::keyboardRoles_data()
-{
+void TstBtnMetal::keyboardRoles_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -702,22 +709,36 @@ void TstBtnMetal::keyboardRoles_data()
     QTest::addColumn<QStringList>("clicks");
 
     const int None = Qt::NoModifier;
-    QTest::newRow("Enter in the edit: default button") << "EdNome" << int(Qt::Key_Return) << None << true << int(zforms::mrOk) << QStringList{"Gravar"};
-    QTest::newRow("keypad Enter in the edit") << "EdNome" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << int(zforms::mrOk) << QStringList{"Gravar"};
-    QTest::newRow("Esc in the edit: cancel button") << "EdNome" << int(Qt::Key_Escape) << None << true << int(zforms::mrCancel) << QStringList{"Cancelar"};
-    QTest::newRow("Enter on the focused cancel button") << "BtnCancelar" << int(Qt::Key_Return) << None << true << int(zforms::mrCancel) << QStringList{"Cancelar"};
-    QTest::newRow("Esc on the focused default button") << "BtnGravar" << int(Qt::Key_Escape) << None << true << int(zforms::mrCancel) << QStringList{"Cancelar"};
-    QTest::newRow("Space on the focused button") << "BtnGravar" << int(Qt::Key_Space) << None << true << int(zforms::mrOk) << QStringList{"Gravar"};
-    QTest::newRow("mnemonic") << "EdNome" << int(Qt::Key_G) << int(Qt::AltModifier) << true << int(zforms::mrOk) << QStringList{"Gravar"};
-    QTest::newRow("Shift+Enter does nothing") << "EdNome" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true << -1 << QStringList{};
-    QTest::newRow("Enter, default button disabled") << "EdNome" << int(Qt::Key_Return) << None << false << -1 << QStringList{};
+    QTest::newRow("Enter in the edit: default button")
+        << "EdNome" << int(Qt::Key_Return) << None << true << int(zforms::mrOk)
+        << QStringList{"Gravar"};
+    QTest::newRow("keypad Enter in the edit")
+        << "EdNome" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << int(zforms::mrOk)
+        << QStringList{"Gravar"};
+    QTest::newRow("Esc in the edit: cancel button")
+        << "EdNome" << int(Qt::Key_Escape) << None << true << int(zforms::mrCancel)
+        << QStringList{"Cancelar"};
+    QTest::newRow("Enter on the focused cancel button")
+        << "BtnCancelar" << int(Qt::Key_Return) << None << true << int(zforms::mrCancel)
+        << QStringList{"Cancelar"};
+    QTest::newRow("Esc on the focused default button")
+        << "BtnGravar" << int(Qt::Key_Escape) << None << true << int(zforms::mrCancel)
+        << QStringList{"Cancelar"};
+    QTest::newRow("Space on the focused button")
+        << "BtnGravar" << int(Qt::Key_Space) << None << true << int(zforms::mrOk)
+        << QStringList{"Gravar"};
+    QTest::newRow("mnemonic") << "EdNome" << int(Qt::Key_G) << int(Qt::AltModifier) << true
+                              << int(zforms::mrOk) << QStringList{"Gravar"};
+    QTest::newRow("Shift+Enter does nothing")
+        << "EdNome" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true << -1 << QStringList{};
+    QTest::newRow("Enter, default button disabled")
+        << "EdNome" << int(Qt::Key_Return) << None << false << -1 << QStringList{};
 }
 
 // Enter clicks the active button (the default one while the line edit has the focus, the
 // focused one otherwise); Esc clicks the cancel button; the window closes with the clicked
 // button's modal result once the click's handler has run.
-void TstBtnMetal::keyboardRoles()
-{
+void TstBtnMetal::keyboardRoles() {
     QFETCH(QString, focus);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -774,8 +795,7 @@ void TstBtnMetal::keyboardRoles()
         QVERIFY(VisibleInHandler);
 }
 
-void TstBtnMetal::modalResultOnDialog()
-{
+void TstBtnMetal::modalResultOnDialog() {
     QDialog Dialog;
     auto *Ok = new TBtnMetal("Ok", &Dialog);
     Ok->setModalResult(QDialog::Accepted);
@@ -788,23 +808,21 @@ void TstBtnMetal::modalResultOnDialog()
     QVERIFY(W.Window.isVisible());
 }
 
-void TstBtnMetal::doubleClick()
-{
+void TstBtnMetal::doubleClick() {
     TWindow W;
     QSignalSpy Clicked(W.Button, &QPushButton::clicked);
     // The second press of a double click may arrive only as the double-click event.
     QTest::mouseClick(W.Button, Qt::LeftButton);
     const QPoint Centre = W.Button->rect().center();
-    QMouseEvent Double(QEvent::MouseButtonDblClick, Centre, W.Button->mapToGlobal(Centre), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent Double(QEvent::MouseButtonDblClick, Centre, W.Button->mapToGlobal(Centre),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(W.Button, &Double);
     QTest::mouseRelease(W.Button, Qt::LeftButton);
     QCOMPARE(Clicked.count(), 2);
 }
 
 // Enter and Exit follow the focus inside the window; switching to another window is neither.
-void TstBtnMetal::enterExit()
-{
+void TstBtnMetal::enterExit() {
     TWindow W;
     QSignalSpy Entered(W.Button, &TBtnMetal::Enter);
     QSignalSpy Exited(W.Button, &TBtnMetal::Exit);
@@ -831,8 +849,7 @@ void TstBtnMetal::enterExit()
 }
 
 // A sheet of buttons as the dialogs show them, saved to ZELVORA_SCREENSHOT_DIR when set.
-void TstBtnMetal::screenshot()
-{
+void TstBtnMetal::screenshot() {
     const QString Dir = qEnvironmentVariable("ZELVORA_SCREENSHOT_DIR");
     if (Dir.isEmpty())
         QSKIP("ZELVORA_SCREENSHOT_DIR not set");
@@ -864,20 +881,25 @@ void TstBtnMetal::screenshot()
         P.drawLine(4, 4, 11, 11);
         P.drawLine(11, 4, 4, 11);
     }
-    struct Spec
-    {
+    struct Spec {
         QString Caption;
         TBtnMetal::TButtonLayout Layout;
         int Height;
         QImage Glyph;
     };
     const QList<Spec> Specs{
-        {"&Gravar", TBtnMetal::blGlyphLeft, 28, Check},  {"Normal", TBtnMetal::blGlyphLeft, 28, Cross},
-        {"Focado", TBtnMetal::blGlyphLeft, 28, Check},   {"Pressionado", TBtnMetal::blGlyphLeft, 28, Check},
-        {"Desabilitado", TBtnMetal::blGlyphLeft, 28, Cross}, {"Desab. tira", TBtnMetal::blGlyphLeft, 28, Check},
-        {"Direita", TBtnMetal::blGlyphRight, 28, Check}, {"Acima", TBtnMetal::blGlyphTop, 44, Check},
-        {"Abaixo", TBtnMetal::blGlyphBottom, 44, Cross}, {"", TBtnMetal::blGlyphLeft, 28, Cross},
-        {"Padrão (mouse)", TBtnMetal::blGlyphLeft, 28, QImage()}, {"Cinza", TBtnMetal::blGlyphLeft, 28, QImage()},
+        {"&Gravar", TBtnMetal::blGlyphLeft, 28, Check},
+        {"Normal", TBtnMetal::blGlyphLeft, 28, Cross},
+        {"Focado", TBtnMetal::blGlyphLeft, 28, Check},
+        {"Pressionado", TBtnMetal::blGlyphLeft, 28, Check},
+        {"Desabilitado", TBtnMetal::blGlyphLeft, 28, Cross},
+        {"Desab. tira", TBtnMetal::blGlyphLeft, 28, Check},
+        {"Direita", TBtnMetal::blGlyphRight, 28, Check},
+        {"Acima", TBtnMetal::blGlyphTop, 44, Check},
+        {"Abaixo", TBtnMetal::blGlyphBottom, 44, Cross},
+        {"", TBtnMetal::blGlyphLeft, 28, Cross},
+        {"Padrão (mouse)", TBtnMetal::blGlyphLeft, 28, QImage()},
+        {"Cinza", TBtnMetal::blGlyphLeft, 28, QImage()},
     };
     QList<TBtnMetal *> Buttons;
     for (int i = 0; i < Specs.size(); ++i) {

@@ -20,8 +20,7 @@ const QString Binary = QStringLiteral("/usr/sbin/firebird");
 const QString Installation = QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0");
 const QString Security = QStringLiteral("/var/lib/firebird/3.0/system/security3.fdb");
 
-sockaddr_in loopback(int port)
-{
+sockaddr_in loopback(int port) {
     sockaddr_in a = {};
     a.sin_family = AF_INET;
     a.sin_port = htons(quint16(port));
@@ -30,22 +29,20 @@ sockaddr_in loopback(int port)
 }
 
 // A port nobody listens on now (the kernel's choice for a socket bound to port 0).
-int freePort()
-{
+int freePort() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a = loopback(0);
     socklen_t len = sizeof a;
     int port = 0;
-    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
-        && ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr *>(&a), &len) == 0)
         port = ntohs(a.sin_port);
     if (s >= 0)
         ::close(s);
     return port;
 }
 
-bool answers(int port)
-{
+bool answers(int port) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in a = loopback(port);
     const bool ok = s >= 0 && ::connect(s, reinterpret_cast<const sockaddr *>(&a), sizeof a) == 0;
@@ -62,8 +59,7 @@ FirebirdInstance::~FirebirdInstance() { Kill(); }
 
 QString FirebirdInstance::Address() const { return QStringLiteral("127.0.0.1/%1").arg(m_port); }
 
-bool FirebirdInstance::Prepare(QString *why)
-{
+bool FirebirdInstance::Prepare(QString *why) {
     if (m_prepared)
         return true;
     const QDir root(m_root.path());
@@ -75,30 +71,34 @@ bool FirebirdInstance::Prepare(QString *why)
         *why = QStringLiteral("não foi possível copiar %1 (o teste precisa de root)").arg(Security);
         return false;
     }
-    for (const char *entry : {"databases.conf", "plugins.conf", "firebird.msg", "plugins", "lib", "UDF"})
-        QFile::link(Installation + u'/' + QLatin1String(entry), root.filePath(QLatin1String(entry)));
+    for (const char *entry :
+         {"databases.conf", "plugins.conf", "firebird.msg", "plugins", "lib", "UDF"})
+        QFile::link(Installation + u'/' + QLatin1String(entry),
+                    root.filePath(QLatin1String(entry)));
     // The character sets are not loaded through a link.
     root.mkpath(QStringLiteral("intl"));
     root.mkpath(QStringLiteral("lock"));
-    QFile::copy(Installation + QStringLiteral("/intl/libfbintl.so"), root.filePath(QStringLiteral("intl/libfbintl.so")));
-    QFile::link(Installation + QStringLiteral("/intl/fbintl.conf"), root.filePath(QStringLiteral("intl/fbintl.conf")));
+    QFile::copy(Installation + QStringLiteral("/intl/libfbintl.so"),
+                root.filePath(QStringLiteral("intl/libfbintl.so")));
+    QFile::link(Installation + QStringLiteral("/intl/fbintl.conf"),
+                root.filePath(QStringLiteral("intl/fbintl.conf")));
     m_port = freePort();
     QFile conf(root.filePath(QStringLiteral("firebird.conf")));
     if (m_port == 0 || !conf.open(QIODevice::WriteOnly)) {
         *why = QStringLiteral("sem porta livre ou pasta para o servidor de teste");
         return false;
     }
-    conf.write(QStringLiteral("ServerMode = Super\nRemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                              "SecurityDatabase = %2\n")
-                   .arg(m_port)
-                   .arg(root.filePath(QStringLiteral("security3.fdb")))
-                   .toUtf8());
+    conf.write(
+        QStringLiteral("ServerMode = Super\nRemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
+                       "SecurityDatabase = %2\n")
+            .arg(m_port)
+            .arg(root.filePath(QStringLiteral("security3.fdb")))
+            .toUtf8());
     m_prepared = true;
     return true;
 }
 
-bool FirebirdInstance::Start(QString *why)
-{
+bool FirebirdInstance::Start(QString *why) {
     if (!Prepare(why))
         return false;
     QProcess server;
@@ -125,8 +125,7 @@ bool FirebirdInstance::Start(QString *why)
     return false;
 }
 
-void FirebirdInstance::Kill()
-{
+void FirebirdInstance::Kill() {
     if (m_pid <= 0)
         return;
     ::kill(pid_t(m_pid), SIGKILL);

@@ -13,46 +13,40 @@
 namespace ztest {
 namespace {
 
-bool isNetworkError(const zdb::ServerError &e)
-{
-    return e.hasCode(isc_network_error) || e.hasCode(isc_net_connect_err)
-           || e.hasCode(isc_net_read_err) || e.hasCode(isc_net_write_err);
+bool isNetworkError(const zdb::ServerError &e) {
+    return e.hasCode(isc_network_error) || e.hasCode(isc_net_connect_err) ||
+           e.hasCode(isc_net_read_err) || e.hasCode(isc_net_write_err);
 }
 
 } // namespace
 
-QString testServer()
-{
+QString testServer() {
     const QString s = qEnvironmentVariable("ZELVORA_TEST_SERVER");
     return s.isEmpty() ? QStringLiteral("127.0.0.1") : s;
 }
 
-QString testServerPassword()
-{
+QString testServerPassword() {
     const QString s = qEnvironmentVariable("ZELVORA_TEST_SERVER_PASSWORD");
     return s.isEmpty() ? QString::fromUtf8(zelvora::build::DefaultDatabasePassword) : s;
 }
 
-bool runningInCi()
-{
-    return qEnvironmentVariable("CI") == QLatin1String("true");
-}
+bool runningInCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
 
-bool serverAnswers()
-{
+bool serverAnswers() {
     zdb::Database probe;
     probe.SetDatabaseName(testServer() + QStringLiteral(":employee"));
-    probe.SetParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServerPassword()});
+    probe.SetParams(
+        {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + testServerPassword()});
     try {
         probe.Open();
     } catch (const zdb::ServerError &e) {
-        return !e.connectionBroken() && !e.message().contains(QStringLiteral("connect"), Qt::CaseInsensitive);
+        return !e.connectionBroken() &&
+               !e.message().contains(QStringLiteral("connect"), Qt::CaseInsensitive);
     }
     return true;
 }
 
-QString serverDataFolder(const QString &base)
-{
+QString serverDataFolder(const QString &base) {
     const QString dados = base + QStringLiteral("/zelvora/dados");
     QDir().mkpath(dados);
     for (const QString &dir : {base, base + QStringLiteral("/zelvora"), dados})
@@ -60,20 +54,20 @@ QString serverDataFolder(const QString &base)
     return dados + QStringLiteral("/zelvora.gdb");
 }
 
-TempDatabase::TempDatabase(Content content, zdatabase::Procedures procedures)
-{
+TempDatabase::TempDatabase(Content content, zdatabase::Procedures procedures) {
     if (!m_dir.isValid())
-        throw zdatabase::DatabaseToolError(QStringLiteral("Não foi possível criar a pasta temporária."));
+        throw zdatabase::DatabaseToolError(
+            QStringLiteral("Não foi possível criar a pasta temporária."));
     m_file = m_dir.filePath(QStringLiteral("zelvora.fdb"));
     m_name = m_file;
     create(content, QString(), procedures);
 }
 
 TempDatabase::TempDatabase(Content content, const QString &server, const QString &password,
-                           ServerTag)
-{
+                           ServerTag) {
     if (!m_dir.isValid())
-        throw zdatabase::DatabaseToolError(QStringLiteral("Não foi possível criar a pasta temporária."));
+        throw zdatabase::DatabaseToolError(
+            QStringLiteral("Não foi possível criar a pasta temporária."));
     // The server runs as its own user: the folder must be writable by anyone.
     QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7777));
     m_file = m_dir.filePath(QStringLiteral("zelvora.fdb"));
@@ -81,16 +75,15 @@ TempDatabase::TempDatabase(Content content, const QString &server, const QString
     create(content, password);
 }
 
-std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, QString *why)
-{
+std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, QString *why) {
     return onServer(content, testServer(), testServerPassword(), why);
 }
 
 std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, const QString &server,
-                                                     const QString &password, QString *why)
-{
+                                                     const QString &password, QString *why) {
     try {
-        return std::unique_ptr<TempDatabase>(new TempDatabase(content, server, password, ServerTag{}));
+        return std::unique_ptr<TempDatabase>(
+            new TempDatabase(content, server, password, ServerTag{}));
     } catch (const zdb::ServerError &e) {
         if (!isNetworkError(e))
             throw;
@@ -103,8 +96,7 @@ std::unique_ptr<TempDatabase> TempDatabase::onServer(Content content, const QStr
 }
 
 void TempDatabase::create(Content content, const QString &password,
-                          zdatabase::Procedures procedures)
-{
+                          zdatabase::Procedures procedures) {
     zdatabase::Location location;
     location.name = m_name;
     location.password = password;
@@ -115,8 +107,7 @@ void TempDatabase::create(Content content, const QString &password,
         zdatabase::loadDemoData(*m_connection, m_demoMonth);
 }
 
-TempDatabase::~TempDatabase()
-{
+TempDatabase::~TempDatabase() {
     try {
         if (!m_connection)
             m_connection = connect();
@@ -127,8 +118,7 @@ TempDatabase::~TempDatabase()
     m_connection.reset();
 }
 
-zdb::Database &TempDatabase::connection()
-{
+zdb::Database &TempDatabase::connection() {
     if (!m_connection)
         m_connection = connect();
     else if (!m_connection->Connected())
@@ -136,8 +126,7 @@ zdb::Database &TempDatabase::connection()
     return *m_connection;
 }
 
-std::unique_ptr<zdb::Database> TempDatabase::connect() const
-{
+std::unique_ptr<zdb::Database> TempDatabase::connect() const {
     auto db = std::make_unique<zdb::Database>();
     db->SetDatabaseName(m_name);
     db->SetParams(m_params);

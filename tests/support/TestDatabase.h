@@ -54,11 +54,11 @@ public:
     TempDatabase(const TempDatabase &) = delete;
     TempDatabase &operator=(const TempDatabase &) = delete;
 
-    QString name() const { return m_name; }       // path, or "host:path" on the server
-    QString filePath() const { return m_file; }   // the file itself
+    QString name() const { return m_name; }     // path, or "host:path" on the server
+    QString filePath() const { return m_file; } // the file itself
     QStringList params() const { return m_params; }
     QDate demoMonth() const { return m_demoMonth; }
-    zdb::Database &connection();                  // opened on first use
+    zdb::Database &connection();                    // opened on first use
     std::unique_ptr<zdb::Database> connect() const; // a further, separate connection
 
 private:
@@ -87,15 +87,15 @@ QString serverDataFolder(const QString &base);
 
 } // namespace ztest
 
-#define ZTEST_SERVER_DATABASE(var, content)                                                  \
-    std::unique_ptr<ztest::TempDatabase> var##Holder_;                                       \
-    {                                                                                        \
-        QString why_;                                                                        \
-        var##Holder_ = ztest::TempDatabase::onServer(content, &why_);                        \
-        if (!var##Holder_) {                                                                 \
-            if (ztest::runningInCi())                                                        \
-                QFAIL(qPrintable(why_));                                                     \
-            QSKIP(qPrintable(why_));                                                         \
-        }                                                                                    \
-    }                                                                                        \
+#define ZTEST_SERVER_DATABASE(var, content)                                                        \
+    std::unique_ptr<ztest::TempDatabase> var##Holder_;                                             \
+    {                                                                                              \
+        QString why_;                                                                              \
+        var##Holder_ = ztest::TempDatabase::onServer(content, &why_);                              \
+        if (!var##Holder_) {                                                                       \
+            if (ztest::runningInCi())                                                              \
+                QFAIL(qPrintable(why_));                                                           \
+            QSKIP(qPrintable(why_));                                                               \
+        }                                                                                          \
+    }                                                                                              \
     ztest::TempDatabase &var = *var##Holder_

@@ -14,26 +14,27 @@
 
 class EstacaoTeste {
 public:
-  explicit EstacaoTeste(ztest::Content conteudo = ztest::Content::Demo,
-                        zdatabase::Procedures procedimentos = zdatabase::Procedures::Ours);
-  // On the server ("host" or "host/port"; the test server when empty); nullptr with
-  // *motivo filled when it does not answer.
-  static std::unique_ptr<EstacaoTeste> NoServidor(QString *motivo, const QString &servidor = {},
-                                                  const QString &senha = {},
-                                                  ztest::Content conteudo = ztest::Content::Demo);
+    explicit EstacaoTeste(ztest::Content conteudo = ztest::Content::Demo,
+                          zdatabase::Procedures procedimentos = zdatabase::Procedures::Ours);
+    // On the server ("host" or "host/port"; the test server when empty); nullptr with
+    // *motivo filled when it does not answer.
+    static std::unique_ptr<EstacaoTeste> NoServidor(QString *motivo, const QString &servidor = {},
+                                                    const QString &senha = {},
+                                                    ztest::Content conteudo = ztest::Content::Demo);
 
-  ztest::TempDatabase &Banco() { return *banco_; }
-  // One statement in a transaction of its own, committed (the data module sees it at once).
-  QVariantList Executa(const QString &sql, const QVariantList &params = {});
-  // The first column of the first row of a select, read in a transaction of its own.
-  QVariant Valor(const QString &sql, const QVariantList &params = {});
-  // Writes the settings file again (a test may have removed or changed it).
-  void GravaConfiguracao(const QString &senhaBanco);
+    ztest::TempDatabase &Banco() { return *banco_; }
+    // One statement in a transaction of its own, committed (the data module sees it at once).
+    QVariantList Executa(const QString &sql, const QVariantList &params = {});
+    // The first column of the first row of a select, read in a transaction of its own.
+    QVariant Valor(const QString &sql, const QVariantList &params = {});
+    // Writes the settings file again (a test may have removed or changed it).
+    void GravaConfiguracao(const QString &senhaBanco);
 
 private:
-  EstacaoTeste(std::unique_ptr<ztest::TempDatabase> banco, const QString &ip, const QString &senha);
+    EstacaoTeste(std::unique_ptr<ztest::TempDatabase> banco, const QString &ip,
+                 const QString &senha);
 
-  std::unique_ptr<ztest::TempDatabase> banco_;
-  QTemporaryDir pasta_;
-  QString ip_;
+    std::unique_ptr<ztest::TempDatabase> banco_;
+    QTemporaryDir pasta_;
+    QString ip_;
 };

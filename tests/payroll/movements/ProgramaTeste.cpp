@@ -15,83 +15,83 @@
 #include <QtTest>
 
 ProgramaTeste::ProgramaTeste() : estacao_(std::make_unique<EstacaoTeste>()) {
-  Dm = new TDm;
-  FLocFunc = new TFLocFunc;
-  FAlterarMov = new TFAlterarMov;
+    Dm = new TDm;
+    FLocFunc = new TFLocFunc;
+    FAlterarMov = new TFAlterarMov;
 }
 
 ProgramaTeste::~ProgramaTeste() {
-  delete FAlterarMov;
-  delete FLocFunc;
-  delete Dm;
-  Dm = nullptr;
+    delete FAlterarMov;
+    delete FLocFunc;
+    delete Dm;
+    Dm = nullptr;
 }
 
 QVariantList ProgramaTeste::Linha(const QString &sql, const QVariantList &params) {
-  zdb::Database &banco = estacao_->Banco().connection();
-  zdb::Transaction t(&banco);
-  zdb::Query q;
-  q.SetDatabase(&banco);
-  q.SetTransaction(&t);
-  q.SetSQL({sql});
-  if (q.Params().Count() != params.size())
-    qFatal("parâmetros não conferem: %s", qPrintable(sql));
-  for (int i = 0; i < params.size(); ++i)
-    q.Params()[i].SetValue(params.at(i));
-  q.Open();
-  QVariantList r;
-  if (!q.IsEmpty())
-    for (zdb::Field *f : q.Fields())
-      r << f->Value();
-  q.Close();
-  t.Commit();
-  return r;
+    zdb::Database &banco = estacao_->Banco().connection();
+    zdb::Transaction t(&banco);
+    zdb::Query q;
+    q.SetDatabase(&banco);
+    q.SetTransaction(&t);
+    q.SetSQL({sql});
+    if (q.Params().Count() != params.size())
+        qFatal("parâmetros não conferem: %s", qPrintable(sql));
+    for (int i = 0; i < params.size(); ++i)
+        q.Params()[i].SetValue(params.at(i));
+    q.Open();
+    QVariantList r;
+    if (!q.IsEmpty())
+        for (zdb::Field *f : q.Fields())
+            r << f->Value();
+    q.Close();
+    t.Commit();
+    return r;
 }
 
 QVariant ProgramaTeste::Valor(const QString &sql, const QVariantList &params) {
-  const QVariantList r = Linha(sql, params);
-  return r.isEmpty() ? QVariant() : r.first();
+    const QVariantList r = Linha(sql, params);
+    return r.isEmpty() ? QVariant() : r.first();
 }
 
 void QuandoAbrir(std::function<void(zforms::Form *)> acao) {
-  QWidget *antes = QApplication::activeModalWidget();
-  auto *relogio = new QTimer;
-  relogio->setInterval(5);
-  QObject::connect(relogio, &QTimer::timeout, [relogio, antes, acao] {
-    auto *janela = qobject_cast<zforms::Form *>(QApplication::activeModalWidget());
-    if (!janela || janela == antes || !janela->isVisible())
-      return;
-    // Activation is asynchronous: until it arrives, a focus change inside the window sends
-    // no focus events (no leave check), as no key could reach it in front of a user.
-    if (QApplication::activeWindow() != janela) {
-      // Offscreen, a window hidden while active stays the platform's focus window, and a
-      // new request for it is dropped: only the widgets are told then.
-      if (QGuiApplication::focusWindow() == janela->windowHandle())
-        QApplication::setActiveWindow(janela);
-      else
-        janela->activateWindow();
-      return;
-    }
-    relogio->stop();
-    relogio->deleteLater();
-    acao(janela);
-  });
-  relogio->start();
+    QWidget *antes = QApplication::activeModalWidget();
+    auto *relogio = new QTimer;
+    relogio->setInterval(5);
+    QObject::connect(relogio, &QTimer::timeout, [relogio, antes, acao] {
+        auto *janela = qobject_cast<zforms::Form *>(QApplication::activeModalWidget());
+        if (!janela || janela == antes || !janela->isVisible())
+            return;
+        // Activation is asynchronous: until it arrives, a focus change inside the window sends
+        // no focus events (no leave check), as no key could reach it in front of a user.
+        if (QApplication::activeWindow() != janela) {
+            // Offscreen, a window hidden while active stays the platform's focus window, and a
+            // new request for it is dropped: only the widgets are told then.
+            if (QGuiApplication::focusWindow() == janela->windowHandle())
+                QApplication::setActiveWindow(janela);
+            else
+                janela->activateWindow();
+            return;
+        }
+        relogio->stop();
+        relogio->deleteLater();
+        acao(janela);
+    });
+    relogio->start();
 }
 
 void Localizador(const QString &nome, std::function<void()> depois) {
-  QuandoAbrir([nome, depois](zforms::Form *janela) {
-    if (janela->objectName() != QLatin1String("FLocFunc"))
-      qFatal("esperava o localizador, abriu %s", qPrintable(janela->objectName()));
-    auto *pesquisa = janela->findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));
-    if (nome.isEmpty()) {
-      QTest::keyClick(pesquisa, Qt::Key_Escape);
-    } else {
-      QTest::keyClicks(pesquisa, nome);
-      QTest::keyClick(pesquisa, Qt::Key_Return);
-      QTest::keyClick(janela->focusWidget(), Qt::Key_Return);
-    }
-    if (depois)
-      depois();
-  });
+    QuandoAbrir([nome, depois](zforms::Form *janela) {
+        if (janela->objectName() != QLatin1String("FLocFunc"))
+            qFatal("esperava o localizador, abriu %s", qPrintable(janela->objectName()));
+        auto *pesquisa = janela->findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));
+        if (nome.isEmpty()) {
+            QTest::keyClick(pesquisa, Qt::Key_Escape);
+        } else {
+            QTest::keyClicks(pesquisa, nome);
+            QTest::keyClick(pesquisa, Qt::Key_Return);
+            QTest::keyClick(janela->focusWidget(), Qt::Key_Return);
+        }
+        if (depois)
+            depois();
+    });
 }

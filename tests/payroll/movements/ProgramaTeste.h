@@ -17,17 +17,17 @@ class Form;
 
 class ProgramaTeste {
 public:
-  ProgramaTeste();
-  ~ProgramaTeste();
+    ProgramaTeste();
+    ~ProgramaTeste();
 
-  EstacaoTeste &Estacao() { return *estacao_; }
-  // The first row / its first column, read in a transaction of its own (committed data);
-  // parameters are named (":X") and taken in order.
-  QVariant Valor(const QString &sql, const QVariantList &params = {});
-  QVariantList Linha(const QString &sql, const QVariantList &params = {});
+    EstacaoTeste &Estacao() { return *estacao_; }
+    // The first row / its first column, read in a transaction of its own (committed data);
+    // parameters are named (":X") and taken in order.
+    QVariant Valor(const QString &sql, const QVariantList &params = {});
+    QVariantList Linha(const QString &sql, const QVariantList &params = {});
 
 private:
-  std::unique_ptr<EstacaoTeste> estacao_;
+    std::unique_ptr<EstacaoTeste> estacao_;
 };
 
 // Runs `acao` on the next modal window that opens, from inside its modal loop.

@@ -35,398 +35,434 @@ double Arredonda(double v) { return std::round(v * 100.0) / 100.0; }
 QString Mostrado(double v) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), v); }
 
 void Redigita(QWidget *edit, const QString &texto) {
-  edit->setFocus();
-  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClick(edit, Qt::Key_Home);
-  QTest::keyClicks(edit, texto);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, texto);
 }
 
 } // namespace
 
 class TstCalculoSalario : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
-  std::unique_ptr<ProgramaTeste> programa;
-  QPointer<TFCalcSalario> tela;
+    std::unique_ptr<ProgramaTeste> programa;
+    QPointer<TFCalcSalario> tela;
 
-  template <typename T> T *C(const char *nome) {
-    T *c = tela->findChild<T *>(QString::fromLatin1(nome));
-    if (!c)
-      qFatal("controle %s não encontrado", nome);
-    return c;
-  }
+    template <typename T> T *C(const char *nome) {
+        T *c = tela->findChild<T *>(QString::fromLatin1(nome));
+        if (!c)
+            qFatal("controle %s não encontrado", nome);
+        return c;
+    }
 
-  // Opens the screen with `nome` picked in the locator that it shows first.
-  void Abre(const QString &nome) {
-    Localizador(nome);
-    tela = new TFCalcSalario;
-    tela->show();
-  }
+    // Opens the screen with `nome` picked in the locator that it shows first.
+    void Abre(const QString &nome) {
+        Localizador(nome);
+        tela = new TFCalcSalario;
+        tela->show();
+    }
 
-  // The month by keys in the month list (from January), Enter; the year typed, Enter.
-  void Periodo(int mes, const QString &ano) {
-    auto *cbMes = C<QComboBox>("CbMes");
-    cbMes->setFocus();
-    QTest::keyClick(cbMes, Qt::Key_Home);
-    for (int i = 1; i < mes; ++i)
-      QTest::keyClick(cbMes, Qt::Key_Down);
-    QTest::keyClick(cbMes, Qt::Key_Return);
-    Redigita(C<QLineEdit>("EdAno"), ano);
-    QTest::keyClick(C<QLineEdit>("EdAno"), Qt::Key_Return);
-  }
+    // The month by keys in the month list (from January), Enter; the year typed, Enter.
+    void Periodo(int mes, const QString &ano) {
+        auto *cbMes = C<QComboBox>("CbMes");
+        cbMes->setFocus();
+        QTest::keyClick(cbMes, Qt::Key_Home);
+        for (int i = 1; i < mes; ++i)
+            QTest::keyClick(cbMes, Qt::Key_Down);
+        QTest::keyClick(cbMes, Qt::Key_Return);
+        Redigita(C<QLineEdit>("EdAno"), ano);
+        QTest::keyClick(C<QLineEdit>("EdAno"), Qt::Key_Return);
+    }
 
-  // Enter through the two dates: the second one calculates.
-  void Calcula() {
-    QTest::keyClick(C<QWidget>("EdDataI"), Qt::Key_Return);
-    QCOMPARE(tela->focusWidget(), C<QWidget>("EdDataF"));
-    QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_Return);
-  }
+    // Enter through the two dates: the second one calculates.
+    void Calcula() {
+        QTest::keyClick(C<QWidget>("EdDataI"), Qt::Key_Return);
+        QCOMPARE(tela->focusWidget(), C<QWidget>("EdDataF"));
+        QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_Return);
+    }
 
-  QString Total(const char *edit) { return C<zdbctl::DBEdit>(edit)->text(); }
+    QString Total(const char *edit) { return C<zdbctl::DBEdit>(edit)->text(); }
 
-  QStringList Descricoes() {
-    QStringList r;
-    zdb::Query &q = Dm->QSpMov;
-    q.FetchAll();
-    for (int i = 0; i < q.RecordCount(); ++i)
-      r << q.RowValue(i, q.FieldByName(QStringLiteral("DESCRICAO"))).toString();
-    return r;
-  }
+    QStringList Descricoes() {
+        QStringList r;
+        zdb::Query &q = Dm->QSpMov;
+        q.FetchAll();
+        for (int i = 0; i < q.RecordCount(); ++i)
+            r << q.RowValue(i, q.FieldByName(QStringLiteral("DESCRICAO"))).toString();
+        return r;
+    }
 
-  bool Localiza(const QString &descricao) {
-    return Dm->QSpMov.Locate(QStringLiteral("DESCRICAO"), descricao);
-  }
+    bool Localiza(const QString &descricao) {
+        return Dm->QSpMov.Locate(QStringLiteral("DESCRICAO"), descricao);
+    }
 
 private slots:
-  void initTestCase() { programa = std::make_unique<ProgramaTeste>(); }
-  void cleanup() { delete tela; }
-  void cleanupTestCase() { programa.reset(); }
+    void initTestCase() { programa = std::make_unique<ProgramaTeste>(); }
+    void cleanup() { delete tela; }
+    void cleanupTestCase() { programa.reset(); }
 
-  // On opening: the locator first, then today's month and year, both dates empty, the
-  // focus on the month list; F3 picks another employee.
-  void abertura() {
-    Abre(QStringLiteral("CARLOS"));
-    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
-    QCOMPARE(C<QComboBox>("CbMes")->currentIndex(), QDate::currentDate().month() - 1);
-    QCOMPARE(C<QLineEdit>("EdAno")->text(), QString::number(QDate::currentDate().year()));
-    QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), QStringLiteral("  /  /  "));
-    QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), QStringLiteral("  /  /  "));
-    QCOMPARE(tela->focusWidget(), C<QWidget>("CbMes"));
+    // On opening: the locator first, then today's month and year, both dates empty, the
+    // focus on the month list; F3 picks another employee.
+    void abertura() {
+        Abre(QStringLiteral("CARLOS"));
+        QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
+        QCOMPARE(C<QComboBox>("CbMes")->currentIndex(), QDate::currentDate().month() - 1);
+        QCOMPARE(C<QLineEdit>("EdAno")->text(), QString::number(QDate::currentDate().year()));
+        QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), QStringLiteral("  /  /  "));
+        QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), QStringLiteral("  /  /  "));
+        QCOMPARE(tela->focusWidget(), C<QWidget>("CbMes"));
 
-    // F3, wherever the focus is, runs the locator again: the next calculation is for the
-    // employee picked there.
-    Localizador(QStringLiteral("JULIANA"));
-    QTest::keyClick(C<QWidget>("EdAno"), Qt::Key_F3);
-    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("JULIANA RIBEIRO DIAS"));
-    QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), 9);
-  }
-
-  // The figures shown are always those of the employee shown: on opening (another
-  // calculation's figures are still in the shared results) the grids and totals are empty;
-  // F3 picking another employee calculates the period in the date fields for that one.
-  void figurasDoFuncionarioMostrado() {
-    ScriptedPrompts caixas;
-    const QDate mes = programa->Estacao().Banco().demoMonth();
-    Abre(QStringLiteral("CARLOS"));
-    Periodo(mes.month(), QString::number(mes.year()));
-    Calcula();
-    QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
-    delete tela;
-
-    Abre(QStringLiteral("JULIANA"));
-    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("JULIANA RIBEIRO DIAS"));
-    QCOMPARE(Total("DBEdit5"), QString());
-    QCOMPARE(C<zdbctl::DBGrid>("Grid")->model()->rowCount(), 0);
-    Periodo(mes.month(), QString::number(mes.year()));
-    Calcula();
-    const QString juliana = Total("DBEdit5");
-    QVERIFY(juliana != Mostrado(1914.50));
-
-    Localizador(QStringLiteral("CARLOS"));
-    QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_F3);
-    QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
-    QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
-    QCOMPARE(Descricoes().size(), 4);
-
-    // Esc in the locator without a search keeps the employee and the figures.
-    Localizador(QString());
-    QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_F3);
-    QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
-    QVERIFY(caixas.messages.isEmpty());
-  }
-
-  // Enter in the month list or the year fills the period by the fixed table (February 28
-  // also in leap years), the year shown with two digits; a year that is not a number is
-  // refused with "Digite um ano válido" and leaves the dates as they were.
-  void periodo_data() {
-    QTest::addColumn<int>("mes");
-    QTest::addColumn<QString>("ano");
-    QTest::addColumn<QString>("inicio");
-    QTest::addColumn<QString>("fim");
-    QTest::newRow("fevereiro bissexto") << 2 << "2024" << "01/02/24" << "28/02/24";
-    QTest::newRow("fevereiro") << 2 << "2026" << "01/02/26" << "28/02/26";
-    QTest::newRow("abril de 2005") << 4 << "2005" << "01/04/05" << "30/04/05";
-    QTest::newRow("dezembro") << 12 << "2026" << "01/12/26" << "31/12/26";
-    QTest::newRow("janeiro") << 1 << "1999" << "01/01/99" << "31/01/99";
-    // The month's Enter filled May of the year shown on opening; the year's Enter refuses.
-    const QString aa = QStringLiteral("%1").arg(QDate::currentDate().year() % 100, 2, 10, QLatin1Char('0'));
-    QTest::newRow("ano inválido") << 5 << "20x5" << "01/05/" + aa << "31/05/" + aa;
-  }
-  void periodo() {
-    QFETCH(int, mes);
-    QFETCH(QString, ano);
-    QFETCH(QString, inicio);
-    QFETCH(QString, fim);
-    ScriptedPrompts caixas;
-    Abre(QStringLiteral("CARLOS"));
-    Periodo(mes, ano);
-    QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), inicio);
-    QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), fim);
-    QCOMPARE(tela->focusWidget(), C<QWidget>("EdDataI")); // Enter moved on from the year
-    const bool invalido = ano == QLatin1String("20x5");
-    QCOMPARE(caixas.messages.size(), invalido ? 1 : 0);
-    if (invalido)
-      QCOMPARE(caixas.messages.first().text, QStringLiteral("Digite um ano válido"));
-  }
-
-  // The totals the screen shows are the procedures' figures, and they follow the documented
-  // formulas applied by hand to the employee's rows: employee 2 is the README's example
-  // (1.914,50); employee 3 has a percentage addition and a commission per sale in "$".
-  void totaisConferidos_data() {
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<int>("codigo");
-    QTest::addColumn<int>("movimentos");
-    QTest::newRow("Carlos") << "CARLOS" << 2 << 4;
-    QTest::newRow("Fernanda") << "FERNANDA" << 3 << 2;
-  }
-  void totaisConferidos() {
-    QFETCH(QString, nome);
-    QFETCH(int, codigo);
-    QFETCH(int, movimentos);
-    ScriptedPrompts caixas;
-    const QDate mes = programa->Estacao().Banco().demoMonth();
-    const QDate ultimo(mes.year(), mes.month(), UltimoDiaDoMes(mes.month()));
-    Abre(nome);
-    Periodo(mes.month(), QString::number(mes.year()));
-    Calcula();
-    QVERIFY(caixas.messages.isEmpty());
-
-    // By hand, from the rows.
-    zdb::Database &banco = programa->Estacao().Banco().connection();
-    zdb::Transaction t(&banco);
-    const auto linhas = [&](const QString &sql) {
-      zdb::Query q;
-      q.SetDatabase(&banco);
-      q.SetTransaction(&t);
-      q.SetSQL({sql});
-      q.ParamByName(QStringLiteral("F")).SetValue(codigo);
-      if (sql.contains(QLatin1String(":DI"))) {
-        q.ParamByName(QStringLiteral("DI")).SetValue(mes);
-        q.ParamByName(QStringLiteral("DF")).SetValue(ultimo);
-      }
-      q.Open();
-      q.FetchAll();
-      QList<QVariantList> r;
-      for (int i = 0; i < q.RecordCount(); ++i) {
-        QVariantList l;
-        for (zdb::Field *f : q.Fields())
-          l << q.RowValue(i, f);
-        r << l;
-      }
-      return r;
-    };
-    const QVariantList func = linhas(QStringLiteral(
-        "SELECT SALARIO, COMISSAO, TIPOCOMISSAO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = :F")).first();
-    const double salario = func.at(0).toDouble(), taxa = func.at(1).toDouble();
-    const QString tipoComissao = func.at(2).toString().trimmed();
-    double acrescimos = 0, descontos = 0, comissoes = 0;
-    const auto movs = linhas(QStringLiteral("SELECT TIPO, TIPOMOV, VALOR FROM MOVFUNCIONARIO"
-                                            " WHERE CODFUNCIONARIO = :F AND DATA BETWEEN :DI AND :DF"));
-    for (const QVariantList &m : movs) {
-      const double v = m.at(1).toString() == QLatin1String("%") ? Arredonda(salario * m.at(2).toDouble() / 100)
-                                                                 : m.at(2).toDouble();
-      (m.at(0).toString() == QLatin1String("A") ? acrescimos : descontos) += v;
+        // F3, wherever the focus is, runs the locator again: the next calculation is for the
+        // employee picked there.
+        Localizador(QStringLiteral("JULIANA"));
+        QTest::keyClick(C<QWidget>("EdAno"), Qt::Key_F3);
+        QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("JULIANA RIBEIRO DIAS"));
+        QCOMPARE(Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger(), 9);
     }
-    if (taxa > 0)
-      for (const QVariantList &v : linhas(QStringLiteral(
-               "SELECT VALOR FROM MOVIMENTO WHERE CODFUNCIONARIO = :F AND DATA BETWEEN :DI AND :DF"
-               " AND COALESCE(CANCELADO, 'N') <> 'S'")))
-        comissoes += tipoComissao == QLatin1String("$") ? Arredonda(taxa) : Arredonda(v.at(0).toDouble() * taxa / 100);
-    t.Commit();
-    const double pagamento = Arredonda(salario + acrescimos + comissoes - descontos);
-    if (codigo == 2)
-      QCOMPARE(pagamento, 1914.50);
 
-    QCOMPARE(Total("DBEdit1"), Mostrado(salario));
-    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
-    QCOMPARE(Total("DBEdit3"), Mostrado(descontos));
-    QCOMPARE(Total("DBEdit4"), Mostrado(comissoes));
-    QCOMPARE(Total("DBEdit5"), Mostrado(pagamento));
-    QCOMPARE(int(movs.size()), movimentos);
-    QCOMPARE(Descricoes().size(), movimentos);
+    // The figures shown are always those of the employee shown: on opening (another
+    // calculation's figures are still in the shared results) the grids and totals are empty;
+    // F3 picking another employee calculates the period in the date fields for that one.
+    void figurasDoFuncionarioMostrado() {
+        ScriptedPrompts caixas;
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(QStringLiteral("CARLOS"));
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
+        delete tela;
 
-    // Rows coloured by kind: discounts red, additions green.
-    auto *modelo = C<zdbctl::DBGrid>("Grid")->model();
-    zdb::Query &q = Dm->QSpMov;
-    for (int i = 0; i < q.RecordCount(); ++i) {
-      const QString tipo = q.RowValue(i, q.FieldByName(QStringLiteral("TIPO"))).toString();
-      const QColor cor = modelo->data(modelo->index(i, 1), Qt::ForegroundRole).value<QColor>();
-      QCOMPARE(cor, tipo == QLatin1String("D") ? QColor(Qt::red) : QColor(0, 128, 0));
+        Abre(QStringLiteral("JULIANA"));
+        QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("JULIANA RIBEIRO DIAS"));
+        QCOMPARE(Total("DBEdit5"), QString());
+        QCOMPARE(C<zdbctl::DBGrid>("Grid")->model()->rowCount(), 0);
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        const QString juliana = Total("DBEdit5");
+        QVERIFY(juliana != Mostrado(1914.50));
+
+        Localizador(QStringLiteral("CARLOS"));
+        QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_F3);
+        QCOMPARE(C<zdbctl::DBEdit>("DBEdit6")->text(), QStringLiteral("CARLOS EDUARDO SOUZA"));
+        QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
+        QCOMPARE(Descricoes().size(), 4);
+
+        // Esc in the locator without a search keeps the employee and the figures.
+        Localizador(QString());
+        QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_F3);
+        QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
+        QVERIFY(caixas.messages.isEmpty());
     }
-  }
 
-  // A date that is not one: the conversion error, nothing recalculated.
-  void dataInvalida() {
-    ScriptedPrompts caixas;
-    Abre(QStringLiteral("CARLOS"));
-    Dm->QSpMov.Close();
-    auto *fim = C<QWidget>("EdDataF");
-    Redigita(fim, QStringLiteral("310226"));
-    QTest::keyClick(fim, Qt::Key_Return);
-    QCOMPARE(caixas.messages.size(), 1);
-    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
-    QVERIFY(!Dm->QSpMov.Active());
-  }
+    // Enter in the month list or the year fills the period by the fixed table (February 28
+    // also in leap years), the year shown with two digits; a year that is not a number is
+    // refused with "Digite um ano válido" and leaves the dates as they were.
+    void periodo_data() {
+        QTest::addColumn<int>("mes");
+        QTest::addColumn<QString>("ano");
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("fim");
+        QTest::newRow("fevereiro bissexto") << 2 << "2024"
+                                            << "01/02/24"
+                                            << "28/02/24";
+        QTest::newRow("fevereiro") << 2 << "2026"
+                                   << "01/02/26"
+                                   << "28/02/26";
+        QTest::newRow("abril de 2005") << 4 << "2005"
+                                       << "01/04/05"
+                                       << "30/04/05";
+        QTest::newRow("dezembro") << 12 << "2026"
+                                  << "01/12/26"
+                                  << "31/12/26";
+        QTest::newRow("janeiro") << 1 << "1999"
+                                 << "01/01/99"
+                                 << "31/01/99";
+        // The month's Enter filled May of the year shown on opening; the year's Enter refuses.
+        const QString aa =
+            QStringLiteral("%1").arg(QDate::currentDate().year() % 100, 2, 10, QLatin1Char('0'));
+        QTest::newRow("ano inválido") << 5 << "20x5"
+                                      << "01/05/" + aa << "31/05/" + aa;
+    }
+    void periodo() {
+        QFETCH(int, mes);
+        QFETCH(QString, ano);
+        QFETCH(QString, inicio);
+        QFETCH(QString, fim);
+        ScriptedPrompts caixas;
+        Abre(QStringLiteral("CARLOS"));
+        Periodo(mes, ano);
+        QCOMPARE(C<zdbctl::MaskEdit>("EdDataI")->maskedText(), inicio);
+        QCOMPARE(C<zdbctl::MaskEdit>("EdDataF")->maskedText(), fim);
+        QCOMPARE(tela->focusWidget(), C<QWidget>("EdDataI")); // Enter moved on from the year
+        const bool invalido = ano == QLatin1String("20x5");
+        QCOMPARE(caixas.messages.size(), invalido ? 1 : 0);
+        if (invalido)
+            QCOMPARE(caixas.messages.first().text, QStringLiteral("Digite um ano válido"));
+    }
 
-  // "Alterar" edits through the dialog and "Excluir" deletes: the grid and the totals show it
-  // at once, the database sees nothing until "Gravar" commits; "Cancelar" rolls back what is
-  // not committed and shows the grid and the totals as they were.
-  void alterarExcluirGravarCancelar() {
-    ScriptedPrompts caixas;
-    const QDate mes = programa->Estacao().Banco().demoMonth();
-    Abre(QStringLiteral("CARLOS"));
-    Periodo(mes.month(), QString::number(mes.year()));
-    Calcula();
-    const QString pagamento = Total("DBEdit5");
-    const auto total = [&](const char *campo) {
-      return Dm->QTotalMovFunc.FieldByName(QString::fromLatin1(campo))->AsFloat();
-    };
-    const double acrescimos = total("TOTALACRESCIMO"), descontos = total("TOTALDESCONTO"),
-                 liquido = total("TOTALSALARIO");
-    QCOMPARE(pagamento, Mostrado(liquido));
-    const auto valorNoBanco = [&](const QString &descricao) {
-      return programa->Valor(QStringLiteral("SELECT VALOR FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 2"
-                                            " AND DESCRICAO = :D"), {descricao});
-    };
+    // The totals the screen shows are the procedures' figures, and they follow the documented
+    // formulas applied by hand to the employee's rows: employee 2 is the README's example
+    // (1.914,50); employee 3 has a percentage addition and a commission per sale in "$".
+    void totaisConferidos_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<int>("movimentos");
+        QTest::newRow("Carlos") << "CARLOS" << 2 << 4;
+        QTest::newRow("Fernanda") << "FERNANDA" << 3 << 2;
+    }
+    void totaisConferidos() {
+        QFETCH(QString, nome);
+        QFETCH(int, codigo);
+        QFETCH(int, movimentos);
+        ScriptedPrompts caixas;
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        const QDate ultimo(mes.year(), mes.month(), UltimoDiaDoMes(mes.month()));
+        Abre(nome);
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        QVERIFY(caixas.messages.isEmpty());
 
-    // Alterar: the value typed with "." as the separator.
-    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
-    QuandoAbrir([](zforms::Form *dialogo) {
-      auto *valor = dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2"));
-      Redigita(valor, QStringLiteral("350.25"));
-      QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
-    });
-    C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
-    QVERIFY(caixas.messages.isEmpty());
-    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
-    QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
-    // The discount went up by 50,25: its total and the pay follow.
-    QCOMPARE(Total("DBEdit3"), Mostrado(descontos + 50.25));
-    QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
-    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
-    QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 300.0);
+        // By hand, from the rows.
+        zdb::Database &banco = programa->Estacao().Banco().connection();
+        zdb::Transaction t(&banco);
+        const auto linhas = [&](const QString &sql) {
+            zdb::Query q;
+            q.SetDatabase(&banco);
+            q.SetTransaction(&t);
+            q.SetSQL({sql});
+            q.ParamByName(QStringLiteral("F")).SetValue(codigo);
+            if (sql.contains(QLatin1String(":DI"))) {
+                q.ParamByName(QStringLiteral("DI")).SetValue(mes);
+                q.ParamByName(QStringLiteral("DF")).SetValue(ultimo);
+            }
+            q.Open();
+            q.FetchAll();
+            QList<QVariantList> r;
+            for (int i = 0; i < q.RecordCount(); ++i) {
+                QVariantList l;
+                for (zdb::Field *f : q.Fields())
+                    l << q.RowValue(i, f);
+                r << l;
+            }
+            return r;
+        };
+        const QVariantList func =
+            linhas(QStringLiteral("SELECT SALARIO, COMISSAO, TIPOCOMISSAO FROM FUNCIONARIOS WHERE "
+                                  "CODFUNCIONARIO = :F"))
+                .first();
+        const double salario = func.at(0).toDouble(), taxa = func.at(1).toDouble();
+        const QString tipoComissao = func.at(2).toString().trimmed();
+        double acrescimos = 0, descontos = 0, comissoes = 0;
+        const auto movs =
+            linhas(QStringLiteral("SELECT TIPO, TIPOMOV, VALOR FROM MOVFUNCIONARIO"
+                                  " WHERE CODFUNCIONARIO = :F AND DATA BETWEEN :DI AND :DF"));
+        for (const QVariantList &m : movs) {
+            const double v = m.at(1).toString() == QLatin1String("%")
+                                 ? Arredonda(salario * m.at(2).toDouble() / 100)
+                                 : m.at(2).toDouble();
+            (m.at(0).toString() == QLatin1String("A") ? acrescimos : descontos) += v;
+        }
+        if (taxa > 0)
+            for (const QVariantList &v :
+                 linhas(QStringLiteral("SELECT VALOR FROM MOVIMENTO WHERE CODFUNCIONARIO = :F AND "
+                                       "DATA BETWEEN :DI AND :DF"
+                                       " AND COALESCE(CANCELADO, 'N') <> 'S'")))
+                comissoes += tipoComissao == QLatin1String("$")
+                                 ? Arredonda(taxa)
+                                 : Arredonda(v.at(0).toDouble() * taxa / 100);
+        t.Commit();
+        const double pagamento = Arredonda(salario + acrescimos + comissoes - descontos);
+        if (codigo == 2)
+            QCOMPARE(pagamento, 1914.50);
 
-    // Gravar: committed.
-    QTest::mouseClick(C<QPushButton>("BtnGravar"), Qt::LeftButton);
-    QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 350.25);
+        QCOMPARE(Total("DBEdit1"), Mostrado(salario));
+        QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
+        QCOMPARE(Total("DBEdit3"), Mostrado(descontos));
+        QCOMPARE(Total("DBEdit4"), Mostrado(comissoes));
+        QCOMPARE(Total("DBEdit5"), Mostrado(pagamento));
+        QCOMPARE(int(movs.size()), movimentos);
+        QCOMPARE(Descricoes().size(), movimentos);
 
-    // Excluir, answered No: nothing; answered Yes: gone from the grid, not yet from the database.
-    caixas.answer(zforms::No);
-    caixas.answer(zforms::Yes);
-    QVERIFY(Localiza(QStringLiteral("Horas extras do inventário")));
-    auto *excluir = C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Excluir1"));
-    excluir->trigger();
-    QCOMPARE(Descricoes().size(), 4);
-    QVERIFY(Localiza(QStringLiteral("Horas extras do inventário")));
-    excluir->trigger();
-    QCOMPARE(caixas.messages.size(), 2);
-    QCOMPARE(caixas.messages.first().text, QStringLiteral("Excluir Movimento"));
-    QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
-    QVERIFY(!Descricoes().contains(QStringLiteral("Horas extras do inventário")));
-    // The 180,00 addition is gone from the totals too.
-    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos - 180.0));
-    QCOMPARE(Total("DBEdit3"), Mostrado(descontos + 50.25));
-    QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25 - 180.0));
-    QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
+        // Rows coloured by kind: discounts red, additions green.
+        auto *modelo = C<zdbctl::DBGrid>("Grid")->model();
+        zdb::Query &q = Dm->QSpMov;
+        for (int i = 0; i < q.RecordCount(); ++i) {
+            const QString tipo = q.RowValue(i, q.FieldByName(QStringLiteral("TIPO"))).toString();
+            const QColor cor =
+                modelo->data(modelo->index(i, 1), Qt::ForegroundRole).value<QColor>();
+            QCOMPARE(cor, tipo == QLatin1String("D") ? QColor(Qt::red) : QColor(0, 128, 0));
+        }
+    }
 
-    // Cancelar: the deletion is undone, the committed change stays.
-    QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton);
-    QVERIFY(Descricoes().contains(QStringLiteral("Horas extras do inventário")));
-    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
-    QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
-    QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
-    QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
-    QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
-    QCOMPARE(caixas.unanswered, 0);
-  }
+    // A date that is not one: the conversion error, nothing recalculated.
+    void dataInvalida() {
+        ScriptedPrompts caixas;
+        Abre(QStringLiteral("CARLOS"));
+        Dm->QSpMov.Close();
+        auto *fim = C<QWidget>("EdDataF");
+        Redigita(fim, QStringLiteral("310226"));
+        QTest::keyClick(fim, Qt::Key_Return);
+        QCOMPARE(caixas.messages.size(), 1);
+        QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+        QVERIFY(!Dm->QSpMov.Active());
+    }
 
-  // The value typed in the movement edit dialog reads as in every money field: "," or "."
-  // before the cents, "." between thousands.
-  void valorNoAlterar_data() {
-    QTest::addColumn<QString>("digitado");
-    QTest::addColumn<double>("valor");
-    QTest::newRow("ponto antes dos centavos") << "350.25" << 350.25;
-    QTest::newRow("vírgula") << "80,5" << 80.5;
-    QTest::newRow("milhar e centavos") << "1.950,50" << 1950.50;
-    QTest::newRow("milhar") << "1.950" << 1950.0;
-  }
-  void valorNoAlterar() {
-    QFETCH(QString, digitado);
-    QFETCH(double, valor);
-    ScriptedPrompts caixas;
-    const QDate mes = programa->Estacao().Banco().demoMonth();
-    Abre(QStringLiteral("CARLOS"));
-    Periodo(mes.month(), QString::number(mes.year()));
-    Calcula();
-    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
-    bool recusado = false;
-    QuandoAbrir([&](zforms::Form *dialogo) {
-      Redigita(dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2")), digitado);
-      QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")), Qt::LeftButton);
-      recusado = dialogo->isVisible();
-      if (recusado)
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn2")), Qt::LeftButton);
-    });
-    C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
-    QVERIFY2(!recusado && caixas.messages.isEmpty(),
-             caixas.messages.isEmpty() ? "recusado" : qPrintable(caixas.messages.first().text));
-    QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
-    QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), valor);
-    QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton); // nothing kept
-  }
+    // "Alterar" edits through the dialog and "Excluir" deletes: the grid and the totals show it
+    // at once, the database sees nothing until "Gravar" commits; "Cancelar" rolls back what is
+    // not committed and shows the grid and the totals as they were.
+    void alterarExcluirGravarCancelar() {
+        ScriptedPrompts caixas;
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(QStringLiteral("CARLOS"));
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        const QString pagamento = Total("DBEdit5");
+        const auto total = [&](const char *campo) {
+            return Dm->QTotalMovFunc.FieldByName(QString::fromLatin1(campo))->AsFloat();
+        };
+        const double acrescimos = total("TOTALACRESCIMO"), descontos = total("TOTALDESCONTO"),
+                     liquido = total("TOTALSALARIO");
+        QCOMPARE(pagamento, Mostrado(liquido));
+        const auto valorNoBanco = [&](const QString &descricao) {
+            return programa->Valor(
+                QStringLiteral("SELECT VALOR FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 2"
+                               " AND DESCRICAO = :D"),
+                {descricao});
+        };
 
-  // "Confirmar Pgto" asks, then marks the employee's movements of the period as paid,
-  // commits and calculates again; other employees and other periods stay unpaid.
-  void confirmarPagamento() {
-    ScriptedPrompts caixas;
-    caixas.answer(zforms::No);
-    caixas.answer(zforms::Yes);
-    const QDate mes = programa->Estacao().Banco().demoMonth();
-    Abre(QStringLiteral("JULIANA"));
-    Periodo(mes.month(), QString::number(mes.year()));
-    Calcula();
-    const auto pagos = [&](int funcionario, const QDate &de, const QDate &ate) {
-      return programa->Valor(QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = :F"
-                                            " AND DATA BETWEEN :DI AND :DF AND PAGO = 'S'"),
-                             {funcionario, de, ate}).toInt();
-    };
-    const QDate fim = mes.addMonths(1).addDays(-1);
-    const int doMes = programa->Valor(QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 9"
-                                                     " AND DATA BETWEEN :DI AND :DF"), {mes, fim}).toInt();
-    QVERIFY(doMes > 0);
-    QTest::mouseClick(C<QPushButton>("BtnConfPgto"), Qt::LeftButton);
-    QCOMPARE(pagos(9, mes, fim), 0);
-    QTest::mouseClick(C<QPushButton>("BtnConfPgto"), Qt::LeftButton);
-    QCOMPARE(caixas.messages.size(), 2);
-    QCOMPARE(caixas.messages.at(1).text, QStringLiteral("Confirmar o pagamento dos movimentos do período?"));
-    QCOMPARE(pagos(9, mes, fim), doMes);
-    QCOMPARE(pagos(9, mes.addMonths(-1), mes.addDays(-1)), 0);
-    QCOMPARE(pagos(2, mes, fim), 0);
-    zdb::Query &q = Dm->QSpMov;
-    for (int i = 0; i < q.RecordCount(); ++i)
-      QCOMPARE(q.RowValue(i, q.FieldByName(QStringLiteral("PAGO"))).toString(), QStringLiteral("S"));
-  }
+        // Alterar: the value typed with "." as the separator.
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        QuandoAbrir([](zforms::Form *dialogo) {
+            auto *valor = dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2"));
+            Redigita(valor, QStringLiteral("350.25"));
+            QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
+                              Qt::LeftButton);
+        });
+        C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
+        QVERIFY(caixas.messages.isEmpty());
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
+        // The discount went up by 50,25: its total and the pay follow.
+        QCOMPARE(Total("DBEdit3"), Mostrado(descontos + 50.25));
+        QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
+        QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
+        QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 300.0);
+
+        // Gravar: committed.
+        QTest::mouseClick(C<QPushButton>("BtnGravar"), Qt::LeftButton);
+        QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 350.25);
+
+        // Excluir, answered No: nothing; answered Yes: gone from the grid, not yet from the
+        // database.
+        caixas.answer(zforms::No);
+        caixas.answer(zforms::Yes);
+        QVERIFY(Localiza(QStringLiteral("Horas extras do inventário")));
+        auto *excluir = C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Excluir1"));
+        excluir->trigger();
+        QCOMPARE(Descricoes().size(), 4);
+        QVERIFY(Localiza(QStringLiteral("Horas extras do inventário")));
+        excluir->trigger();
+        QCOMPARE(caixas.messages.size(), 2);
+        QCOMPARE(caixas.messages.first().text, QStringLiteral("Excluir Movimento"));
+        QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
+        QVERIFY(!Descricoes().contains(QStringLiteral("Horas extras do inventário")));
+        // The 180,00 addition is gone from the totals too.
+        QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos - 180.0));
+        QCOMPARE(Total("DBEdit3"), Mostrado(descontos + 50.25));
+        QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25 - 180.0));
+        QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
+
+        // Cancelar: the deletion is undone, the committed change stays.
+        QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton);
+        QVERIFY(Descricoes().contains(QStringLiteral("Horas extras do inventário")));
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
+        QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
+        QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
+        QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
+        QCOMPARE(caixas.unanswered, 0);
+    }
+
+    // The value typed in the movement edit dialog reads as in every money field: "," or "."
+    // before the cents, "." between thousands.
+    void valorNoAlterar_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<double>("valor");
+        QTest::newRow("ponto antes dos centavos") << "350.25" << 350.25;
+        QTest::newRow("vírgula") << "80,5" << 80.5;
+        QTest::newRow("milhar e centavos") << "1.950,50" << 1950.50;
+        QTest::newRow("milhar") << "1.950" << 1950.0;
+    }
+    void valorNoAlterar() {
+        QFETCH(QString, digitado);
+        QFETCH(double, valor);
+        ScriptedPrompts caixas;
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(QStringLiteral("CARLOS"));
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        bool recusado = false;
+        QuandoAbrir([&](zforms::Form *dialogo) {
+            Redigita(dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2")), digitado);
+            QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
+                              Qt::LeftButton);
+            recusado = dialogo->isVisible();
+            if (recusado)
+                QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn2")),
+                                  Qt::LeftButton);
+        });
+        C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
+        QVERIFY2(!recusado && caixas.messages.isEmpty(),
+                 caixas.messages.isEmpty() ? "recusado" : qPrintable(caixas.messages.first().text));
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), valor);
+        QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton); // nothing kept
+    }
+
+    // "Confirmar Pgto" asks, then marks the employee's movements of the period as paid,
+    // commits and calculates again; other employees and other periods stay unpaid.
+    void confirmarPagamento() {
+        ScriptedPrompts caixas;
+        caixas.answer(zforms::No);
+        caixas.answer(zforms::Yes);
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(QStringLiteral("JULIANA"));
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        const auto pagos = [&](int funcionario, const QDate &de, const QDate &ate) {
+            return programa
+                ->Valor(
+                    QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = :F"
+                                   " AND DATA BETWEEN :DI AND :DF AND PAGO = 'S'"),
+                    {funcionario, de, ate})
+                .toInt();
+        };
+        const QDate fim = mes.addMonths(1).addDays(-1);
+        const int doMes =
+            programa
+                ->Valor(
+                    QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 9"
+                                   " AND DATA BETWEEN :DI AND :DF"),
+                    {mes, fim})
+                .toInt();
+        QVERIFY(doMes > 0);
+        QTest::mouseClick(C<QPushButton>("BtnConfPgto"), Qt::LeftButton);
+        QCOMPARE(pagos(9, mes, fim), 0);
+        QTest::mouseClick(C<QPushButton>("BtnConfPgto"), Qt::LeftButton);
+        QCOMPARE(caixas.messages.size(), 2);
+        QCOMPARE(caixas.messages.at(1).text,
+                 QStringLiteral("Confirmar o pagamento dos movimentos do período?"));
+        QCOMPARE(pagos(9, mes, fim), doMes);
+        QCOMPARE(pagos(9, mes.addMonths(-1), mes.addDays(-1)), 0);
+        QCOMPARE(pagos(2, mes, fim), 0);
+        zdb::Query &q = Dm->QSpMov;
+        for (int i = 0; i < q.RecordCount(); ++i)
+            QCOMPARE(q.RowValue(i, q.FieldByName(QStringLiteral("PAGO"))).toString(),
+                     QStringLiteral("S"));
+    }
 };
 
 QTEST_MAIN(TstCalculoSalario)

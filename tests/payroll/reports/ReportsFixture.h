@@ -18,18 +18,18 @@ class TempDatabase;
 
 class ReportsFixture {
 public:
-  // Creates Dm; ContractOnly: the movement procedures as the suite's own database has them.
-  explicit ReportsFixture(zdatabase::Procedures Procedimentos = zdatabase::Procedures::Ours);
-  ~ReportsFixture();  // destroys the host and Dm
+    // Creates Dm; ContractOnly: the movement procedures as the suite's own database has them.
+    explicit ReportsFixture(zdatabase::Procedures Procedimentos = zdatabase::Procedures::Ours);
+    ~ReportsFixture(); // destroys the host and Dm
 
-  // A fresh templates folder with the shipped templates; returns its path.
-  QString NovaPasta();
-  // Rows of RELATORIOS as committed (seen by another transaction): count of NOME/TIPO.
-  int LinhasCommitadas(const QString &Nome, const QString &Tipo);
+    // A fresh templates folder with the shipped templates; returns its path.
+    QString NovaPasta();
+    // Rows of RELATORIOS as committed (seen by another transaction): count of NOME/TIPO.
+    int LinhasCommitadas(const QString &Nome, const QString &Tipo);
 
 private:
-  std::unique_ptr<ztest::TempDatabase> FBanco;
-  std::unique_ptr<QTemporaryDir> FPasta;
+    std::unique_ptr<ztest::TempDatabase> FBanco;
+    std::unique_ptr<QTemporaryDir> FPasta;
 };
 
 QString ConteudoDe(const QString &Arquivo);
@@ -44,11 +44,11 @@ QString TextoDoPdf(const QString &Pdf);
 // which it was.
 class FechaDialogo {
 public:
-  FechaDialogo();
-  QStringList Abertos;
+    FechaDialogo();
+    QStringList Abertos;
 
 private:
-  QWidget *Antes;
-  QTimer Relogio;
+    QWidget *Antes;
+    QTimer Relogio;
 };
-QString ShippedTemplates();   // payroll/reports/Relatorios of the source tree
+QString ShippedTemplates(); // payroll/reports/Relatorios of the source tree

@@ -20,315 +20,396 @@
 
 namespace {
 
-const QStringList MesesDoAno = {"JANEIRO", "FEVEREIRO", "MARCO", "ABRIL", "MAIO", "JUNHO", "JULHO",
-                                "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+const QStringList MesesDoAno = {"JANEIRO",  "FEVEREIRO", "MARCO",    "ABRIL",
+                                "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
 constexpr int DiasDoMes[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The demo movements fall in the current month.
 QDate Inicio() { return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1); }
 QDate Fim() { return QDate(Inicio().year(), Inicio().month(), DiasDoMes[Inicio().month() - 1]); }
-QString Periodo() { return MesesDoAno[Inicio().month() - 1] + QStringLiteral(" de ") + QString::number(Inicio().year()); }
+QString Periodo() {
+    return MesesDoAno[Inicio().month() - 1] + QStringLiteral(" de ") +
+           QString::number(Inicio().year());
+}
 
 QString Dinheiro(double V) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), V); }
 
 // The company's CNPJ (stored 12345678000195) prints punctuated in the header; its IE, which
 // has no national layout, as stored.
-void ConfereEmpresa(const QString &Texto, bool ComIe = true)
-{
-  QVERIFY2(Texto.contains(QRegularExpression(QStringLiteral(R"(CNPJ:\s*12\.345\.678/0001-95)"))), qPrintable(Texto.left(600)));
-  QVERIFY(!Texto.contains(QStringLiteral("12345678000195")));
-  if (ComIe)
-    QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(IE:\s*244123456110)"))));
+void ConfereEmpresa(const QString &Texto, bool ComIe = true) {
+    QVERIFY2(Texto.contains(QRegularExpression(QStringLiteral(R"(CNPJ:\s*12\.345\.678/0001-95)"))),
+             qPrintable(Texto.left(600)));
+    QVERIFY(!Texto.contains(QStringLiteral("12345678000195")));
+    if (ComIe)
+        QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(IE:\s*244123456110)"))));
 }
 
-using Campos = std::map<QString, QStringList>;   // pipeline user name -> fields it promises
+using Campos = std::map<QString, QStringList>; // pipeline user name -> fields it promises
 
-const QStringList ColunasFuncionarios = {
-    "CODFUNCIONARIO", "CODFILIAL", "CODCIDADE", "CODCARGOINICIAL", "CADCARGOATUAL", "CODDEPARTAMENTO",
-    "NOME", "DATAADMISSAO", "CTPS", "RG", "CPF", "ENDERECO", "NR", "BAIRRO", "COMPLEMENTO", "CEP",
-    "DESCONTOMAX", "COMISSAO", "SALARIO", "STATUS", "LIXEIRA", "TIPO", "NRIDENTIFICACAO", "CODTURNO",
-    "SEXO", "SITUACAOPONTO", "CARGAHORARIA", "CODEMPRESA", "TIPOCOMISSAO", "SERIECTPS", "DATANASC",
-    "DATADEMISSAO", "PIS", "EMAIL"};
-const QStringList ColunasMovFuncionario = {"CODMOVFUNCIONARIO", "CODFUNCIONARIO", "DESCRICAO", "VALOR", "TIPO",
-                                           "DATA", "CODTIPOMOVFUNC", "TIPOMOV", "PAGO"};
-const QStringList ColunasAcresDesc = {"CODMOVFUNCIONARIO", "CODTIPOMOVFUNC", "DATA", "DESCRICAO", "PAGO", "TIPO",
-                                      "TIPOMOV", "VALOR", "CODFUNCIONARIO", "FUNCIONARIO", "DESCTIPOMOV", "FOLHA"};
-const QStringList ColunasComissao = {"CODMOVIMENTO", "DATA", "CODFUNCIONARIO", "NOMEFUNCIONARIO", "VALORMOVIMENTO",
-                                     "COMISSAO", "TIPOCOMISSAO", "DATAPGTO", "PAGO", "VALORCOMISSAO"};
-const QStringList ColunasTotal = {"SALARIO", "TOTALCOMISSAO", "TOTALACRESCIMO", "TOTALDESCONTO", "TOTALSALARIO"};
-const QStringList ColunasFiliais = {"CODFILIAL", "CODEMPRESA", "NOME", "VARIACAODEPRECO", "TIPOVARIACAO", "CONTATO",
-                                    "ENDERECO", "NR", "BAIRRO", "CODCIDADE", "CEP", "CNPJ", "FRETE", "TIPOFRETE"};
-const QStringList CamposEmpresa = {"CODEMPRESA", "CODCIDADE", "NOMEFANTASIA", "RAZAOSOCIAL", "CNPJ", "IE",
-                                   "LOGOTIPO", "ENDERECO", "BAIRRO", "CEP", "FONE", "FILIAL", "CIDADE", "SIGLA",
-                                   "CIDADE_UF"};
+const QStringList ColunasFuncionarios = {"CODFUNCIONARIO",
+                                         "CODFILIAL",
+                                         "CODCIDADE",
+                                         "CODCARGOINICIAL",
+                                         "CADCARGOATUAL",
+                                         "CODDEPARTAMENTO",
+                                         "NOME",
+                                         "DATAADMISSAO",
+                                         "CTPS",
+                                         "RG",
+                                         "CPF",
+                                         "ENDERECO",
+                                         "NR",
+                                         "BAIRRO",
+                                         "COMPLEMENTO",
+                                         "CEP",
+                                         "DESCONTOMAX",
+                                         "COMISSAO",
+                                         "SALARIO",
+                                         "STATUS",
+                                         "LIXEIRA",
+                                         "TIPO",
+                                         "NRIDENTIFICACAO",
+                                         "CODTURNO",
+                                         "SEXO",
+                                         "SITUACAOPONTO",
+                                         "CARGAHORARIA",
+                                         "CODEMPRESA",
+                                         "TIPOCOMISSAO",
+                                         "SERIECTPS",
+                                         "DATANASC",
+                                         "DATADEMISSAO",
+                                         "PIS",
+                                         "EMAIL"};
+const QStringList ColunasMovFuncionario = {
+    "CODMOVFUNCIONARIO", "CODFUNCIONARIO", "DESCRICAO", "VALOR", "TIPO", "DATA",
+    "CODTIPOMOVFUNC",    "TIPOMOV",        "PAGO"};
+const QStringList ColunasAcresDesc = {
+    "CODMOVFUNCIONARIO", "CODTIPOMOVFUNC", "DATA",           "DESCRICAO",   "PAGO",        "TIPO",
+    "TIPOMOV",           "VALOR",          "CODFUNCIONARIO", "FUNCIONARIO", "DESCTIPOMOV", "FOLHA"};
+const QStringList ColunasComissao = {
+    "CODMOVIMENTO", "DATA",     "CODFUNCIONARIO", "NOMEFUNCIONARIO", "VALORMOVIMENTO", "COMISSAO",
+    "TIPOCOMISSAO", "DATAPGTO", "PAGO",           "VALORCOMISSAO"};
+const QStringList ColunasTotal = {"SALARIO", "TOTALCOMISSAO", "TOTALACRESCIMO", "TOTALDESCONTO",
+                                  "TOTALSALARIO"};
+const QStringList ColunasFiliais = {"CODFILIAL",    "CODEMPRESA", "NOME",     "VARIACAODEPRECO",
+                                    "TIPOVARIACAO", "CONTATO",    "ENDERECO", "NR",
+                                    "BAIRRO",       "CODCIDADE",  "CEP",      "CNPJ",
+                                    "FRETE",        "TIPOFRETE"};
+const QStringList CamposEmpresa = {"CODEMPRESA", "CODCIDADE", "NOMEFANTASIA", "RAZAOSOCIAL",
+                                   "CNPJ",       "IE",        "LOGOTIPO",     "ENDERECO",
+                                   "BAIRRO",     "CEP",       "FONE",         "FILIAL",
+                                   "CIDADE",     "SIGLA",     "CIDADE_UF"};
 const QStringList CamposTexto = {"Dados", "Dados1", "Dados2"};
 // What the shipped receipt reads from SPMOVSALARIOFUNC besides CODFUNCIONARIO and NOME (the
 // templates' README lists them for a suite database that brings its own procedure).
-const QStringList ColunasRecibo = {"CODFUNCIONARIO", "NOME", "CPF", "CTPS", "SERIECTPS", "DATAADMISSAO",
-                                   "CARGO", "REFERENCIA", "SALARIO", "TOTALACRESCIMO", "TOTALCOMISSAO",
-                                   "TOTALDESCONTO", "TOTALVENCIMENTOS", "TOTALSALARIO"};
+const QStringList ColunasRecibo = {
+    "CODFUNCIONARIO",   "NOME",           "CPF",           "CTPS",
+    "SERIECTPS",        "DATAADMISSAO",   "CARGO",         "REFERENCIA",
+    "SALARIO",          "TOTALACRESCIMO", "TOTALCOMISSAO", "TOTALDESCONTO",
+    "TOTALVENCIMENTOS", "TOTALSALARIO"};
 
-void Prepara(zdb::Query &Q, zrep::Pipeline &P, const QString &Nome, const QStringList &Sql, bool Datas)
-{
-  Q.Close();
-  Q.SetSQL(Sql);
-  if (Datas) {
-    Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(Inicio());
-    Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(Fim());
-  }
-  P.setUserName(Nome);
-  Q.Open();
+void Prepara(zdb::Query &Q, zrep::Pipeline &P, const QString &Nome, const QStringList &Sql,
+             bool Datas) {
+    Q.Close();
+    Q.SetSQL(Sql);
+    if (Datas) {
+        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(Inicio());
+        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(Fim());
+    }
+    P.setUserName(Nome);
+    Q.Open();
 }
 
 } // namespace
 
 class TestReportTemplates : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 private slots:
-  void initTestCase();
-  void cleanupTestCase();
-  void templatesNameOnlyPromisedColumns_data();
-  void templatesNameOnlyPromisedColumns();
-  void payroll();
-  void vouchers();
-  void paymentStatement();
-  void salaryReceipts();
-  void sameOnSuiteDatabase();
+    void initTestCase();
+    void cleanupTestCase();
+    void templatesNameOnlyPromisedColumns_data();
+    void templatesNameOnlyPromisedColumns();
+    void payroll();
+    void vouchers();
+    void paymentStatement();
+    void salaryReceipts();
+    void sameOnSuiteDatabase();
 
 private:
-  QString Imprime(const QString &Modelo);
-  double Soma(const QString &Sql);
-  std::unique_ptr<ReportsFixture> F;
-  TFBuilder *B = nullptr;
-  QString Pasta;
-  QTemporaryDir Saida;
-  std::map<QString, QString> Impressos;   // template -> its last PDF's text
+    QString Imprime(const QString &Modelo);
+    double Soma(const QString &Sql);
+    std::unique_ptr<ReportsFixture> F;
+    TFBuilder *B = nullptr;
+    QString Pasta;
+    QTemporaryDir Saida;
+    std::map<QString, QString> Impressos; // template -> its last PDF's text
 };
 
-void TestReportTemplates::initTestCase()
-{
-  F = std::make_unique<ReportsFixture>();
-  Pasta = F->NovaPasta();
-  B = GaranteBuilder();
-  B->SetPastaRelatorios(Pasta);
+void TestReportTemplates::initTestCase() {
+    F = std::make_unique<ReportsFixture>();
+    Pasta = F->NovaPasta();
+    B = GaranteBuilder();
+    B->SetPastaRelatorios(Pasta);
 }
 
 void TestReportTemplates::cleanupTestCase() { F.reset(); }
 
 // Loads the template, prints it to a PDF and gives back the PDF's text.
-QString TestReportTemplates::Imprime(const QString &Modelo)
-{
-  B->CarregaModelo(B->ArquivoModelo(Modelo));
-  const QString Pdf = QDir(Saida.path()).filePath(Modelo + QStringLiteral(".pdf"));
-  B->Report.setDevice(zrep::Device::Pdf);
-  B->Report.setPdfFileName(Pdf);
-  B->Report.print();
-  const QString Guarda = qEnvironmentVariable("ZELVORA_TEMPLATE_PDFS");
-  if (!Guarda.isEmpty()) {
-    QDir().mkpath(Guarda);
-    QFile::remove(QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
-    QFile::copy(Pdf, QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
-  }
-  return Impressos[Modelo] = TextoDoPdf(Pdf);
-}
-
-double TestReportTemplates::Soma(const QString &Sql)
-{
-  zdb::Query Q;
-  Q.SetDatabase(&Dm->Db);
-  Q.SetTransaction(&Dm->TsCadSimples);
-  Q.SetSQL({Sql});
-  for (const char *P : {"DATAI", "DATAF"})
-    if (Sql.contains(QLatin1String(":") + QLatin1String(P)))
-      Q.ParamByName(QLatin1String(P)).SetAsDate(QLatin1String(P) == QLatin1String("DATAI") ? Inicio() : Fim());
-  Q.Open();
-  const double V = Q.Fields().front()->Value().toDouble();
-  Q.Close();
-  return V;
-}
-
-void TestReportTemplates::templatesNameOnlyPromisedColumns_data()
-{
-  QTest::addColumn<QString>("modelo");
-  QTest::addColumn<Campos>("campos");
-  const Campos Comum = {{"Empresa", CamposEmpresa}};
-  Campos Folha = Comum;
-  Folha.insert({{"FUNCIONARIO", ColunasFuncionarios}, {"MOVIMENTACAO", ColunasAcresDesc}, {"COMISSAO", ColunasComissao},
-                {"TOTAL", ColunasTotal}, {"FILIAL", ColunasFiliais}, {"Periodo", CamposTexto}});
-  Campos Vales = Comum;
-  Vales.insert({"MOVIMENTACAO", ColunasMovFuncionario + QStringList{"NOME", "CODFILIAL", "TIPO_1"}});
-  Campos Pagamentos = Comum;
-  Pagamentos.insert({{"FUNCIONARIO", ColunasFuncionarios}, {"MOV", ColunasAcresDesc}, {"COMISSAO", ColunasComissao},
-                     {"TOTAL", ColunasTotal}});
-  Campos Recibo = Comum;
-  Recibo.insert({"Funcionarios", ColunasRecibo});
-  QTest::newRow("Folha Mensal") << "Folha Mensal" << Folha;
-  QTest::newRow("Vales") << "Vales" << Vales;
-  QTest::newRow("Pagamentos") << "Pagamentos" << Pagamentos;
-  QTest::newRow("Recibo Salarial") << "Recibo Salarial" << Recibo;
-}
-
-void TestReportTemplates::templatesNameOnlyPromisedColumns()
-{
-  QFETCH(QString, modelo);
-  QFETCH(Campos, campos);
-  zrep::Template T = zrep::loadTemplate(QDir(ShippedTemplates()).filePath(modelo + QStringLiteral(".rtm")));
-  for (const zrep::Band *Banda : T.allBands())
-    for (const zrep::Component &C : Banda->components) {
-      const QString Pipe = C.pipeline.isEmpty() ? T.mainPipeline : C.pipeline;
-      if (C.kind == zrep::ComponentKind::SubReport || (!C.pipeline.isEmpty() && C.field.isEmpty())) {
-        QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
-        continue;
-      }
-      if (C.field.isEmpty())
-        continue;
-      QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
-      QVERIFY2(campos.at(Pipe).contains(C.field), qPrintable(C.name + QStringLiteral(": ") + Pipe + u'.' + C.field));
+QString TestReportTemplates::Imprime(const QString &Modelo) {
+    B->CarregaModelo(B->ArquivoModelo(Modelo));
+    const QString Pdf = QDir(Saida.path()).filePath(Modelo + QStringLiteral(".pdf"));
+    B->Report.setDevice(zrep::Device::Pdf);
+    B->Report.setPdfFileName(Pdf);
+    B->Report.print();
+    const QString Guarda = qEnvironmentVariable("ZELVORA_TEMPLATE_PDFS");
+    if (!Guarda.isEmpty()) {
+        QDir().mkpath(Guarda);
+        QFile::remove(QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
+        QFile::copy(Pdf, QDir(Guarda).filePath(Modelo + QStringLiteral(".pdf")));
     }
+    return Impressos[Modelo] = TextoDoPdf(Pdf);
 }
 
-void TestReportTemplates::payroll()
-{
-  // as the payroll report screen prepares the host
-  Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
-          {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE STATUS ='A'"), QStringLiteral("ORDER BY NOME")}, false);
-  Prepara(B->Q1, B->Pipe1, QStringLiteral("MOVIMENTACAO"),
-          {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
-           QStringLiteral("ORDER BY TIPO")}, true);
-  Prepara(B->Q2, B->Pipe2, QStringLiteral("COMISSAO"),
-          {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")}, true);
-  Prepara(B->Q3, B->Pipe3, QStringLiteral("TOTAL"), {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, true);
-  Prepara(B->Q4, B->Pipe4, QStringLiteral("FILIAL"), {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")}, false);
-  B->ExportaTexto(Periodo(), QStringLiteral("Periodo"));
-  const QString Texto = Imprime(QStringLiteral("Folha Mensal"));
-
-  QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")), qPrintable(Texto.left(400)));
-  ConfereEmpresa(Texto);
-  QVERIFY(Texto.contains(Periodo()));
-  QVERIFY(Texto.contains(QStringLiteral("Página 1 de ")));
-  // Carlos (code 2): his addition before his discounts, dates and amounts in Brazilian form
-  const int Rosa = Texto.indexOf(QStringLiteral("Horas extras do inventário"));
-  QVERIFY(Rosa > 0);
-  QVERIFY(Texto.indexOf(QStringLiteral("Vale quinzenal"), Rosa) > Rosa);
-  QVERIFY(Texto.lastIndexOf(QStringLiteral("Vale quinzenal"), Rosa) < 0);
-  QVERIFY(Texto.contains(QDate(Inicio().year(), Inicio().month(), 10).toString(QStringLiteral("dd/MM/yyyy"))));
-  QVERIFY(Texto.contains(QStringLiteral("180,00")));
-  // his commissions: 3 sales not cancelled
-  QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT SUM(VALORCOMISSAO) FROM SPCOMISSAOMOV(:DATAI, :DATAF) WHERE CODFUNCIONARIO=2")))));
-  // the report's totals over the active employees
-  const QString Ativos = QStringLiteral(" FROM FUNCIONARIOS F, SPTOTALMOVFUNC(:DATAI, :DATAF, F.CODFUNCIONARIO) T WHERE F.STATUS='A'");
-  for (const char *Coluna : {"TOTALACRESCIMO", "TOTALDESCONTO", "TOTALSALARIO"}) {
-    const QString Total = Dinheiro(Soma(QStringLiteral("SELECT SUM(T.%1)").arg(QLatin1String(Coluna)) + Ativos));
-    QVERIFY2(Texto.contains(Total), qPrintable(QLatin1String(Coluna) + QStringLiteral(" ") + Total));
-  }
-  QVERIFY(!Texto.contains(QStringLiteral("PATRÍCIA NOGUEIRA")));   // inactive
+double TestReportTemplates::Soma(const QString &Sql) {
+    zdb::Query Q;
+    Q.SetDatabase(&Dm->Db);
+    Q.SetTransaction(&Dm->TsCadSimples);
+    Q.SetSQL({Sql});
+    for (const char *P : {"DATAI", "DATAF"})
+        if (Sql.contains(QLatin1String(":") + QLatin1String(P)))
+            Q.ParamByName(QLatin1String(P))
+                .SetAsDate(QLatin1String(P) == QLatin1String("DATAI") ? Inicio() : Fim());
+    Q.Open();
+    const double V = Q.Fields().front()->Value().toDouble();
+    Q.Close();
+    return V;
 }
 
-void TestReportTemplates::vouchers()
-{
-  Prepara(B->QMaster, B->PipeMaster, QStringLiteral("MOVIMENTACAO"),
-          {QStringLiteral("select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from movfuncionario mf"),
-           QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
-           QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
-           QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF"), QStringLiteral("ORDER BY F.NOME")}, true);
-  QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
-  const QString Texto = Imprime(QStringLiteral("Vales"));
-  QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")), qPrintable(Texto.left(400)));
-  ConfereEmpresa(Texto);
-  QVERIFY(Texto.contains(QStringLiteral("Página 1 de 1")));
-  // the type's description (TIPO_1) and the movement's kind (TIPO), told apart
-  const QString Dia15 = QDate(Inicio().year(), Inicio().month(), 15).toString(QStringLiteral("dd/MM/yyyy"));
-  QVERIFY2(Texto.contains(QRegularExpression(Dia15 + QStringLiteral(R"(\s+Vale quinzenal\s+Vale\s+D\s+300,00\s+\$)"))),
-           qPrintable(Texto));
-  QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(Horas extras do inventário\s+Horas Extras\s+A\s+180,00)"))));
-  // a movement without type is not listed
-  QVERIFY(!Texto.contains(QStringLiteral("Vale (copiado do mês anterior)")));
+void TestReportTemplates::templatesNameOnlyPromisedColumns_data() {
+    QTest::addColumn<QString>("modelo");
+    QTest::addColumn<Campos>("campos");
+    const Campos Comum = {{"Empresa", CamposEmpresa}};
+    Campos Folha = Comum;
+    Folha.insert({{"FUNCIONARIO", ColunasFuncionarios},
+                  {"MOVIMENTACAO", ColunasAcresDesc},
+                  {"COMISSAO", ColunasComissao},
+                  {"TOTAL", ColunasTotal},
+                  {"FILIAL", ColunasFiliais},
+                  {"Periodo", CamposTexto}});
+    Campos Vales = Comum;
+    Vales.insert(
+        {"MOVIMENTACAO", ColunasMovFuncionario + QStringList{"NOME", "CODFILIAL", "TIPO_1"}});
+    Campos Pagamentos = Comum;
+    Pagamentos.insert({{"FUNCIONARIO", ColunasFuncionarios},
+                       {"MOV", ColunasAcresDesc},
+                       {"COMISSAO", ColunasComissao},
+                       {"TOTAL", ColunasTotal}});
+    Campos Recibo = Comum;
+    Recibo.insert({"Funcionarios", ColunasRecibo});
+    QTest::newRow("Folha Mensal") << "Folha Mensal" << Folha;
+    QTest::newRow("Vales") << "Vales" << Vales;
+    QTest::newRow("Pagamentos") << "Pagamentos" << Pagamentos;
+    QTest::newRow("Recibo Salarial") << "Recibo Salarial" << Recibo;
 }
 
-void TestReportTemplates::paymentStatement()
-{
-  const QString Codigo = QStringLiteral("2");
-  Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
-          {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo}, false);
-  Prepara(B->Q1, B->Pipe1, QStringLiteral("MOV"),
-          {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo,
-           QStringLiteral("ORDER BY FOLHA DESC")}, true);
-  B->Q2.Close();
-  B->Q2.SetSQL({QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")});
-  B->Q2.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(Codigo.toInt());
-  Prepara(B->Q2, B->Pipe2, QStringLiteral("TOTAL"), B->Q2.SQL(), true);
-  Prepara(B->Q3, B->Pipe3, QStringLiteral("COMISSAO"),
-          {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"), QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo}, true);
-  const QString Texto = Imprime(QStringLiteral("Pagamentos"));
-  QVERIFY2(Texto.contains(QStringLiteral("DEMONSTRATIVO DE PAGAMENTO")), qPrintable(Texto.left(400)));
-  QVERIFY(Texto.contains(QStringLiteral("CARLOS EDUARDO SOUZA")));
-  ConfereEmpresa(Texto);
-  QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(CPF:\s*111\.444\.777-35)"))));   // stored 11144477735
-  QVERIFY(!Texto.contains(QStringLiteral("11144477735")));
-  QVERIFY(Texto.contains(QStringLiteral("06/08/2018")));   // admission
-  QVERIFY(Texto.contains(QStringLiteral("Horas extras do inventário")));
-  QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
-  QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
+void TestReportTemplates::templatesNameOnlyPromisedColumns() {
+    QFETCH(QString, modelo);
+    QFETCH(Campos, campos);
+    zrep::Template T =
+        zrep::loadTemplate(QDir(ShippedTemplates()).filePath(modelo + QStringLiteral(".rtm")));
+    for (const zrep::Band *Banda : T.allBands())
+        for (const zrep::Component &C : Banda->components) {
+            const QString Pipe = C.pipeline.isEmpty() ? T.mainPipeline : C.pipeline;
+            if (C.kind == zrep::ComponentKind::SubReport ||
+                (!C.pipeline.isEmpty() && C.field.isEmpty())) {
+                QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
+                continue;
+            }
+            if (C.field.isEmpty())
+                continue;
+            QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
+            QVERIFY2(campos.at(Pipe).contains(C.field),
+                     qPrintable(C.name + QStringLiteral(": ") + Pipe + u'.' + C.field));
+        }
 }
 
-void TestReportTemplates::salaryReceipts()
-{
-  B->QMaster.Close();
-  B->QMaster.SetSQL({QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)"), QStringLiteral("ORDER BY NOME")});
-  B->QMaster.ParamByName(QStringLiteral("MES")).SetAsString(Inicio().toString(QStringLiteral("MM")));
-  B->QMaster.ParamByName(QStringLiteral("ANO")).SetAsString(QString::number(Inicio().year()));
-  B->PipeMaster.setUserName(QStringLiteral("Funcionarios"));
-  B->QMaster.Open();
-  int Funcionarios = 0;
-  QStringList Cpfs;
-  for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next()) {
-    ++Funcionarios;
-    Cpfs << B->QMaster.FieldByName(QStringLiteral("CPF"))->AsString();
-  }
-  const QString Texto = Imprime(QStringLiteral("Recibo Salarial"));
-  ConfereEmpresa(Texto, false);
-  // each employee's CPF, stored as 11 digits, punctuated on both copies
-  for (const QString &Cpf : Cpfs) {
-    QCOMPARE(Cpf.size(), 11);
-    const QString Impresso = Cpf.left(3) + u'.' + Cpf.mid(3, 3) + u'.' + Cpf.mid(6, 3) + u'-' + Cpf.mid(9);
-    QCOMPARE(Texto.count(QRegularExpression(QStringLiteral(R"(CPF:\s*)") + QRegularExpression::escape(Impresso))), 2);
-    QVERIFY(!Texto.contains(Cpf));
-  }
-  // one page per employee, each with two copies
-  QCOMPARE(Texto.count(QStringLiteral("RECIBO DE PAGAMENTO DE SALÁRIO")), 2 * Funcionarios);
-  QCOMPARE(Texto.count(u'\f'), Funcionarios);
-  QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
-  QVERIFY(Texto.contains(Inicio().toString(QStringLiteral("MM/yyyy"))));
-  QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
+void TestReportTemplates::payroll() {
+    // as the payroll report screen prepares the host
+    Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
+            {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE STATUS ='A'"),
+             QStringLiteral("ORDER BY NOME")},
+            false);
+    Prepara(B->Q1, B->Pipe1, QStringLiteral("MOVIMENTACAO"),
+            {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
+             QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
+             QStringLiteral("ORDER BY TIPO")},
+            true);
+    Prepara(B->Q2, B->Pipe2, QStringLiteral("COMISSAO"),
+            {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
+             QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
+            true);
+    Prepara(B->Q3, B->Pipe3, QStringLiteral("TOTAL"),
+            {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")},
+            true);
+    Prepara(B->Q4, B->Pipe4, QStringLiteral("FILIAL"),
+            {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")},
+            false);
+    B->ExportaTexto(Periodo(), QStringLiteral("Periodo"));
+    const QString Texto = Imprime(QStringLiteral("Folha Mensal"));
+
+    QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")),
+             qPrintable(Texto.left(400)));
+    ConfereEmpresa(Texto);
+    QVERIFY(Texto.contains(Periodo()));
+    QVERIFY(Texto.contains(QStringLiteral("Página 1 de ")));
+    // Carlos (code 2): his addition before his discounts, dates and amounts in Brazilian form
+    const int Rosa = Texto.indexOf(QStringLiteral("Horas extras do inventário"));
+    QVERIFY(Rosa > 0);
+    QVERIFY(Texto.indexOf(QStringLiteral("Vale quinzenal"), Rosa) > Rosa);
+    QVERIFY(Texto.lastIndexOf(QStringLiteral("Vale quinzenal"), Rosa) < 0);
+    QVERIFY(Texto.contains(
+        QDate(Inicio().year(), Inicio().month(), 10).toString(QStringLiteral("dd/MM/yyyy"))));
+    QVERIFY(Texto.contains(QStringLiteral("180,00")));
+    // his commissions: 3 sales not cancelled
+    QVERIFY(Texto.contains(Dinheiro(Soma(QStringLiteral(
+        "SELECT SUM(VALORCOMISSAO) FROM SPCOMISSAOMOV(:DATAI, :DATAF) WHERE CODFUNCIONARIO=2")))));
+    // the report's totals over the active employees
+    const QString Ativos = QStringLiteral(" FROM FUNCIONARIOS F, SPTOTALMOVFUNC(:DATAI, :DATAF, "
+                                          "F.CODFUNCIONARIO) T WHERE F.STATUS='A'");
+    for (const char *Coluna : {"TOTALACRESCIMO", "TOTALDESCONTO", "TOTALSALARIO"}) {
+        const QString Total =
+            Dinheiro(Soma(QStringLiteral("SELECT SUM(T.%1)").arg(QLatin1String(Coluna)) + Ativos));
+        QVERIFY2(Texto.contains(Total),
+                 qPrintable(QLatin1String(Coluna) + QStringLiteral(" ") + Total));
+    }
+    QVERIFY(!Texto.contains(QStringLiteral("PATRÍCIA NOGUEIRA"))); // inactive
+}
+
+void TestReportTemplates::vouchers() {
+    Prepara(B->QMaster, B->PipeMaster, QStringLiteral("MOVIMENTACAO"),
+            {QStringLiteral(
+                 "select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from movfuncionario mf"),
+             QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
+             QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
+             QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF"),
+             QStringLiteral("ORDER BY F.NOME")},
+            true);
+    QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
+    const QString Texto = Imprime(QStringLiteral("Vales"));
+    QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")),
+             qPrintable(Texto.left(400)));
+    ConfereEmpresa(Texto);
+    QVERIFY(Texto.contains(QStringLiteral("Página 1 de 1")));
+    // the type's description (TIPO_1) and the movement's kind (TIPO), told apart
+    const QString Dia15 =
+        QDate(Inicio().year(), Inicio().month(), 15).toString(QStringLiteral("dd/MM/yyyy"));
+    QVERIFY2(Texto.contains(QRegularExpression(
+                 Dia15 + QStringLiteral(R"(\s+Vale quinzenal\s+Vale\s+D\s+300,00\s+\$)"))),
+             qPrintable(Texto));
+    QVERIFY(Texto.contains(QRegularExpression(
+        QStringLiteral(R"(Horas extras do inventário\s+Horas Extras\s+A\s+180,00)"))));
+    // a movement without type is not listed
+    QVERIFY(!Texto.contains(QStringLiteral("Vale (copiado do mês anterior)")));
+}
+
+void TestReportTemplates::paymentStatement() {
+    const QString Codigo = QStringLiteral("2");
+    Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
+            {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
+             QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
+            false);
+    Prepara(B->Q1, B->Pipe1, QStringLiteral("MOV"),
+            {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
+             QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo,
+             QStringLiteral("ORDER BY FOLHA DESC")},
+            true);
+    B->Q2.Close();
+    B->Q2.SetSQL(
+        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")});
+    B->Q2.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(Codigo.toInt());
+    Prepara(B->Q2, B->Pipe2, QStringLiteral("TOTAL"), B->Q2.SQL(), true);
+    Prepara(B->Q3, B->Pipe3, QStringLiteral("COMISSAO"),
+            {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
+             QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
+            true);
+    const QString Texto = Imprime(QStringLiteral("Pagamentos"));
+    QVERIFY2(Texto.contains(QStringLiteral("DEMONSTRATIVO DE PAGAMENTO")),
+             qPrintable(Texto.left(400)));
+    QVERIFY(Texto.contains(QStringLiteral("CARLOS EDUARDO SOUZA")));
+    ConfereEmpresa(Texto);
+    QVERIFY(Texto.contains(
+        QRegularExpression(QStringLiteral(R"(CPF:\s*111\.444\.777-35)")))); // stored 11144477735
+    QVERIFY(!Texto.contains(QStringLiteral("11144477735")));
+    QVERIFY(Texto.contains(QStringLiteral("06/08/2018"))); // admission
+    QVERIFY(Texto.contains(QStringLiteral("Horas extras do inventário")));
+    QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
+    QVERIFY(Texto.contains(Dinheiro(
+        Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
+}
+
+void TestReportTemplates::salaryReceipts() {
+    B->QMaster.Close();
+    B->QMaster.SetSQL({QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)"),
+                       QStringLiteral("ORDER BY NOME")});
+    B->QMaster.ParamByName(QStringLiteral("MES"))
+        .SetAsString(Inicio().toString(QStringLiteral("MM")));
+    B->QMaster.ParamByName(QStringLiteral("ANO")).SetAsString(QString::number(Inicio().year()));
+    B->PipeMaster.setUserName(QStringLiteral("Funcionarios"));
+    B->QMaster.Open();
+    int Funcionarios = 0;
+    QStringList Cpfs;
+    for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next()) {
+        ++Funcionarios;
+        Cpfs << B->QMaster.FieldByName(QStringLiteral("CPF"))->AsString();
+    }
+    const QString Texto = Imprime(QStringLiteral("Recibo Salarial"));
+    ConfereEmpresa(Texto, false);
+    // each employee's CPF, stored as 11 digits, punctuated on both copies
+    for (const QString &Cpf : Cpfs) {
+        QCOMPARE(Cpf.size(), 11);
+        const QString Impresso =
+            Cpf.left(3) + u'.' + Cpf.mid(3, 3) + u'.' + Cpf.mid(6, 3) + u'-' + Cpf.mid(9);
+        QCOMPARE(Texto.count(QRegularExpression(QStringLiteral(R"(CPF:\s*)") +
+                                                QRegularExpression::escape(Impresso))),
+                 2);
+        QVERIFY(!Texto.contains(Cpf));
+    }
+    // one page per employee, each with two copies
+    QCOMPARE(Texto.count(QStringLiteral("RECIBO DE PAGAMENTO DE SALÁRIO")), 2 * Funcionarios);
+    QCOMPARE(Texto.count(u'\f'), Funcionarios);
+    QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
+    QVERIFY(Texto.contains(Inicio().toString(QStringLiteral("MM/yyyy"))));
+    QVERIFY(Texto.contains(Dinheiro(
+        Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
 }
 
 // On a database whose procedures bring only the columns of their contracts, every template
 // prints the same.
-void TestReportTemplates::sameOnSuiteDatabase()
-{
-  const std::map<QString, QString> Nossos = Impressos;
-  QCOMPARE(Nossos.size(), size_t(4));
-  B = nullptr;
-  F.reset();
-  F = std::make_unique<ReportsFixture>(zdatabase::Procedures::ContractOnly);
-  Pasta = F->NovaPasta();
-  B = GaranteBuilder();
-  B->SetPastaRelatorios(Pasta);
-  payroll();
-  QVERIFY(!B->Q1.FindField(QStringLiteral("VALORCALCULADO")));
-  vouchers();
-  paymentStatement();
-  salaryReceipts();
-  // the same lines, but for the print time; rows that tie in the statements' order (ORDER BY
-  // TIPO, ORDER BY FOLHA DESC) may come in another order from another procedure
-  const auto Linhas = [](QString Texto) {
-    Texto.remove(QRegularExpression(QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d)")));
-    QStringList L = Texto.split(u'\n');
-    L.sort();
-    return L;
-  };
-  for (const auto &[Modelo, Texto] : Nossos)
-    QCOMPARE(Linhas(Impressos.at(Modelo)), Linhas(Texto));
+void TestReportTemplates::sameOnSuiteDatabase() {
+    const std::map<QString, QString> Nossos = Impressos;
+    QCOMPARE(Nossos.size(), size_t(4));
+    B = nullptr;
+    F.reset();
+    F = std::make_unique<ReportsFixture>(zdatabase::Procedures::ContractOnly);
+    Pasta = F->NovaPasta();
+    B = GaranteBuilder();
+    B->SetPastaRelatorios(Pasta);
+    payroll();
+    QVERIFY(!B->Q1.FindField(QStringLiteral("VALORCALCULADO")));
+    vouchers();
+    paymentStatement();
+    salaryReceipts();
+    // the same lines, but for the print time; rows that tie in the statements' order (ORDER BY
+    // TIPO, ORDER BY FOLHA DESC) may come in another order from another procedure
+    const auto Linhas = [](QString Texto) {
+        Texto.remove(QRegularExpression(QStringLiteral(R"(\d\d/\d\d/\d{4} \d\d:\d\d)")));
+        QStringList L = Texto.split(u'\n');
+        L.sort();
+        return L;
+    };
+    for (const auto &[Modelo, Texto] : Nossos)
+        QCOMPARE(Linhas(Impressos.at(Modelo)), Linhas(Texto));
 }
 
 QTEST_MAIN(TestReportTemplates)

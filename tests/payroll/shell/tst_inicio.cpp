@@ -32,255 +32,287 @@ namespace {
 
 // Runs the action once the next modal window (of the given object name) is shown.
 void QuandoAbrir(const QString &nome, std::function<void(QWidget *)> acao) {
-  auto *timer = new QTimer(qApp);
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, nome, acao] {
-    for (QWidget *w : QApplication::topLevelWidgets())
-      if (w->objectName() == nome && w->isVisible()) {
-        timer->stop();
-        timer->deleteLater();
-        acao(w);
-        return;
-      }
-  });
-  timer->start();
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == nome && w->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                acao(w);
+                return;
+            }
+    });
+    timer->start();
 }
 
-QAction *Entrada(const char *nome) { return FPRincipal->findChild<QAction *>(QString::fromLatin1(nome)); }
+QAction *Entrada(const char *nome) {
+    return FPRincipal->findChild<QAction *>(QString::fromLatin1(nome));
+}
 
 int JanelasVisiveis() {
-  int n = 0;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    n += w->isVisible();
-  return n;
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += w->isVisible();
+    return n;
 }
 
 } // namespace
 
 class TstInicio : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
-  std::unique_ptr<EstacaoTeste> estacao;
+    std::unique_ptr<EstacaoTeste> estacao;
 
 private slots:
-  void init() { estacao = std::make_unique<EstacaoTeste>(); }
-  void cleanup() {
-    FinalizaPrograma();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(Dm, nullptr);
-    estacao.reset();
-  }
-
-  // Without users no login is asked: the main window opens maximized at once. Nothing but
-  // the data module and the main window is made before it is painted: the company, branch
-  // and configuration datasets open right after, the other long-lived windows when used.
-  void semUsuariosDiretoParaAJanelaPrincipal() {
-    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-    ScriptedPrompts caixas;
-    QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    QVERIFY(FPRincipal->isVisible());
-    QVERIFY(FPRincipal->windowState() & Qt::WindowMaximized);
-    QCOMPARE(FPRincipal->windowTitle(), QStringLiteral("Zelvora-Folha de Pagamento"));
-    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Zelvora-Folha de Pagamento"));
-    QCOMPARE(FLogin, nullptr);
-    for (zdb::Query *q : {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
-      QVERIFY(!q->Active());
-    QVERIFY(FMensagem == nullptr && FBuilder == nullptr && FLocFunc == nullptr && FAlterarMov == nullptr);
-    QCOMPARE(FRelMovFuncSalaraio, nullptr);
-
-    QVERIFY(QTest::qWaitForWindowExposed(FPRincipal));
-    for (zdb::Query *q : {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
-      QTRY_VERIFY(q->Active());
-    QCOMPARE(Dm->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
-    // The hidden salary receipt screen holds its name from then on.
-    QVERIFY(FRelMovFuncSalaraio != nullptr);
-    QCOMPARE(FRelMovFuncSalaraio->objectName(), QStringLiteral("FRelMovFuncSalaraio"));
-    QVERIFY(!FRelMovFuncSalaraio->isVisible());
-    // The locator the movement screens use is made on first use, once.
-    TFLocFunc *localizador = &FLocFunc.get();
-    QCOMPARE(static_cast<TFLocFunc *>(FLocFunc), localizador);
-    QCOMPARE(caixas.messages.size(), 0);
-  }
-
-  // Company, branch and configuration datasets that cannot be opened after the first paint:
-  // the server's text is shown and the program ends.
-  void dadosDaEmpresaRecusados() {
-    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-    estacao->Executa(QStringLiteral("DROP TABLE CONFESTACAOZELVORA"));
-    ScriptedPrompts caixas;
-    QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    QTRY_COMPARE(caixas.messages.size(), 1);
-    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
-    QVERIFY2(caixas.messages.first().text.contains(QLatin1String("CONFESTACAOZELVORA")),
-             qPrintable(caixas.messages.first().text));
-    QTRY_VERIFY(!FPRincipal->isVisible());
-  }
-
-  // With users the login is shown first and alone; a valid login leads to the main window.
-  void loginAntesDaJanelaPrincipal() {
-    bool principalCriada = true;
-    QuandoAbrir(QStringLiteral("FLogin"), [&](QWidget *login) {
-      principalCriada = FPRincipal != nullptr;
-      QTest::keyClicks(login->focusWidget(), QStringLiteral("admin"));
-      QTest::keyClick(login->focusWidget(), Qt::Key_Return);
-      QTest::keyClicks(login->focusWidget(), QStringLiteral("1234"));
-      QTest::keyClick(login->focusWidget(), Qt::Key_Return);
-    });
-    QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    QVERIFY(!principalCriada);
-    QVERIFY(FPRincipal->isVisible());
-    QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(), QStringLiteral("ADMIN"));
-    QCOMPARE(estacao->Valor(QStringLiteral("SELECT COUNT(*) FROM LOGUSUARIOS WHERE CODUSUARIO = 1")).toInt(), 1);
-  }
-
-  void sairNoLogin() {
-    ScriptedPrompts caixas;
-    caixas.answer(zforms::Yes);
-    QuandoAbrir(QStringLiteral("FLogin"), [](QWidget *login) { QTest::keyClick(login->focusWidget(), Qt::Key_Escape); });
-    QCOMPARE(IniciaPrograma(), TInicio::Encerra);
-    QCOMPARE(FPRincipal, nullptr);
-    QCOMPARE(caixas.messages.size(), 1);
-  }
-
-  // A connection that cannot be made (here: no database where the settings point) shows
-  // the server's text and ends without the main window.
-  void conexaoRecusada() {
-    GravaIni(QStringLiteral("DADOS"), QStringLiteral("DIR"), QStringLiteral("/nao/existe"));
-    ScriptedPrompts caixas;
-    QCOMPARE(IniciaPrograma(), TInicio::Falhou);
-    QCOMPARE(caixas.messages.size(), 1);
-    QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
-    QVERIFY2(caixas.messages.first().text.contains(QLatin1String("/nao/existe/zelvora/dados/zelvora.gdb")),
-             qPrintable(caixas.messages.first().text));
-    QCOMPARE(FPRincipal, nullptr);
-    QCOMPARE(Dm, nullptr);
-  }
-
-  // Without a settings file the installation dialog comes first; cancelling it ends the
-  // program before any connection and writes nothing.
-  void instalacaoCancelada() {
-    QVERIFY(QFile::remove(ArquivoIni()));
-    bool dialogo = false;
-    QuandoAbrir(QStringLiteral("FRegistra"), [&](QWidget *registra) {
-      dialogo = true;
-      QTest::mouseClick(registra->findChild<QPushButton *>(QStringLiteral("BtnCancelar")), Qt::LeftButton);
-    });
-    QCOMPARE(IniciaPrograma(), TInicio::Encerra);
-    QVERIFY(dialogo);
-    QVERIFY(!QFile::exists(ArquivoIni()));
-    QCOMPARE(FPRincipal, nullptr);
-  }
-
-  void menusDaJanelaPrincipal() {
-    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-    QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    QStringList menus;
-    for (QAction *a : FPRincipal->menuBar()->actions()) {
-      QStringList entradas;
-      for (QAction *e : a->menu()->actions())
-        entradas << e->text();
-      // The menus' captions as shown: the mnemonic's marker is an underline, not text.
-      menus << QString(a->text()).remove(u'&') + QStringLiteral(": ") + entradas.join(QStringLiteral(", "));
+    void init() { estacao = std::make_unique<EstacaoTeste>(); }
+    void cleanup() {
+        FinalizaPrograma();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Dm, nullptr);
+        estacao.reset();
     }
-    QCOMPARE(menus, QStringList({QStringLiteral("Cadastros: Funcionários, Departamentos, Cargos\\Função"),
-                                 QStringLiteral("Movimentação Financeira: Tipos, Acrescimos, Descontos, Calcular Pagamento"),
-                                 QStringLiteral("Impressão: Folha de Pagamento, Recibo de Pagamento Salarial, Vales"),
-                                 QStringLiteral("Sistema: Configurações")}));
-    for (const char *atalho : {"Funcionarios", "Acrescimos", "Descontos"}) {
-      auto *imagem = FPRincipal->findChild<QLabel *>(QStringLiteral("Im") + QLatin1String(atalho));
-      QVERIFY(imagem);
-      QCOMPARE(imagem->size(), QSize(32, 32));
-      QVERIFY(!imagem->pixmap().isNull());
-      QCOMPARE(imagem->cursor().shape(), Qt::PointingHandCursor);
+
+    // Without users no login is asked: the main window opens maximized at once. Nothing but
+    // the data module and the main window is made before it is painted: the company, branch
+    // and configuration datasets open right after, the other long-lived windows when used.
+    void semUsuariosDiretoParaAJanelaPrincipal() {
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        ScriptedPrompts caixas;
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QVERIFY(FPRincipal->isVisible());
+        QVERIFY(FPRincipal->windowState() & Qt::WindowMaximized);
+        QCOMPARE(FPRincipal->windowTitle(), QStringLiteral("Zelvora-Folha de Pagamento"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                 QStringLiteral("Zelvora-Folha de Pagamento"));
+        QCOMPARE(FLogin, nullptr);
+        for (zdb::Query *q :
+             {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+            QVERIFY(!q->Active());
+        QVERIFY(FMensagem == nullptr && FBuilder == nullptr && FLocFunc == nullptr &&
+                FAlterarMov == nullptr);
+        QCOMPARE(FRelMovFuncSalaraio, nullptr);
+
+        QVERIFY(QTest::qWaitForWindowExposed(FPRincipal));
+        for (zdb::Query *q :
+             {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+            QTRY_VERIFY(q->Active());
+        QCOMPARE(Dm->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
+        // The hidden salary receipt screen holds its name from then on.
+        QVERIFY(FRelMovFuncSalaraio != nullptr);
+        QCOMPARE(FRelMovFuncSalaraio->objectName(), QStringLiteral("FRelMovFuncSalaraio"));
+        QVERIFY(!FRelMovFuncSalaraio->isVisible());
+        // The locator the movement screens use is made on first use, once.
+        TFLocFunc *localizador = &FLocFunc.get();
+        QCOMPARE(static_cast<TFLocFunc *>(FLocFunc), localizador);
+        QCOMPARE(caixas.messages.size(), 0);
     }
-    QCOMPARE(FPRincipal->findChild<QLabel *>(QStringLiteral("LbAcrescimos"))->text(), QStringLiteral("Acréscimos"));
 
-    // "Recibo de Pagamento Salarial" and "Configurações" do nothing.
-    const int janelas = JanelasVisiveis();
-    Entrada("MnReciboPagamento")->trigger();
-    Entrada("MnConfiguracoes")->trigger();
-    QCOMPARE(JanelasVisiveis(), janelas);
-    QVERIFY(!Dm->QMovFuncionarios.Active());
-  }
-
-  // The menus from the keyboard: Alt and each menu's underlined letter opens it, F10 opens the
-  // first; the captions' texts stay as they are.
-  void menusPeloTeclado() {
-    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-    QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    FPRincipal->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FPRincipal));
-    QMenuBar *barra = FPRincipal->menuBar();
-    const struct {
-      Qt::Key tecla;
-      Qt::KeyboardModifier modificador;
-      const char *menu;
-    } casos[] = {{Qt::Key_C, Qt::AltModifier, "Cadastros"},
-                 {Qt::Key_M, Qt::AltModifier, "Movimentação Financeira"},
-                 {Qt::Key_I, Qt::AltModifier, "Impressão"},
-                 {Qt::Key_S, Qt::AltModifier, "Sistema"},
-                 {Qt::Key_F10, Qt::NoModifier, "Cadastros"}};
-    for (const auto &caso : casos) {
-      const QString menu = QString::fromUtf8(caso.menu);
-      QTest::keyClick(FPRincipal, caso.tecla, caso.modificador);
-      QTRY_VERIFY2(barra->activeAction() != nullptr, qPrintable(menu));
-      QAction *aberto = barra->activeAction();
-      QCOMPARE(QString(aberto->text()).remove(u'&'), menu);
-      QTRY_VERIFY(aberto->menu()->isVisible());
-      if (caso.modificador == Qt::AltModifier)
-        QCOMPARE(QKeySequence::mnemonic(aberto->text()), QKeySequence(Qt::ALT | caso.tecla));
-      aberto->menu()->close();
-      QTRY_VERIFY(barra->activeAction() == nullptr);
+    // Company, branch and configuration datasets that cannot be opened after the first paint:
+    // the server's text is shown and the program ends.
+    void dadosDaEmpresaRecusados() {
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        estacao->Executa(QStringLiteral("DROP TABLE CONFESTACAOZELVORA"));
+        ScriptedPrompts caixas;
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QTRY_COMPARE(caixas.messages.size(), 1);
+        QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+        QVERIFY2(caixas.messages.first().text.contains(QLatin1String("CONFESTACAOZELVORA")),
+                 qPrintable(caixas.messages.first().text));
+        QTRY_VERIFY(!FPRincipal->isVisible());
     }
-  }
 
-  // Each choice of "Acrescimos" starts a new movement row of kind "A" over the additions and
-  // opens the entry screen on it (the locator first); Esc leaves both.
-  void acrescimosDuasVezes() {
-    ScriptedPrompts caixas;
-    estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-    QCOMPARE(IniciaPrograma(), TInicio::Continua);
-    zdb::Query &mov = Dm->QMovFuncionarios;
-    struct Visto {
-      zdb::DatasetState estado;
-      int codigo;
-      QString tipo;
-      QStringList tipos; // ACRESDESC of the movement types offered
-    };
-    QList<Visto> vistos;
-    const auto respondeEsc = [](QWidget *w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); };
-    const auto escolhe = [&](const std::function<void()> &escolha) {
-      QuandoAbrir(QStringLiteral("FLocFunc"), respondeEsc);
-      QuandoAbrir(QStringLiteral("FMovFuncionarioSimples"), [&](QWidget *w) {
-        Visto v{mov.State(), mov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger(),
-                mov.FieldByName(QStringLiteral("TIPO"))->AsString(), {}};
-        zdb::Field *acresDesc = Dm->QTipoMovFunc.FieldByName(QStringLiteral("ACRESDESC"));
-        for (int i = 0; i < Dm->QTipoMovFunc.RecordCount(); ++i)
-          v.tipos << Dm->QTipoMovFunc.RowValue(i, acresDesc).toString();
-        v.tipos.removeDuplicates();
-        vistos << v;
-        respondeEsc(w);
-      });
-      escolha();
-    };
+    // With users the login is shown first and alone; a valid login leads to the main window.
+    void loginAntesDaJanelaPrincipal() {
+        bool principalCriada = true;
+        QuandoAbrir(QStringLiteral("FLogin"), [&](QWidget *login) {
+            principalCriada = FPRincipal != nullptr;
+            QTest::keyClicks(login->focusWidget(), QStringLiteral("admin"));
+            QTest::keyClick(login->focusWidget(), Qt::Key_Return);
+            QTest::keyClicks(login->focusWidget(), QStringLiteral("1234"));
+            QTest::keyClick(login->focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QVERIFY(!principalCriada);
+        QVERIFY(FPRincipal->isVisible());
+        QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),
+                 QStringLiteral("ADMIN"));
+        QCOMPARE(
+            estacao->Valor(QStringLiteral("SELECT COUNT(*) FROM LOGUSUARIOS WHERE CODUSUARIO = 1"))
+                .toInt(),
+            1);
+    }
 
-    escolhe([] { Entrada("MnAcrescimos")->trigger(); });
-    escolhe([] { QTest::mouseClick(FPRincipal->findChild<QLabel *>(QStringLiteral("LbAcrescimos")), Qt::LeftButton); });
-    escolhe([] { QTest::mouseClick(FPRincipal->findChild<QLabel *>(QStringLiteral("ImDescontos")), Qt::LeftButton); });
+    void sairNoLogin() {
+        ScriptedPrompts caixas;
+        caixas.answer(zforms::Yes);
+        QuandoAbrir(QStringLiteral("FLogin"),
+                    [](QWidget *login) { QTest::keyClick(login->focusWidget(), Qt::Key_Escape); });
+        QCOMPARE(IniciaPrograma(), TInicio::Encerra);
+        QCOMPARE(FPRincipal, nullptr);
+        QCOMPARE(caixas.messages.size(), 1);
+    }
 
-    QCOMPARE(vistos.size(), 3);
-    for (const Visto &v : vistos)
-      QCOMPARE(v.estado, zdb::DatasetState::Insert);
-    QCOMPARE(vistos[1].codigo, vistos[0].codigo + 1);
-    QCOMPARE(vistos[2].codigo, vistos[1].codigo + 1);
-    QCOMPARE(vistos[0].tipo, QStringLiteral("A"));
-    QCOMPARE(vistos[1].tipo, QStringLiteral("A"));
-    QCOMPARE(vistos[2].tipo, QStringLiteral("D"));
-    QCOMPARE(vistos[0].tipos, QStringList{QStringLiteral("A")});
-    QCOMPARE(vistos[2].tipos, QStringList{QStringLiteral("D")});
-    QCOMPARE(mov.State(), zdb::DatasetState::Browse);
-    QCOMPARE(caixas.unanswered, 0);
-  }
+    // A connection that cannot be made (here: no database where the settings point) shows
+    // the server's text and ends without the main window.
+    void conexaoRecusada() {
+        GravaIni(QStringLiteral("DADOS"), QStringLiteral("DIR"), QStringLiteral("/nao/existe"));
+        ScriptedPrompts caixas;
+        QCOMPARE(IniciaPrograma(), TInicio::Falhou);
+        QCOMPARE(caixas.messages.size(), 1);
+        QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+        QVERIFY2(caixas.messages.first().text.contains(
+                     QLatin1String("/nao/existe/zelvora/dados/zelvora.gdb")),
+                 qPrintable(caixas.messages.first().text));
+        QCOMPARE(FPRincipal, nullptr);
+        QCOMPARE(Dm, nullptr);
+    }
+
+    // Without a settings file the installation dialog comes first; cancelling it ends the
+    // program before any connection and writes nothing.
+    void instalacaoCancelada() {
+        QVERIFY(QFile::remove(ArquivoIni()));
+        bool dialogo = false;
+        QuandoAbrir(QStringLiteral("FRegistra"), [&](QWidget *registra) {
+            dialogo = true;
+            QTest::mouseClick(registra->findChild<QPushButton *>(QStringLiteral("BtnCancelar")),
+                              Qt::LeftButton);
+        });
+        QCOMPARE(IniciaPrograma(), TInicio::Encerra);
+        QVERIFY(dialogo);
+        QVERIFY(!QFile::exists(ArquivoIni()));
+        QCOMPARE(FPRincipal, nullptr);
+    }
+
+    void menusDaJanelaPrincipal() {
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QStringList menus;
+        for (QAction *a : FPRincipal->menuBar()->actions()) {
+            QStringList entradas;
+            for (QAction *e : a->menu()->actions())
+                entradas << e->text();
+            // The menus' captions as shown: the mnemonic's marker is an underline, not text.
+            menus << QString(a->text()).remove(u'&') + QStringLiteral(": ") +
+                         entradas.join(QStringLiteral(", "));
+        }
+        QCOMPARE(
+            menus,
+            QStringList(
+                {QStringLiteral("Cadastros: Funcionários, Departamentos, Cargos\\Função"),
+                 QStringLiteral(
+                     "Movimentação Financeira: Tipos, Acrescimos, Descontos, Calcular Pagamento"),
+                 QStringLiteral(
+                     "Impressão: Folha de Pagamento, Recibo de Pagamento Salarial, Vales"),
+                 QStringLiteral("Sistema: Configurações")}));
+        for (const char *atalho : {"Funcionarios", "Acrescimos", "Descontos"}) {
+            auto *imagem =
+                FPRincipal->findChild<QLabel *>(QStringLiteral("Im") + QLatin1String(atalho));
+            QVERIFY(imagem);
+            QCOMPARE(imagem->size(), QSize(32, 32));
+            QVERIFY(!imagem->pixmap().isNull());
+            QCOMPARE(imagem->cursor().shape(), Qt::PointingHandCursor);
+        }
+        QCOMPARE(FPRincipal->findChild<QLabel *>(QStringLiteral("LbAcrescimos"))->text(),
+                 QStringLiteral("Acréscimos"));
+
+        // "Recibo de Pagamento Salarial" and "Configurações" do nothing.
+        const int janelas = JanelasVisiveis();
+        Entrada("MnReciboPagamento")->trigger();
+        Entrada("MnConfiguracoes")->trigger();
+        QCOMPARE(JanelasVisiveis(), janelas);
+        QVERIFY(!Dm->QMovFuncionarios.Active());
+    }
+
+    // The menus from the keyboard: Alt and each menu's underlined letter opens it, F10 opens the
+    // first; the captions' texts stay as they are.
+    void menusPeloTeclado() {
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        FPRincipal->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FPRincipal));
+        QMenuBar *barra = FPRincipal->menuBar();
+        const struct {
+            Qt::Key tecla;
+            Qt::KeyboardModifier modificador;
+            const char *menu;
+        } casos[] = {{Qt::Key_C, Qt::AltModifier, "Cadastros"},
+                     {Qt::Key_M, Qt::AltModifier, "Movimentação Financeira"},
+                     {Qt::Key_I, Qt::AltModifier, "Impressão"},
+                     {Qt::Key_S, Qt::AltModifier, "Sistema"},
+                     {Qt::Key_F10, Qt::NoModifier, "Cadastros"}};
+        for (const auto &caso : casos) {
+            const QString menu = QString::fromUtf8(caso.menu);
+            QTest::keyClick(FPRincipal, caso.tecla, caso.modificador);
+            QTRY_VERIFY2(barra->activeAction() != nullptr, qPrintable(menu));
+            QAction *aberto = barra->activeAction();
+            QCOMPARE(QString(aberto->text()).remove(u'&'), menu);
+            QTRY_VERIFY(aberto->menu()->isVisible());
+            if (caso.modificador == Qt::AltModifier)
+                QCOMPARE(QKeySequence::mnemonic(aberto->text()),
+                         QKeySequence(Qt::ALT | caso.tecla));
+            aberto->menu()->close();
+            QTRY_VERIFY(barra->activeAction() == nullptr);
+        }
+    }
+
+    // Each choice of "Acrescimos" starts a new movement row of kind "A" over the additions and
+    // opens the entry screen on it (the locator first); Esc leaves both.
+    void acrescimosDuasVezes() {
+        ScriptedPrompts caixas;
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        zdb::Query &mov = Dm->QMovFuncionarios;
+        struct Visto {
+            zdb::DatasetState estado;
+            int codigo;
+            QString tipo;
+            QStringList tipos; // ACRESDESC of the movement types offered
+        };
+        QList<Visto> vistos;
+        const auto respondeEsc = [](QWidget *w) {
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        };
+        const auto escolhe = [&](const std::function<void()> &escolha) {
+            QuandoAbrir(QStringLiteral("FLocFunc"), respondeEsc);
+            QuandoAbrir(QStringLiteral("FMovFuncionarioSimples"), [&](QWidget *w) {
+                Visto v{mov.State(),
+                        mov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger(),
+                        mov.FieldByName(QStringLiteral("TIPO"))->AsString(),
+                        {}};
+                zdb::Field *acresDesc = Dm->QTipoMovFunc.FieldByName(QStringLiteral("ACRESDESC"));
+                for (int i = 0; i < Dm->QTipoMovFunc.RecordCount(); ++i)
+                    v.tipos << Dm->QTipoMovFunc.RowValue(i, acresDesc).toString();
+                v.tipos.removeDuplicates();
+                vistos << v;
+                respondeEsc(w);
+            });
+            escolha();
+        };
+
+        escolhe([] { Entrada("MnAcrescimos")->trigger(); });
+        escolhe([] {
+            QTest::mouseClick(FPRincipal->findChild<QLabel *>(QStringLiteral("LbAcrescimos")),
+                              Qt::LeftButton);
+        });
+        escolhe([] {
+            QTest::mouseClick(FPRincipal->findChild<QLabel *>(QStringLiteral("ImDescontos")),
+                              Qt::LeftButton);
+        });
+
+        QCOMPARE(vistos.size(), 3);
+        for (const Visto &v : vistos)
+            QCOMPARE(v.estado, zdb::DatasetState::Insert);
+        QCOMPARE(vistos[1].codigo, vistos[0].codigo + 1);
+        QCOMPARE(vistos[2].codigo, vistos[1].codigo + 1);
+        QCOMPARE(vistos[0].tipo, QStringLiteral("A"));
+        QCOMPARE(vistos[1].tipo, QStringLiteral("A"));
+        QCOMPARE(vistos[2].tipo, QStringLiteral("D"));
+        QCOMPARE(vistos[0].tipos, QStringList{QStringLiteral("A")});
+        QCOMPARE(vistos[2].tipos, QStringList{QStringLiteral("D")});
+        QCOMPARE(mov.State(), zdb::DatasetState::Browse);
+        QCOMPARE(caixas.unanswered, 0);
+    }
 };
 
 QTEST_MAIN(TstInicio)

@@ -2,8 +2,7 @@
 
 #include <QtTest>
 
-DbTestFixture::DbTestFixture(const QStringList &ddl) : tr(&db)
-{
+DbTestFixture::DbTestFixture(const QStringList &ddl) : tr(&db) {
     m_path = m_dir.filePath(QStringLiteral("teste.fdb"));
     db.SetDatabaseName(m_path);
     db.SetParams(loginParams());
@@ -13,21 +12,18 @@ DbTestFixture::DbTestFixture(const QStringList &ddl) : tr(&db)
         db.Execute(statement);
 }
 
-DbTestFixture::~DbTestFixture()
-{
+DbTestFixture::~DbTestFixture() {
     try {
         db.Close();
     } catch (...) {
     }
 }
 
-QStringList DbTestFixture::loginParams()
-{
+QStringList DbTestFixture::loginParams() {
     return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=qorbindel")};
 }
 
-std::unique_ptr<zdb::Database> DbTestFixture::connectAgain() const
-{
+std::unique_ptr<zdb::Database> DbTestFixture::connectAgain() const {
     auto other = std::make_unique<zdb::Database>();
     other->SetDatabaseName(m_path);
     other->SetParams(loginParams());

@@ -35,8 +35,7 @@ private slots:
     void otherServerErrorsCarryTextAndCodes();
 };
 
-void TestDbCore::createdDatabaseSpeaksWin1252()
-{
+void TestDbCore::createdDatabaseSpeaksWin1252() {
     DbTestFixture f(schema);
     const QVariantList row = f.tr.Execute(QStringLiteral(
         "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE D "
@@ -44,28 +43,29 @@ void TestDbCore::createdDatabaseSpeaksWin1252()
     QCOMPARE(row.value(0).toString(), QStringLiteral("WIN1252"));
     const QVariantList conn = f.tr.Execute(QStringLiteral(
         "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM MON$ATTACHMENTS A JOIN RDB$CHARACTER_SETS C "
-        "ON C.RDB$CHARACTER_SET_ID = A.MON$CHARACTER_SET_ID WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+        "ON C.RDB$CHARACTER_SET_ID = A.MON$CHARACTER_SET_ID WHERE A.MON$ATTACHMENT_ID = "
+        "CURRENT_CONNECTION"));
     QCOMPARE(conn.value(0).toString(), QStringLiteral("WIN1252"));
 }
 
-void TestDbCore::parametersReachTheServerAsValues_data()
-{
+void TestDbCore::parametersReachTheServerAsValues_data() {
     QTest::addColumn<QString>("nome");
     QTest::newRow("apóstrofo") << QStringLiteral("D'Ávila'; DELETE FROM PESSOA; --");
     QTest::newRow("acentos e euro") << QStringLiteral("João Conceição € œ “aspas”");
     QTest::newRow("vazio") << QString(QStringLiteral(""));
 }
 
-void TestDbCore::parametersReachTheServerAsValues()
-{
+void TestDbCore::parametersReachTheServerAsValues() {
     QFETCH(QString, nome);
     DbTestFixture f(schema);
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME, SIGLA, VALOR, NASC) VALUES (?, ?, ?, ?, ?)"),
-                 {1, nome, QStringLiteral("AB"), 1234.56, QDate(1980, 2, 29)});
+    f.tr.Execute(
+        QStringLiteral("INSERT INTO PESSOA (COD, NOME, SIGLA, VALOR, NASC) VALUES (?, ?, ?, ?, ?)"),
+        {1, nome, QStringLiteral("AB"), 1234.56, QDate(1980, 2, 29)});
     f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (?)"), {2});
-    const QVariantList row = f.tr.Execute(
-        QStringLiteral("SELECT NOME, SIGLA, VALOR, NASC, (SELECT COUNT(*) FROM PESSOA) FROM PESSOA WHERE NOME = ?"),
-        {nome});
+    const QVariantList row =
+        f.tr.Execute(QStringLiteral("SELECT NOME, SIGLA, VALOR, NASC, (SELECT COUNT(*) FROM "
+                                    "PESSOA) FROM PESSOA WHERE NOME = ?"),
+                     {nome});
     QCOMPARE(row.value(0).toString(), nome);
     QCOMPARE(row.value(1).toString(), QStringLiteral("AB ")); // CHAR keeps its padding
     QCOMPARE(row.value(2).toDouble(), 1234.56);
@@ -73,8 +73,7 @@ void TestDbCore::parametersReachTheServerAsValues()
     QCOMPARE(row.value(4).toInt(), 2);
 }
 
-void TestDbCore::textThatWin1252CannotHoldIsRefusedBeforeSending()
-{
+void TestDbCore::textThatWin1252CannotHoldIsRefusedBeforeSending() {
     DbTestFixture f(schema);
     try {
         f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (?, ?)"),
@@ -87,18 +86,17 @@ void TestDbCore::textThatWin1252CannotHoldIsRefusedBeforeSending()
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
 }
 
-void TestDbCore::executeProcedureReturnsItsOutput()
-{
+void TestDbCore::executeProcedureReturnsItsOutput() {
     DbTestFixture f(schema);
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT Y FROM DOBRO(?)"), {21}).value(0).toInt(), 42);
     f.tr.Execute(QStringLiteral("EXECUTE PROCEDURE GRAVA(?, ?);"), {7, QStringLiteral("Sete")});
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT * FROM DOBRO(?);"), {4}).value(0).toInt(), 8);
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA WHERE COD = 7")).value(0).toString(),
-             QStringLiteral("Sete"));
+    QCOMPARE(
+        f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA WHERE COD = 7")).value(0).toString(),
+        QStringLiteral("Sete"));
 }
 
-void TestDbCore::closeCommitsActiveTransactions()
-{
+void TestDbCore::closeCommitsActiveTransactions() {
     DbTestFixture f(schema);
     f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
     QVERIFY(f.tr.Active());
@@ -109,8 +107,7 @@ void TestDbCore::closeCommitsActiveTransactions()
              QStringLiteral("Ana"));
 }
 
-void TestDbCore::rollbackDiscards()
-{
+void TestDbCore::rollbackDiscards() {
     DbTestFixture f(schema);
     f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
     f.tr.RollbackRetaining();
@@ -122,8 +119,7 @@ void TestDbCore::rollbackDiscards()
 }
 
 // What a program does when a signal ends it: nothing unsaved is kept, the file is let go.
-void TestDbCore::endingOnASignalRollsBackAndDetaches()
-{
+void TestDbCore::endingOnASignalRollsBackAndDetaches() {
     DbTestFixture f(schema);
     f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
     f.tr.CommitRetaining();
@@ -139,8 +135,7 @@ void TestDbCore::endingOnASignalRollsBackAndDetaches()
              (QVariantList{1, QStringLiteral("Ana")}));
 }
 
-void TestDbCore::lockConflictFailsAtOnceWithServerText()
-{
+void TestDbCore::lockConflictFailsAtOnceWithServerText() {
     DbTestFixture f(schema);
     f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
     auto other = f.connectAgain();
@@ -164,8 +159,7 @@ void TestDbCore::lockConflictFailsAtOnceWithServerText()
              QStringLiteral("Carla"));
 }
 
-void TestDbCore::otherServerErrorsCarryTextAndCodes()
-{
+void TestDbCore::otherServerErrorsCarryTextAndCodes() {
     DbTestFixture f(schema);
     f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
     try {
@@ -174,7 +168,8 @@ void TestDbCore::otherServerErrorsCarryTextAndCodes()
     } catch (const LockConflict &) {
         QFAIL("a constraint is no lock conflict");
     } catch (const ServerError &e) {
-        QVERIFY2(e.message().contains(QStringLiteral("PRIMARY")) || e.message().contains(QStringLiteral("PESSOA")),
+        QVERIFY2(e.message().contains(QStringLiteral("PRIMARY")) ||
+                     e.message().contains(QStringLiteral("PESSOA")),
                  qPrintable(e.message()));
         QVERIFY(!e.codes().empty());
     }

@@ -25,8 +25,7 @@ using namespace zdb;
 
 namespace {
 
-int otherProcess(const QString &file)
-{
+int otherProcess(const QString &file) {
     QTextStream out(stdout);
     Database db;
     db.SetDatabaseName(file);
@@ -50,7 +49,8 @@ int otherProcess(const QString &file)
                 q.Open();
                 out << q.FieldByName(QStringLiteral("NOME"))->AsString() << Qt::endl;
             } else if (command.startsWith(u"altera ")) {
-                tr.Execute(QStringLiteral("UPDATE FUNC SET NOME = ? WHERE COD = 1"), {command.mid(7)});
+                tr.Execute(QStringLiteral("UPDATE FUNC SET NOME = ? WHERE COD = 1"),
+                           {command.mid(7)});
                 out << "ok" << Qt::endl;
             } else if (command == u"grava") {
                 tr.CommitRetaining();
@@ -76,20 +76,20 @@ private:
     QString ask(QProcess &other, const QString &command);
 };
 
-QString TestDbProcesses::ask(QProcess &other, const QString &command)
-{
+QString TestDbProcesses::ask(QProcess &other, const QString &command) {
     if (!command.isEmpty())
         other.write(command.toUtf8() + '\n');
     while (!other.canReadLine())
         if (!other.waitForReadyRead(10000))
-            return QStringLiteral("(sem resposta: %1)").arg(QString::fromLocal8Bit(other.readAllStandardError()));
+            return QStringLiteral("(sem resposta: %1)")
+                .arg(QString::fromLocal8Bit(other.readAllStandardError()));
     return QString::fromUtf8(other.readLine()).trimmed();
 }
 
-void TestDbProcesses::twoProcessesShareOneEmbeddedFile()
-{
-    DbTestFixture f({QStringLiteral("CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"),
-                     QStringLiteral("INSERT INTO FUNC VALUES (1, 'Ana')")});
+void TestDbProcesses::twoProcessesShareOneEmbeddedFile() {
+    DbTestFixture f(
+        {QStringLiteral("CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"),
+         QStringLiteral("INSERT INTO FUNC VALUES (1, 'Ana')")});
     Query mine;
     UpdateSql up;
     mine.SetTransaction(&f.tr);
@@ -105,7 +105,8 @@ void TestDbProcesses::twoProcessesShareOneEmbeddedFile()
 
     QProcess other;
     other.setProcessChannelMode(QProcess::SeparateChannels);
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--outro-processo"), f.path()});
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--outro-processo"), f.path()});
     QVERIFY(other.waitForStarted());
     const auto end = qScopeGuard([&] {
         other.write("fim\n");
@@ -145,8 +146,7 @@ void TestDbProcesses::twoProcessesShareOneEmbeddedFile()
     QCOMPARE(ask(other, QStringLiteral("le")), QStringLiteral("Carla"));
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc == 3 && qstrcmp(argv[1], "--outro-processo") == 0)
         return otherProcess(QString::fromLocal8Bit(argv[2]));
     QCoreApplication app(argc, argv);

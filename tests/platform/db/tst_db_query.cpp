@@ -33,22 +33,24 @@ const QStringList schema{
                    "VALUES (3, 'Carla D''Ávila', 'A', 'CD', 3000, 1.5, '2021-03-10', 2)"),
 };
 
-const QStringList funcColumns{QStringLiteral("COD"), QStringLiteral("NOME"), QStringLiteral("STATUS"),
-                              QStringLiteral("SIGLA"), QStringLiteral("SALARIO"), QStringLiteral("VALOR"),
+const QStringList funcColumns{QStringLiteral("COD"),      QStringLiteral("NOME"),
+                              QStringLiteral("STATUS"),   QStringLiteral("SIGLA"),
+                              QStringLiteral("SALARIO"),  QStringLiteral("VALOR"),
                               QStringLiteral("ADMISSAO"), QStringLiteral("CODEMP")};
 
 // A dataset over FUNC as the data module sets them up: declared fields, cached updates,
 // an update object, the generator, and every post/delete applied at once.
 struct FuncDataset {
-    explicit FuncDataset(Database &db, Transaction &tr, bool applyAtOnce = true)
-    {
+    explicit FuncDataset(Database &db, Transaction &tr, bool applyAtOnce = true) {
         q.setObjectName(QStringLiteral("QFunc"));
         q.SetDatabase(&db);
         q.SetTransaction(&tr);
         q.SetSQL({QStringLiteral("select * from FUNC"), QStringLiteral("ORDER BY COD")});
-        q.AddField(QStringLiteral("COD"), FieldType::Integer)->SetDisplayLabel(QStringLiteral("Código"));
+        q.AddField(QStringLiteral("COD"), FieldType::Integer)
+            ->SetDisplayLabel(QStringLiteral("Código"));
         q.FieldByName(QStringLiteral("COD"))->SetRequired(true);
-        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)->SetDisplayLabel(QStringLiteral("Nome"));
+        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)
+            ->SetDisplayLabel(QStringLiteral("Nome"));
         q.AddField(QStringLiteral("STATUS"), FieldType::FixedChar, 1);
         q.AddField(QStringLiteral("SIGLA"), FieldType::FixedChar, 3);
         q.AddField(QStringLiteral("SALARIO"), FieldType::Double);
@@ -58,12 +60,16 @@ struct FuncDataset {
         q.SetCachedUpdates(true);
         q.SetGenerator(QStringLiteral("COD"), QStringLiteral("GEN_FUNC"));
         up.SetRefreshSQL({QStringLiteral("SELECT * FROM FUNC WHERE COD = :COD")});
-        up.SetModifySQL({QStringLiteral("UPDATE FUNC SET COD = :COD, NOME = :NOME, STATUS = :STATUS, "
-                                        "SIGLA = :SIGLA, SALARIO = :SALARIO, VALOR = :VALOR, "
-                                        "ADMISSAO = :ADMISSAO, CODEMP = :CODEMP"),
-                         QStringLiteral("WHERE COD = :OLD_COD")});
-        up.SetInsertSQL({QStringLiteral("INSERT INTO FUNC (COD, NOME, STATUS, SIGLA, SALARIO, VALOR, ADMISSAO, CODEMP)"),
-                         QStringLiteral("VALUES (:COD, :NOME, :STATUS, :SIGLA, :SALARIO, :VALOR, :ADMISSAO, :CODEMP)")});
+        up.SetModifySQL(
+            {QStringLiteral("UPDATE FUNC SET COD = :COD, NOME = :NOME, STATUS = :STATUS, "
+                            "SIGLA = :SIGLA, SALARIO = :SALARIO, VALOR = :VALOR, "
+                            "ADMISSAO = :ADMISSAO, CODEMP = :CODEMP"),
+             QStringLiteral("WHERE COD = :OLD_COD")});
+        up.SetInsertSQL(
+            {QStringLiteral(
+                 "INSERT INTO FUNC (COD, NOME, STATUS, SIGLA, SALARIO, VALOR, ADMISSAO, CODEMP)"),
+             QStringLiteral(
+                 "VALUES (:COD, :NOME, :STATUS, :SIGLA, :SALARIO, :VALOR, :ADMISSAO, :CODEMP)")});
         up.SetDeleteSQL({QStringLiteral("DELETE FROM FUNC WHERE COD = :OLD_COD")});
         q.SetUpdateObject(&up);
         if (applyAtOnce) {
@@ -77,8 +83,7 @@ struct FuncDataset {
     UpdateSql up;
 };
 
-QVariant scalar(Database &db, const QString &sql, const QVariantList &params = {})
-{
+QVariant scalar(Database &db, const QString &sql, const QVariantList &params = {}) {
     return db.Execute(sql, params).value(0);
 }
 
@@ -120,8 +125,7 @@ private slots:
     void fieldTakesTypedText();
 };
 
-void TestDbQuery::namedParametersAreBoundAsValues()
-{
+void TestDbQuery::namedParametersAreBoundAsValues() {
     DbTestFixture f(schema);
     Query q;
     q.SetDatabase(&f.db);
@@ -145,7 +149,8 @@ void TestDbQuery::namedParametersAreBoundAsValues()
     // An optional restriction: "? IS NULL" carries only the null flag.
     Query opt;
     opt.SetDatabase(&f.db);
-    opt.SetSQL({QStringLiteral("select COD from FUNC where (:EMP IS NULL or CODEMP = :EMP) order by COD")});
+    opt.SetSQL({QStringLiteral(
+        "select COD from FUNC where (:EMP IS NULL or CODEMP = :EMP) order by COD")});
     opt.Open();
     opt.FetchAll();
     QCOMPARE(opt.RecordCount(), 3);
@@ -156,8 +161,7 @@ void TestDbQuery::namedParametersAreBoundAsValues()
     QCOMPARE(opt.RecordCount(), 1);
 }
 
-void TestDbQuery::preparedStatementIsReusedAcrossReopens()
-{
+void TestDbQuery::preparedStatementIsReusedAcrossReopens() {
     DbTestFixture f(schema);
     Query q;
     q.SetDatabase(&f.db);
@@ -165,10 +169,13 @@ void TestDbQuery::preparedStatementIsReusedAcrossReopens()
     q.Prepare();
     QVERIFY(q.Prepared());
     const auto prepares = [&] {
-        return scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$ATTACHMENTS A "
-                                           "ON A.MON$ATTACHMENT_ID = S.MON$ATTACHMENT_ID "
-                                           "WHERE S.MON$SQL_TEXT CONTAINING 'where COD = ?' AND S.MON$SQL_TEXT NOT CONTAINING 'MON$' "
-                                           "AND A.MON$ATTACHMENT_ID = CURRENT_CONNECTION")).toInt();
+        return scalar(f.db,
+                      QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$ATTACHMENTS A "
+                                     "ON A.MON$ATTACHMENT_ID = S.MON$ATTACHMENT_ID "
+                                     "WHERE S.MON$SQL_TEXT CONTAINING 'where COD = ?' AND "
+                                     "S.MON$SQL_TEXT NOT CONTAINING 'MON$' "
+                                     "AND A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+            .toInt();
     };
     for (int cod = 1; cod <= 3; ++cod) {
         q.Close();
@@ -185,12 +192,12 @@ void TestDbQuery::preparedStatementIsReusedAcrossReopens()
     q.Unprepare();
 }
 
-void TestDbQuery::rowsAreFetchedOnDemand()
-{
+void TestDbQuery::rowsAreFetchedOnDemand() {
     DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN "
-                                "WHILE (I < 1010) DO BEGIN INSERT INTO FUNC (COD, NOME) VALUES (:I, 'N' || :I); "
-                                "I = I + 1; END END"));
+    f.db.Execute(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN "
+        "WHILE (I < 1010) DO BEGIN INSERT INTO FUNC (COD, NOME) VALUES (:I, 'N' || :I); "
+        "I = I + 1; END END"));
     Query q;
     q.SetDatabase(&f.db);
     q.SetSQL({QStringLiteral("select COD, NOME from FUNC order by COD")});
@@ -220,14 +227,15 @@ void TestDbQuery::rowsAreFetchedOnDemand()
     q.Prior();
     QVERIFY(q.Bof());
     QCOMPARE(q.RecNo(), 1);
-    QCOMPARE(q.RowValue(2, q.FieldByName(QStringLiteral("NOME"))).toString(), QStringLiteral("Carla D'Ávila"));
+    QCOMPARE(q.RowValue(2, q.FieldByName(QStringLiteral("NOME"))).toString(),
+             QStringLiteral("Carla D'Ávila"));
 }
 
-void TestDbQuery::declaredColumnMissingFromResultFailsOpen()
-{
+void TestDbQuery::declaredColumnMissingFromResultFailsOpen() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
-    ds.q.SetSQL({QStringLiteral("select COD, NOME, STATUS, SIGLA, SALARIO, VALOR, CODEMP from FUNC")});
+    ds.q.SetSQL(
+        {QStringLiteral("select COD, NOME, STATUS, SIGLA, SALARIO, VALOR, CODEMP from FUNC")});
     try {
         ds.q.Open();
         QFAIL("opened without ADMISSAO");
@@ -238,8 +246,7 @@ void TestDbQuery::declaredColumnMissingFromResultFailsOpen()
     QVERIFY(!ds.q.Active());
 }
 
-void TestDbQuery::extraColumnsAreIgnoredAndCharKeepsPadding()
-{
+void TestDbQuery::extraColumnsAreIgnoredAndCharKeepsPadding() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     ds.q.Open(); // FUNC also has OBS, not declared
@@ -253,8 +260,7 @@ void TestDbQuery::extraColumnsAreIgnoredAndCharKeepsPadding()
     QCOMPARE(ds.f("SALARIO")->AsFloat(), 1500.5);
 }
 
-void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns()
-{
+void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns() {
     DbTestFixture f(schema);
     Query q;
     q.SetDatabase(&f.db);
@@ -274,20 +280,21 @@ void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns()
     QVERIFY_THROWS_EXCEPTION(DataError, q.FieldByName(QStringLiteral("NAO_EXISTE")));
 }
 
-void TestDbQuery::repeatedColumnNamesGetNumberedFields()
-{
+void TestDbQuery::repeatedColumnNamesGetNumberedFields() {
     DbTestFixture f(schema);
     Query q;
     q.SetDatabase(&f.db);
-    q.SetSQL({QStringLiteral("select F.NOME, E.NOME, F.CODEMP, E.CODEMP, E.NOME, F.SIGLA as NOME_1"),
-              QStringLiteral("from FUNC F join EMP E on E.CODEMP = F.CODEMP where F.COD = 3")});
+    q.SetSQL(
+        {QStringLiteral("select F.NOME, E.NOME, F.CODEMP, E.CODEMP, E.NOME, F.SIGLA as NOME_1"),
+         QStringLiteral("from FUNC F join EMP E on E.CODEMP = F.CODEMP where F.COD = 3")});
     q.Open();
     QStringList names;
     for (const Field *field : q.Fields())
         names << field->FieldName();
     // NOME_1 is a column of the result itself: the repeated NOME skips it.
-    QCOMPARE(names, (QStringList{QStringLiteral("NOME"), QStringLiteral("NOME_2"), QStringLiteral("CODEMP"),
-                                 QStringLiteral("CODEMP_1"), QStringLiteral("NOME_3"), QStringLiteral("NOME_1")}));
+    QCOMPARE(names, (QStringList{QStringLiteral("NOME"), QStringLiteral("NOME_2"),
+                                 QStringLiteral("CODEMP"), QStringLiteral("CODEMP_1"),
+                                 QStringLiteral("NOME_3"), QStringLiteral("NOME_1")}));
     QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Carla D'Ávila"));
     QCOMPARE(q.FieldByName(QStringLiteral("nome_2"))->AsString(), QStringLiteral("Filial"));
     QCOMPARE(q.FieldByName(QStringLiteral("NOME_1"))->AsString(), QStringLiteral("CD "));
@@ -300,10 +307,12 @@ void TestDbQuery::repeatedColumnNamesGetNumberedFields()
     // "select *" over a join; declared fields take the first column of a name.
     Query joined;
     joined.SetDatabase(&f.db);
-    joined.SetSQL({QStringLiteral("select * from EMP E join FUNC F on F.CODEMP = E.CODEMP where F.COD = 3")});
+    joined.SetSQL(
+        {QStringLiteral("select * from EMP E join FUNC F on F.CODEMP = E.CODEMP where F.COD = 3")});
     joined.Open();
     QCOMPARE(joined.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Filial"));
-    QCOMPARE(joined.FieldByName(QStringLiteral("NOME_1"))->AsString(), QStringLiteral("Carla D'Ávila"));
+    QCOMPARE(joined.FieldByName(QStringLiteral("NOME_1"))->AsString(),
+             QStringLiteral("Carla D'Ávila"));
     QCOMPARE(joined.FieldByName(QStringLiteral("CODEMP_1"))->AsInteger(), 2);
     joined.Close();
     joined.AddField(QStringLiteral("NOME"), FieldType::String, 40);
@@ -312,8 +321,7 @@ void TestDbQuery::repeatedColumnNamesGetNumberedFields()
     QCOMPARE(joined.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("Filial"));
 }
 
-void TestDbQuery::requiredFieldStopsPostNamingItsLabel()
-{
+void TestDbQuery::requiredFieldStopsPostNamingItsLabel() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     ds.q.SetGenerator({}, {});
@@ -335,8 +343,7 @@ void TestDbQuery::requiredFieldStopsPostNamingItsLabel()
              QStringLiteral("Sem código"));
 }
 
-void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap()
-{
+void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     ds.q.Open();
@@ -360,8 +367,7 @@ void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap()
     QCOMPARE(ds.f("COD")->AsInteger(), 500);
 }
 
-void TestDbQuery::editOnEmptyDatasetStartsNewRow()
-{
+void TestDbQuery::editOnEmptyDatasetStartsNewRow() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     ds.q.SetSQL({QStringLiteral("select * from FUNC where NOME starting with :NOME order by COD")});
@@ -382,8 +388,9 @@ void TestDbQuery::editOnEmptyDatasetStartsNewRow()
     ds.f("NOME")->SetAsString(QStringLiteral("Ninguém Antes"));
     ds.q.Post();
     f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME || STATUS FROM FUNC WHERE COD = 101")).toString(),
-             QStringLiteral("Ninguém AntesA"));
+    QCOMPARE(
+        scalar(f.db, QStringLiteral("SELECT NOME || STATUS FROM FUNC WHERE COD = 101")).toString(),
+        QStringLiteral("Ninguém AntesA"));
 
     // With a row there, Edit changes it.
     ds.q.Edit();
@@ -393,14 +400,13 @@ void TestDbQuery::editOnEmptyDatasetStartsNewRow()
     ds.q.Cancel();
 }
 
-void TestDbQuery::updateRecordRunsBeforePost()
-{
+void TestDbQuery::updateRecordRunsBeforePost() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     DataSource src(&ds.q);
     QStringList steps;
-    QString held = QStringLiteral("Ana Maria");        // a control's text not yet written
-    QString refusal;                                  // a control holding text it refuses
+    QString held = QStringLiteral("Ana Maria"); // a control's text not yet written
+    QString refusal;                            // a control holding text it refuses
     connect(&src, &DataSource::updateRecord, &src, [&] {
         steps << QStringLiteral("controles");
         ds.f("NOME")->SetAsString(held);
@@ -443,8 +449,7 @@ void TestDbQuery::updateRecordRunsBeforePost()
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), held);
 }
 
-void TestDbQuery::modifiedRule()
-{
+void TestDbQuery::modifiedRule() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     ds.q.Open();
@@ -457,7 +462,9 @@ void TestDbQuery::modifiedRule()
     ds.q.Cancel();
     QVERIFY(!ds.q.Modified());
     // Values of an after-insert rule are a change from the start (a new movement type).
-    ds.q.AfterInsert = [](Query &q) { q.FieldByName(QStringLiteral("STATUS"))->SetAsString(QStringLiteral("A")); };
+    ds.q.AfterInsert = [](Query &q) {
+        q.FieldByName(QStringLiteral("STATUS"))->SetAsString(QStringLiteral("A"));
+    };
     ds.q.Append();
     QVERIFY(ds.q.Modified());
     ds.q.Cancel();
@@ -470,8 +477,7 @@ void TestDbQuery::modifiedRule()
     QVERIFY(!ds.q.Modified());
 }
 
-void TestDbQuery::cachedUpdatesWriteThroughUpdateObject()
-{
+void TestDbQuery::cachedUpdatesWriteThroughUpdateObject() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr, false);
     ds.q.Open();
@@ -491,7 +497,8 @@ void TestDbQuery::cachedUpdatesWriteThroughUpdateObject()
     QVERIFY(ds.q.UpdatesPending());
     QCOMPARE(ds.q.RecordCount(), 3);
     QCOMPARE(ds.q.RowStatus(ds.q.RecordCount() - 1), UpdateStatus::Inserted);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD IN (1, 2)")).toInt(), 2);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD IN (1, 2)")).toInt(),
+             2);
 
     ds.q.ApplyUpdates();
     QVERIFY(!ds.q.UpdatesPending());
@@ -513,18 +520,22 @@ void TestDbQuery::cachedUpdatesWriteThroughUpdateObject()
     QVERIFY(ds.q.Locate(QStringLiteral("COD"), 20));
     QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Bruno Lima"));
 
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT LIST(COD, ',') FROM (SELECT COD FROM FUNC ORDER BY COD)")).toString(),
+    QCOMPARE(scalar(f.db, QStringLiteral(
+                              "SELECT LIST(COD, ',') FROM (SELECT COD FROM FUNC ORDER BY COD)"))
+                 .toString(),
              QStringLiteral("3,20,%1").arg(newKey));
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT VALOR FROM FUNC WHERE COD = 20")).toDouble(), 99.99);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT ADMISSAO FROM FUNC WHERE COD = ?"), {newKey}).toDate(), QDate(2024, 2, 5));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT VALOR FROM FUNC WHERE COD = 20")).toDouble(),
+             99.99);
+    QCOMPARE(
+        scalar(f.db, QStringLiteral("SELECT ADMISSAO FROM FUNC WHERE COD = ?"), {newKey}).toDate(),
+        QDate(2024, 2, 5));
     // The refresh statement re-read the inserted row: CHAR came back padded.
     QVERIFY(ds.q.Locate(QStringLiteral("COD"), newKey));
     QCOMPARE(ds.f("SIGLA")->AsString(), QStringLiteral("D  "));
     QCOMPARE(ds.q.RecordCount(), 3);
 }
 
-void TestDbQuery::textRoundTripAndRefusal()
-{
+void TestDbQuery::textRoundTripAndRefusal() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     const QString text = QStringLiteral("Ção “€” œ Ÿ ß ÿ ‰");
@@ -534,7 +545,9 @@ void TestDbQuery::textRoundTripAndRefusal()
     ds.q.Post();
     f.tr.CommitRetaining();
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), text);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT OCTET_LENGTH(NOME) FROM FUNC WHERE COD = 1")).toInt(), int(text.size()));
+    QCOMPARE(
+        scalar(f.db, QStringLiteral("SELECT OCTET_LENGTH(NOME) FROM FUNC WHERE COD = 1")).toInt(),
+        int(text.size()));
     ds.q.Close();
     ds.q.Open();
     QCOMPARE(ds.f("NOME")->AsString(), text);
@@ -544,7 +557,8 @@ void TestDbQuery::textRoundTripAndRefusal()
         ds.f("NOME")->SetAsString(QStringLiteral("Tomé ✓"));
         QFAIL("refused text was taken");
     } catch (const DataError &e) {
-        QVERIFY2(e.message().contains(QStringLiteral("✓")) && e.message().contains(QStringLiteral("Nome")),
+        QVERIFY2(e.message().contains(QStringLiteral("✓")) &&
+                     e.message().contains(QStringLiteral("Nome")),
                  qPrintable(e.message()));
     }
     QCOMPARE(ds.f("NOME")->AsString(), text);
@@ -559,8 +573,7 @@ void TestDbQuery::textRoundTripAndRefusal()
     QVERIFY(!p.Active());
 }
 
-void TestDbQuery::masterDetailFollowsMasterRow()
-{
+void TestDbQuery::masterDetailFollowsMasterRow() {
     DbTestFixture f(schema);
     Query emp;
     emp.SetDatabase(&f.db);
@@ -588,22 +601,24 @@ void TestDbQuery::masterDetailFollowsMasterRow()
     QCOMPARE(func.RecordCount(), 2);
 }
 
-void TestDbQuery::filter_data()
-{
+void TestDbQuery::filter_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("codes");
     QTest::newRow("número") << QStringLiteral("CODEMP = 1") << QStringLiteral("1,2");
-    QTest::newRow("texto e AND") << QStringLiteral("CODEMP = 1 AND STATUS = 'A'") << QStringLiteral("1");
-    QTest::newRow("OR e parênteses") << QStringLiteral("(STATUS = 'I' OR CODEMP = 2) AND SALARIO > 2000") << QStringLiteral("2,3");
+    QTest::newRow("texto e AND") << QStringLiteral("CODEMP = 1 AND STATUS = 'A'")
+                                 << QStringLiteral("1");
+    QTest::newRow("OR e parênteses")
+        << QStringLiteral("(STATUS = 'I' OR CODEMP = 2) AND SALARIO > 2000")
+        << QStringLiteral("2,3");
     QTest::newRow("começa com") << QStringLiteral("NOME = 'Carla*'") << QStringLiteral("3");
     QTest::newRow("apóstrofo") << QStringLiteral("NOME = 'Carla D''Ávila'") << QStringLiteral("3");
     QTest::newRow("CHAR preenchido") << QStringLiteral("SIGLA = 'BL'") << QStringLiteral("2");
-    QTest::newRow("IS NULL") << QStringLiteral("OBS IS NULL AND NOT COD = 2") << QStringLiteral("1,3");
+    QTest::newRow("IS NULL") << QStringLiteral("OBS IS NULL AND NOT COD = 2")
+                             << QStringLiteral("1,3");
     QTest::newRow("nenhum") << QStringLiteral("CODEMP = 9") << QString();
 }
 
-void TestDbQuery::filter()
-{
+void TestDbQuery::filter() {
     QFETCH(QString, expression);
     QFETCH(QString, codes);
     DbTestFixture f(schema);
@@ -622,13 +637,13 @@ void TestDbQuery::filter()
     QCOMPARE(q.RecordCount(), 3);
 }
 
-void TestDbQuery::filterPredicate()
-{
+void TestDbQuery::filterPredicate() {
     DbTestFixture f(schema);
     Query q;
     q.SetDatabase(&f.db);
     q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
-    q.SetFilterPredicate([](Query &row) { return row.FieldByName(QStringLiteral("SALARIO"))->AsFloat() >= 2500; });
+    q.SetFilterPredicate(
+        [](Query &row) { return row.FieldByName(QStringLiteral("SALARIO"))->AsFloat() >= 2500; });
     q.SetFiltered(true);
     q.Open();
     q.FetchAll();
@@ -637,28 +652,34 @@ void TestDbQuery::filterPredicate()
     QVERIFY_THROWS_EXCEPTION(DataError, q.SetFilter(QStringLiteral("COD = ")));
 }
 
-void TestDbQuery::locate_data()
-{
+void TestDbQuery::locate_data() {
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QVariant>("values");
     QTest::addColumn<int>("options");
     QTest::addColumn<int>("found"); // COD, 0 = not found
     const int ci = int(LocateOption::CaseInsensitive), partial = int(LocateOption::PartialKey);
     QTest::newRow("inteiro") << QStringLiteral("COD") << QVariant(3) << 0 << 3;
-    QTest::newRow("inteiro como texto") << QStringLiteral("COD") << QVariant(QStringLiteral("2")) << 0 << 2;
-    QTest::newRow("texto exato") << QStringLiteral("NOME") << QVariant(QStringLiteral("Bruno Lima")) << 0 << 2;
-    QTest::newRow("caixa diferente") << QStringLiteral("NOME") << QVariant(QStringLiteral("bruno lima")) << 0 << 0;
-    QTest::newRow("sem caixa") << QStringLiteral("NOME") << QVariant(QStringLiteral("bruno lima")) << ci << 2;
-    QTest::newRow("parcial") << QStringLiteral("NOME") << QVariant(QStringLiteral("Car")) << partial << 3;
-    QTest::newRow("parcial sem caixa") << QStringLiteral("NOME") << QVariant(QStringLiteral("car")) << (ci | partial) << 3;
-    QTest::newRow("dois campos") << QStringLiteral("CODEMP;STATUS") << QVariant(QVariantList{1, QStringLiteral("I")}) << 0 << 2;
-    QTest::newRow("CHAR preenchido") << QStringLiteral("SIGLA") << QVariant(QStringLiteral("CD")) << 0 << 3;
+    QTest::newRow("inteiro como texto")
+        << QStringLiteral("COD") << QVariant(QStringLiteral("2")) << 0 << 2;
+    QTest::newRow("texto exato") << QStringLiteral("NOME") << QVariant(QStringLiteral("Bruno Lima"))
+                                 << 0 << 2;
+    QTest::newRow("caixa diferente")
+        << QStringLiteral("NOME") << QVariant(QStringLiteral("bruno lima")) << 0 << 0;
+    QTest::newRow("sem caixa") << QStringLiteral("NOME") << QVariant(QStringLiteral("bruno lima"))
+                               << ci << 2;
+    QTest::newRow("parcial") << QStringLiteral("NOME") << QVariant(QStringLiteral("Car")) << partial
+                             << 3;
+    QTest::newRow("parcial sem caixa")
+        << QStringLiteral("NOME") << QVariant(QStringLiteral("car")) << (ci | partial) << 3;
+    QTest::newRow("dois campos") << QStringLiteral("CODEMP;STATUS")
+                                 << QVariant(QVariantList{1, QStringLiteral("I")}) << 0 << 2;
+    QTest::newRow("CHAR preenchido")
+        << QStringLiteral("SIGLA") << QVariant(QStringLiteral("CD")) << 0 << 3;
     QTest::newRow("data") << QStringLiteral("ADMISSAO") << QVariant(QDate(2021, 3, 10)) << 0 << 3;
     QTest::newRow("ausente") << QStringLiteral("COD") << QVariant(77) << 0 << 0;
 }
 
-void TestDbQuery::locate()
-{
+void TestDbQuery::locate() {
     QFETCH(QString, fields);
     QFETCH(QVariant, values);
     QFETCH(int, options);
@@ -673,8 +694,7 @@ void TestDbQuery::locate()
     QCOMPARE(q.FieldByName(QStringLiteral("COD"))->AsInteger(), found ? found : 2);
 }
 
-void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem()
-{
+void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     Transaction other(&f.db);
@@ -709,11 +729,11 @@ void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem()
     QCOMPARE(ds.q.RecordCount(), 1);
     f.tr.Rollback();
     QVERIFY(!ds.q.Active());
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 2")).toString(), QStringLiteral("Bruno L."));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 2")).toString(),
+             QStringLiteral("Bruno L."));
 }
 
-void TestDbQuery::refusedPostKeepsTypedValues()
-{
+void TestDbQuery::refusedPostKeepsTypedValues() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     ds.q.Open();
@@ -738,9 +758,11 @@ void TestDbQuery::refusedPostKeepsTypedValues()
     ds.f("SALARIO")->SetAsFloat(100);
     ds.q.Post();
     QCOMPARE(ds.q.State(), DatasetState::Browse);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 3); // other transaction
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(),
+             3); // other transaction
     f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = ?"), {key}).toString(), QStringLiteral("Eva"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = ?"), {key}).toString(),
+             QStringLiteral("Eva"));
 
     // The same for an edit of an existing row.
     ds.q.First();
@@ -754,8 +776,7 @@ void TestDbQuery::refusedPostKeepsTypedValues()
     QVERIFY(!ds.q.UpdatesPending());
 }
 
-void TestDbQuery::refusedApplyWritesNothingOfTheBatch()
-{
+void TestDbQuery::refusedApplyWritesNothingOfTheBatch() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr, false);
     ds.q.Open();
@@ -769,19 +790,22 @@ void TestDbQuery::refusedApplyWritesNothingOfTheBatch()
     QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.ApplyUpdates());
     QVERIFY(ds.q.UpdatesPending());
     f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Ana Souza"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Ana Souza"));
     ds.q.Edit();
     ds.f("SALARIO")->SetAsFloat(10);
     ds.q.ApplyUpdates(); // posts the edit, then writes both rows
     f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Primeira alteração"));
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 2")).toDouble(), 10.0);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Primeira alteração"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 2")).toDouble(),
+             10.0);
 }
 
-void TestDbQuery::refusedDeleteKeepsTheRow()
-{
+void TestDbQuery::refusedDeleteKeepsTheRow() {
     DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral("CREATE TABLE MOV (CODMOV INTEGER PRIMARY KEY, COD INTEGER REFERENCES FUNC (COD))"));
+    f.db.Execute(QStringLiteral(
+        "CREATE TABLE MOV (CODMOV INTEGER PRIMARY KEY, COD INTEGER REFERENCES FUNC (COD))"));
     f.db.Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
     FuncDataset ds(f.db, f.tr);
     ds.q.Open();
@@ -798,8 +822,7 @@ void TestDbQuery::refusedDeleteKeepsTheRow()
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 2);
 }
 
-void TestDbQuery::lockConflictBetweenTwoWorkstations()
-{
+void TestDbQuery::lockConflictBetweenTwoWorkstations() {
     DbTestFixture f(schema);
     auto otherDb = f.connectAgain();
     Transaction otherTr(otherDb.get());
@@ -836,11 +859,11 @@ void TestDbQuery::lockConflictBetweenTwoWorkstations()
     mine.f("NOME")->SetAsString(QStringLiteral("Meu"));
     mine.q.Post();
     f.tr.CommitRetaining();
-    QCOMPARE(scalar(*otherDb, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Meu"));
+    QCOMPARE(scalar(*otherDb, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Meu"));
 }
 
-void TestDbQuery::lostConnectionKeepsTheEdit()
-{
+void TestDbQuery::lostConnectionKeepsTheEdit() {
     DbTestFixture f(schema);
     auto otherDb = f.connectAgain();
     Transaction otherTr(otherDb.get());
@@ -848,7 +871,8 @@ void TestDbQuery::lostConnectionKeepsTheEdit()
     theirs.q.Open();
     theirs.q.Edit();
     theirs.f("NOME")->SetAsString(QStringLiteral("Digitado"));
-    const QVariant id = otherTr.Execute(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0);
+    const QVariant id =
+        otherTr.Execute(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0);
     f.db.Execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {id});
     try {
         theirs.q.Post();
@@ -862,18 +886,19 @@ void TestDbQuery::lostConnectionKeepsTheEdit()
     // The transaction of a lost connection is let go: nothing pretends it is still there.
     QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
     QVERIFY(!otherTr.Active());
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Ana Souza"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Ana Souza"));
     // The next save makes the connection again and writes what was typed; the dataset is
     // read again on the same row.
     theirs.q.Post();
     otherTr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), QStringLiteral("Digitado"));
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Digitado"));
     QCOMPARE(theirs.q.RecNo(), 1);
     QCOMPARE(theirs.f("NOME")->AsString(), QStringLiteral("Digitado"));
 }
 
-void TestDbQuery::dataSourceRelaysTheDataset()
-{
+void TestDbQuery::dataSourceRelaysTheDataset() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr);
     DataSource src;
@@ -894,8 +919,7 @@ void TestDbQuery::dataSourceRelaysTheDataset()
     QVERIFY(state.size() >= 3);
 }
 
-void TestDbQuery::directWritesWithoutCachedUpdates()
-{
+void TestDbQuery::directWritesWithoutCachedUpdates() {
     DbTestFixture f(schema);
     FuncDataset ds(f.db, f.tr, false);
     ds.q.SetCachedUpdates(false);
@@ -911,7 +935,8 @@ void TestDbQuery::directWritesWithoutCachedUpdates()
     ds.q.Next();
     ds.q.Delete();
     f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 1")).toDouble(), 1700.0);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 1")).toDouble(),
+             1700.0);
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD = 2")).toInt(), 0);
 
     Query readOnly;
@@ -925,8 +950,7 @@ void TestDbQuery::directWritesWithoutCachedUpdates()
     QCOMPARE(readOnly.State(), DatasetState::Edit);
 }
 
-void TestDbQuery::blobsRoundTrip()
-{
+void TestDbQuery::blobsRoundTrip() {
     DbTestFixture f({QStringLiteral("CREATE TABLE DOC (COD INTEGER NOT NULL PRIMARY KEY, "
                                     "TEXTO BLOB SUB_TYPE TEXT, DADOS BLOB SUB_TYPE BINARY)")});
     QByteArray bytes(100000, Qt::Uninitialized);
@@ -954,26 +978,34 @@ void TestDbQuery::blobsRoundTrip()
     QCOMPARE(q.FieldByName(QStringLiteral("DADOS"))->Value().toByteArray(), bytes);
 }
 
-void TestDbQuery::fieldTakesTypedText_data()
-{
+void TestDbQuery::fieldTakesTypedText_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QVariant>("stored");
-    QTest::newRow("inteiro") << QStringLiteral("CODEMP") << QStringLiteral(" 42 ") << false << QVariant(42);
-    QTest::newRow("inteiro vazio é nulo") << QStringLiteral("CODEMP") << QString() << false << QVariant();
-    QTest::newRow("inteiro com letras") << QStringLiteral("CODEMP") << QStringLiteral("4x") << true << QVariant();
-    QTest::newRow("inteiro fracionário") << QStringLiteral("CODEMP") << QStringLiteral("4.5") << true << QVariant();
-    QTest::newRow("real brasileiro") << QStringLiteral("SALARIO") << QStringLiteral("1.234,56") << false << QVariant(1234.56);
-    QTest::newRow("real com ponto") << QStringLiteral("SALARIO") << QStringLiteral("1234.5") << false << QVariant(1234.5);
-    QTest::newRow("numérico") << QStringLiteral("VALOR") << QStringLiteral("10,25") << false << QVariant(10.25);
-    QTest::newRow("data dd/mm/aaaa") << QStringLiteral("ADMISSAO") << QStringLiteral("29/02/2024") << false << QVariant(QDate(2024, 2, 29));
-    QTest::newRow("data ISO") << QStringLiteral("ADMISSAO") << QStringLiteral("2024-02-29") << false << QVariant(QDate(2024, 2, 29));
-    QTest::newRow("data impossível") << QStringLiteral("ADMISSAO") << QStringLiteral("31/02/2024") << true << QVariant();
+    QTest::newRow("inteiro") << QStringLiteral("CODEMP") << QStringLiteral(" 42 ") << false
+                             << QVariant(42);
+    QTest::newRow("inteiro vazio é nulo")
+        << QStringLiteral("CODEMP") << QString() << false << QVariant();
+    QTest::newRow("inteiro com letras")
+        << QStringLiteral("CODEMP") << QStringLiteral("4x") << true << QVariant();
+    QTest::newRow("inteiro fracionário")
+        << QStringLiteral("CODEMP") << QStringLiteral("4.5") << true << QVariant();
+    QTest::newRow("real brasileiro")
+        << QStringLiteral("SALARIO") << QStringLiteral("1.234,56") << false << QVariant(1234.56);
+    QTest::newRow("real com ponto")
+        << QStringLiteral("SALARIO") << QStringLiteral("1234.5") << false << QVariant(1234.5);
+    QTest::newRow("numérico") << QStringLiteral("VALOR") << QStringLiteral("10,25") << false
+                              << QVariant(10.25);
+    QTest::newRow("data dd/mm/aaaa") << QStringLiteral("ADMISSAO") << QStringLiteral("29/02/2024")
+                                     << false << QVariant(QDate(2024, 2, 29));
+    QTest::newRow("data ISO") << QStringLiteral("ADMISSAO") << QStringLiteral("2024-02-29") << false
+                              << QVariant(QDate(2024, 2, 29));
+    QTest::newRow("data impossível")
+        << QStringLiteral("ADMISSAO") << QStringLiteral("31/02/2024") << true << QVariant();
 }
 
-void TestDbQuery::fieldTakesTypedText()
-{
+void TestDbQuery::fieldTakesTypedText() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(bool, refused);
@@ -999,7 +1031,8 @@ void TestDbQuery::fieldTakesTypedText()
     QCOMPARE(target->Value(), stored);
     ds.q.Post();
     f.tr.CommitRetaining();
-    const QVariant inDb = scalar(f.db, QStringLiteral("SELECT %1 FROM FUNC WHERE COD = 1").arg(field));
+    const QVariant inDb =
+        scalar(f.db, QStringLiteral("SELECT %1 FROM FUNC WHERE COD = 1").arg(field));
     QCOMPARE(inDb.isNull(), stored.isNull());
     if (!stored.isNull())
         QCOMPARE(inDb.toString(), stored.toString());

@@ -21,7 +21,8 @@ const QStringList schema{
     QStringLiteral("INSERT INTO CAD VALUES (1, 'Ana')"),
     QStringLiteral("INSERT INTO CAD VALUES (2, 'Bruno')"),
     QStringLiteral("INSERT INTO CAD VALUES (3, 'Carla')"),
-    QStringLiteral("CREATE TABLE ITEM (CODITEM INTEGER NOT NULL PRIMARY KEY, COD INTEGER, DESCR VARCHAR(20))"),
+    QStringLiteral(
+        "CREATE TABLE ITEM (CODITEM INTEGER NOT NULL PRIMARY KEY, COD INTEGER, DESCR VARCHAR(20))"),
     QStringLiteral("INSERT INTO ITEM VALUES (1, 1, 'Ana 1')"),
     QStringLiteral("INSERT INTO ITEM VALUES (2, 1, 'Ana 2')"),
     QStringLiteral("INSERT INTO ITEM VALUES (3, 2, 'Bruno 1')"),
@@ -30,8 +31,7 @@ const QStringList schema{
 // A dataset over CAD; cached with every change applied at once (as the data module has
 // them) or written directly.
 struct Cadastro {
-    Cadastro(Database &db, Transaction &tr, bool cached)
-    {
+    Cadastro(Database &db, Transaction &tr, bool cached) {
         q.setObjectName(QStringLiteral("QCad"));
         q.SetDatabase(&db);
         q.SetTransaction(&tr);
@@ -40,7 +40,8 @@ struct Cadastro {
         q.AddField(QStringLiteral("NOME"), FieldType::String, 40);
         q.SetGenerator(QStringLiteral("COD"), QStringLiteral("GEN_CAD"));
         up.SetRefreshSQL({QStringLiteral("SELECT * FROM CAD WHERE COD = :COD")});
-        up.SetModifySQL({QStringLiteral("UPDATE CAD SET COD = :COD, NOME = :NOME WHERE COD = :OLD_COD")});
+        up.SetModifySQL(
+            {QStringLiteral("UPDATE CAD SET COD = :COD, NOME = :NOME WHERE COD = :OLD_COD")});
         up.SetInsertSQL({QStringLiteral("INSERT INTO CAD (COD, NOME) VALUES (:COD, :NOME)")});
         up.SetDeleteSQL({QStringLiteral("DELETE FROM CAD WHERE COD = :OLD_COD")});
         q.SetUpdateObject(&up);
@@ -50,8 +51,7 @@ struct Cadastro {
             q.AfterDelete = [](Query &self) { self.ApplyUpdates(); };
         }
     }
-    QStringList names()
-    {
+    QStringList names() {
         QStringList n;
         for (int r = 0; r < q.RecordCount(); ++r)
             n << q.RowValue(r, q.FieldByName(QStringLiteral("NOME"))).toString();
@@ -63,12 +63,12 @@ struct Cadastro {
     UpdateSql up;
 };
 
-QStringList serverNames(Database &db)
-{
+QStringList serverNames(Database &db) {
     QStringList n;
     // One row at a time keeps to Execute's single-row answer.
     for (int cod : {1, 2, 3, 11})
-        if (const QVariantList row = db.Execute(QStringLiteral("SELECT NOME FROM CAD WHERE COD = ?"), {cod});
+        if (const QVariantList row =
+                db.Execute(QStringLiteral("SELECT NOME FROM CAD WHERE COD = ?"), {cod});
             !row.isEmpty())
             n << row.value(0).toString();
     return n;
@@ -88,8 +88,7 @@ private slots:
     void unappliedDetailChangesSurviveAMasterMove();
 };
 
-void TestDbReview::cachedOrDirect_data()
-{
+void TestDbReview::cachedOrDirect_data() {
     QTest::addColumn<bool>("cached");
     QTest::newRow("cached, applied at once") << true;
     QTest::newRow("written directly") << false;
@@ -98,8 +97,7 @@ void TestDbReview::cachedOrDirect_data()
 // A row posted (written, not committed), one appended and one deleted, then the screen's
 // cancel path: the rows shown go back to what the server holds, and a later save of the
 // row writes what is shown.
-void TestDbReview::rollbackRetainingShowsWhatTheServerHas()
-{
+void TestDbReview::rollbackRetainingShowsWhatTheServerHas() {
     QFETCH(bool, cached);
     DbTestFixture fx(schema);
     Cadastro c(fx.db, fx.tr, cached);
@@ -113,7 +111,8 @@ void TestDbReview::rollbackRetainingShowsWhatTheServerHas()
     c.q.Post();
     QVERIFY(c.q.Locate(QStringLiteral("COD"), 3));
     c.q.Delete();
-    QCOMPARE(c.names(), (QStringList{QStringLiteral("Ana Alterada"), QStringLiteral("Bruno"), QStringLiteral("Nova")}));
+    QCOMPARE(c.names(), (QStringList{QStringLiteral("Ana Alterada"), QStringLiteral("Bruno"),
+                                     QStringLiteral("Nova")}));
 
     c.q.Cancel();
     fx.tr.RollbackRetaining();
@@ -121,7 +120,8 @@ void TestDbReview::rollbackRetainingShowsWhatTheServerHas()
     QVERIFY(c.q.Active());
     QCOMPARE(c.q.State(), DatasetState::Browse);
     QVERIFY(!c.q.UpdatesPending());
-    QCOMPARE(c.names(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno"), QStringLiteral("Carla")}));
+    QCOMPARE(c.names(), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno"),
+                                     QStringLiteral("Carla")}));
 
     // Saving Bruno now writes only Bruno's change: the rolled-back name stays rolled back.
     QVERIFY(c.q.Locate(QStringLiteral("COD"), 2));
@@ -129,13 +129,13 @@ void TestDbReview::rollbackRetainingShowsWhatTheServerHas()
     c.f("NOME")->SetAsString(QStringLiteral("Bruno Lima"));
     c.q.Post();
     fx.tr.CommitRetaining();
-    QCOMPARE(serverNames(fx.db), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno Lima"), QStringLiteral("Carla")}));
+    QCOMPARE(serverNames(fx.db), (QStringList{QStringLiteral("Ana"), QStringLiteral("Bruno Lima"),
+                                              QStringLiteral("Carla")}));
 }
 
 // Another workstation deleted the row after it was read: saving an edit of it must not
 // report success while nothing was written.
-void TestDbReview::postToARowDeletedElsewhereIsRefused()
-{
+void TestDbReview::postToARowDeletedElsewhereIsRefused() {
     QFETCH(bool, cached);
     DbTestFixture fx(schema);
     Cadastro c(fx.db, fx.tr, cached);
@@ -161,8 +161,7 @@ void TestDbReview::postToARowDeletedElsewhereIsRefused()
 
 // The master moves while a detail row is in edit: the edit is kept (and saved by its own
 // Post), and the detail then shows the new master's rows, not the old ones.
-void TestDbReview::detailInEditFollowsTheMasterOnceSaved()
-{
+void TestDbReview::detailInEditFollowsTheMasterOnceSaved() {
     DbTestFixture fx(schema);
     Cadastro master(fx.db, fx.tr, true);
     DataSource ds;
@@ -172,7 +171,8 @@ void TestDbReview::detailInEditFollowsTheMasterOnceSaved()
     detail.SetDatabase(&fx.db);
     detail.SetTransaction(&fx.tr);
     detail.SetSQL({QStringLiteral("select * from ITEM where COD = :COD order by CODITEM")});
-    up.SetModifySQL({QStringLiteral("UPDATE ITEM SET DESCR = :DESCR WHERE CODITEM = :OLD_CODITEM")});
+    up.SetModifySQL(
+        {QStringLiteral("UPDATE ITEM SET DESCR = :DESCR WHERE CODITEM = :OLD_CODITEM")});
     detail.SetUpdateObject(&up);
     detail.SetDataSource(&ds);
     master.q.Open();
@@ -186,9 +186,14 @@ void TestDbReview::detailInEditFollowsTheMasterOnceSaved()
     QCOMPARE(detail.State(), DatasetState::Edit);
     QCOMPARE(detail.FieldByName(QStringLiteral("DESCR"))->AsString(), QStringLiteral("Ana um"));
     detail.Post();
-    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT COUNT(*) FROM ITEM WHERE DESCR = 'Ana um'"), {}).value(0).toInt(), 0);
+    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT COUNT(*) FROM ITEM WHERE DESCR = 'Ana um'"), {})
+                 .value(0)
+                 .toInt(),
+             0);
     fx.tr.CommitRetaining();
-    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT DESCR FROM ITEM WHERE CODITEM = 1"), {}).value(0).toString(),
+    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT DESCR FROM ITEM WHERE CODITEM = 1"), {})
+                 .value(0)
+                 .toString(),
              QStringLiteral("Ana um"));
     detail.FetchAll();
     QCOMPARE(detail.RecordCount(), 1);
@@ -203,8 +208,7 @@ void TestDbReview::detailInEditFollowsTheMasterOnceSaved()
 }
 
 // A detail with cached changes not yet applied: a master move must not throw them away.
-void TestDbReview::unappliedDetailChangesSurviveAMasterMove()
-{
+void TestDbReview::unappliedDetailChangesSurviveAMasterMove() {
     DbTestFixture fx(schema);
     Cadastro master(fx.db, fx.tr, true);
     DataSource ds;
@@ -214,7 +218,8 @@ void TestDbReview::unappliedDetailChangesSurviveAMasterMove()
     detail.SetDatabase(&fx.db);
     detail.SetTransaction(&fx.tr);
     detail.SetSQL({QStringLiteral("select * from ITEM where COD = :COD order by CODITEM")});
-    up.SetModifySQL({QStringLiteral("UPDATE ITEM SET DESCR = :DESCR WHERE CODITEM = :OLD_CODITEM")});
+    up.SetModifySQL(
+        {QStringLiteral("UPDATE ITEM SET DESCR = :DESCR WHERE CODITEM = :OLD_CODITEM")});
     detail.SetUpdateObject(&up);
     detail.SetCachedUpdates(true);
     detail.SetDataSource(&ds);
@@ -228,7 +233,9 @@ void TestDbReview::unappliedDetailChangesSurviveAMasterMove()
     QVERIFY(detail.UpdatesPending());
     detail.ApplyUpdates();
     fx.tr.CommitRetaining();
-    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT DESCR FROM ITEM WHERE CODITEM = 1"), {}).value(0).toString(),
+    QCOMPARE(fx.db.Execute(QStringLiteral("SELECT DESCR FROM ITEM WHERE CODITEM = 1"), {})
+                 .value(0)
+                 .toString(),
              QStringLiteral("Ana um"));
     detail.FetchAll();
     QCOMPARE(detail.RecordCount(), 1);

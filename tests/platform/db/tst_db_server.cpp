@@ -36,13 +36,11 @@ private:
     QString m_path;
 };
 
-QStringList TestDbServer::params() const
-{
+QStringList TestDbServer::params() const {
     return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=") + m_password};
 }
 
-std::unique_ptr<Database> TestDbServer::connect(const QString &name) const
-{
+std::unique_ptr<Database> TestDbServer::connect(const QString &name) const {
     auto db = std::make_unique<Database>();
     db->SetDatabaseName(name);
     db->SetParams(params());
@@ -50,8 +48,7 @@ std::unique_ptr<Database> TestDbServer::connect(const QString &name) const
     return db;
 }
 
-void TestDbServer::initTestCase()
-{
+void TestDbServer::initTestCase() {
     m_host = qEnvironmentVariable("ZELVORA_TEST_SERVER", QStringLiteral("127.0.0.1"));
     m_password = qEnvironmentVariable("ZELVORA_TEST_SERVER_PASSWORD",
                                       QString::fromUtf8(zelvora::build::DefaultDatabasePassword));
@@ -64,21 +61,22 @@ void TestDbServer::initTestCase()
     try {
         db.CreateDatabase();
     } catch (const ServerError &e) {
-        const QString why = QStringLiteral("Servidor Firebird indisponível em %1: %2").arg(m_host, e.message());
+        const QString why =
+            QStringLiteral("Servidor Firebird indisponível em %1: %2").arg(m_host, e.message());
         if (qEnvironmentVariable("CI") == u"true")
             QFAIL(qPrintable(why));
         QSKIP(qPrintable(why));
     }
-    for (const char *ddl : {"CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))",
-                            "INSERT INTO FUNC VALUES (1, 'Ana')", "INSERT INTO FUNC VALUES (2, 'João')",
-                            "CREATE TABLE CAD (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
-                            "SIGLA CHAR(3), SALARIO DOUBLE PRECISION, VALOR NUMERIC(18,2), TAXA FLOAT, "
-                            "DATA DATE, OBS VARCHAR(20))"})
+    for (const char *ddl :
+         {"CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))",
+          "INSERT INTO FUNC VALUES (1, 'Ana')", "INSERT INTO FUNC VALUES (2, 'João')",
+          "CREATE TABLE CAD (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
+          "SIGLA CHAR(3), SALARIO DOUBLE PRECISION, VALOR NUMERIC(18,2), TAXA FLOAT, "
+          "DATA DATE, OBS VARCHAR(20))"})
         db.Execute(QString::fromUtf8(ddl));
 }
 
-void TestDbServer::cleanupTestCase()
-{
+void TestDbServer::cleanupTestCase() {
     try {
         if (auto db = connect(m_host + u':' + m_path))
             db->DropDatabase();
@@ -86,15 +84,13 @@ void TestDbServer::cleanupTestCase()
     }
 }
 
-void TestDbServer::serverAddressForms_data()
-{
+void TestDbServer::serverAddressForms_data() {
     QTest::addColumn<QString>("prefix");
     QTest::newRow("host:caminho") << QString(m_host + u':');
     QTest::newRow("host/porta:caminho") << QString(m_host + QStringLiteral("/3050:"));
 }
 
-void TestDbServer::serverAddressForms()
-{
+void TestDbServer::serverAddressForms() {
     QFETCH(QString, prefix);
     auto db = connect(prefix + m_path);
     Query q;
@@ -106,12 +102,12 @@ void TestDbServer::serverAddressForms()
               QStringLiteral("where A.MON$ATTACHMENT_ID = CURRENT_CONNECTION and F.COD = :COD")});
     q.ParamByName(QStringLiteral("COD")).SetAsInteger(2);
     q.Open();
-    QVERIFY(q.FieldByName(QStringLiteral("PROTOCOLO"))->AsString().startsWith(QStringLiteral("TCP")));
+    QVERIFY(
+        q.FieldByName(QStringLiteral("PROTOCOLO"))->AsString().startsWith(QStringLiteral("TCP")));
     QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("João"));
 }
 
-void TestDbServer::lockConflictBetweenWorkstationsThroughTheServer()
-{
+void TestDbServer::lockConflictBetweenWorkstationsThroughTheServer() {
     auto dbA = connect(m_host + u':' + m_path);
     auto dbB = connect(m_host + u':' + m_path);
     Transaction trA(dbA.get()), trB(dbB.get());
@@ -145,28 +141,32 @@ void TestDbServer::lockConflictBetweenWorkstationsThroughTheServer()
     qA.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("A"));
     qA.Post();
     trA.CommitRetaining();
-    QCOMPARE(dbB->Execute(QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).value(0).toString(),
-             QStringLiteral("A"));
+    QCOMPARE(
+        dbB->Execute(QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).value(0).toString(),
+        QStringLiteral("A"));
 }
 
 namespace {
 
-const QStringList cadColumns{QStringLiteral("COD"),   QStringLiteral("NOME"),  QStringLiteral("SIGLA"),
-                             QStringLiteral("SALARIO"), QStringLiteral("VALOR"), QStringLiteral("TAXA"),
+const QStringList cadColumns{QStringLiteral("COD"),   QStringLiteral("NOME"),
+                             QStringLiteral("SIGLA"), QStringLiteral("SALARIO"),
+                             QStringLiteral("VALOR"), QStringLiteral("TAXA"),
                              QStringLiteral("DATA"),  QStringLiteral("OBS")};
 
 // One workstation's dataset over a CAD row, set up as the data module sets up its registries:
 // declared fields, cached updates, every column in the modify statement keyed by the old key,
 // the refresh statement, and each post applied at once.
 struct Workstation {
-    Workstation(std::unique_ptr<Database> database, int cod) : db(std::move(database)), tr(db.get())
-    {
+    Workstation(std::unique_ptr<Database> database, int cod)
+        : db(std::move(database)), tr(db.get()) {
         q.SetTransaction(&tr);
         q.SetSQL({QStringLiteral("select * from CAD where COD = %1").arg(cod)});
         q.AddField(QStringLiteral("COD"), FieldType::Integer);
-        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)->SetDisplayLabel(QStringLiteral("Nome"));
+        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)
+            ->SetDisplayLabel(QStringLiteral("Nome"));
         q.AddField(QStringLiteral("SIGLA"), FieldType::FixedChar, 3);
-        q.AddField(QStringLiteral("SALARIO"), FieldType::Double)->SetDisplayLabel(QStringLiteral("Salário"));
+        q.AddField(QStringLiteral("SALARIO"), FieldType::Double)
+            ->SetDisplayLabel(QStringLiteral("Salário"));
         q.AddField(QStringLiteral("VALOR"), FieldType::Numeric, 18, 2);
         q.AddField(QStringLiteral("TAXA"), FieldType::Float);
         q.AddField(QStringLiteral("DATA"), FieldType::Date);
@@ -175,16 +175,16 @@ struct Workstation {
         for (const QString &c : cadColumns)
             assignments << QStringLiteral("  %1 = :%1").arg(c);
         up.SetRefreshSQL({QStringLiteral("SELECT * FROM CAD"), QStringLiteral("WHERE COD = :COD")});
-        up.SetModifySQL(QStringList{QStringLiteral("UPDATE CAD SET")} << assignments.join(QStringLiteral(",\n"))
-                                                                    << QStringLiteral("WHERE COD = :OLD_COD"));
+        up.SetModifySQL(QStringList{QStringLiteral("UPDATE CAD SET")}
+                        << assignments.join(QStringLiteral(",\n"))
+                        << QStringLiteral("WHERE COD = :OLD_COD"));
         q.SetCachedUpdates(true);
         q.SetUpdateObject(&up);
         q.AfterPost = [](Query &self) { self.ApplyUpdates(); };
         q.Open();
     }
     // The record screen's save: post (applied at once), commit with retaining.
-    void save(const QString &field, const QVariant &value)
-    {
+    void save(const QString &field, const QVariant &value) {
         q.Edit();
         q.FieldByName(field)->SetValue(value);
         tr.EnsureActive();
@@ -205,8 +205,7 @@ struct Workstation {
 // read the salary before B saved it, is then refused when it changes the salary: the row is
 // back in edit with the typed value; cancelling shows B's salary; typing again saves.
 // A row another workstation deleted is refused as gone, not as changed.
-void TestDbServer::saveWritesOnlyWhatChangedAndRefusesAnOverwrite()
-{
+void TestDbServer::saveWritesOnlyWhatChangedAndRefusesAnOverwrite() {
     const QString name = m_host + u':' + m_path;
     connect(name)->Execute(QStringLiteral("INSERT INTO CAD (COD, NOME, SIGLA, SALARIO, VALOR) "
                                           "VALUES (10, 'Ana', 'AN', 1000, 5)"));
@@ -214,10 +213,12 @@ void TestDbServer::saveWritesOnlyWhatChangedAndRefusesAnOverwrite()
 
     a.save(QStringLiteral("NOME"), QStringLiteral("Ana Maria"));
     b.save(QStringLiteral("SALARIO"), 2500.5);
-    const QVariantList row = a.db->Execute(QStringLiteral("SELECT NOME, SALARIO FROM CAD WHERE COD = 10"));
+    const QVariantList row =
+        a.db->Execute(QStringLiteral("SELECT NOME, SALARIO FROM CAD WHERE COD = 10"));
     QCOMPARE(row.value(0).toString(), QStringLiteral("Ana Maria"));
     QCOMPARE(row.value(1).toDouble(), 2500.5);
-    QCOMPARE(b.value(QStringLiteral("NOME")).toString(), QStringLiteral("Ana Maria")); // read back after the save
+    QCOMPARE(b.value(QStringLiteral("NOME")).toString(),
+             QStringLiteral("Ana Maria")); // read back after the save
 
     try {
         a.save(QStringLiteral("SALARIO"), 3000.0);
@@ -229,12 +230,16 @@ void TestDbServer::saveWritesOnlyWhatChangedAndRefusesAnOverwrite()
     }
     QCOMPARE(a.q.State(), DatasetState::Edit);
     QCOMPARE(a.value(QStringLiteral("SALARIO")).toDouble(), 3000.0);
-    QCOMPARE(a.db->Execute(QStringLiteral("SELECT SALARIO FROM CAD WHERE COD = 10")).value(0).toDouble(), 2500.5);
+    QCOMPARE(
+        a.db->Execute(QStringLiteral("SELECT SALARIO FROM CAD WHERE COD = 10")).value(0).toDouble(),
+        2500.5);
     a.q.Cancel();
     a.tr.RollbackRetaining();
     QCOMPARE(a.value(QStringLiteral("SALARIO")).toDouble(), 2500.5);
     a.save(QStringLiteral("SALARIO"), 3000.0);
-    QCOMPARE(b.db->Execute(QStringLiteral("SELECT SALARIO FROM CAD WHERE COD = 10")).value(0).toDouble(), 3000.0);
+    QCOMPARE(
+        b.db->Execute(QStringLiteral("SELECT SALARIO FROM CAD WHERE COD = 10")).value(0).toDouble(),
+        3000.0);
 
     b.db->Execute(QStringLiteral("DELETE FROM CAD WHERE COD = 10"));
     try {
@@ -248,8 +253,7 @@ void TestDbServer::saveWritesOnlyWhatChangedAndRefusesAnOverwrite()
     QCOMPARE(a.q.State(), DatasetState::Edit);
 }
 
-void TestDbServer::readValuesComparedExactly_data()
-{
+void TestDbServer::readValuesComparedExactly_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("otherValue");
     QTest::addColumn<QVariant>("typed");
@@ -260,23 +264,24 @@ void TestDbServer::readValuesComparedExactly_data()
                                       << QVariant(QStringLiteral("C"));
     QTest::newRow("nulo") << QStringLiteral("OBS") << QVariant(QStringLiteral("da outra"))
                           << QVariant(QStringLiteral("desta"));
-    QTest::newRow("data") << QStringLiteral("DATA") << QVariant(QDate(2024, 2, 29)) << QVariant(QDate(2025, 1, 1));
+    QTest::newRow("data") << QStringLiteral("DATA") << QVariant(QDate(2024, 2, 29))
+                          << QVariant(QDate(2025, 1, 1));
 }
 
 // Values as read come back to the server exactly: a double that is no round decimal, a
 // NUMERIC with cents, a FLOAT, a CHAR kept with its padding, a NULL, a date. Changing one
 // of them is never refused for nothing, and is refused once another workstation changed it.
-void TestDbServer::readValuesComparedExactly()
-{
+void TestDbServer::readValuesComparedExactly() {
     QFETCH(QString, field);
     QFETCH(QVariant, otherValue);
     QFETCH(QVariant, typed);
     const QString name = m_host + u':' + m_path;
     static int nextCod = 20;
     const int cod = nextCod++;
-    connect(name)->Execute(QStringLiteral("INSERT INTO CAD (COD, NOME, SIGLA, SALARIO, VALOR, TAXA, DATA, OBS) "
-                                          "VALUES (?, 'Bia', 'A', ?, 1234567.89, 0.1, '2023-05-31', NULL)"),
-                           {cod, 0.1 + 0.2});
+    connect(name)->Execute(
+        QStringLiteral("INSERT INTO CAD (COD, NOME, SIGLA, SALARIO, VALOR, TAXA, DATA, OBS) "
+                       "VALUES (?, 'Bia', 'A', ?, 1234567.89, 0.1, '2023-05-31', NULL)"),
+        {cod, 0.1 + 0.2});
     Workstation a(connect(name), cod), b(connect(name), cod);
     b.save(field, otherValue); // checked against the values inserted
     QVERIFY_THROWS_EXCEPTION(RowChanged, a.save(field, typed));

@@ -26,8 +26,7 @@ struct Window {
     QWidget widget;
     QLineEdit *other = new QLineEdit(&widget);
     int count = 0;
-    template <typename Control> Control *add()
-    {
+    template <typename Control> Control *add() {
         auto *c = new Control(&widget);
         c->move(0, 40 * ++count);
         c->show();
@@ -42,8 +41,7 @@ struct Window {
     }
 };
 
-void clearAndType(QWidget *w, const QString &text)
-{
+void clearAndType(QWidget *w, const QString &text) {
     w->setFocus();
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_Delete);
@@ -52,8 +50,7 @@ void clearAndType(QWidget *w, const QString &text)
 
 } // namespace
 
-class TstControls : public QObject
-{
+class TstControls : public QObject {
     Q_OBJECT
 private slots:
     void editTypingLimitAndEditState();
@@ -78,8 +75,7 @@ private slots:
     void typedValuesReachTheDatabase();
 };
 
-void TstControls::editTypingLimitAndEditState()
-{
+void TstControls::editTypingLimitAndEditState() {
     ControlsDb t(3);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -112,8 +108,7 @@ void TstControls::editTypingLimitAndEditState()
     QCOMPARE(edit->text(), QString());
 }
 
-void TstControls::editFormats()
-{
+void TstControls::editFormats() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -145,8 +140,7 @@ void TstControls::editFormats()
     QVERIFY(q.FieldByName(QStringLiteral("COMISSAO"))->IsNull());
 }
 
-void TstControls::editRefusedNumber()
-{
+void TstControls::editRefusedNumber() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -176,30 +170,49 @@ void TstControls::editRefusedNumber()
 
 // A money field as the programs declare one: shown grouped with two decimals, edited
 // without grouping, bounded, -0 stored as 0. What is typed, what shows, what is stored.
-void TstControls::moneyTypedAndShown_data()
-{
+void TstControls::moneyTypedAndShown_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("edited");
     QTest::addColumn<double>("stored");
-    QTest::newRow("one decimal") << "1950,5" << "1.950,50" << "1950,50" << 1950.5;
-    QTest::newRow("grouped") << "1.950,50" << "1.950,50" << "1950,50" << 1950.5;
-    QTest::newRow("dot before cents") << "1950.50" << "1.950,50" << "1950,50" << 1950.5;
-    QTest::newRow("dot before one decimal") << "1950.5" << "1.950,50" << "1950,50" << 1950.5;
-    QTest::newRow("dot before three digits: thousands") << "1.950" << "1.950,00" << "1950,00" << 1950.0;
-    QTest::newRow("integer") << "1200" << "1.200,00" << "1200,00" << 1200.0;
-    QTest::newRow("minus zero") << "-0" << "0,00" << "0,00" << 0.0;
-    QTest::newRow("minus zero with cents") << "-0,00" << "0,00" << "0,00" << 0.0;
-    QTest::newRow("largest") << "999.999.999,99" << "999.999.999,99" << "999999999,99" << 999999999.99;
-    QTest::newRow("smallest") << "-999999999,99" << "-999.999.999,99" << "-999999999,99" << -999999999.99;
-    const QString range = QStringLiteral("O valor do campo \"Salário\" deve estar entre -999.999.999,99 e 999.999.999,99.");
+    QTest::newRow("one decimal") << "1950,5"
+                                 << "1.950,50"
+                                 << "1950,50" << 1950.5;
+    QTest::newRow("grouped") << "1.950,50"
+                             << "1.950,50"
+                             << "1950,50" << 1950.5;
+    QTest::newRow("dot before cents") << "1950.50"
+                                      << "1.950,50"
+                                      << "1950,50" << 1950.5;
+    QTest::newRow("dot before one decimal") << "1950.5"
+                                            << "1.950,50"
+                                            << "1950,50" << 1950.5;
+    QTest::newRow("dot before three digits: thousands") << "1.950"
+                                                        << "1.950,00"
+                                                        << "1950,00" << 1950.0;
+    QTest::newRow("integer") << "1200"
+                             << "1.200,00"
+                             << "1200,00" << 1200.0;
+    QTest::newRow("minus zero") << "-0"
+                                << "0,00"
+                                << "0,00" << 0.0;
+    QTest::newRow("minus zero with cents") << "-0,00"
+                                           << "0,00"
+                                           << "0,00" << 0.0;
+    QTest::newRow("largest") << "999.999.999,99"
+                             << "999.999.999,99"
+                             << "999999999,99" << 999999999.99;
+    QTest::newRow("smallest") << "-999999999,99"
+                              << "-999.999.999,99"
+                              << "-999999999,99" << -999999999.99;
+    const QString range = QStringLiteral(
+        "O valor do campo \"Salário\" deve estar entre -999.999.999,99 e 999.999.999,99.");
     QTest::newRow("one billion") << "1.000.000.000,00" << range << "" << 1001.0;
     QTest::newRow("twenty-two nines") << "9999999999999999999999" << range << "" << 1001.0;
     QTest::newRow("below the smallest") << "-1000000000" << range << "" << 1001.0;
 }
 
-void TstControls::moneyTypedAndShown()
-{
+void TstControls::moneyTypedAndShown() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, edited);
@@ -251,8 +264,7 @@ void TstControls::moneyTypedAndShown()
     QVERIFY(!std::signbit(inDatabase) || stored < 0);
 }
 
-void TstControls::leavingWithRefusedTextKeepsTheFocus()
-{
+void TstControls::leavingWithRefusedTextKeepsTheFocus() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     zforms::ScriptedPrompts prompts;
@@ -291,7 +303,8 @@ void TstControls::leavingWithRefusedTextKeepsTheFocus()
     QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QStringLiteral("✓"), Qt::NoModifier);
     QTest::keyClick(name, Qt::Key_Tab);
     QCOMPARE(prompts.messages.size(), 2);
-    QVERIFY2(prompts.messages.at(1).text.contains(QStringLiteral("\"Nome\"")), qPrintable(prompts.messages.at(1).text));
+    QVERIFY2(prompts.messages.at(1).text.contains(QStringLiteral("\"Nome\"")),
+             qPrintable(prompts.messages.at(1).text));
     QTRY_COMPARE(QApplication::focusWidget(), name);
     QCOMPARE(name->text(), QStringLiteral("AGUA ✓"));
 }
@@ -299,8 +312,7 @@ void TstControls::leavingWithRefusedTextKeepsTheFocus()
 // A refused text shows one error box, whether the focus leaves the edit or the row is
 // saved, also when the box is a real window that takes the activation from the edit's
 // window; afterwards the focus is back in the edit with the text kept.
-void TstControls::refusedTextShowsOneBox_data()
-{
+void TstControls::refusedTextShowsOneBox_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("save");
@@ -317,8 +329,7 @@ void TstControls::refusedTextShowsOneBox_data()
     }
 }
 
-void TstControls::refusedTextShowsOneBox()
-{
+void TstControls::refusedTextShowsOneBox() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(bool, save);
@@ -337,7 +348,10 @@ void TstControls::refusedTextShowsOneBox()
     else
         edit->selectAll();
     for (const QChar c : typed)
-        QTest::sendKeyEvent(QTest::Click, edit, c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+        QTest::sendKeyEvent(QTest::Click, edit,
+                            c.isLetterOrNumber() && c.unicode() < 128
+                                ? Qt::Key(c.toUpper().unicode())
+                                : Qt::Key_unknown,
                             QString(c), Qt::NoModifier);
     const QString shown = edit->displayText();
     if (save) {
@@ -359,8 +373,7 @@ void TstControls::refusedTextShowsOneBox()
     QCOMPARE(q.State(), zdb::DatasetState::Edit);
 }
 
-void TstControls::editReadOnly()
-{
+void TstControls::editReadOnly() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -381,8 +394,7 @@ void TstControls::editReadOnly()
     QCOMPARE(q.State(), zdb::DatasetState::Browse);
 }
 
-void TstControls::editEscRestores()
-{
+void TstControls::editEscRestores() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -396,25 +408,41 @@ void TstControls::editEscRestores()
     q.Post(); // nothing left unwritten: the post goes through
 }
 
-void TstControls::maskedEditTyping_data()
-{
+void TstControls::maskedEditTyping_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits only") << "010205" << "01/02/05" << "01/02/05";
-    QTest::newRow("slashes typed") << "01/02/05" << "01/02/05" << "01/02/05";
-    QTest::newRow("short day and month") << "1/2/05" << "1_/2_/05" << " 1/ 2/05";
-    QTest::newRow("letters ignored") << "ab0102cd05" << "01/02/05" << "01/02/05";
-    QTest::newRow("year missing") << "0102" << "01/02/__" << "01/02/  ";
-    QTest::newRow("nothing") << "" << "__/__/__" << "  /  /  ";
+    QTest::newRow("digits only") << "010205"
+                                 << "01/02/05"
+                                 << "01/02/05";
+    QTest::newRow("slashes typed") << "01/02/05"
+                                   << "01/02/05"
+                                   << "01/02/05";
+    QTest::newRow("short day and month") << "1/2/05"
+                                         << "1_/2_/05"
+                                         << " 1/ 2/05";
+    QTest::newRow("letters ignored") << "ab0102cd05"
+                                     << "01/02/05"
+                                     << "01/02/05";
+    QTest::newRow("year missing") << "0102"
+                                  << "01/02/__"
+                                  << "01/02/  ";
+    QTest::newRow("nothing") << ""
+                             << "__/__/__"
+                             << "  /  /  ";
     // A four-digit year typed keeps its last two digits, as when it is written in.
-    QTest::newRow("four-digit year") << "15032026" << "15/03/26" << "15/03/26";
-    QTest::newRow("four-digit year, slashes typed") << "15/03/2026" << "15/03/26" << "15/03/26";
-    QTest::newRow("year of 1999") << "31121999" << "31/12/99" << "31/12/99";
+    QTest::newRow("four-digit year") << "15032026"
+                                     << "15/03/26"
+                                     << "15/03/26";
+    QTest::newRow("four-digit year, slashes typed") << "15/03/2026"
+                                                    << "15/03/26"
+                                                    << "15/03/26";
+    QTest::newRow("year of 1999") << "31121999"
+                                  << "31/12/99"
+                                  << "31/12/99";
 }
 
-void TstControls::maskedEditTyping()
-{
+void TstControls::maskedEditTyping() {
     QFETCH(QString, keys);
     QFETCH(QString, shown);
     QFETCH(QString, text);
@@ -433,8 +461,7 @@ void TstControls::maskedEditTyping()
     QCOMPARE(edit->maskedText(), QStringLiteral("01/02/05"));
 }
 
-void TstControls::maskedDateField()
-{
+void TstControls::maskedDateField() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -472,8 +499,7 @@ void TstControls::maskedDateField()
     QCOMPARE(q.FieldByName(QStringLiteral("DATAADMISSAO"))->AsDate(), QDate(2026, 3, 15));
 }
 
-void TstControls::comboBox()
-{
+void TstControls::comboBox() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -498,8 +524,7 @@ void TstControls::comboBox()
 // Typed text that the field refuses (a character outside Windows-1252) stays shown and is
 // not half-written: one error box when the focus leaves, the focus back in the combo box;
 // saving the row is refused the same way; corrected, the text is written as shown.
-void TstControls::comboBoxRefusedText()
-{
+void TstControls::comboBoxRefusedText() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     zforms::ScriptedPrompts prompts;
@@ -521,7 +546,8 @@ void TstControls::comboBoxRefusedText()
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(combo));
     QTest::qWait(100);
     QCOMPARE(prompts.messages.size(), 1);
-    QVERIFY2(prompts.messages.at(0).text.contains(QStringLiteral("✓")), qPrintable(prompts.messages.at(0).text));
+    QVERIFY2(prompts.messages.at(0).text.contains(QStringLiteral("✓")),
+             qPrintable(prompts.messages.at(0).text));
     QCOMPARE(combo->currentText(), QStringLiteral("AGUA ✓ CLARA"));
 
     try {
@@ -543,8 +569,7 @@ void TstControls::comboBoxRefusedText()
     QCOMPARE(prompts.messages.size(), 2);
 }
 
-void TstControls::lookupComboBox()
-{
+void TstControls::lookupComboBox() {
     ControlsDb t(2);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -582,8 +607,7 @@ void TstControls::lookupComboBox()
 
 // Not bound to a field: the choice moves the list's own dataset to that row, and nothing
 // else is written.
-void TstControls::lookupListUnbound()
-{
+void TstControls::lookupListUnbound() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     zdb::Query &cities = t.cities();
@@ -611,8 +635,7 @@ void TstControls::lookupListUnbound()
     QCOMPARE(city->currentText(), QStringLiteral("JUNDIAÍ"));
 }
 
-void TstControls::radioGroup()
-{
+void TstControls::radioGroup() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -639,8 +662,7 @@ void TstControls::radioGroup()
     QCOMPARE(kind->itemIndex(), 1);
 }
 
-void TstControls::checkBox()
-{
+void TstControls::checkBox() {
     ControlsDb t(1);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -660,8 +682,7 @@ void TstControls::checkBox()
     QCOMPARE(q.FieldByName(QStringLiteral("FOLHA"))->AsString(), QStringLiteral("N"));
 }
 
-void TstControls::typedValuesReachTheDatabase()
-{
+void TstControls::typedValuesReachTheDatabase() {
     ControlsDb t(2);
     zdb::Query &q = t.openEmployees();
     Window w;
@@ -693,8 +714,7 @@ void TstControls::typedValuesReachTheDatabase()
 }
 
 // The suite's application object: an exception that reaches the event loop is shown.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     zforms::Application app(argc, argv);
     TstControls test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -4,8 +4,7 @@
 
 using namespace zdbctl;
 
-class TstEditMask : public QObject
-{
+class TstEditMask : public QObject {
     Q_OBJECT
 private slots:
     void dateMask_data();
@@ -14,23 +13,30 @@ private slots:
     void otherMasks();
 };
 
-void TstEditMask::dateMask_data()
-{
+void TstEditMask::dateMask_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("masked");
-    QTest::newRow("full") << "01/02/05" << "01/02/05";
-    QTest::newRow("four-digit year keeps its end") << "01/02/2005" << "01/02/05";
-    QTest::newRow("month filled from the table") << "28/02/2024" << "28/02/24";
-    QTest::newRow("short part gets leading blank") << "1/2/05" << " 1/ 2/05";
-    QTest::newRow("typed part left-aligned") << "1 / 2 /05" << " 1/ 2/05";
-    QTest::newRow("typed without slashes") << "010205" << "01/02/05";
-    QTest::newRow("empty") << "" << "  /  /  ";
-    QTest::newRow("letters refused") << "aa/02/05" << "  /02/05";
-    QTest::newRow("missing year") << "01/02" << "01/02/  ";
+    QTest::newRow("full") << "01/02/05"
+                          << "01/02/05";
+    QTest::newRow("four-digit year keeps its end") << "01/02/2005"
+                                                   << "01/02/05";
+    QTest::newRow("month filled from the table") << "28/02/2024"
+                                                 << "28/02/24";
+    QTest::newRow("short part gets leading blank") << "1/2/05"
+                                                   << " 1/ 2/05";
+    QTest::newRow("typed part left-aligned") << "1 / 2 /05"
+                                             << " 1/ 2/05";
+    QTest::newRow("typed without slashes") << "010205"
+                                           << "01/02/05";
+    QTest::newRow("empty") << ""
+                           << "  /  /  ";
+    QTest::newRow("letters refused") << "aa/02/05"
+                                     << "  /02/05";
+    QTest::newRow("missing year") << "01/02"
+                                  << "01/02/  ";
 }
 
-void TstEditMask::dateMask()
-{
+void TstEditMask::dateMask() {
     QFETCH(QString, value);
     QFETCH(QString, masked);
     const EditMask mask(QStringLiteral("!99/99/00;1;_"));
@@ -38,8 +44,7 @@ void TstEditMask::dateMask()
     QCOMPARE(mask.value(masked), masked); // ";1": the slashes are kept in the stored text
 }
 
-void TstEditMask::maskEditTextAndCompleteness()
-{
+void TstEditMask::maskEditTextAndCompleteness() {
     const EditMask mask(QStringLiteral("!99/99/00;1;_"));
     QCOMPARE(mask.length(), 8);
     QCOMPARE(mask.editText(QString()), QStringLiteral("__/__/__"));
@@ -52,8 +57,7 @@ void TstEditMask::maskEditTextAndCompleteness()
     QCOMPARE(mask.qtInputMask(), QStringLiteral("00/00/99;_"));
 }
 
-void TstEditMask::otherMasks()
-{
+void TstEditMask::otherMasks() {
     const EditMask withoutLiterals(QStringLiteral("00000-000;0;_"));
     QCOMPARE(withoutLiterals.apply(QStringLiteral("01310-100")), QStringLiteral("01310-100"));
     QCOMPARE(withoutLiterals.value(QStringLiteral("01310-100")), QStringLiteral("01310100"));

@@ -16,15 +16,13 @@ namespace {
 
 const QColor Band(237, 244, 252);
 
-int distance(const QColor &a, const QColor &b)
-{
+int distance(const QColor &a, const QColor &b) {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
 
 // The search lists' colouring: odd record numbers on the band colour with black text,
 // inactive employees in red.
-void searchListColours(const GridRow &row, const zdb::Field &, CellStyle &style)
-{
+void searchListColours(const GridRow &row, const zdb::Field &, CellStyle &style) {
     if (row.recNo() % 2 == 1) {
         style.foreground = Qt::black;
         style.background = Band;
@@ -33,15 +31,15 @@ void searchListColours(const GridRow &row, const zdb::Field &, CellStyle &style)
         style.foreground = QColor(255, 0, 0);
 }
 
-QList<GridColumn> employeeColumns()
-{
-    return {{QStringLiteral("CODFUNCIONARIO"), QString(), 78}, {QStringLiteral("NOME"), QString(), 274}};
+QList<GridColumn> employeeColumns() {
+    return {{QStringLiteral("CODFUNCIONARIO"), QString(), 78},
+            {QStringLiteral("NOME"), QString(), 274}};
 }
 
 struct GridWindow {
     DBGrid grid;
-    explicit GridWindow(zdb::DataSource *source, const QList<GridColumn> &columns = employeeColumns())
-    {
+    explicit GridWindow(zdb::DataSource *source,
+                        const QList<GridColumn> &columns = employeeColumns()) {
         grid.setColumns(columns);
         grid.setDataSource(source);
         grid.resize(400, 300);
@@ -50,8 +48,7 @@ struct GridWindow {
         QVERIFY(QTest::qWaitForWindowActive(&grid));
         QCoreApplication::processEvents();
     }
-    QColor pixel(int row, int column) const
-    {
+    QColor pixel(int row, int column) const {
         const QRect r = grid.visualRect(grid.model()->index(row, column));
         const QImage image = grid.viewport()->grab().toImage();
         return image.pixelColor(r.right() - 3, r.center().y());
@@ -60,8 +57,7 @@ struct GridWindow {
 
 } // namespace
 
-class TstGrid : public QObject
-{
+class TstGrid : public QObject {
     Q_OBJECT
 private slots:
     void modelPassesTheTester();
@@ -73,8 +69,7 @@ private slots:
     void editableGridWritesTheField();
 };
 
-void TstGrid::modelPassesTheTester()
-{
+void TstGrid::modelPassesTheTester() {
     ControlsDb t(300);
     DataSetModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -106,8 +101,7 @@ void TstGrid::modelPassesTheTester()
     QCOMPARE(model.columnCount(), 2);
 }
 
-void TstGrid::columnsAndCells()
-{
+void TstGrid::columnsAndCells() {
     ControlsDb t(5);
     zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees,
@@ -116,7 +110,8 @@ void TstGrid::columnsAndCells()
                   {QStringLiteral("COMISSAO"), QString(), -1},
                   {QStringLiteral("DATAADMISSAO"), QString(), -1}});
     QAbstractItemModel *m = w.grid.model();
-    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código")); // display label
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Código")); // display label
     QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome do funcionário"));
     QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("COMISSAO"));
     QCOMPARE(w.grid.columnWidth(0), 78);
@@ -133,8 +128,7 @@ void TstGrid::columnsAndCells()
     QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nome do funcionário"));
 }
 
-void TstGrid::fetchesOnlyWhatIsShown()
-{
+void TstGrid::fetchesOnlyWhatIsShown() {
     ControlsDb t(100000);
     zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees);
@@ -159,14 +153,14 @@ void TstGrid::fetchesOnlyWhatIsShown()
     QCOMPARE(q.RecNo(), 100000);
     QCOMPARE(w.grid.model()->rowCount(), 100000);
     QCOMPARE(w.grid.currentIndex().row(), 99999);
-    QCOMPARE(w.grid.model()->index(99999, 1).data().toString(), QStringLiteral("FUNCIONARIO 100000"));
+    QCOMPARE(w.grid.model()->index(99999, 1).data().toString(),
+             QStringLiteral("FUNCIONARIO 100000"));
     QTest::keyClick(&w.grid, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(q.RecNo(), 1);
     QCOMPARE(w.grid.currentIndex().row(), 0);
 }
 
-void TstGrid::currentRowFollowsBothWays()
-{
+void TstGrid::currentRowFollowsBothWays() {
     ControlsDb t(50);
     zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees);
@@ -194,8 +188,7 @@ void TstGrid::currentRowFollowsBothWays()
     QCOMPARE(w.grid.currentIndex().row(), q.RecNo() - 1);
 }
 
-void TstGrid::cellHookColours()
-{
+void TstGrid::cellHookColours() {
     ControlsDb t(10);
     zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees);
@@ -216,7 +209,8 @@ void TstGrid::cellHookColours()
     QCOMPARE(w.pixel(1, 1), w.grid.palette().color(QPalette::Base));
     QCOMPARE(w.grid.currentIndex(), m->index(0, 0));
     const QColor highlight = w.grid.palette().color(QPalette::Highlight);
-    QVERIFY2(distance(w.pixel(0, 0), Band) < distance(w.pixel(0, 0), highlight), // focus frame over the band
+    QVERIFY2(distance(w.pixel(0, 0), Band) <
+                 distance(w.pixel(0, 0), highlight), // focus frame over the band
              qPrintable(w.pixel(0, 0).name()));
     q.Next();
     QVERIFY(distance(w.pixel(1, 0), highlight) < 10); // an even row keeps the highlight
@@ -228,8 +222,7 @@ void TstGrid::cellHookColours()
     QCOMPARE(m->index(1, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
 }
 
-void TstGrid::readOnlyAndKeys()
-{
+void TstGrid::readOnlyAndKeys() {
     ControlsDb t(5);
     zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees);
@@ -257,8 +250,7 @@ void TstGrid::readOnlyAndKeys()
     QCOMPARE(w.grid.tabKeyNavigation(), false);
 }
 
-void TstGrid::editableGridWritesTheField()
-{
+void TstGrid::editableGridWritesTheField() {
     ControlsDb t(3);
     zdb::Query &q = t.openEmployees();
     GridWindow w(&t.dsEmployees);

@@ -7,8 +7,7 @@
 
 #include <QtTest>
 
-class TstFormat : public QObject
-{
+class TstFormat : public QObject {
     Q_OBJECT
 private slots:
     void floatPictures_data();
@@ -28,8 +27,7 @@ private slots:
     void cpfCheckDigits();
 };
 
-void TstFormat::floatPictures_data()
-{
+void TstFormat::floatPictures_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("shown");
@@ -52,16 +50,14 @@ void TstFormat::floatPictures_data()
     QTest::newRow("empty picture") << "" << 1234.5 << "1234,5";
 }
 
-void TstFormat::floatPictures()
-{
+void TstFormat::floatPictures() {
     QFETCH(QString, picture);
     QFETCH(double, value);
     QFETCH(QString, shown);
     QCOMPARE(zfmt::formatFloat(picture, value), shown);
 }
 
-void TstFormat::currencyAndFixed()
-{
+void TstFormat::currencyAndFixed() {
     QCOMPARE(zfmt::formatCurrency(1234.56), QStringLiteral("R$ 1.234,56"));
     QCOMPARE(zfmt::formatCurrency(-0.5), QStringLiteral("-R$ 0,50"));
     QCOMPARE(zfmt::formatCurrency(1000000), QStringLiteral("R$ 1.000.000,00"));
@@ -71,8 +67,7 @@ void TstFormat::currencyAndFixed()
     QCOMPARE(zfmt::formatInteger(1234567, QStringLiteral("###,##0")), QStringLiteral("1.234.567"));
 }
 
-void TstFormat::numbersTyped_data()
-{
+void TstFormat::numbersTyped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("value");
@@ -101,8 +96,7 @@ void TstFormat::numbersTyped_data()
     QTest::newRow("empty") << "" << false << 0.0;
 }
 
-void TstFormat::numbersTyped()
-{
+void TstFormat::numbersTyped() {
     QFETCH(QString, typed);
     QFETCH(bool, valid);
     QFETCH(double, value);
@@ -112,8 +106,7 @@ void TstFormat::numbersTyped()
         QCOMPARE(*read, value);
 }
 
-void TstFormat::twoDigitYearWindow_data()
-{
+void TstFormat::twoDigitYearWindow_data() {
     QTest::addColumn<int>("twoDigits");
     QTest::addColumn<int>("currentYear");
     QTest::addColumn<int>("year");
@@ -127,16 +120,14 @@ void TstFormat::twoDigitYearWindow_data()
     QTest::newRow("at a century") << 50 << 2050 << 2050;
 }
 
-void TstFormat::twoDigitYearWindow()
-{
+void TstFormat::twoDigitYearWindow() {
     QFETCH(int, twoDigits);
     QFETCH(int, currentYear);
     QFETCH(int, year);
     QCOMPARE(zfmt::resolveTwoDigitYear(twoDigits, currentYear), year);
 }
 
-void TstFormat::datesTyped_data()
-{
+void TstFormat::datesTyped_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QDate>("date");
     QTest::newRow("masked") << "01/02/05" << QDate(2005, 2, 1);
@@ -152,8 +143,7 @@ void TstFormat::datesTyped_data()
     QTest::newRow("text") << "ontem" << QDate();
 }
 
-void TstFormat::datesTyped()
-{
+void TstFormat::datesTyped() {
     QFETCH(QString, typed);
     QFETCH(QDate, date);
     const std::optional<QDate> read = zfmt::parseDate(typed, QDate(2026, 12, 30));
@@ -162,34 +152,53 @@ void TstFormat::datesTyped()
         QCOMPARE(zfmt::formatDate(date), date.toString(QStringLiteral("dd/MM/yy")));
 }
 
-void TstFormat::displayFormats_data()
-{
+void TstFormat::displayFormats_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("thousands") << QVariant(1234.56) << "###,##0.00" << "1.234,56";
-    QTest::newRow("millions negative") << QVariant(-1234567.891) << "###,##0.00" << "-1.234.567,89";
-    QTest::newRow("zero") << QVariant(0.0) << "###,##0.00" << "0,00";
-    QTest::newRow("rounding") << QVariant(2.005) << "0.00" << "2,01";
-    QTest::newRow("integer") << QVariant(qlonglong(1500)) << "#,##0" << "1.500";
-    QTest::newRow("prefix") << QVariant(10.5) << "R$ ###,##0.00" << "R$ 10,50";
-    QTest::newRow("number as text") << QVariant(QStringLiteral("1234.5")) << "###,##0.00" << "1.234,50";
-    QTest::newRow("date default") << QVariant(QDate(2026, 1, 5)) << "" << "05/01/26";
-    QTest::newRow("date dd/mm/yy") << QVariant(QDate(2005, 12, 31)) << "dd/mm/yy" << "31/12/05";
-    QTest::newRow("date dd/mm/yyyy") << QVariant(QDate(2005, 2, 3)) << "dd/mm/yyyy" << "03/02/2005";
-    QTest::newRow("time hh:mm") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7))) << "dd/mm/yy hh:mm" << "03/02/05 14:07";
-    QTest::newRow("month name") << QVariant(QDate(2005, 2, 3)) << "dd 'de' mmmm 'de' yyyy" << "03 de fevereiro de 2005";
-    QTest::newRow("single-letter tokens") << QVariant(QDate(2005, 2, 3)) << "d/m/yy" << "3/2/05";
-    QTest::newRow("date-time default") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7, 9))) << "" << "03/02/05 14:07:09";
-    QTest::newRow("time alone") << QVariant(QTime(14, 7, 9)) << "" << "14:07:09";
-    QTest::newRow("time hh:nn") << QVariant(QTime(14, 7, 9)) << "hh:nn" << "14:07";
-    QTest::newRow("double default") << QVariant(12.5) << "" << "12,5";
-    QTest::newRow("boolean") << QVariant(true) << "" << "Sim";
-    QTest::newRow("null") << QVariant() << "###,##0.00" << "";
+    QTest::newRow("thousands") << QVariant(1234.56) << "###,##0.00"
+                               << "1.234,56";
+    QTest::newRow("millions negative") << QVariant(-1234567.891) << "###,##0.00"
+                                       << "-1.234.567,89";
+    QTest::newRow("zero") << QVariant(0.0) << "###,##0.00"
+                          << "0,00";
+    QTest::newRow("rounding") << QVariant(2.005) << "0.00"
+                              << "2,01";
+    QTest::newRow("integer") << QVariant(qlonglong(1500)) << "#,##0"
+                             << "1.500";
+    QTest::newRow("prefix") << QVariant(10.5) << "R$ ###,##0.00"
+                            << "R$ 10,50";
+    QTest::newRow("number as text") << QVariant(QStringLiteral("1234.5")) << "###,##0.00"
+                                    << "1.234,50";
+    QTest::newRow("date default") << QVariant(QDate(2026, 1, 5)) << ""
+                                  << "05/01/26";
+    QTest::newRow("date dd/mm/yy") << QVariant(QDate(2005, 12, 31)) << "dd/mm/yy"
+                                   << "31/12/05";
+    QTest::newRow("date dd/mm/yyyy") << QVariant(QDate(2005, 2, 3)) << "dd/mm/yyyy"
+                                     << "03/02/2005";
+    QTest::newRow("time hh:mm") << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7)))
+                                << "dd/mm/yy hh:mm"
+                                << "03/02/05 14:07";
+    QTest::newRow("month name") << QVariant(QDate(2005, 2, 3)) << "dd 'de' mmmm 'de' yyyy"
+                                << "03 de fevereiro de 2005";
+    QTest::newRow("single-letter tokens") << QVariant(QDate(2005, 2, 3)) << "d/m/yy"
+                                          << "3/2/05";
+    QTest::newRow("date-time default")
+        << QVariant(QDateTime(QDate(2005, 2, 3), QTime(14, 7, 9))) << ""
+        << "03/02/05 14:07:09";
+    QTest::newRow("time alone") << QVariant(QTime(14, 7, 9)) << ""
+                                << "14:07:09";
+    QTest::newRow("time hh:nn") << QVariant(QTime(14, 7, 9)) << "hh:nn"
+                                << "14:07";
+    QTest::newRow("double default") << QVariant(12.5) << ""
+                                    << "12,5";
+    QTest::newRow("boolean") << QVariant(true) << ""
+                             << "Sim";
+    QTest::newRow("null") << QVariant() << "###,##0.00"
+                          << "";
 }
 
-void TstFormat::displayFormats()
-{
+void TstFormat::displayFormats() {
     QFETCH(QVariant, value);
     QFETCH(QString, format);
     QFETCH(QString, shown);
@@ -197,8 +206,7 @@ void TstFormat::displayFormats()
 }
 
 // Document numbers stored as digits print in their usual form; anything else prints as stored.
-void TstFormat::digitPictures_data()
-{
+void TstFormat::digitPictures_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("shown");
@@ -206,18 +214,25 @@ void TstFormat::digitPictures_data()
     const QString cnpj = QStringLiteral("99.999.999/9999-99");
     const QString cep = QStringLiteral("99999-999");
     QTest::newRow("CPF") << QVariant(QStringLiteral("11144477735")) << cpf << "111.444.777-35";
-    QTest::newRow("CNPJ") << QVariant(QStringLiteral("12345678000195")) << cnpj << "12.345.678/0001-95";
+    QTest::newRow("CNPJ") << QVariant(QStringLiteral("12345678000195")) << cnpj
+                          << "12.345.678/0001-95";
     QTest::newRow("CEP") << QVariant(QStringLiteral("13208050")) << cep << "13208-050";
-    QTest::newRow("phone") << QVariant(QStringLiteral("1932324545")) << "(99) 9999-9999" << "(19) 3232-4545";
-    QTest::newRow("blank-padded CHAR") << QVariant(QStringLiteral("13208050  ")) << cep << "13208-050";
+    QTest::newRow("phone") << QVariant(QStringLiteral("1932324545")) << "(99) 9999-9999"
+                           << "(19) 3232-4545";
+    QTest::newRow("blank-padded CHAR")
+        << QVariant(QStringLiteral("13208050  ")) << cep << "13208-050";
     QTest::newRow("bytes") << QVariant(QByteArray("13208050")) << cep << "13208-050";
     QTest::newRow("integer") << QVariant(qlonglong(12345678000195)) << cnpj << "12.345.678/0001-95";
-    QTest::newRow("integer lost its leading zero") << QVariant(qlonglong(1144477735)) << cpf << "1144477735";
+    QTest::newRow("integer lost its leading zero")
+        << QVariant(qlonglong(1144477735)) << cpf << "1144477735";
     QTest::newRow("too short") << QVariant(QStringLiteral("1114447773")) << cpf << "1114447773";
     QTest::newRow("too long") << QVariant(QStringLiteral("111444777350")) << cpf << "111444777350";
-    QTest::newRow("CPF under a CNPJ picture") << QVariant(QStringLiteral("11144477735")) << cnpj << "11144477735";
-    QTest::newRow("already punctuated") << QVariant(QStringLiteral("111.444.777-35")) << cpf << "111.444.777-35";
-    QTest::newRow("punctuated otherwise") << QVariant(QStringLiteral("13.208-050")) << cep << "13.208-050";
+    QTest::newRow("CPF under a CNPJ picture")
+        << QVariant(QStringLiteral("11144477735")) << cnpj << "11144477735";
+    QTest::newRow("already punctuated")
+        << QVariant(QStringLiteral("111.444.777-35")) << cpf << "111.444.777-35";
+    QTest::newRow("punctuated otherwise")
+        << QVariant(QStringLiteral("13.208-050")) << cep << "13.208-050";
     QTest::newRow("letters") << QVariant(QStringLiteral("1320805A")) << cep << "1320805A";
     QTest::newRow("non-Latin digits") << QVariant(QStringLiteral("١٣٢٠٨٠٥٠")) << cep << "١٣٢٠٨٠٥٠";
     QTest::newRow("negative integer") << QVariant(qlonglong(-13208050)) << cep << "-13208050";
@@ -225,11 +240,11 @@ void TstFormat::digitPictures_data()
     QTest::newRow("null text") << QVariant(QMetaType(QMetaType::QString)) << cpf << "";
     QTest::newRow("null") << QVariant() << cpf << "";
     // a number picture keeps its meaning on digits held as text
-    QTest::newRow("number picture on digits") << QVariant(QStringLiteral("1320")) << "#,##0" << "1.320";
+    QTest::newRow("number picture on digits") << QVariant(QStringLiteral("1320")) << "#,##0"
+                                              << "1.320";
 }
 
-void TstFormat::digitPictures()
-{
+void TstFormat::digitPictures() {
     QFETCH(QVariant, value);
     QFETCH(QString, format);
     QFETCH(QString, shown);
@@ -237,8 +252,7 @@ void TstFormat::digitPictures()
     QCOMPARE(zfmt::formatValue(value, format), shown);
 }
 
-void TstFormat::cpfCheckDigits_data()
-{
+void TstFormat::cpfCheckDigits_data() {
     QTest::addColumn<QString>("cpf");
     QTest::addColumn<bool>("valid");
     QTest::newRow("valid") << "74682489070" << true;
@@ -256,8 +270,7 @@ void TstFormat::cpfCheckDigits_data()
     QTest::newRow("empty") << "" << false;
 }
 
-void TstFormat::cpfCheckDigits()
-{
+void TstFormat::cpfCheckDigits() {
     QFETCH(QString, cpf);
     QFETCH(bool, valid);
     QCOMPARE(zfmt::isValidCpf(cpf), valid);

@@ -27,16 +27,14 @@ private slots:
     void previewNavigatesAndFinds();
 };
 
-static int detailEntry(const DesignCanvas &canvas)
-{
+static int detailEntry(const DesignCanvas &canvas) {
     for (size_t i = 0; i < canvas.entries().size(); ++i)
         if (canvas.entries()[i].band->kind == BandKind::Detail)
             return int(i);
     return -1;
 }
 
-void TestReportDesigner::dropMoveSaveReload()
-{
+void TestReportDesigner::dropMoveSaveReload() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Folha.rtm"));
     Template t;
@@ -45,7 +43,8 @@ void TestReportDesigner::dropMoveSaveReload()
     t.ensureBand(BandKind::Detail).height = 20;
     saveTemplate(t, file);
 
-    MemoryPipeline emp(QStringLiteral("FUNCIONARIO"), {QStringLiteral("NOME"), QStringLiteral("SALARIO")});
+    MemoryPipeline emp(QStringLiteral("FUNCIONARIO"),
+                       {QStringLiteral("NOME"), QStringLiteral("SALARIO")});
     Report report;
     report.addPipeline(&emp);
     report.setTemplateFileName(file);
@@ -117,8 +116,7 @@ void TestReportDesigner::dropMoveSaveReload()
     QVERIFY(QFile::exists(engineSettingsFile()));
 }
 
-void TestReportDesigner::unknownFieldsAreMarked()
-{
+void TestReportDesigner::unknownFieldsAreMarked() {
     MemoryPipeline emp(QStringLiteral("FUNCIONARIO"), {QStringLiteral("NOME")});
     Report report;
     report.addPipeline(&emp);
@@ -129,8 +127,7 @@ void TestReportDesigner::unknownFieldsAreMarked()
     QVERIFY(!designer.offers(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR")));
 }
 
-void TestReportDesigner::addResizeAlignDeleteAndProperties()
-{
+void TestReportDesigner::addResizeAlignDeleteAndProperties() {
     Report report;
     report.templ().ensureBand(BandKind::Detail).height = 30;
     Designer designer(report);
@@ -179,8 +176,7 @@ void TestReportDesigner::addResizeAlignDeleteAndProperties()
     QVERIFY(designer.modified());
 }
 
-void TestReportDesigner::previewNavigatesAndFinds()
-{
+void TestReportDesigner::previewNavigatesAndFinds() {
     std::vector<QVariantList> rows;
     for (int i = 1; i <= 120; ++i)
         rows.push_back({QStringLiteral("LINHA %1").arg(i)});
@@ -213,7 +209,7 @@ void TestReportDesigner::previewNavigatesAndFinds()
     QTest::keyClicks(find, QStringLiteral("LINHA 120"));
     QTest::keyClick(find, Qt::Key_Return);
     QCOMPARE(preview.currentPage(), pages - 1);
-    QVERIFY(preview.isVisible());   // Enter searched, it did not close the window
+    QVERIFY(preview.isVisible()); // Enter searched, it did not close the window
 
     // "Largura da página" fits the page to the viewport as the window is laid out.
     PreviewWindow fitted(generate(t, ctx), QStringLiteral("Teste"));

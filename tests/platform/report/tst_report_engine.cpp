@@ -19,8 +19,7 @@ using namespace zrep;
 
 namespace {
 
-Component comp(ComponentKind kind, double left, double top, double width, double height)
-{
+Component comp(ComponentKind kind, double left, double top, double width, double height) {
     Component c;
     c.kind = kind;
     c.left = left;
@@ -30,23 +29,21 @@ Component comp(ComponentKind kind, double left, double top, double width, double
     return c;
 }
 
-Component label(const QString &text, double left, double top, double width = 40)
-{
+Component label(const QString &text, double left, double top, double width = 40) {
     Component c = comp(ComponentKind::Label, left, top, width, 5);
     c.text = text;
     return c;
 }
 
-Component dataText(const QString &pipe, const QString &field, double left, double top, double width = 40)
-{
+Component dataText(const QString &pipe, const QString &field, double left, double top,
+                   double width = 40) {
     Component c = comp(ComponentKind::DataText, left, top, width, 5);
     c.pipeline = pipe;
     c.field = field;
     return c;
 }
 
-Band band(BandKind kind, double height, std::vector<Component> comps, const QString &group = {})
-{
+Band band(BandKind kind, double height, std::vector<Component> comps, const QString &group = {}) {
     Band b;
     b.kind = kind;
     b.height = height;
@@ -55,8 +52,7 @@ Band band(BandKind kind, double height, std::vector<Component> comps, const QStr
     return b;
 }
 
-QByteArray pngBytes()
-{
+QByteArray pngBytes() {
     QImage img(8, 8, QImage::Format_RGB32);
     img.fill(Qt::red);
     QByteArray data;
@@ -66,33 +62,37 @@ QByteArray pngBytes()
     return data;
 }
 
-QString pdfText(const QString &pdf)
-{
+QString pdfText(const QString &pdf) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
+        return QStringLiteral("<pdftotext failed: %1>")
+            .arg(QString::fromLocal8Bit(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Employees in three branches, each with its own movements (the last one has none).
 struct Fixture {
-    MemoryPipeline emp{QStringLiteral("FUNCIONARIO"), {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME"),
-                                                       QStringLiteral("CODFILIAL"), QStringLiteral("OBS")}};
-    MemoryPipeline mov{QStringLiteral("MOVIMENTACAO"), {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("DESCRICAO"),
-                                                        QStringLiteral("VALOR")}};
+    MemoryPipeline emp{QStringLiteral("FUNCIONARIO"),
+                       {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME"),
+                        QStringLiteral("CODFILIAL"), QStringLiteral("OBS")}};
+    MemoryPipeline mov{
+        QStringLiteral("MOVIMENTACAO"),
+        {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("DESCRICAO"), QStringLiteral("VALOR")}};
     std::map<int, double> empTotal, branchTotal;
     double total = 0;
     static constexpr int Employees = 40;
 
-    Fixture()
-    {
+    Fixture() {
         std::vector<QVariantList> e, m;
         for (int i = 1; i <= Employees; ++i) {
             const int branch = (i - 1) / 15 + 1;
-            e.push_back({i, QStringLiteral("EMPREGADO %1").arg(i, 2, 10, QChar(u'0')), branch,
-                         QStringLiteral("Observação do empregado %1 que ocupa mais de uma linha quando impressa "
-                                        "na largura estreita da coluna de observações").arg(i)});
+            e.push_back(
+                {i, QStringLiteral("EMPREGADO %1").arg(i, 2, 10, QChar(u'0')), branch,
+                 QStringLiteral(
+                     "Observação do empregado %1 que ocupa mais de uma linha quando impressa "
+                     "na largura estreita da coluna de observações")
+                     .arg(i)});
             const int count = i == Employees ? 0 : 1 + i % 4;
             for (int k = 1; k <= count; ++k) {
                 const double v = 1000.0 * i + k + 0.5;
@@ -108,8 +108,7 @@ struct Fixture {
         emp.openAtRunStart = true;
     }
 
-    Template templ() const
-    {
+    Template templ() const {
         Template t;
         t.mainPipeline = QStringLiteral("FUNCIONARIO");
         t.page.paper = Paper::A4;
@@ -117,41 +116,51 @@ struct Fixture {
         t.groups.push_back({QStringLiteral("Filial"), QStringLiteral("CODFILIAL"), false});
         Component pageNo = comp(ComponentKind::SystemVar, 140, 0, 50, 5);
         pageNo.sysVar = SystemVarKind::PageNofM;
-        t.bands.push_back(band(BandKind::PageHeader, 8, {label(QStringLiteral("FOLHA DE TESTE"), 0, 0), pageNo}));
+        t.bands.push_back(
+            band(BandKind::PageHeader, 8, {label(QStringLiteral("FOLHA DE TESTE"), 0, 0), pageNo}));
         Component grand = comp(ComponentKind::Calc, 100, 0, 60, 5);
         grand.pipeline = QStringLiteral("MOVIMENTACAO");
         grand.field = QStringLiteral("VALOR");
         grand.displayFormat = QStringLiteral("###,##0.00");
         grand.scope = CalcScope::Report;
-        t.bands.push_back(band(BandKind::Title, 8, {label(QStringLiteral("TOTAL GERAL ANTECIPADO"), 0, 0, 60), grand}));
+        t.bands.push_back(band(BandKind::Title, 8,
+                               {label(QStringLiteral("TOTAL GERAL ANTECIPADO"), 0, 0, 60), grand}));
         Component branchNo = dataText({}, QStringLiteral("CODFILIAL"), 20, 0, 20);
-        t.bands.push_back(band(BandKind::GroupHeader, 7, {label(QStringLiteral("FILIAL"), 0, 0, 20), branchNo},
+        t.bands.push_back(band(BandKind::GroupHeader, 7,
+                               {label(QStringLiteral("FILIAL"), 0, 0, 20), branchNo},
                                QStringLiteral("Filial")));
         Component branchSum = grand;
         branchSum.scope = CalcScope::Group;
         branchSum.group = QStringLiteral("Filial");
-        t.bands.push_back(band(BandKind::GroupFooter, 7, {label(QStringLiteral("TOTAL FILIAL"), 0, 0, 60), branchSum},
+        t.bands.push_back(band(BandKind::GroupFooter, 7,
+                               {label(QStringLiteral("TOTAL FILIAL"), 0, 0, 60), branchSum},
                                QStringLiteral("Filial")));
 
-        // Detail: the employee, a memo that wraps, then the movements sub-report with its own total.
+        // Detail: the employee, a memo that wraps, then the movements sub-report with its own
+        // total.
         Component memo = comp(ComponentKind::Memo, 120, 0, 60, 4);
         memo.field = QStringLiteral("OBS");
         memo.stretch = true;
         memo.font.size = 7;
         Component sub = comp(ComponentKind::SubReport, 10, 14, 170, 5);
         sub.pipeline = QStringLiteral("MOVIMENTACAO");
-        Component value = dataText(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR"), 60, 0, 40);
+        Component value =
+            dataText(QStringLiteral("MOVIMENTACAO"), QStringLiteral("VALOR"), 60, 0, 40);
         value.displayFormat = QStringLiteral("###,##0.00");
         value.align = HAlign::Right;
-        sub.bands.push_back(band(BandKind::Detail, 5, {dataText(QStringLiteral("MOVIMENTACAO"), QStringLiteral("DESCRICAO"), 0, 0), value}));
+        sub.bands.push_back(band(
+            BandKind::Detail, 5,
+            {dataText(QStringLiteral("MOVIMENTACAO"), QStringLiteral("DESCRICAO"), 0, 0), value}));
         Component empSum = grand;
         empSum.scope = CalcScope::Group;
         empSum.group.clear();
         empSum.left = 60;
         empSum.width = 40;
         empSum.align = HAlign::Right;
-        sub.bands.push_back(band(BandKind::Summary, 5, {label(QStringLiteral("TOTAL EMPREGADO"), 0, 0), empSum}));
-        t.bands.push_back(band(BandKind::Detail, 20, {dataText({}, QStringLiteral("NOME"), 0, 0, 60), memo, sub}));
+        sub.bands.push_back(
+            band(BandKind::Summary, 5, {label(QStringLiteral("TOTAL EMPREGADO"), 0, 0), empSum}));
+        t.bands.push_back(band(BandKind::Detail, 20,
+                               {dataText({}, QStringLiteral("NOME"), 0, 0, 60), memo, sub}));
         Component foot = comp(ComponentKind::SystemVar, 0, 0, 60, 5);
         foot.sysVar = SystemVarKind::PageNumber;
         foot.text = QStringLiteral("Folha %N");
@@ -159,8 +168,7 @@ struct Fixture {
         return t;
     }
 
-    GenerateContext context()
-    {
+    GenerateContext context() {
         GenerateContext ctx;
         ctx.pipelines = {&emp, &mov};
         return ctx;
@@ -196,8 +204,7 @@ private slots:
     void printerOutputGoesToPdfFromEnvironment();
 };
 
-void TestReportEngine::templateRoundTrip()
-{
+void TestReportEngine::templateRoundTrip() {
     Fixture f;
     Template t = f.templ();
     t.name = QStringLiteral("Modelo \"completo\"\ncom quebra");
@@ -229,7 +236,8 @@ void TestReportEngine::templateRoundTrip()
     // a sub-report inside the sub-report
     Component inner = comp(ComponentKind::SubReport, 5, 0, 100, 5);
     inner.pipeline = QStringLiteral("X");
-    inner.bands.push_back(band(BandKind::Detail, 4, {dataText(QStringLiteral("X"), QStringLiteral("Y"), 0, 0)}));
+    inner.bands.push_back(
+        band(BandKind::Detail, 4, {dataText(QStringLiteral("X"), QStringLiteral("Y"), 0, 0)}));
     t.band(BandKind::Detail)->components[2].bands[0].components.push_back(inner);
 
     QTemporaryDir dir;
@@ -243,26 +251,29 @@ void TestReportEngine::templateRoundTrip()
     QVERIFY(raw.readLine().startsWith("ZELVORA-RTM 1"));
 }
 
-void TestReportEngine::damagedFileRefused_data()
-{
+void TestReportEngine::damagedFileRefused_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
     const QByteArray good = templateToText(Fixture().templ()).toUtf8();
-    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 12) << QStringLiteral("não é um modelo");
-    QTest::newRow("foreign text") << QByteArray("object ppReport1: TppReport\n  end\n") << QStringLiteral("não é um modelo");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 12)
+                            << QStringLiteral("não é um modelo");
+    QTest::newRow("foreign text") << QByteArray("object ppReport1: TppReport\n  end\n")
+                                  << QStringLiteral("não é um modelo");
     QTest::newRow("empty") << QByteArray() << QStringLiteral("não é um modelo");
     QTest::newRow("cut short") << good.left(good.size() / 2) << QStringLiteral("danificado");
-    QTest::newRow("bad number") << QByteArray(good).replace("Height = 8", "Height = oito") << QStringLiteral("danificado");
-    QTest::newRow("bad kind") << QByteArray(good).replace("Kind = Detail", "Kind = Rodape") << QStringLiteral("danificado");
-    QTest::newRow("newer version") << QByteArray(good).replace("ZELVORA-RTM 1", "ZELVORA-RTM 9") << QStringLiteral("versão 9");
+    QTest::newRow("bad number") << QByteArray(good).replace("Height = 8", "Height = oito")
+                                << QStringLiteral("danificado");
+    QTest::newRow("bad kind") << QByteArray(good).replace("Kind = Detail", "Kind = Rodape")
+                              << QStringLiteral("danificado");
+    QTest::newRow("newer version")
+        << QByteArray(good).replace("ZELVORA-RTM 1", "ZELVORA-RTM 9") << QStringLiteral("versão 9");
     QTest::newRow("missing") << QByteArray("<none>") << QStringLiteral("Não foi possível abrir");
     QByteArray deep("ZELVORA-RTM 1\nTemplate\n");
     deep += QByteArray("A\n").repeated(500000);
     QTest::newRow("nested too deep") << deep << QStringLiteral("blocos aninhados demais");
 }
 
-void TestReportEngine::damagedFileRefused()
-{
+void TestReportEngine::damagedFileRefused() {
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     QTemporaryDir dir;
@@ -283,16 +294,18 @@ void TestReportEngine::damagedFileRefused()
     }
 }
 
-void TestReportEngine::textPipelineFields_data()
-{
+void TestReportEngine::textPipelineFields_data() {
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("comma") << "," << QByteArray("JANEIRO de 2005,abc,d\xe9""f\r\n");
-    QTest::newRow("semicolon") << ";" << QByteArray("JANEIRO de 2005;abc;d\xe9""f\n");
+    QTest::newRow("comma") << ","
+                           << QByteArray("JANEIRO de 2005,abc,d\xe9"
+                                         "f\r\n");
+    QTest::newRow("semicolon") << ";"
+                               << QByteArray("JANEIRO de 2005;abc;d\xe9"
+                                             "f\n");
 }
 
-void TestReportEngine::textPipelineFields()
-{
+void TestReportEngine::textPipelineFields() {
     QFETCH(QString, delimiter);
     QFETCH(QByteArray, line);
     QTemporaryDir dir;
@@ -301,7 +314,10 @@ void TestReportEngine::textPipelineFields()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(line);
     f.close();
-    TextPipeline p(QStringLiteral("Periodo"), {{QStringLiteral("Dados"), 255}, {QStringLiteral("Dados1"), 10}, {QStringLiteral("Dados2"), 10}},
+    TextPipeline p(QStringLiteral("Periodo"),
+                   {{QStringLiteral("Dados"), 255},
+                    {QStringLiteral("Dados1"), 10},
+                    {QStringLiteral("Dados2"), 10}},
                    delimiter[0]);
     p.setFileName(file);
     p.open();
@@ -313,16 +329,18 @@ void TestReportEngine::textPipelineFields()
     QVERIFY(p.eof());
 }
 
-void TestReportEngine::unknownPipelineOrFieldPrintsEmpty()
-{
+void TestReportEngine::unknownPipelineOrFieldPrintsEmpty() {
     Fixture f;
     Template t;
     t.mainPipeline = QStringLiteral("FUNCIONARIO");
     Component sub = comp(ComponentKind::SubReport, 0, 6, 100, 5);
     sub.pipeline = QStringLiteral("NAOEXISTE");
     sub.bands.push_back(band(BandKind::Detail, 5, {label(QStringLiteral("NUNCA"), 0, 0)}));
-    t.bands.push_back(band(BandKind::Detail, 12, {dataText({}, QStringLiteral("NOME"), 0, 0), dataText({}, QStringLiteral("SEMCAMPO"), 50, 0),
-                                                  dataText(QStringLiteral("OUTRA"), QStringLiteral("NOME"), 100, 0), sub}));
+    t.bands.push_back(
+        band(BandKind::Detail, 12,
+             {dataText({}, QStringLiteral("NOME"), 0, 0),
+              dataText({}, QStringLiteral("SEMCAMPO"), 50, 0),
+              dataText(QStringLiteral("OUTRA"), QStringLiteral("NOME"), 100, 0), sub}));
     const Document doc = generate(t, f.context());
     QStringList texts;
     for (const Page &p : doc.pages)
@@ -337,8 +355,7 @@ void TestReportEngine::unknownPipelineOrFieldPrintsEmpty()
     QVERIFY(!generate(t, f.context()).pages.empty());
 }
 
-void TestReportEngine::masterDetailToPdf()
-{
+void TestReportEngine::masterDetailToPdf() {
     Fixture f;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("folha.pdf"));
@@ -350,14 +367,16 @@ void TestReportEngine::masterDetailToPdf()
 
     // Page numbers: every page carries "Página N de M" in its header and "Folha N" in its footer.
     for (int i = 0; i < pageCount; ++i) {
-        QVERIFY2(pages[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(pageCount)), qPrintable(pages[i]));
+        QVERIFY2(pages[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(pageCount)),
+                 qPrintable(pages[i]));
         QVERIFY2(pages[i].contains(QStringLiteral("Folha %1").arg(i + 1)), qPrintable(pages[i]));
     }
     // The grand total is printed in the title, before the rows it sums.
     QVERIFY(pages[0].contains(QStringLiteral("TOTAL GERAL ANTECIPADO")));
     QVERIFY2(pages[0].contains(money(f.total)), qPrintable(money(f.total)));
 
-    // Each employee is followed by its own movements and their total; no row is split by a page break.
+    // Each employee is followed by its own movements and their total; no row is split by a page
+    // break.
     QStringList lines;
     for (const QString &page : pages)
         for (const QString &l : page.split(u'\n'))
@@ -372,7 +391,8 @@ void TestReportEngine::masterDetailToPdf()
         static const QRegularExpression movRe(QStringLiteral("^MOV (\\d+)-(\\d+) ([\\d.,]+)$"));
         if (auto m = empRe.match(l); m.hasMatch()) {
             if (currentEmp > 0 && currentEmp < Fixture::Employees)
-                QCOMPARE(nextMov, 2 + currentEmp % 4);   // all movements of the previous one were listed
+                QCOMPARE(nextMov,
+                         2 + currentEmp % 4); // all movements of the previous one were listed
             currentEmp = m.captured(1).toInt();
             QCOMPARE(currentEmp, expectedEmp++);
             nextMov = 1;
@@ -392,12 +412,15 @@ void TestReportEngine::masterDetailToPdf()
     // The employee without movements prints no sub-report total.
     QVERIFY(!text.contains(QStringLiteral("MOV 40-")));
 
-    // Page breaks split no band: an employee's name and the whole of its wrapped remark sit on one page.
+    // Page breaks split no band: an employee's name and the whole of its wrapped remark sit on one
+    // page.
     for (const QString &page : pages) {
         static const QRegularExpression remark(QStringLiteral("Observação do empregado (\\d+)"));
         for (auto it = remark.globalMatch(page); it.hasNext();) {
             const QString n = it.next().captured(1);
-            QVERIFY2(page.contains(QStringLiteral("EMPREGADO %1").arg(n.toInt(), 2, 10, QChar(u'0'))), qPrintable(n));
+            QVERIFY2(
+                page.contains(QStringLiteral("EMPREGADO %1").arg(n.toInt(), 2, 10, QChar(u'0'))),
+                qPrintable(n));
             QVERIFY2(page.contains(QStringLiteral("observações")), qPrintable(page));
         }
     }
@@ -405,8 +428,7 @@ void TestReportEngine::masterDetailToPdf()
     QCOMPARE(text.count(QStringLiteral("observações")), Fixture::Employees);
 }
 
-void TestReportEngine::runOpensAndClosesPipelines()
-{
+void TestReportEngine::runOpensAndClosesPipelines() {
     Fixture f;
     QVERIFY(!f.emp.isOpen());
     const Document doc = generate(f.templ(), f.context());
@@ -428,41 +450,41 @@ namespace {
 // A pipeline that fails when opened, or when its records are first read.
 class FailingPipeline : public MemoryPipeline {
 public:
-    FailingPipeline(bool failOnOpen) : MemoryPipeline(QStringLiteral("FALHA"), {QStringLiteral("X")}), m_failOnOpen(failOnOpen) {}
-    void open() override
-    {
+    FailingPipeline(bool failOnOpen)
+        : MemoryPipeline(QStringLiteral("FALHA"), {QStringLiteral("X")}), m_failOnOpen(failOnOpen) {
+    }
+    void open() override {
         if (m_failOnOpen)
             throw std::runtime_error("conexão perdida");
         MemoryPipeline::open();
     }
-    void first() override
-    {
+    void first() override {
         if (!m_failOnOpen && isOpen())
             throw std::runtime_error("conexão perdida");
         MemoryPipeline::first();
     }
+
 private:
     bool m_failOnOpen;
 };
 } // namespace
 
-void TestReportEngine::failedRunClosesWhatItOpened_data()
-{
+void TestReportEngine::failedRunClosesWhatItOpened_data() {
     QTest::addColumn<bool>("failOnOpen");
     QTest::newRow("a pipeline fails to open") << true;
     QTest::newRow("a pipeline fails while read") << false;
 }
 
-void TestReportEngine::failedRunClosesWhatItOpened()
-{
+void TestReportEngine::failedRunClosesWhatItOpened() {
     QFETCH(bool, failOnOpen);
     Fixture f;
-    f.emp.closeAtRunEnd = false;   // kept open after a run that succeeds, not after one that fails
+    f.emp.closeAtRunEnd = false; // kept open after a run that succeeds, not after one that fails
     FailingPipeline failing(failOnOpen);
     Template t = f.templ();
     Component sub = comp(ComponentKind::SubReport, 0, 19, 100, 1);
     sub.pipeline = QStringLiteral("FALHA");
-    sub.bands.push_back(band(BandKind::Detail, 4, {dataText(QStringLiteral("FALHA"), QStringLiteral("X"), 0, 0)}));
+    sub.bands.push_back(
+        band(BandKind::Detail, 4, {dataText(QStringLiteral("FALHA"), QStringLiteral("X"), 0, 0)}));
     t.band(BandKind::Detail)->components.push_back(sub);
     GenerateContext ctx = f.context();
     ctx.pipelines.push_back(&failing);
@@ -478,12 +500,13 @@ void TestReportEngine::failedRunClosesWhatItOpened()
     QVERIFY(!f.mov.isOpen());
 }
 
-void TestReportEngine::emptyPipelineSkippedOrPrintedOnce()
-{
+void TestReportEngine::emptyPipelineSkippedOrPrintedOnce() {
     MemoryPipeline empty(QStringLiteral("Empresa"), {QStringLiteral("NOMEFANTASIA")});
     Template t;
     t.mainPipeline = QStringLiteral("Empresa");
-    t.bands.push_back(band(BandKind::Detail, 6, {label(QStringLiteral("LINHA"), 0, 0), dataText({}, QStringLiteral("NOMEFANTASIA"), 50, 0)}));
+    t.bands.push_back(band(BandKind::Detail, 6,
+                           {label(QStringLiteral("LINHA"), 0, 0),
+                            dataText({}, QStringLiteral("NOMEFANTASIA"), 50, 0)}));
     GenerateContext ctx;
     ctx.pipelines = {&empty};
     auto labels = [](const Document &d) {
@@ -498,8 +521,7 @@ void TestReportEngine::emptyPipelineSkippedOrPrintedOnce()
     QCOMPARE(labels(generate(t, ctx)), 1);
 }
 
-void TestReportEngine::pageSubtotalCarriedForward()
-{
+void TestReportEngine::pageSubtotalCarriedForward() {
     // 100 rows of value 1: the page footer shows the page's own sum and the running total.
     MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")});
     std::vector<QVariantList> data;
@@ -534,10 +556,10 @@ void TestReportEngine::pageSubtotalCarriedForward()
     QCOMPARE(running, 100);
 }
 
-void TestReportEngine::lastRecordCountsInFooterTotals()
-{
+void TestReportEngine::lastRecordCountsInFooterTotals() {
     // the detail ends with a sub-report whose pipeline is empty for the last rows
-    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("K"), QStringLiteral("V")}, {{1, 10.0}, {2, 20.0}, {3, 30.0}});
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("K"), QStringLiteral("V")},
+                        {{1, 10.0}, {2, 20.0}, {3, 30.0}});
     MemoryPipeline sub(QStringLiteral("S"), {QStringLiteral("K")}, {{1}});
     sub.setMasterLink(&rows, QStringLiteral("K"), QStringLiteral("K"));
     Template t;
@@ -556,22 +578,21 @@ void TestReportEngine::lastRecordCountsInFooterTotals()
     QCOMPARE(doc.pages.back().cmds.back().text, QStringLiteral("60"));
 }
 
-void TestReportEngine::calcFunctions_data()
-{
+void TestReportEngine::calcFunctions_data() {
     QTest::addColumn<int>("function");
     QTest::addColumn<QString>("shown");
     QTest::newRow("sum") << int(CalcKind::Sum) << "6,50";
     QTest::newRow("count") << int(CalcKind::Count) << "4,00";
     QTest::newRow("min") << int(CalcKind::Min) << "1,00";
     QTest::newRow("max") << int(CalcKind::Max) << "3,50";
-    QTest::newRow("avg") << int(CalcKind::Avg) << "2,17";   // the empty value counts for Count only
+    QTest::newRow("avg") << int(CalcKind::Avg) << "2,17"; // the empty value counts for Count only
 }
 
-void TestReportEngine::calcFunctions()
-{
+void TestReportEngine::calcFunctions() {
     QFETCH(int, function);
     QFETCH(QString, shown);
-    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")}, {{3.5}, {1.0}, {QVariant()}, {2.0}});
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")},
+                        {{3.5}, {1.0}, {QVariant()}, {2.0}});
     Template t;
     t.mainPipeline = QStringLiteral("R");
     t.bands.push_back(band(BandKind::Detail, 5, {}));
@@ -585,8 +606,7 @@ void TestReportEngine::calcFunctions()
     QCOMPARE(generate(t, ctx).pages.back().cmds.back().text, shown);
 }
 
-void TestReportEngine::groupOnNewPage()
-{
+void TestReportEngine::groupOnNewPage() {
     Fixture f;
     Template t = f.templ();
     t.groups[0].newPage = true;
@@ -594,7 +614,9 @@ void TestReportEngine::groupOnNewPage()
     // three branches, each starting on a page of its own
     int headers = 0;
     for (const Page &p : doc.pages)
-        headers += std::count_if(p.cmds.begin(), p.cmds.end(), [](const DrawCmd &c) { return c.text == QStringLiteral("FILIAL"); }) == 1;
+        headers += std::count_if(p.cmds.begin(), p.cmds.end(), [](const DrawCmd &c) {
+                       return c.text == QStringLiteral("FILIAL");
+                   }) == 1;
     QCOMPARE(headers, 3);
     for (int branch = 2; branch <= 3; ++branch) {
         // the page where a branch starts holds no employee of the previous branch
@@ -612,8 +634,7 @@ void TestReportEngine::groupOnNewPage()
     }
 }
 
-void TestReportEngine::picturesAndHiddenEmptyTexts()
-{
+void TestReportEngine::picturesAndHiddenEmptyTexts() {
     MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("LOGO"), QStringLiteral("OBS")},
                         {{pngBytes(), QStringLiteral("com texto")}, {QByteArray(), QString()}});
     Template t;
@@ -637,26 +658,30 @@ void TestReportEngine::picturesAndHiddenEmptyTexts()
         }
         texts += c.type == DrawCmd::Text;
     }
-    QCOMPARE(pictures, 3);   // the field's picture once, the embedded one on both rows
-    QCOMPARE(texts, 1);      // the empty remark is not printed, not even its frame
+    QCOMPARE(pictures, 3); // the field's picture once, the embedded one on both rows
+    QCOMPARE(texts, 1);    // the empty remark is not printed, not even its frame
 }
 
-void TestReportEngine::nestedSubReports()
-{
+void TestReportEngine::nestedSubReports() {
     MemoryPipeline a(QStringLiteral("A"), {QStringLiteral("ID")}, {{1}, {2}});
-    MemoryPipeline b(QStringLiteral("B"), {QStringLiteral("A"), QStringLiteral("ID")}, {{1, 11}, {1, 12}, {2, 21}});
-    MemoryPipeline c(QStringLiteral("C"), {QStringLiteral("B"), QStringLiteral("ID")}, {{11, 111}, {12, 121}, {12, 122}, {21, 211}});
+    MemoryPipeline b(QStringLiteral("B"), {QStringLiteral("A"), QStringLiteral("ID")},
+                     {{1, 11}, {1, 12}, {2, 21}});
+    MemoryPipeline c(QStringLiteral("C"), {QStringLiteral("B"), QStringLiteral("ID")},
+                     {{11, 111}, {12, 121}, {12, 122}, {21, 211}});
     b.setMasterLink(&a, QStringLiteral("ID"), QStringLiteral("A"));
     c.setMasterLink(&b, QStringLiteral("ID"), QStringLiteral("B"));
     Component inner = comp(ComponentKind::SubReport, 10, 5, 100, 5);
     inner.pipeline = QStringLiteral("C");
-    inner.bands.push_back(band(BandKind::Detail, 5, {dataText(QStringLiteral("C"), QStringLiteral("ID"), 0, 0)}));
+    inner.bands.push_back(
+        band(BandKind::Detail, 5, {dataText(QStringLiteral("C"), QStringLiteral("ID"), 0, 0)}));
     Component outer = comp(ComponentKind::SubReport, 10, 5, 150, 5);
     outer.pipeline = QStringLiteral("B");
-    outer.bands.push_back(band(BandKind::Detail, 10, {dataText(QStringLiteral("B"), QStringLiteral("ID"), 0, 0), inner}));
+    outer.bands.push_back(band(BandKind::Detail, 10,
+                               {dataText(QStringLiteral("B"), QStringLiteral("ID"), 0, 0), inner}));
     Template t;
     t.mainPipeline = QStringLiteral("A");
-    t.bands.push_back(band(BandKind::Detail, 10, {dataText({}, QStringLiteral("ID"), 0, 0), outer}));
+    t.bands.push_back(
+        band(BandKind::Detail, 10, {dataText({}, QStringLiteral("ID"), 0, 0), outer}));
     GenerateContext ctx;
     ctx.pipelines = {&a, &b, &c};
     QStringList order;
@@ -672,8 +697,7 @@ void TestReportEngine::nestedSubReports()
     QCOMPARE(lefts[2] - lefts[1], 10.0);
 }
 
-void TestReportEngine::rowTallerThanPageEndsUp()
-{
+void TestReportEngine::rowTallerThanPageEndsUp() {
     // a detail band taller than the page body prints once a page instead of looping
     MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("V")}, {{1}, {2}, {3}});
     Template t;
@@ -688,8 +712,7 @@ void TestReportEngine::rowTallerThanPageEndsUp()
         QCOMPARE(p.cmds.front().text, QStringLiteral("CAB"));
 }
 
-void TestReportEngine::printerOutputGoesToPdfFromEnvironment()
-{
+void TestReportEngine::printerOutputGoesToPdfFromEnvironment() {
     Fixture f;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("impressora.pdf"));
