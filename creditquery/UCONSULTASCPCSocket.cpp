@@ -7,6 +7,7 @@
 #include "creditquery/UConf.h"
 #include "creditquery/UDm.h"
 #include "creditquery/UVarSis.h"
+#include "database/ZelvoraSchema.h"
 #include "platform/db/Query.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"
@@ -29,6 +30,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+namespace s = zelvora::schema;
 
 TFCONSULTASCPCSocket *FCONSULTASCPCSocket = nullptr;
 
@@ -455,10 +458,10 @@ void TFCONSULTASCPCSocket::SpeedButton1Click() {
 void TFCONSULTASCPCSocket::SpeedButton2Click() {
     zforms::Hourglass ampulheta;
     dm_.CdsEmpresa->Close();
-    dm_.CdsEmpresa->ParamByName(QStringLiteral("CODEMPRESA")).SetAsString(atual_.CodEmpresa);
+    dm_.CdsEmpresa->ParamByName(s::EMPRESA::CODEMPRESA).SetAsString(atual_.CodEmpresa);
     dm_.AbreCds(dm_.CdsEmpresa);
     dm_.AbreCds(dm_.CdsConf);
-    const QString compilacao = dm_.CdsConf->FieldByName(QStringLiteral("COMPILACAO"))->AsString();
+    const QString compilacao = dm_.CdsConf->FieldByName(s::CONFIGURACOES::COMPILACAO)->AsString();
     if (!IniciaAtualizador(pastaAtualizador_, compilacao))
         return;
     emit AtualizadorIniciado();

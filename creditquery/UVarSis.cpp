@@ -1,18 +1,28 @@
 #include "creditquery/UVarSis.h"
 
 #include "creditquery/UDm.h"
+#include "database/ZelvoraSchema.h"
 #include "platform/db/Query.h"
 #include "platform/desktop/Desktop.h"
+
+#include <string_view>
+
+namespace s = zelvora::schema;
 
 QString LeEnderecoMac() { return zdesktop::AdapterAddress(); }
 
 namespace {
 
+// Both variable tables name a variable and its value alike.
+namespace Var = s::VARSISGLOBAL;
+static_assert(std::string_view(Var::NOME) == s::VARSISEMPRESA::NOME &&
+              std::string_view(Var::VALOR) == s::VARSISEMPRESA::VALOR);
+
 // Locate compares without regard to case only when asked; the whole NOME must match.
 QString ValorDe(zdb::Query &cds, const QString &nome) {
-    if (!cds.Locate(QStringLiteral("NOME"), nome))
+    if (!cds.Locate(Var::NOME, nome))
         return QString();
-    return cds.FieldByName(QStringLiteral("VALOR"))->AsString();
+    return cds.FieldByName(Var::VALOR)->AsString();
 }
 
 } // namespace
@@ -30,7 +40,7 @@ QString LeVarSisEmpresa(zdb::Query &cds, const QString &codEmpresa, const QStrin
     const qlonglong empresa = codEmpresa.trimmed().toLongLong(&numero);
     cds.SetFilter(QString());
     cds.SetFilterPredicate([numero, empresa](zdb::Query &linha) {
-        const zdb::Field *campo = linha.FieldByName(QStringLiteral("CODEMPRESA"));
+        const zdb::Field *campo = linha.FieldByName(s::VARSISEMPRESA::CODEMPRESA);
         return numero && !campo->IsNull() && campo->AsLargeInt() == empresa;
     });
     cds.SetFiltered(true);

@@ -1,5 +1,6 @@
 #include "payroll/movements/UAddMovFunc.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
@@ -19,6 +20,8 @@
 
 #include <climits>
 #include <optional>
+
+namespace s = zelvora::schema;
 
 namespace {
 
@@ -167,7 +170,7 @@ int TFAddMovFunc::Gera(const QDate &dia) {
     Gauge1->setValue(0);
     repaint();
 
-    const zdb::Field *codigo = funcionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"));
+    const zdb::Field *codigo = funcionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO);
     const QDate inicio(dia.year(), dia.month(), 1);
     int copias = 0;
     for (int primeiro = 0; primeiro < total; primeiro += Lote) {

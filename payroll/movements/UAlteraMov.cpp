@@ -1,5 +1,6 @@
 #include "payroll/movements/UAlteraMov.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/movements/ColunasMovimento.h"
 #include "platform/dbcontrols/DBEdit.h"
@@ -9,6 +10,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace s = zelvora::schema;
+namespace M = s::MOVFUNCIONARIO;
 
 zforms::LazyInstance<TFAlterarMov> FAlterarMov;
 
@@ -22,8 +26,8 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
     QMovFuncionarios.setObjectName(QStringLiteral("QMovFuncionarios"));
     QMovFuncionarios.SetDatabase(&Dm->Db);
     QMovFuncionarios.SetTransaction(&Dm->Ts);
-    QMovFuncionarios.SetSQL({QStringLiteral("select * from MOVFUNCIONARIO"),
-                             QStringLiteral("WHERE CODMOVFUNCIONARIO=:CODMOVFUNCIONARIO")});
+    QMovFuncionarios.SetSQL({QStringLiteral("select * from %1").arg(M::Table),
+                             QStringLiteral("WHERE %1=:%1").arg(M::CODMOVFUNCIONARIO)});
     DeclaraColunasMovimento(QMovFuncionarios);
     MontaAtualizacaoMovimento(UpMovFuncionarios);
     QMovFuncionarios.SetCachedUpdates(true);
@@ -36,12 +40,12 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
         auto *e = new zdbctl::DBEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDataSource(&DsMovFuncionarios);
-        e->setDataField(QString::fromLatin1(campo));
+        e->setDataField(campo);
         return e;
     };
-    DBEdit1 = edita("DBEdit1", "DESCRICAO");
-    DBEdit3 = edita("DBEdit3", "DATA");
-    DBEdit2 = edita("DBEdit2", "VALOR");
+    DBEdit1 = edita("DBEdit1", M::DESCRICAO);
+    DBEdit3 = edita("DBEdit3", M::DATA);
+    DBEdit2 = edita("DBEdit2", M::VALOR);
     BitBtn1 = new QPushButton(QStringLiteral("Gravar"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -76,8 +80,7 @@ TFAlterarMov::~TFAlterarMov() {
 
 void TFAlterarMov::AbreMovimento(int CodMovFuncionario) {
     QMovFuncionarios.Close();
-    QMovFuncionarios.ParamByName(QStringLiteral("CODMOVFUNCIONARIO"))
-        .SetAsInteger(CodMovFuncionario);
+    QMovFuncionarios.ParamByName(M::CODMOVFUNCIONARIO).SetAsInteger(CodMovFuncionario);
     QMovFuncionarios.Open();
 }
 

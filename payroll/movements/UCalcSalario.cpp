@@ -1,5 +1,6 @@
 #include "payroll/movements/UCalcSalario.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/ui/PeriodoReferencia.h"
@@ -25,6 +26,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace s = zelvora::schema;
+// The results the screen shows: movements, commissions and totals of the period.
+namespace Mov = s::SPACRESDESCFUNC;
+namespace Com = s::SPCOMISSAOMOV;
+namespace Tot = s::SPTOTALMOVFUNC;
+
 TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
     setObjectName(QStringLiteral("FCalcSalario"));
     PreparaJanelaBranca(this);
@@ -43,7 +50,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
         auto *e = new zdbctl::DBEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDataSource(fonte);
-        e->setDataField(QString::fromLatin1(campo));
+        e->setDataField(campo);
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         if (cor)
@@ -51,7 +58,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
         return e;
     };
 
-    DBEdit6 = edicao("DBEdit6", &Dm->DsFuncionarios, "NOME", nullptr);
+    DBEdit6 = edicao("DBEdit6", &Dm->DsFuncionarios, s::FUNCIONARIOS::NOME, nullptr);
     BtnLocFunc = botao("BtnLocFunc", QStringLiteral("F3"));
 
     CbMes = new QComboBox(this);
@@ -70,15 +77,15 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setReadOnly(true);
     Grid->setDataSource(&Dm->DsSpMov);
-    Grid->setColumns({{QStringLiteral("DATA"), QStringLiteral("Data"), 80},
-                      {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 230},
-                      {QStringLiteral("VALOR"), QStringLiteral("Valor"), 90},
-                      {QStringLiteral("TIPOMOV"), QStringLiteral("Tipo"), 40},
-                      {QStringLiteral("DESCTIPOMOV"), QStringLiteral("Tipo de Mov."), 200}});
+    Grid->setColumns({{Mov::DATA, QStringLiteral("Data"), 80},
+                      {Mov::DESCRICAO, QStringLiteral("Descrição"), 230},
+                      {Mov::VALOR, QStringLiteral("Valor"), 90},
+                      {Mov::TIPOMOV, QStringLiteral("Tipo"), 40},
+                      {Mov::DESCTIPOMOV, QStringLiteral("Tipo de Mov."), 200}});
     // Discounts red, additions green.
     Grid->setCellHook(
         [](const zdbctl::GridRow &linha, const zdb::Field &, zdbctl::CellStyle &estilo) {
-            const QString tipo = linha.value(QStringLiteral("TIPO")).toString().trimmed();
+            const QString tipo = linha.value(Mov::TIPO).toString().trimmed();
             if (tipo == QLatin1String("D"))
                 estilo.foreground = Qt::red;
             else if (tipo == QLatin1String("A"))
@@ -96,19 +103,19 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(&Dm->DsComissaoMov);
-    DBGrid1->setColumns({{QStringLiteral("CODMOVIMENTO"), QStringLiteral("Cód.Mov"), 70},
-                         {QStringLiteral("DATA"), QStringLiteral("Data"), 80},
-                         {QStringLiteral("VALORMOVIMENTO"), QStringLiteral("Valor Mov."), 90},
-                         {QStringLiteral("COMISSAO"), QStringLiteral("Com."), 60},
-                         {QStringLiteral("TIPOCOMISSAO"), QStringLiteral("Tipo"), 40},
-                         {QStringLiteral("VALORCOMISSAO"), QStringLiteral("Val.Comiss."), 90}});
+    DBGrid1->setColumns({{Com::CODMOVIMENTO, QStringLiteral("Cód.Mov"), 70},
+                         {Com::DATA, QStringLiteral("Data"), 80},
+                         {Com::VALORMOVIMENTO, QStringLiteral("Valor Mov."), 90},
+                         {Com::COMISSAO, QStringLiteral("Com."), 60},
+                         {Com::TIPOCOMISSAO, QStringLiteral("Tipo"), 40},
+                         {Com::VALORCOMISSAO, QStringLiteral("Val.Comiss."), 90}});
 
     const char *verde = "#008000";
-    DBEdit2 = edicao("DBEdit2", &Dm->DsTotalMovFunc, "TOTALACRESCIMO", verde);
-    DBEdit3 = edicao("DBEdit3", &Dm->DsTotalMovFunc, "TOTALDESCONTO", "red");
-    DBEdit4 = edicao("DBEdit4", &Dm->DsTotalMovFunc, "TOTALCOMISSAO", verde);
-    DBEdit1 = edicao("DBEdit1", &Dm->DsTotalMovFunc, "SALARIO", verde);
-    DBEdit5 = edicao("DBEdit5", &Dm->DsTotalMovFunc, "TOTALSALARIO", nullptr);
+    DBEdit2 = edicao("DBEdit2", &Dm->DsTotalMovFunc, Tot::TOTALACRESCIMO, verde);
+    DBEdit3 = edicao("DBEdit3", &Dm->DsTotalMovFunc, Tot::TOTALDESCONTO, "red");
+    DBEdit4 = edicao("DBEdit4", &Dm->DsTotalMovFunc, Tot::TOTALCOMISSAO, verde);
+    DBEdit1 = edicao("DBEdit1", &Dm->DsTotalMovFunc, Tot::SALARIO, verde);
+    DBEdit5 = edicao("DBEdit5", &Dm->DsTotalMovFunc, Tot::TOTALSALARIO, nullptr);
 
     BtnImprimir = botao("BtnImprimir", QStringLiteral("Imprimir"));
     BtnConfPgto = botao("BtnConfPgto", QStringLiteral("Confirmar Pgto"));
@@ -252,7 +259,7 @@ int TFCalcSalario::FuncionarioAtual() const {
     const zdb::Query &f = Dm->QFuncionarios;
     if (!f.Active() || f.IsEmpty())
         return 0;
-    return f.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsInteger();
+    return f.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->AsInteger();
 }
 
 void TFCalcSalario::Calcula() {
@@ -279,8 +286,7 @@ void TFCalcSalario::ReabreMovimentos() {
 void TFCalcSalario::AlterarClick() {
     if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
         return;
-    FAlterarMov->AbreMovimento(
-        Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
+    FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
     FAlterarMov->ShowModal();
     ReabreMovimentos();
 }
@@ -289,8 +295,7 @@ void TFCalcSalario::ExcluirClick() {
     if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
         return;
     zdb::Query &movimento = FAlterarMov->QMovFuncionarios;
-    FAlterarMov->AbreMovimento(
-        Dm->QSpMov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger());
+    FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
     if (movimento.IsEmpty())
         return;
     if (zforms::Atencao(QStringLiteral("Excluir Movimento"), zforms::MsgIcon::Question,
@@ -322,8 +327,9 @@ void TFCalcSalario::BtnConfPgtoClick() {
     const QDate inicio = DataDoCampo(EdDataI);
     const QDate fim = DataDoCampo(EdDataF);
     const int funcionario = FuncionarioAtual();
-    Dm->Ts.Execute(QStringLiteral("UPDATE MOVFUNCIONARIO SET PAGO = 'S'"
-                                  " WHERE CODFUNCIONARIO = ? AND DATA BETWEEN ? AND ?"),
+    namespace M = s::MOVFUNCIONARIO;
+    Dm->Ts.Execute(QStringLiteral("UPDATE %1 SET %2 = 'S' WHERE %3 = ? AND %4 BETWEEN ? AND ?")
+                       .arg(M::Table, M::PAGO, M::CODFUNCIONARIO, M::DATA),
                    {funcionario, inicio, fim});
     Dm->Ts.CommitRetaining();
     Dm->CalculaMovimentos(funcionario, inicio, fim);

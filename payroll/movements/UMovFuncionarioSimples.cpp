@@ -1,5 +1,6 @@
 #include "payroll/movements/UMovFuncionarioSimples.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
@@ -16,6 +17,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace s = zelvora::schema;
+namespace M = s::MOVFUNCIONARIO;
+
 TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     : zforms::Form(parent), Movimento(Dm->QMovFuncionarios), Transacao(Dm->Ts) {
     setObjectName(QStringLiteral("FMovFuncionarioSimples"));
@@ -24,16 +28,16 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     QNomes.setObjectName(QStringLiteral("QNomes"));
     QNomes.SetDatabase(&Dm->Db);
     QNomes.SetTransaction(&Dm->Ts);
-    QNomes.SetSQL({QStringLiteral("select DISTINCT(DESCRICAO) from MOVFUNCIONARIO"),
-                   QStringLiteral("ORDER BY DESCRICAO")});
-    QNomes.AddField(QStringLiteral("DESCRICAO"), zdb::FieldType::String, 40);
+    QNomes.SetSQL({QStringLiteral("select DISTINCT(%1) from %2").arg(M::DESCRICAO, M::Table),
+                   QStringLiteral("ORDER BY %1").arg(M::DESCRICAO)});
+    QNomes.AddField(M::DESCRICAO, zdb::FieldType::String, 40);
 
     auto *faixa = new TFaixaTitulo(QStringLiteral("Acrescimo\\Desconto"), {}, this);
 
     DBEdit1 = new zdbctl::DBEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     DBEdit1->setDataSource(&Dm->DsFuncionarios);
-    DBEdit1->setDataField(QStringLiteral("NOME"));
+    DBEdit1->setDataField(s::FUNCIONARIOS::NOME);
     DBEdit1->setReadOnly(true);
     DBEdit1->setFocusPolicy(Qt::NoFocus);
     BtnLocFunc = new TBtnMetal(this);
@@ -43,26 +47,26 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setDataSource(&Dm->DsMovFuncionarios);
-    DBLookupComboBox1->setDataField(QStringLiteral("CODTIPOMOVFUNC"));
+    DBLookupComboBox1->setDataField(M::CODTIPOMOVFUNC);
     DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
-    DBLookupComboBox1->setKeyField(QStringLiteral("CODTIPOMOVFUNC"));
-    DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setKeyField(s::TIPOMOVFUNC::CODTIPOMOVFUNC);
+    DBLookupComboBox1->setListField(s::TIPOMOVFUNC::DESCRICAO);
 
     EdDescricao = new zdbctl::DBComboBox(this);
     EdDescricao->setObjectName(QStringLiteral("EdDescricao"));
     EdDescricao->setDataSource(&Dm->DsMovFuncionarios);
-    EdDescricao->setDataField(QStringLiteral("DESCRICAO"));
+    EdDescricao->setDataField(M::DESCRICAO);
     EdDescricao->setEditable(true);
 
     const auto edita = [this](const char *nome, const char *campo) {
         auto *e = new zdbctl::DBEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDataSource(&Dm->DsMovFuncionarios);
-        e->setDataField(QString::fromLatin1(campo));
+        e->setDataField(campo);
         return e;
     };
-    DBEdit2 = edita("DBEdit2", "DATA");
-    DBEdit3 = edita("DBEdit3", "VALOR");
+    DBEdit2 = edita("DBEdit2", M::DATA);
+    DBEdit3 = edita("DBEdit3", M::VALOR);
 
     DBRadioGroup2 = new zdbctl::DBRadioGroup(this);
     DBRadioGroup2->setObjectName(QStringLiteral("DBRadioGroup2"));
@@ -71,7 +75,7 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     DBRadioGroup2->setItems({QStringLiteral("%"), QStringLiteral("$")});
     DBRadioGroup2->setValues({QStringLiteral("%"), QStringLiteral("$")});
     DBRadioGroup2->setDataSource(&Dm->DsMovFuncionarios);
-    DBRadioGroup2->setDataField(QStringLiteral("TIPOMOV"));
+    DBRadioGroup2->setDataField(M::TIPOMOV);
 
     LbTipo = new QLabel(QStringLiteral("Tipo"), this);
     LbTipo->setObjectName(QStringLiteral("LbTipo"));
@@ -139,9 +143,8 @@ TFMovFuncionarioSimples::~TFMovFuncionarioSimples() = default;
 void TFMovFuncionarioSimples::BtnLocFuncClick() {
     if (ExecutaLocalizador() != zforms::mrOk)
         return;
-    const QVariant codigo =
-        Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value();
-    Movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(codigo);
+    const QVariant codigo = Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value();
+    Movimento.FieldByName(M::CODFUNCIONARIO)->SetValue(codigo);
 }
 
 void TFMovFuncionarioSimples::FormShow() {
@@ -150,11 +153,11 @@ void TFMovFuncionarioSimples::FormShow() {
     QNomes.FetchAll();
     EdDescricao->blockSignals(true);
     EdDescricao->clear();
-    zdb::Field *descricao = QNomes.FieldByName(QStringLiteral("DESCRICAO"));
+    zdb::Field *descricao = QNomes.FieldByName(M::DESCRICAO);
     for (int i = 0; i < QNomes.RecordCount(); ++i)
         EdDescricao->addItem(QNomes.RowValue(i, descricao).toString());
     EdDescricao->setCurrentIndex(-1);
-    EdDescricao->setEditText(Movimento.FieldByName(QStringLiteral("DESCRICAO"))->AsString());
+    EdDescricao->setEditText(Movimento.FieldByName(M::DESCRICAO)->AsString());
     EdDescricao->blockSignals(false);
     QNomes.Close();
     DBLookupComboBox1->setFocus();
@@ -237,11 +240,11 @@ void NovoMovimentoDoFuncionario(const QString &Tipo) {
     zdb::Query &movimento = Dm->QMovFuncionarios;
     const QVariant funcionario =
         Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()
-            ? Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value()
+            ? Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value()
             : QVariant();
     movimento.Append();
-    movimento.FieldByName(QStringLiteral("CODFUNCIONARIO"))->SetValue(funcionario);
-    movimento.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+    movimento.FieldByName(M::CODFUNCIONARIO)->SetValue(funcionario);
+    movimento.FieldByName(M::TIPO)->SetAsString(Tipo);
     auto *janela = new TFMovFuncionarioSimples;
     janela->LbTipo->setText(Tipo == QLatin1String("A") ? QStringLiteral("Acréscimo")
                                                        : QStringLiteral("Desconto"));

@@ -18,7 +18,7 @@ TFCadastroSimples::TFCadastroSimples(const TConfigCadastro &config, QWidget *par
     EdNome = new zdbctl::DBEdit(this);
     EdNome->setObjectName(QStringLiteral("EdNome"));
     EdNome->setDataSource(config.Fonte);
-    EdNome->setDataField(QStringLiteral("DESCRICAO"));
+    EdNome->setDataField(config.CampoDescricao);
     if (config.LegendaAoLado) {
         legenda->move(8, 42);
         EdNome->setGeometry(legenda->width() + 14, 40, width() - legenda->width() - 22, 22);

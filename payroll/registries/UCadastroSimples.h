@@ -21,6 +21,7 @@ struct TConfigCadastro {
     QString Titulo;
     zdb::Query *Dataset = nullptr;
     zdb::DataSource *Fonte = nullptr;
+    QString CampoDescricao; // the description column of the registry's table
     QSize Tamanho;
     bool LegendaAoLado = false; // "Descrição" beside the edit instead of above it
 };

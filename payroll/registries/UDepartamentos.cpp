@@ -1,10 +1,16 @@
 #include "payroll/registries/UDepartamentos.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 
+namespace s = zelvora::schema;
+
 TFDepartamentos::TFDepartamentos(QWidget *parent)
-    : TFCadastroSimples(
-          {QStringLiteral("Departamento"), &Dm->QDepartamentos, &Dm->DsDepartamentos, {237, 131}},
-          parent) {
+    : TFCadastroSimples({QStringLiteral("Departamento"),
+                         &Dm->QDepartamentos,
+                         &Dm->DsDepartamentos,
+                         s::DEPARTAMENTOS::DESCRICAO,
+                         {237, 131}},
+                        parent) {
     setObjectName(QStringLiteral("FDepartamentos"));
 }

@@ -1,5 +1,6 @@
 #include "payroll/registries/UFuncionario.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/FormatoCampos.h"
 #include "payroll/data/UDm.h"
 #include "payroll/ui/ElementosTela.h"
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+
+namespace s = zelvora::schema;
 
 TFFuncionario::TFFuncionario(QWidget *parent)
     : TFTelaRegistro(Dm->QFuncionarios, Dm->Ts, parent), ui(new Ui::TFFuncionario) {
@@ -42,20 +45,44 @@ TFFuncionario::TFFuncionario(QWidget *parent)
                                   ui->DBLookupComboBox3,
                                   ui->DBLookupComboBox4,
                                   ui->DBLookupComboBox5};
-    for (zdbctl::DBEdit *e :
-         {ui->EdNome, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
-          ui->DBEdit8, ui->DBEdit9, ui->DBEdit10, ui->DBEdit11, ui->DBEdit12, ui->DBEdit13})
+    namespace F = s::FUNCIONARIOS;
+    const std::pair<zdbctl::DBEdit *, const char *> edicoes[] = {
+        {ui->EdNome, F::NOME},          {ui->DBEdit2, F::ENDERECO},
+        {ui->DBEdit3, F::NR},           {ui->DBEdit4, F::BAIRRO},
+        {ui->DBEdit5, F::COMPLEMENTO},  {ui->DBEdit6, F::CEP},
+        {ui->DBEdit7, F::DATAADMISSAO}, {ui->DBEdit8, F::CTPS},
+        {ui->DBEdit9, F::CPF},          {ui->DBEdit10, F::RG},
+        {ui->DBEdit11, F::SALARIO},     {ui->DBEdit12, F::DESCONTOMAX},
+        {ui->DBEdit13, F::COMISSAO}};
+    for (const auto &[e, campo] : edicoes) {
+        e->setDataField(campo);
         e->setDataSource(&Dm->DsFuncionarios);
+    }
+    ui->DBComboBox1->setDataField(F::TIPOCOMISSAO);
     ui->DBComboBox1->setDataSource(&Dm->DsFuncionarios);
-    const std::pair<zdbctl::DBLookupComboBox *, zdb::DataSource *> listas[] = {
-        {ui->DBLookupComboBox1, &Dm->DsCidades},
-        {ui->DBLookupComboBox2, &Dm->DsDepartamentos},
-        {ui->DBLookupComboBox3, &Dm->DsCargos},
-        {ui->DBLookupComboBox4, &Dm->DsCargos},
-        {ui->DBLookupComboBox5, &Dm->DsFiliais}};
-    for (const auto &[combo, lista] : listas) {
-        combo->setDataSource(&Dm->DsFuncionarios);
-        combo->setListSource(lista);
+    // Each lookup: the employee's column, the list, the list's key and the column it shows.
+    struct Lista {
+        zdbctl::DBLookupComboBox *combo;
+        const char *campo;
+        zdb::DataSource *lista;
+        const char *chave, *mostrada;
+    };
+    const Lista listas[] = {{ui->DBLookupComboBox1, F::CODCIDADE, &Dm->DsCidades,
+                             s::CIDADES::CODCIDADE, s::CIDADES::DESCRICAO},
+                            {ui->DBLookupComboBox2, F::CODDEPARTAMENTO, &Dm->DsDepartamentos,
+                             s::DEPARTAMENTOS::CODDEPARTAMENTO, s::DEPARTAMENTOS::DESCRICAO},
+                            {ui->DBLookupComboBox3, F::CODCARGOINICIAL, &Dm->DsCargos,
+                             s::CARGOS::CODCARGO, s::CARGOS::DESCRICAO},
+                            {ui->DBLookupComboBox4, F::CADCARGOATUAL, &Dm->DsCargos,
+                             s::CARGOS::CODCARGO, s::CARGOS::DESCRICAO},
+                            {ui->DBLookupComboBox5, F::CODFILIAL, &Dm->DsFiliais,
+                             s::FILIAIS::CODFILIAL, s::FILIAIS::NOME}};
+    for (const Lista &l : listas) {
+        l.combo->setDataField(l.campo);
+        l.combo->setKeyField(l.chave);
+        l.combo->setListField(l.mostrada);
+        l.combo->setDataSource(&Dm->DsFuncionarios);
+        l.combo->setListSource(l.lista);
     }
     for (QWidget *c : campos)
         AoDigitar(c, [this](QChar &k) { CampoKeyPress(k); });
@@ -63,7 +90,7 @@ TFFuncionario::TFFuncionario(QWidget *parent)
     // A CPF whose check digits are wrong is reported once typed in full, and kept as typed
     // (existing records may hold such numbers). After the keystroke, not inside it.
     connect(&Dm->DsFuncionarios, &zdb::DataSource::dataChanged, this, [this](zdb::Field *campo) {
-        if (campo && campo->FieldName() == QLatin1String("CPF"))
+        if (campo && campo->FieldName() == QLatin1String(s::FUNCIONARIOS::CPF))
             QTimer::singleShot(0, this, [this] { AvisaCpf(); });
     });
 
@@ -87,8 +114,7 @@ void TFFuncionario::ConfiguraBotoes() {
 void TFFuncionario::FormShow() { ui->EdNome->setFocus(); }
 
 void TFFuncionario::AvisaCpf() {
-    const QString aviso =
-        AvisoCpf(Dm->QFuncionarios.FieldByName(QStringLiteral("CPF"))->AsString());
+    const QString aviso = AvisoCpf(Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CPF)->AsString());
     if (!aviso.isEmpty())
         zforms::Atencao(aviso);
 }

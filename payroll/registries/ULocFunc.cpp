@@ -1,5 +1,6 @@
 #include "payroll/registries/ULocFunc.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/Pesquisa.h"
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace s = zelvora::schema;
 
 zforms::LazyInstance<TFLocFunc> FLocFunc;
 
@@ -36,8 +39,7 @@ TFLocFunc::TFLocFunc(QWidget *parent) : zforms::Form(parent) {
     GRid->setObjectName(QStringLiteral("GRid"));
     GRid->setDataSource(&Dm->DsFuncionarios);
     GRid->setReadOnly(true); // the locator only picks an employee
-    GRid->setColumns(
-        {{QStringLiteral("CODFUNCIONARIO"), {}, 59}, {QStringLiteral("NOME"), {}, 293}});
+    GRid->setColumns({{s::FUNCIONARIOS::CODFUNCIONARIO, {}, 59}, {s::FUNCIONARIOS::NOME, {}, 293}});
     coluna->addWidget(GRid, 1);
 
     AoDigitar(EdPesquisa, [this](QChar &k) { EdPesquisaKeyPress(k); });
@@ -63,8 +65,8 @@ void TFLocFunc::EdPesquisaKeyPress(QChar &Key) {
     // STATUS || '' keeps the server from first gathering every active employee through the
     // status index (at 1,000,000 employees 280 ms before the first row, against 1 ms when the
     // name index alone gives the rows in order and the status is checked on each).
-    PesquisaPorInicio(q, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"), EdPesquisa->text(),
-                      QStringLiteral("STATUS || '' = 'A'"));
+    PesquisaPorInicio(q, s::FUNCIONARIOS::Table, s::FUNCIONARIOS::NOME, EdPesquisa->text(),
+                      QStringLiteral("%1 || '' = 'A'").arg(s::FUNCIONARIOS::STATUS));
     if (q.IsEmpty()) {
         EdPesquisa->setFocus();
         EdPesquisa->selectAll();

@@ -1,7 +1,10 @@
 #include "payroll/registries/UPesqCargos.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/registries/UCargos.h"
+
+namespace s = zelvora::schema;
 
 namespace {
 TConfigPesquisa Configuracao() {
@@ -11,9 +14,9 @@ TConfigPesquisa Configuracao() {
     c.EtiquetaPesquisa = false;
     c.Dataset = &Dm->QCargos;
     c.Fonte = &Dm->DsCargos;
-    c.Tabela = QStringLiteral("CARGOS");
-    c.Coluna = QStringLiteral("DESCRICAO");
-    c.Colunas = {{QStringLiteral("CODCARGO"), {}, 50}, {QStringLiteral("DESCRICAO"), {}, 211}};
+    c.Tabela = s::CARGOS::Table;
+    c.Coluna = s::CARGOS::DESCRICAO;
+    c.Colunas = {{s::CARGOS::CODCARGO, {}, 50}, {s::CARGOS::DESCRICAO, {}, 211}};
     c.Tamanho = {347, 373};
     c.NenhumEncontrado = QStringLiteral("Nenhum cargo encontrado");
     c.AbreCadastro = [] { (new TFCargos())->ShowModal(); };

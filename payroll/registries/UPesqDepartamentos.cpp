@@ -1,7 +1,10 @@
 #include "payroll/registries/UPesqDepartamentos.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/registries/UDepartamentos.h"
+
+namespace s = zelvora::schema;
 
 namespace {
 TConfigPesquisa Configuracao() {
@@ -9,10 +12,10 @@ TConfigPesquisa Configuracao() {
     c.Titulo = QStringLiteral("Departamentos");
     c.Dataset = &Dm->QDepartamentos;
     c.Fonte = &Dm->DsDepartamentos;
-    c.Tabela = QStringLiteral("DEPARTAMENTOS");
-    c.Coluna = QStringLiteral("DESCRICAO");
-    c.Colunas = {{QStringLiteral("CODDEPARTAMENTO"), {}, 51},
-                 {QStringLiteral("DESCRICAO"), {}, 202}};
+    c.Tabela = s::DEPARTAMENTOS::Table;
+    c.Coluna = s::DEPARTAMENTOS::DESCRICAO;
+    c.Colunas = {{s::DEPARTAMENTOS::CODDEPARTAMENTO, {}, 51},
+                 {s::DEPARTAMENTOS::DESCRICAO, {}, 202}};
     c.Tamanho = {322, 369};
     c.NenhumEncontrado = QStringLiteral("Nenhum departamento encontrado");
     c.AbreCadastro = [] { (new TFDepartamentos())->ShowModal(); };

@@ -1,5 +1,6 @@
 #include "payroll/registries/UPesqFuncionario.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
@@ -10,15 +11,17 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+namespace s = zelvora::schema;
+
 namespace {
 TConfigPesquisa Configuracao() {
     TConfigPesquisa c;
     c.Titulo = QStringLiteral("Funcionários");
     c.Dataset = &Dm->QFuncionarios;
     c.Fonte = &Dm->DsFuncionarios;
-    c.Tabela = QStringLiteral("FUNCIONARIOS");
-    c.Coluna = QStringLiteral("NOME");
-    c.Colunas = {{QStringLiteral("CODFUNCIONARIO"), {}, 78}, {QStringLiteral("NOME"), {}, 274}};
+    c.Tabela = s::FUNCIONARIOS::Table;
+    c.Coluna = s::FUNCIONARIOS::NOME;
+    c.Colunas = {{s::FUNCIONARIOS::CODFUNCIONARIO, {}, 78}, {s::FUNCIONARIOS::NOME, {}, 274}};
     c.Tamanho = {409, 371};
     c.NenhumEncontrado = QStringLiteral("Nenhum funcionário encontrado");
     c.FocoNaGradeAposPesquisa = false;
@@ -101,7 +104,7 @@ void TFPesqFuncionario::ImExcluirClick() {
     if (!q.Active() || q.IsEmpty())
         return;
     q.Edit();
-    zdb::Field *status = q.FieldByName(QStringLiteral("STATUS"));
+    zdb::Field *status = q.FieldByName(s::FUNCIONARIOS::STATUS);
     status->SetAsString(status->AsString().trimmed() == QLatin1String("A") ? QStringLiteral("I")
                                                                            : QStringLiteral("A"));
     Dm->Ts.EnsureActive();
@@ -112,6 +115,6 @@ void TFPesqFuncionario::ImExcluirClick() {
 void TFPesqFuncionario::GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
                                            zdbctl::CellStyle &Estilo) {
     TFPesquisa::GridDrawColumnCell(Linha, Campo, Estilo);
-    if (Linha.value(QStringLiteral("STATUS")).toString().trimmed() == QLatin1String("I"))
+    if (Linha.value(s::FUNCIONARIOS::STATUS).toString().trimmed() == QLatin1String("I"))
         Estilo.foreground = QColor(255, 0, 0);
 }

@@ -1,7 +1,10 @@
 #include "payroll/registries/UPesqTipoMov.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/registries/UTipoMov.h"
+
+namespace s = zelvora::schema;
 
 namespace {
 TConfigPesquisa Configuracao() {
@@ -10,11 +13,11 @@ TConfigPesquisa Configuracao() {
     c.SombraTitulo = true;
     c.Dataset = &Dm->QTipoMovFunc;
     c.Fonte = &Dm->DsTipoMovFunc;
-    c.Tabela = QStringLiteral("TIPOMOVFUNC");
-    c.Coluna = QStringLiteral("DESCRICAO");
-    c.Colunas = {{QStringLiteral("CODTIPOMOVFUNC"), {}, 57},
-                 {QStringLiteral("DESCRICAO"), {}, 265},
-                 {QStringLiteral("TIPO"), {}, 31}};
+    c.Tabela = s::TIPOMOVFUNC::Table;
+    c.Coluna = s::TIPOMOVFUNC::DESCRICAO;
+    c.Colunas = {{s::TIPOMOVFUNC::CODTIPOMOVFUNC, {}, 57},
+                 {s::TIPOMOVFUNC::DESCRICAO, {}, 265},
+                 {s::TIPOMOVFUNC::TIPO, {}, 31}};
     c.Tamanho = {409, 324};
     c.NenhumEncontrado = QStringLiteral("Nenhum tipo de movimentação encontrado");
     c.AbreCadastro = [] { (new TFTipoMov())->ShowModal(); };

@@ -1,20 +1,24 @@
 #include "payroll/reports/CatalogoRelatorios.h"
 
+#include "database/ZelvoraSchema.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+
+namespace s = zelvora::schema;
+namespace R = s::RELATORIOS;
 
 bool TCatalogoRelatorios::TemAtual() const { return Q.Active() && !Q.IsEmpty(); }
 
 QString TCatalogoRelatorios::NomeAtual() const {
-    return Q.FieldByName(QStringLiteral("NOME"))->Value().toString();
+    return Q.FieldByName(R::NOME)->Value().toString();
 }
 
 bool TCatalogoRelatorios::Existe(const QString &Tipo, const QString &Nome) const {
     if (!Q.Active())
         return false;
     Q.FetchAll();
-    const zdb::Field *FNome = Q.FieldByName(QStringLiteral("NOME"));
-    const zdb::Field *FTipo = Q.FieldByName(QStringLiteral("TIPO"));
+    const zdb::Field *FNome = Q.FieldByName(R::NOME);
+    const zdb::Field *FTipo = Q.FieldByName(R::TIPO);
     for (int Linha = 0; Linha < Q.RecordCount(); ++Linha)
         if (Q.RowValue(Linha, FNome).toString() == Nome &&
             Q.RowValue(Linha, FTipo).toString() == Tipo)
@@ -33,15 +37,15 @@ void TCatalogoRelatorios::Commita() {
 
 void TCatalogoRelatorios::Adiciona(const QString &Nome, const QString &Tipo) {
     Q.Append();
-    Q.FieldByName(QStringLiteral("NOME"))->SetValue(Nome);
-    Q.FieldByName(QStringLiteral("TIPO"))->SetValue(Tipo);
+    Q.FieldByName(R::NOME)->SetValue(Nome);
+    Q.FieldByName(R::TIPO)->SetValue(Tipo);
     Q.Post();
     Commita();
 }
 
 void TCatalogoRelatorios::RenomeiaAtual(const QString &Nome) {
     Q.Edit();
-    Q.FieldByName(QStringLiteral("NOME"))->SetValue(Nome);
+    Q.FieldByName(R::NOME)->SetValue(Nome);
     Q.Post();
 }
 

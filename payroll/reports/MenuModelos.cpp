@@ -1,5 +1,6 @@
 #include "payroll/reports/MenuModelos.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "platform/dbcontrols/DBGrid.h"
@@ -9,12 +10,14 @@
 #include <QHeaderView>
 #include <QMenu>
 
+namespace s = zelvora::schema;
+
 zdbctl::DBGrid *CriaGradeModelos(QWidget *Pai) {
     auto *Grade = new zdbctl::DBGrid(Pai);
     Grade->setObjectName(QStringLiteral("DBGrid1"));
     Grade->setReadOnly(true);
     Grade->setDataSource(&Dm->DsRelatorios);
-    Grade->setColumns({{QStringLiteral("NOME"), QStringLiteral("Modelo de Relatório"), -1}});
+    Grade->setColumns({{s::RELATORIOS::NOME, QStringLiteral("Modelo de Relatório"), -1}});
     Grade->horizontalHeader()->setStretchLastSection(true);
     return Grade;
 }

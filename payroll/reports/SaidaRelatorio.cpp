@@ -1,5 +1,6 @@
 #include "payroll/reports/SaidaRelatorio.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "platform/db/Errors.h"
@@ -9,6 +10,8 @@
 #include "shared/Ufuncoes.h"
 
 #include <QWidget>
+
+namespace s = zelvora::schema;
 
 namespace {
 const QString SecaoFoco = QStringLiteral("FOCO");
@@ -80,7 +83,7 @@ void CarregaModeloAtual(TFBuilder &Host) {
         throw zdb::DataError(
             QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. Crie um com "
                            "\"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
-    Host.CarregaModelo(Host.ArquivoModelo(Modelos.FieldByName(QStringLiteral("NOME"))->AsString()));
+    Host.CarregaModelo(Host.ArquivoModelo(Modelos.FieldByName(s::RELATORIOS::NOME)->AsString()));
 }
 
 int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensagem) {

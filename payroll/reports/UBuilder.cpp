@@ -1,5 +1,6 @@
 #include "payroll/reports/UBuilder.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/CatalogoRelatorios.h"
 #include "payroll/reports/UModeloNovoRel.h"
@@ -18,40 +19,54 @@
 
 #include <stdexcept>
 
+namespace s = zelvora::schema;
+namespace E = s::EMPRESA;
+namespace C = s::CONFIGURACOES;
+
 TFBuilder *FBuilder = nullptr;
 
 namespace {
 
-const QStringList CamposEmpresa = {
-    QStringLiteral("CODEMPRESA"),  QStringLiteral("CODCIDADE"), QStringLiteral("NOMEFANTASIA"),
-    QStringLiteral("RAZAOSOCIAL"), QStringLiteral("CNPJ"),      QStringLiteral("IE"),
-    QStringLiteral("LOGOTIPO"),    QStringLiteral("ENDERECO"),  QStringLiteral("BAIRRO"),
-    QStringLiteral("CEP"),         QStringLiteral("FONE"),      QStringLiteral("FILIAL"),
-    QStringLiteral("CIDADE"),      QStringLiteral("SIGLA"),     QStringLiteral("CIDADE_UF")};
+// The company's columns, with its branch, city and state as QEmpresa names them.
+const QStringList CamposEmpresa = {E::CODEMPRESA,
+                                   E::CODCIDADE,
+                                   E::NOMEFANTASIA,
+                                   E::RAZAOSOCIAL,
+                                   E::CNPJ,
+                                   E::IE,
+                                   E::LOGOTIPO,
+                                   E::ENDERECO,
+                                   E::BAIRRO,
+                                   E::CEP,
+                                   E::FONE,
+                                   QStringLiteral("FILIAL"),
+                                   QStringLiteral("CIDADE"),
+                                   s::UF::SIGLA,
+                                   QStringLiteral("CIDADE_UF")};
 
-const QStringList CamposConfiguracoes = {QStringLiteral("CODCONFIGURACOES"),
-                                         QStringLiteral("SEQUENCIAL"),
-                                         QStringLiteral("PROPRIETARIO"),
-                                         QStringLiteral("CODMOEDA"),
-                                         QStringLiteral("VALIDARCPF"),
-                                         QStringLiteral("VALIDARCNPJ"),
-                                         QStringLiteral("ECF"),
-                                         QStringLiteral("TIPOECF"),
-                                         QStringLiteral("TIPOJUROS"),
-                                         QStringLiteral("CODENDNOTA"),
-                                         QStringLiteral("CUSTOMEDIOCOMPRA"),
-                                         QStringLiteral("TIPOJUROSCUSTO"),
-                                         QStringLiteral("CASASDECIMAISQTD"),
-                                         QStringLiteral("CASASDECIMAISCOMPRA"),
-                                         QStringLiteral("CASASDECIMAISVENDA"),
-                                         QStringLiteral("MENSAGEM1"),
-                                         QStringLiteral("MENSAGEM2"),
-                                         QStringLiteral("MENSAGEM3"),
-                                         QStringLiteral("MENSAGEM4"),
-                                         QStringLiteral("MENSAGEM5"),
-                                         QStringLiteral("JUROSPORATRAZO"),
-                                         QStringLiteral("TIPPOJUROSPORATRAZO"),
-                                         QStringLiteral("CARENCIAJUROSPORATRAZO")};
+const QStringList CamposConfiguracoes = {C::CODCONFIGURACOES,
+                                         C::SEQUENCIAL,
+                                         C::PROPRIETARIO,
+                                         C::CODMOEDA,
+                                         C::VALIDARCPF,
+                                         C::VALIDARCNPJ,
+                                         C::ECF,
+                                         C::TIPOECF,
+                                         C::TIPOJUROS,
+                                         C::CODENDNOTA,
+                                         C::CUSTOMEDIOCOMPRA,
+                                         C::TIPOJUROSCUSTO,
+                                         C::CASASDECIMAISQTD,
+                                         C::CASASDECIMAISCOMPRA,
+                                         C::CASASDECIMAISVENDA,
+                                         C::MENSAGEM1,
+                                         C::MENSAGEM2,
+                                         C::MENSAGEM3,
+                                         C::MENSAGEM4,
+                                         C::MENSAGEM5,
+                                         C::JUROSPORATRAZO,
+                                         C::TIPPOJUROSPORATRAZO,
+                                         C::CARENCIAJUROSPORATRAZO};
 
 const std::vector<zrep::TextField> CamposTexto = {
     {QStringLiteral("Dados"), 255}, {QStringLiteral("Dados1"), 10}, {QStringLiteral("Dados2"), 10}};

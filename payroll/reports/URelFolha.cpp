@@ -1,5 +1,6 @@
 #include "payroll/reports/URelFolha.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
@@ -14,6 +15,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace s = zelvora::schema;
+namespace F = s::FUNCIONARIOS;
+namespace Mov = s::SPACRESDESCFUNC;
+namespace Com = s::SPCOMISSAOMOV;
+namespace Tot = s::SPTOTALMOVFUNC;
 
 TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFolha"), parent) {
     CbMes = new QComboBox(this);
@@ -35,8 +42,8 @@ TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFo
     DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(&Dm->DsFiliais);
-    DBLookupComboBox1->setKeyField(QStringLiteral("CODFILIAL"));
-    DBLookupComboBox1->setListField(QStringLiteral("NOME"));
+    DBLookupComboBox1->setKeyField(s::FILIAIS::CODFILIAL);
+    DBLookupComboBox1->setListField(s::FILIAIS::NOME);
 
     Campos->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
     Campos->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 1);
@@ -97,14 +104,16 @@ void TFRelFolha::PreparaDados() {
     const QDate DataF = DataDoCampo(EdDataf);
     TFBuilder &B = Host();
 
-    QStringList Funcionarios = {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
-                                QStringLiteral("WHERE STATUS ='A'")};
+    QStringList Funcionarios = {QStringLiteral("SELECT * FROM %1").arg(F::Table),
+                                QStringLiteral("WHERE %1 ='A'").arg(F::STATUS)};
     if (CbFilial->isChecked())
-        Funcionarios << QStringLiteral("AND CODFILIAL=") +
-                            QString::number(CodigoAtual(
-                                Dm->QFiliais, QStringLiteral("CODFILIAL"),
-                                QStringLiteral("Nenhuma filial para escolher em \"Por Filial\".")));
-    Funcionarios << QStringLiteral("ORDER BY NOME");
+        Funcionarios << QStringLiteral("AND %1=%2")
+                            .arg(F::CODFILIAL,
+                                 QString::number(CodigoAtual(
+                                     Dm->QFiliais, s::FILIAIS::CODFILIAL,
+                                     QStringLiteral(
+                                         "Nenhuma filial para escolher em \"Por Filial\"."))));
+    Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
     const auto Periodo = [&](zdb::Query &Q) {
@@ -113,26 +122,28 @@ void TFRelFolha::PreparaDados() {
     };
     // Where the procedure also takes the employee (CODFUNC), it reads only the master row's
     // employee's movements instead of the whole period's once per employee of the report.
-    const auto Procedimento = [](const QString &Nome) {
-        return Dm->ProcedimentoTemEntrada(Nome, QStringLiteral("CODFUNC"))
-                   ? QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :CODFUNCIONARIO)").arg(Nome)
+    const auto Procedimento = [](const QString &Nome, const QString &Entrada) {
+        return Dm->ProcedimentoTemEntrada(Nome, Entrada)
+                   ? QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2)")
+                         .arg(Nome, F::CODFUNCIONARIO)
                    : QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Nome);
     };
     PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
-                    {Procedimento(QStringLiteral("SPACRESDESCFUNC")),
-                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
-                     QStringLiteral("ORDER BY TIPO")},
+                    {Procedimento(Mov::Name, Mov::CODFUNC),
+                     QStringLiteral("WHERE %1=:%2").arg(Mov::CODFUNCIONARIO, F::CODFUNCIONARIO),
+                     QStringLiteral("ORDER BY %1").arg(Mov::TIPO)},
                     Periodo);
     PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"),
-                    {Procedimento(QStringLiteral("SPCOMISSAOMOV")),
-                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
+                    {Procedimento(Com::Name, Com::CODFUNC),
+                     QStringLiteral("WHERE %1=:%2").arg(Com::CODFUNCIONARIO, F::CODFUNCIONARIO)},
                     Periodo);
     PreparaConsulta(
         B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
-        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, Periodo);
-    PreparaConsulta(
-        B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
-        {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")});
+        {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2)").arg(Tot::Name, F::CODFUNCIONARIO)},
+        Periodo);
+    PreparaConsulta(B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
+                    {QStringLiteral("SELECT * FROM %1").arg(s::FILIAIS::Table),
+                     QStringLiteral("WHERE %1=:%2").arg(s::FILIAIS::CODFILIAL, F::CODFILIAL)});
 
     CarregaModeloAtual();
     B.ExportaTexto(CbMes->currentText() + QStringLiteral(" de ") + EdAno->text(),

@@ -1,5 +1,6 @@
 #include "payroll/reports/URelMovFuncSalaraio.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/FigurasSaida.h"
 #include "payroll/reports/MenuModelos.h"
@@ -25,6 +26,9 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace s = zelvora::schema;
+namespace Sal = s::SPMOVSALARIOFUNC;
 
 TFRelMovFuncSalaraio *FRelMovFuncSalaraio = nullptr;
 
@@ -172,20 +176,21 @@ void TFRelMovFuncSalaraio::DBGrid1Abre() {
 // Month and year as typed go to the procedure as texts; the employee's code is an integer
 // read from the employee list's current row.
 void TFRelMovFuncSalaraio::PreparaDados() {
-    QStringList Sql{QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)")};
+    QStringList Sql{
+        QStringLiteral("SELECT * FROM %1(:%2, :%3)").arg(Sal::Name, Sal::MES, Sal::ANO)};
     if (CbFunc->isChecked()) {
         const int Funcionario =
-            CodigoAtual(Dm->QFuncionarios, QStringLiteral("CODFUNCIONARIO"),
+            CodigoAtual(Dm->QFuncionarios, s::FUNCIONARIOS::CODFUNCIONARIO,
                         QStringLiteral("Nenhum funcionário escolhido na lista de funcionários: "
                                        "escolha um ou desmarque \"Por Funcionário\"."));
-        Sql << QStringLiteral("WHERE CODFUNCIONARIO=") + QString::number(Funcionario);
+        Sql << QStringLiteral("WHERE %1=%2").arg(Sal::CODFUNCIONARIO, QString::number(Funcionario));
     }
-    Sql << QStringLiteral("ORDER BY NOME");
+    Sql << QStringLiteral("ORDER BY %1").arg(Sal::NOME);
     TFBuilder &B = *GaranteBuilder();
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("Funcionarios"), Sql,
                     [this](zdb::Query &Q) {
-                        Q.ParamByName(QStringLiteral("MES")).SetAsString(EdMes->currentText());
-                        Q.ParamByName(QStringLiteral("ANO")).SetAsString(EdAno->maskedText());
+                        Q.ParamByName(Sal::MES).SetAsString(EdMes->currentText());
+                        Q.ParamByName(Sal::ANO).SetAsString(EdAno->maskedText());
                     });
     CarregaModeloAtual(B);
 }

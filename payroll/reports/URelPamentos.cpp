@@ -1,9 +1,16 @@
 #include "payroll/reports/URelPamentos.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Query.h"
+
+namespace s = zelvora::schema;
+namespace F = s::FUNCIONARIOS;
+namespace Mov = s::SPACRESDESCFUNC;
+namespace Com = s::SPCOMISSAOMOV;
+namespace Tot = s::SPTOTALMOVFUNC;
 
 TFRelPamentos::TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF,
                              QWidget *parent)
@@ -15,7 +22,7 @@ void TFRelPamentos::PreparaDados() {
     const QDate DataI = DataDoCampo(FEdDataI);
     const QDate DataF = DataDoCampo(FEdDataF);
     const int Funcionario = CodigoAtual(
-        Dm->QFuncionarios, QStringLiteral("CODFUNCIONARIO"),
+        Dm->QFuncionarios, F::CODFUNCIONARIO,
         QStringLiteral("Nenhum funcionário escolhido: escolha um com F3 na tela de cálculo."));
     const QString Codigo = QString::number(Funcionario);
     TFBuilder &B = Host();
@@ -25,23 +32,23 @@ void TFRelPamentos::PreparaDados() {
     };
 
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"),
-                    {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
-                     QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo});
+                    {QStringLiteral("SELECT * FROM %1").arg(F::Table),
+                     QStringLiteral("WHERE %1=%2").arg(F::CODFUNCIONARIO, Codigo)});
     PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOV"),
-                    {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
-                     QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo,
-                     QStringLiteral("ORDER BY FOLHA DESC")},
+                    {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Mov::Name),
+                     QStringLiteral("WHERE %1=%2").arg(Mov::CODFUNCIONARIO, Codigo),
+                     QStringLiteral("ORDER BY %1 DESC").arg(Mov::FOLHA)},
                     Periodo);
-    PreparaConsulta(
-        B.Q2, B.Pipe2, QStringLiteral("TOTAL"),
-        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")},
-        [&](zdb::Query &Q) {
-            Periodo(Q);
-            Q.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(Funcionario);
-        });
+    PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("TOTAL"),
+                    {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2);")
+                         .arg(Tot::Name, Tot::CODFUNCIONARIO)},
+                    [&](zdb::Query &Q) {
+                        Periodo(Q);
+                        Q.ParamByName(Tot::CODFUNCIONARIO).SetAsInteger(Funcionario);
+                    });
     PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("COMISSAO"),
-                    {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
-                     QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
+                    {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Com::Name),
+                     QStringLiteral("WHERE %1=%2").arg(Com::CODFUNCIONARIO, Codigo)},
                     Periodo);
 
     CarregaModeloAtual();

@@ -1,5 +1,6 @@
 #include "payroll/reports/URelVales.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+
+namespace s = zelvora::schema;
 
 TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVales"), parent) {
     EdDatai = new zdbctl::MaskEdit(this);
@@ -27,8 +30,8 @@ TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVa
     DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
-    DBLookupComboBox1->setKeyField(QStringLiteral("CODTIPOMOVFUNC"));
-    DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
+    DBLookupComboBox1->setKeyField(s::TIPOMOVFUNC::CODTIPOMOVFUNC);
+    DBLookupComboBox1->setListField(s::TIPOMOVFUNC::DESCRICAO);
 
     Campos->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 0);
     Campos->addWidget(new QLabel(QStringLiteral("Data Final"), this), 0, 1);
@@ -65,7 +68,7 @@ void TFRelVales::PreparaDados() {
     if (Cbtipo->isChecked())
         Movimentos << QStringLiteral("AND mf.codtipomovfunc=") +
                           QString::number(CodigoAtual(
-                              Dm->QTipoMovFunc, QStringLiteral("CODTIPOMOVFUNC"),
+                              Dm->QTipoMovFunc, s::TIPOMOVFUNC::CODTIPOMOVFUNC,
                               QStringLiteral(
                                   "Nenhum tipo de movimento para escolher em \"Por tipo\".")));
     Movimentos << QStringLiteral("ORDER BY F.NOME");

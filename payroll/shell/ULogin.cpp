@@ -1,5 +1,6 @@
 #include "payroll/shell/ULogin.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/shell/Recursos.h"
 #include "platform/db/Win1252.h"
@@ -12,6 +13,9 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QValidator>
+
+namespace s = zelvora::schema;
+namespace Usuario = s::SPUSUARIOLOGADO;
 
 TFLogin *FLogin = nullptr;
 
@@ -125,7 +129,7 @@ void TFLogin::EdLoginKeyPressEnter() {
         ui->EdSenha->setFocus();
         return;
     }
-    Dm->AbreUsuarioLogado(ui->EdLogin->text(), QStringLiteral("LOGIN"));
+    Dm->AbreUsuarioLogado(ui->EdLogin->text(), Usuario::LOGIN);
     if (Dm->QUsuarioLogado.IsEmpty())
         VoltaAoLogin();
     else
@@ -158,7 +162,7 @@ bool TFLogin::FormCloseQuery() {
 bool TFLogin::LoginValido() {
     const QString login = ui->EdLogin->text();
     if (!login.isEmpty())
-        Dm->AbreUsuarioLogado(login, QStringLiteral("LOGIN"));
+        Dm->AbreUsuarioLogado(login, Usuario::LOGIN);
     if (login.isEmpty() || Dm->QUsuarioLogado.IsEmpty()) {
         VoltaAoLogin();
         return false;
@@ -166,9 +170,8 @@ bool TFLogin::LoginValido() {
     if (!Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"), QStringLiteral("Acessar"), true))
         return false;
 
-    const int codUsuario =
-        Dm->QUsuarioLogado.FieldByName(QStringLiteral("CODUSUARIO"))->AsInteger();
-    const QString armazenada = Dm->QUsuarioLogado.FieldByName(QStringLiteral("SENHA"))->AsString();
+    const int codUsuario = Dm->QUsuarioLogado.FieldByName(Usuario::CODUSUARIO)->AsInteger();
+    const QString armazenada = Dm->QUsuarioLogado.FieldByName(Usuario::SENHA)->AsString();
     if (SenhaArmazenada(ui->EdSenha->text(), codUsuario) != armazenada) {
         ui->EdSenha->clear();
         MostraErro(QStringLiteral("Senha Inválida!"));

@@ -1,5 +1,6 @@
 #include "payroll/shell/UPRincipal.h"
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/registries/UPesqCargos.h"
 #include "payroll/registries/UPesqDepartamentos.h"
@@ -14,6 +15,8 @@
 
 #include <QMouseEvent>
 #include <QShortcut>
+
+namespace s = zelvora::schema;
 
 TFPRincipal *FPRincipal = nullptr;
 
@@ -81,6 +84,6 @@ void TFPRincipal::NovoMovimento(const QString &Tipo) {
     Dm->FiltraTipoMov(Tipo);
     Dm->AbreQuery(Dm->QMovFuncionarios, false);
     Dm->QMovFuncionarios.Append();
-    Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->SetAsString(Tipo);
+    Dm->QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::TIPO)->SetAsString(Tipo);
     (new TFMovFuncionarioSimples)->ShowModal();
 }
