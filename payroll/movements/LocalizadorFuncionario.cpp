@@ -1,5 +1,16 @@
 #include "payroll/movements/LocalizadorFuncionario.h"
 
-#include "payroll/registries/ULocFunc.h"
+#include <stdexcept>
+#include <utility>
 
-int ExecutaLocalizador() { return FLocFunc->ShowModal(); }
+namespace {
+TLocalizador localizador_;
+}
+
+void DefineLocalizador(TLocalizador localizador) { localizador_ = std::move(localizador); }
+
+int ExecutaLocalizador() {
+    if (!localizador_)
+        throw std::logic_error("localizador de funcionários não definido");
+    return localizador_();
+}

@@ -2,11 +2,8 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
-#include "payroll/movements/UAddMovFunc.h"
-#include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/UFuncionario.h"
-#include "payroll/reports/URelMovFuncSalaraio.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -34,7 +31,8 @@ TConfigPesquisa Configuracao() {
 }
 } // namespace
 
-TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(), parent) {
+TFPesqFuncionario::TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *parent)
+    : TFPesquisa(Configuracao(), parent) {
     setObjectName(QStringLiteral("FPesqFuncionario"));
     connect(AcrescentaBotao(QStringLiteral("ImExcluir"), QStringLiteral("Ativar\\Inativar"),
                             QStringLiteral("F5"), QStyle::SP_DialogApplyButton),
@@ -59,16 +57,15 @@ TFPesqFuncionario::TFPesqFuncionario(QWidget *parent) : TFPesquisa(Configuracao(
         item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
     ImprimirReciboSalarial1 = item("ImprimirReciboSalarial1", QStringLiteral("Impressão"),
                                    QKeySequence(Qt::CTRL | Qt::Key_P));
-    // "Descontos"/"Acréscimos" offer the movement types of their kind; "Copiar Movimentação"
-    // works on the employees this list shows; "Impressão" opens a new salary receipt window,
-    // whose "Por Funcionário" takes this list's employee.
+    // Each item runs its entry; those work on this list's dataset ("Copiar Movimentação" on
+    // the employees it shows, the receipt window's "Por Funcionário" on its employee).
+    const auto novoMovimento = entradas.NovoMovimento;
     connect(Dessconto1, &QAction::triggered, this,
-            [] { NovoMovimentoDoFuncionario(QStringLiteral("D")); });
+            [novoMovimento] { novoMovimento(QStringLiteral("D")); });
     connect(Acrescimo1, &QAction::triggered, this,
-            [] { NovoMovimentoDoFuncionario(QStringLiteral("A")); });
-    connect(CopiarMovimentao1, &QAction::triggered, this, [] { (new TFAddMovFunc)->ShowModal(); });
-    connect(ImprimirReciboSalarial1, &QAction::triggered, this,
-            [] { (new TFRelMovFuncSalaraio)->ShowModal(); });
+            [novoMovimento] { novoMovimento(QStringLiteral("A")); });
+    connect(CopiarMovimentao1, &QAction::triggered, this, std::move(entradas.CopiaMovimentacao));
+    connect(ImprimirReciboSalarial1, &QAction::triggered, this, std::move(entradas.ImprimeRecibo));
 
     // The record screen's lookups and the movement entry's dataset, complete.
     Dm->AbreQuery(Dm->QDepartamentos, true);

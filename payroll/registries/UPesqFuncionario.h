@@ -6,13 +6,27 @@
 
 #include "payroll/registries/UPesquisa.h"
 
+#include <functional>
+
 class QAction;
 class QMenu;
+
+// What the popup menu opens: screens of the movements and the reports, which the registries
+// do not know; whoever creates the list hands them in (the shell, LigacaoTelas.h).
+struct TEntradasFuncionario {
+    // "Descontos" ("D") and "Acréscimos" ("A"): a new movement of that kind for the list's
+    // current employee.
+    std::function<void(const QString &Tipo)> NovoMovimento;
+    // "Copiar Movimentação": the monthly generation.
+    std::function<void()> CopiaMovimentacao;
+    // "Impressão": a new salary receipt window.
+    std::function<void()> ImprimeRecibo;
+};
 
 class TFPesqFuncionario : public TFPesquisa {
     Q_OBJECT
 public:
-    explicit TFPesqFuncionario(QWidget *parent = nullptr);
+    explicit TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *parent = nullptr);
 
     void ImExcluirClick();
 

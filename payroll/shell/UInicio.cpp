@@ -5,6 +5,7 @@
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/reports/URelMovFuncSalaraio.h"
+#include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/QuitWhenShown.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -66,6 +67,7 @@ TInicio IniciaPrograma() {
     DefineSistema(TSistema::Folha);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvora-Folha de Pagamento"));
     dadosRecusados = false;
+    LigaLocalizador();
     try {
         // Only what the first window needs: the data module (settings, connection, the user
         // list of the login decision), the login when there are users, then the main window.

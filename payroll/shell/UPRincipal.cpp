@@ -10,6 +10,7 @@
 #include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/reports/URelFolha.h"
 #include "payroll/reports/URelVales.h"
+#include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/Recursos.h"
 #include "ui_UPRincipal.h"
 
@@ -40,7 +41,7 @@ TFPRincipal::~TFPRincipal() {
 void TFPRincipal::LigaTelas() {
     // "Recibo de Pagamento Salarial" and "Configurações" open nothing.
     connect(ui->MnFuncionarios, &QAction::triggered, this,
-            [] { (new TFPesqFuncionario())->ShowModal(); });
+            [] { (new TFPesqFuncionario(EntradasDaListaDeFuncionarios()))->ShowModal(); });
     connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
     connect(ui->MnDepartamentos, &QAction::triggered, this,
             [] { (new TFPesqDepartamentos())->ShowModal(); });

@@ -1,6 +1,7 @@
 #include "tests/payroll/movements/ProgramaTeste.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/movements/LocalizadorFuncionario.h"
 #include "payroll/movements/UAlteraMov.h"
 #include "payroll/registries/ULocFunc.h"
 #include "platform/db/Database.h"
@@ -16,7 +17,7 @@
 
 ProgramaTeste::ProgramaTeste() : estacao_(std::make_unique<EstacaoTeste>()) {
     Dm = new TDm;
-    FLocFunc = new TFLocFunc;
+    CriaLocalizador();
     FAlterarMov = new TFAlterarMov;
 }
 
@@ -51,6 +52,11 @@ QVariantList ProgramaTeste::Linha(const QString &sql, const QVariantList &params
 QVariant ProgramaTeste::Valor(const QString &sql, const QVariantList &params) {
     const QVariantList r = Linha(sql, params);
     return r.isEmpty() ? QVariant() : r.first();
+}
+
+void CriaLocalizador() {
+    FLocFunc = new TFLocFunc;
+    DefineLocalizador([] { return FLocFunc->ShowModal(); });
 }
 
 void QuandoAbrir(std::function<void(zforms::Form *)> acao) {

@@ -30,6 +30,9 @@ private:
     std::unique_ptr<EstacaoTeste> estacao_;
 };
 
+// A new FLocFunc, which the movement windows run as their locator (as the shell names it).
+void CriaLocalizador();
+
 // Runs `acao` on the next modal window that opens, from inside its modal loop.
 void QuandoAbrir(std::function<void(zforms::Form *)> acao);
 // The locator's answer when it opens next: the first active employee whose name begins with

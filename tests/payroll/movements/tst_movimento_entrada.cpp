@@ -4,6 +4,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/registries/UPesqFuncionario.h"
+#include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/UPRincipal.h"
 #include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBComboBox.h"
@@ -274,7 +275,8 @@ private slots:
         QCOMPARE(r.value(2).toDouble(), 80.0);
     }
 
-    // "Descontos" (Ctrl+D) and "Acréscimos" (Ctrl+A) from the employee list offer the movement
+    // "Descontos" (Ctrl+D) and "Acréscimos" (Ctrl+A) from the employee list's search box run
+    // the locator, then the entry of that kind (its label says which); it offers the movement
     // types of that kind, whether nothing has opened the type list since start-up or another
     // entry left it filtered by the other kind; the movement saves with the type picked.
     void listaOfereceTiposDoTipo_data() {
@@ -307,14 +309,16 @@ private slots:
                                      QStringLiteral("ORDER BY DESCRICAO")});
         else
             Dm->FiltraTipoMov(antes);
-        QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario;
+        QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario(EntradasDaListaDeFuncionarios());
         lista->Show();
         auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("JO"));
         QTest::keyClick(pesquisa, Qt::Key_Return);
         QStringList mostrados;
+        QString rotulo;
         Localizador(QString(), [&] {
             QuandoAbrir([&](zforms::Form *janela) {
+                rotulo = Controle<QLabel>(janela, "LbTipo")->text();
                 auto *tipos = Controle<zdbctl::DBLookupComboBox>(janela, "DBLookupComboBox1");
                 tipos->showPopup();
                 tipos->hidePopup();
@@ -330,6 +334,8 @@ private slots:
         QTest::keyClick(pesquisa, tipo == QLatin1String("D") ? Qt::Key_D : Qt::Key_A,
                         Qt::ControlModifier);
         lista->Close();
+        QCOMPARE(rotulo, tipo == QLatin1String("D") ? QStringLiteral("Desconto")
+                                                    : QStringLiteral("Acréscimo"));
         QCOMPARE(mostrados, oferecidos);
         QVERIFY2(caixas.messages.isEmpty(),
                  caixas.messages.isEmpty() ? "" : qPrintable(caixas.messages.first().text));
@@ -413,7 +419,7 @@ private slots:
         ScriptedPrompts caixas;
         const int antes = UltimoMovimento(*programa);
         Dm->FiltraTipoMov(QStringLiteral("A")); // as the main window's entry left it
-        QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario;
+        QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario(EntradasDaListaDeFuncionarios());
         lista->Show();
         auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("JO"));

@@ -68,9 +68,9 @@ void QuandoAbrir(std::function<void(zforms::Form *)> acao) {
     relogio->start();
 }
 
-TFPesquisa *NovaLista(const QString &qual) {
+TFPesquisa *NovaLista(const QString &qual, TEntradasFuncionario entradas) {
     if (qual == QLatin1String("Funcionarios"))
-        return new TFPesqFuncionario;
+        return new TFPesqFuncionario(std::move(entradas));
     if (qual == QLatin1String("Cargos"))
         return new TFPesqCargos;
     if (qual == QLatin1String("Departamentos"))
@@ -97,8 +97,24 @@ class TstRegistries : public QObject {
     // Answers any box a test did not script (an error box would otherwise wait for a person).
     std::unique_ptr<ScriptedPrompts> inesperadas;
 
+    // The employee list's popup entries run so far: "<entry> <current employee>".
+    QStringList entradasPedidas;
+    TEntradasFuncionario Entradas() {
+        const auto pede = [this](const QString &entrada) {
+            entradasPedidas
+                << entrada + QLatin1Char(' ') +
+                       Dm->QFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->AsString();
+        };
+        return {
+            .NovoMovimento =
+                [pede](const QString &tipo) { pede(QStringLiteral("movimento ") + tipo); },
+            .CopiaMovimentacao = [pede] { pede(QStringLiteral("cópia")); },
+            .ImprimeRecibo = [pede] { pede(QStringLiteral("recibo")); },
+        };
+    }
+
     QPointer<TFPesquisa> Abre(const QString &qual) {
-        QPointer<TFPesquisa> lista = NovaLista(qual);
+        QPointer<TFPesquisa> lista = NovaLista(qual, Entradas());
         lista->Show();
         if (!QTest::qWaitForWindowActive(lista))
             qWarning("a lista não ficou ativa");
@@ -135,6 +151,7 @@ private slots:
     }
     void init() {
         inesperadas = std::make_unique<ScriptedPrompts>();
+        entradasPedidas.clear();
         Dm = new TDm();
     }
     void cleanup() {
@@ -894,21 +911,26 @@ private slots:
         Dm = nullptr;
     }
 
-    // The popup's "Descontos" (Ctrl+D) and "Acréscimos" (Ctrl+A), from the search box: a new
-    // movement of that kind for the current employee in the movement entry window.
+    // The popup's items, from the search box by their shortcuts (Ctrl+D, Ctrl+A, Ctrl+P, which
+    // do not reach the box) or from the menu: each runs the entry the list was given, on the
+    // list's current employee.
     void popup_movimento_data() {
-        QTest::addColumn<int>("tecla");
-        QTest::addColumn<QString>("tipo");
-        QTest::addColumn<QString>("rotulo");
-        QTest::newRow("descontos") << int(Qt::Key_D) << "D"
-                                   << "Desconto";
-        QTest::newRow("acréscimos") << int(Qt::Key_A) << "A"
-                                    << "Acréscimo";
+        QTest::addColumn<int>("tecla"); // 0: the item is triggered from the menu
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("descontos") << int(Qt::Key_D) << "Dessconto1"
+                                   << "movimento D 6";
+        QTest::newRow("acréscimos") << int(Qt::Key_A) << "Acrescimo1"
+                                    << "movimento A 6";
+        QTest::newRow("impressão") << int(Qt::Key_P) << "ImprimirReciboSalarial1"
+                                   << "recibo 6";
+        QTest::newRow("copiar movimentação") << 0 << "CopiarMovimentao1"
+                                             << "cópia 6";
     }
     void popup_movimento() {
         QFETCH(int, tecla);
-        QFETCH(QString, tipo);
-        QFETCH(QString, rotulo);
+        QFETCH(QString, item);
+        QFETCH(QString, entrada);
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
         auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("pedro"));
@@ -919,28 +941,12 @@ private slots:
             itens << a->text();
         QCOMPARE(itens,
                  (QStringList{"Descontos", "Acréscimos", "Copiar Movimentação", "Impressão"}));
-        // The movement entry runs the locator as it opens; it is left with Esc.
-        FLocFunc = new TFLocFunc;
-        QString visto;
-        QVariant funcionario;
-        QuandoAbrir([&](zforms::Form *localizador) {
-            QCOMPARE(localizador, static_cast<zforms::Form *>(FLocFunc));
-            QuandoAbrir([&](zforms::Form *janela) {
-                visto = Filho<QLabel>(janela, "LbTipo")->text();
-                funcionario =
-                    Dm->QMovFuncionarios.FieldByName(QStringLiteral("CODFUNCIONARIO"))->Value();
-                QCOMPARE(Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->AsString(),
-                         tipo);
-                janela->hide();
-            });
-            QTest::keyClick(FLocFunc->EdPesquisa, Qt::Key_Escape);
-        });
-        QTest::keyClick(caixa, Qt::Key(tecla), Qt::ControlModifier);
-        QCOMPARE(visto, rotulo);
-        QCOMPARE(funcionario.toInt(), 6);
-        QCOMPARE(caixa->text(), QStringLiteral("pedro")); // Ctrl+A did not reach the box
-        if (Dm->QMovFuncionarios.State() != zdb::DatasetState::Browse)
-            Dm->QMovFuncionarios.Cancel();
+        if (tecla)
+            QTest::keyClick(caixa, Qt::Key(tecla), Qt::ControlModifier);
+        else
+            Filho<QAction>(menu, qPrintable(item))->trigger();
+        QCOMPARE(entradasPedidas, QStringList{entrada});
+        QCOMPARE(caixa->text(), QStringLiteral("pedro")); // the shortcut did not reach the box
     }
 
     // The locator lists active employees only and hands the choice back as the current row.

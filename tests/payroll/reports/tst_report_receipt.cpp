@@ -11,6 +11,7 @@
 #include "payroll/reports/MenuModelos.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/reports/URelMovFuncSalaraio.h"
+#include "payroll/shell/LigacaoTelas.h"
 #include "payroll/ui/ElementosTela.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -394,7 +395,7 @@ void TstReciboSalarial::menuModelos() {
 
 // "Impressão" (Ctrl+P) of the employee list opens a new receipt window modally.
 void TstReciboSalarial::impressaoDaListaDeFuncionarios() {
-    TFPesqFuncionario Lista;
+    TFPesqFuncionario Lista(EntradasDaListaDeFuncionarios());
     Lista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Lista));
     QVERIFY(Lista.ImprimirReciboSalarial1->isEnabled());

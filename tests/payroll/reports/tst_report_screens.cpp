@@ -151,7 +151,7 @@ class TstTelasRelatorio : public QObject {
         F.reset();
         F = std::make_unique<ReportsFixture>(Procedimentos);
         Pasta = F->NovaPasta();
-        FLocFunc = new TFLocFunc;
+        CriaLocalizador();
         InsereLimites();
     }
 
@@ -190,7 +190,7 @@ private slots:
 void TstTelasRelatorio::initTestCase() {
     F = std::make_unique<ReportsFixture>();
     Pasta = F->NovaPasta();
-    FLocFunc = new TFLocFunc;
+    CriaLocalizador();
     DataI = std::make_unique<zdbctl::MaskEdit>();
     DataF = std::make_unique<zdbctl::MaskEdit>();
     for (zdbctl::MaskEdit *E : {DataI.get(), DataF.get()})
