@@ -57,8 +57,9 @@ TFPesqFuncionario::TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *par
         item("CopiarMovimentao1", QStringLiteral("Copiar Movimentação"), QKeySequence());
     ImprimirReciboSalarial1 = item("ImprimirReciboSalarial1", QStringLiteral("Impressão"),
                                    QKeySequence(Qt::CTRL | Qt::Key_P));
-    // Each item runs its entry; those work on this list's dataset ("Copiar Movimentação" on
-    // the employees it shows, the receipt window's "Por Funcionário" on its employee).
+    // Each item runs the entry handed in for it; the entries work on this list's dataset
+    // ("Copiar Movimentação" on the employees it shows, the receipt window's "Por Funcionário"
+    // on its current employee).
     const auto novoMovimento = entradas.NovoMovimento;
     connect(Dessconto1, &QAction::triggered, this,
             [novoMovimento] { novoMovimento(QStringLiteral("D")); });
