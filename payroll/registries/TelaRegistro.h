@@ -3,7 +3,7 @@
 // dataset: "Salvar"/"Gravar" (F6) saves it and closes, "Cancelar" (F7) drops it and closes,
 // and any other close asks about unsaved changes.
 
-#include "payroll/registries/EdicaoRegistro.h"
+#include "payroll/ui/EdicaoRegistro.h"
 #include "platform/forms/Form.h"
 
 class TFTelaRegistro : public zforms::Form {

@@ -1,4 +1,4 @@
-#include "payroll/registries/EdicaoRegistro.h"
+#include "payroll/ui/EdicaoRegistro.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
