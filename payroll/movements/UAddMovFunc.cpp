@@ -2,6 +2,7 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
+#include "payroll/ui/EdicaoRegistro.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -157,8 +158,7 @@ void TFAddMovFunc::SpeedButton1Click() {
     Inteiro(anoTexto);
     const QDate dia = DiaDez(mesTexto, anoTexto);
     const int copias = Gera(dia);
-    Dm->Ts.EnsureActive();
-    Dm->Ts.CommitRetaining();
+    TEdicaoRegistro(Dm->Ts).Grava(); // every batch in one commit
     zforms::Atencao(Resumo(copias, dia), zforms::MsgIcon::Information);
 }
 

@@ -4,7 +4,6 @@
 #include "payroll/data/UDm.h"
 #include "payroll/movements/ColunasMovimento.h"
 #include "platform/dbcontrols/DBEdit.h"
-#include "platform/forms/Application.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -84,20 +83,13 @@ void TFAlterarMov::AbreMovimento(int CodMovFuncionario) {
     QMovFuncionarios.Open();
 }
 
+// A refused value shows its error and the dialog stays open with what was typed.
 void TFAlterarMov::BitBtn1Click() {
-    try {
-        if (QMovFuncionarios.State() == zdb::DatasetState::Edit ||
-            QMovFuncionarios.State() == zdb::DatasetState::Insert)
-            QMovFuncionarios.Post();
-        Dm->Ts.EnsureActive();
-    } catch (const std::exception &erro) {
-        zforms::Application::ShowException(erro);
-        return;
-    }
-    SetModalResult(zforms::mrOk);
+    if (Edicao.TentaGravar())
+        SetModalResult(zforms::mrOk);
 }
 
 void TFAlterarMov::BitBtn2Click() {
-    QMovFuncionarios.Cancel();
+    Edicao.Cancela();
     SetModalResult(zforms::mrCancel);
 }

@@ -6,6 +6,7 @@
 // leaves the commit to the next commit of that transaction. The value reads as every money
 // field does: "," or "." before the cents, "." between thousands.
 
+#include "payroll/ui/EdicaoRegistro.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
@@ -33,6 +34,9 @@ public:
 private:
     void BitBtn1Click();
     void BitBtn2Click();
+
+    // The movement alone: the commit or rollback is the pay calculation's.
+    TEdicaoRegistro Edicao{QMovFuncionarios};
 
     zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
     QPushButton *BitBtn1, *BitBtn2;

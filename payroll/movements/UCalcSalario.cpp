@@ -32,7 +32,7 @@ namespace Mov = s::SPACRESDESCFUNC;
 namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
-TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent) {
+TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), Edicao(Dm->Ts) {
     setObjectName(QStringLiteral("FCalcSalario"));
     PreparaJanelaBranca(this);
 
@@ -308,14 +308,10 @@ void TFCalcSalario::ExcluirClick() {
 
 void TFCalcSalario::BtnImprimirClick() { (new TFRelPamentos(EdDataI, EdDataF, this))->ShowModal(); }
 
-void TFCalcSalario::BtnGravarClick() {
-    Dm->Ts.EnsureActive();
-    Dm->Ts.CommitRetaining();
-}
+void TFCalcSalario::BtnGravarClick() { Edicao.Grava(); }
 
 void TFCalcSalario::BtnCancelarClick() {
-    Dm->Ts.EnsureActive();
-    Dm->Ts.RollbackRetaining();
+    Edicao.Cancela();
     if (Dm->QSpMov.Active())
         ReabreMovimentos();
 }

@@ -10,6 +10,7 @@
 // "Cancelar" rolls it back, "Confirmar Pgto" marks the period's movements as paid.
 // The window frees itself on close.
 
+#include "payroll/ui/EdicaoRegistro.h"
 #include "platform/forms/Form.h"
 
 #include <QDate>
@@ -56,6 +57,9 @@ private:
     int FuncionarioAtual() const;
     // Runs a handler; an error goes to the standard error box and the screen stays as it is.
     template <typename F> void Protegido(F &&f);
+
+    // "Gravar" and "Cancelar": the main transaction's work, the movement edits and deletions.
+    TEdicaoRegistro Edicao;
 
     QComboBox *CbMes;
     QLineEdit *EdAno;

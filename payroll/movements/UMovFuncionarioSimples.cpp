@@ -8,8 +8,6 @@
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/DBRadioGroup.h"
-#include "platform/forms/Application.h"
-#include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
 
 #include <QGridLayout>
@@ -21,7 +19,7 @@ namespace s = zelvora::schema;
 namespace M = s::MOVFUNCIONARIO;
 
 TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
-    : zforms::Form(parent), Movimento(Dm->QMovFuncionarios), Transacao(Dm->Ts) {
+    : zforms::Form(parent), Movimento(Dm->QMovFuncionarios), Edicao(Movimento, Dm->Ts) {
     setObjectName(QStringLiteral("FMovFuncionarioSimples"));
     PreparaJanelaBranca(this);
 
@@ -183,53 +181,19 @@ void TFMovFuncionarioSimples::FormKeyDown(int &key, Qt::KeyboardModifiers) {
     }
 }
 
-bool TFMovFuncionarioSimples::Grava() {
-    try {
-        Transacao.EnsureActive();
-        Movimento.Post();
-        Transacao.CommitRetaining();
-    } catch (const std::exception &erro) {
-        // The entry stays as typed: the required employee or type, a refused text, the server's
-        // refusal.
-        zforms::Application::ShowException(erro);
-        return false;
-    }
-    return true;
-}
-
-void TFMovFuncionarioSimples::Cancela() {
-    Transacao.EnsureActive();
-    Movimento.Cancel();
-    Transacao.RollbackRetaining();
-}
-
+// A save refused (the required employee or type, a refused text, the server's refusal) shows
+// its error and the entry stays as typed.
 void TFMovFuncionarioSimples::BtnGravarClick() {
-    if (Grava())
+    if (Edicao.TentaGravar())
         Close();
 }
 
 void TFMovFuncionarioSimples::BtnCancelarClick() {
-    Cancela();
+    Edicao.Cancela();
     Close();
 }
 
-bool TFMovFuncionarioSimples::FormCloseQuery() {
-    const bool editando = Movimento.State() == zdb::DatasetState::Insert ||
-                          Movimento.State() == zdb::DatasetState::Edit;
-    if (!editando || !Movimento.Modified())
-        return true;
-    switch (zforms::PerguntaSalvar(
-        QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"))) {
-    case zforms::Yes:
-        // A save the database or the required type refuses keeps the window open.
-        return Grava();
-    case zforms::No:
-        Cancela();
-        return true;
-    default:
-        return false;
-    }
-}
+bool TFMovFuncionarioSimples::FormCloseQuery() { return Edicao.PodeFechar(); }
 
 void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
     action = zforms::CloseAction::Free;

@@ -4,14 +4,12 @@
 // closes the shared employee list and runs the employee locator before the window shows.
 // F6 saves, Esc cancels, Enter moves to the next control. The window frees itself on close.
 
+#include "payroll/ui/EdicaoRegistro.h"
 #include "platform/db/Query.h"
 #include "platform/forms/Form.h"
 
 class QLabel;
 class TBtnMetal;
-namespace zdb {
-class Transaction;
-}
 namespace zdbctl {
 class DBComboBox;
 class DBEdit;
@@ -41,12 +39,10 @@ private:
     void BtnLocFuncClick();
     void BtnGravarClick();
     void BtnCancelarClick();
-    // Saving and cancelling without closing (the close question uses them too).
-    bool Grava();
-    void Cancela();
 
     zdb::Query &Movimento;
-    zdb::Transaction &Transacao;
+    // Saving and cancelling the movement in the main transaction; the close question.
+    TEdicaoRegistro Edicao;
 
     zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
     zdbctl::DBLookupComboBox *DBLookupComboBox1;

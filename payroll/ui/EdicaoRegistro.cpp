@@ -11,27 +11,43 @@ bool Editando(const zdb::Query &q) {
 }
 } // namespace
 
+bool TEdicaoRegistro::EmEdicao() const { return dataset_ && Editando(*dataset_); }
+
 void TEdicaoRegistro::Grava() {
-    transacao_.EnsureActive();
-    if (Editando(dataset_)) {
-        dataset_.Post(); // controls' pending text is written (or refused) first
+    if (transacao_)
+        transacao_->EnsureActive();
+    if (EmEdicao()) {
+        dataset_->Post(); // controls' pending text is written (or refused) first
     }
-    transacao_.CommitRetaining();
+    if (transacao_)
+        transacao_->CommitRetaining();
 }
 
 void TEdicaoRegistro::Cancela() {
-    transacao_.EnsureActive();
-    if (Editando(dataset_))
-        dataset_.Cancel();
-    transacao_.RollbackRetaining();
+    if (transacao_)
+        transacao_->EnsureActive();
+    if (EmEdicao())
+        dataset_->Cancel();
+    if (transacao_)
+        transacao_->RollbackRetaining();
 }
 
-bool TEdicaoRegistro::Alterado() const { return Editando(dataset_) && dataset_.Modified(); }
+bool TEdicaoRegistro::Alterado() const { return EmEdicao() && dataset_->Modified(); }
+
+bool TEdicaoRegistro::TentaGravar() {
+    try {
+        Grava();
+    } catch (const std::exception &erro) {
+        zforms::Application::ShowException(erro);
+        return false;
+    }
+    return true;
+}
 
 bool TEdicaoRegistro::PodeFechar() {
     if (!Alterado()) {
         // Nothing typed: the record is let go rather than left half-open in the shared dataset.
-        if (Editando(dataset_))
+        if (EmEdicao())
             Cancela();
         return true;
     }
@@ -40,13 +56,7 @@ bool TEdicaoRegistro::PodeFechar() {
     case zforms::Yes:
         // The window's close is under way here: an error is shown now and the window stays
         // open with the record as typed instead of leaving the close half done.
-        try {
-            Grava();
-        } catch (const std::exception &erro) {
-            zforms::Application::ShowException(erro);
-            return false;
-        }
-        return true;
+        return TentaGravar();
     case zforms::No:
         Cancela();
         return true;
