@@ -422,6 +422,38 @@ private slots:
         QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton); // nothing kept
     }
 
+    // A date that is not one: "Gravar" in the edit dialog shows the error and keeps the dialog
+    // open with what was typed; "Cancelar" then leaves the movement as it was.
+    void alterarRecusado() {
+        ScriptedPrompts caixas;
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(QStringLiteral("CARLOS"));
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        const QDate antes = Dm->QSpMov.FieldByName(QStringLiteral("DATA"))->AsDate();
+        bool ficouAberto = false;
+        QString mostrado;
+        QuandoAbrir([&](zforms::Form *dialogo) {
+            auto *data = dialogo->findChild<zdbctl::DBEdit *>(QStringLiteral("DBEdit3"));
+            Redigita(data, QStringLiteral("321326"));
+            // Clicked without taking the focus: the save itself meets the date.
+            dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            ficouAberto = dialogo->isVisible();
+            mostrado = data->displayText();
+            if (ficouAberto)
+                dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn2"))->click();
+        });
+        C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
+        QVERIFY(ficouAberto);
+        QCOMPARE(mostrado, QStringLiteral("32/13/26"));
+        QCOMPARE(caixas.messages.size(), 1);
+        QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+        QCOMPARE(caixas.messages.first().text, QStringLiteral("'32/13/26' não é uma data válida"));
+        QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+        QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("DATA"))->AsDate(), antes);
+    }
+
     // "Confirmar Pgto" asks, then marks the employee's movements of the period as paid,
     // commits and calculates again; other employees and other periods stay unpaid.
     void confirmarPagamento() {

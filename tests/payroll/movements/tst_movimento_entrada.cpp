@@ -413,6 +413,49 @@ private slots:
         QCOMPARE(Novos(antes), 0);
     }
 
+    // Closing and answering Sim saves: refused without a type (the error shown, the window
+    // open with what was typed), saved once the type is picked.
+    void fecharPerguntaSim() {
+        ScriptedPrompts caixas;
+        caixas.answer(zforms::Yes);
+        caixas.answer(zforms::Ok); // the error box
+        caixas.answer(zforms::Yes);
+        const int antes = UltimoMovimento(*programa);
+        bool ficouAberta = false;
+        QString valorDepois;
+        QPointer<zforms::Form> entrada;
+        Abre(QStringLiteral("menu"), QStringLiteral("D"), QStringLiteral("CARLOS"), 0,
+             [&](zforms::Form *janela) {
+                 entrada = janela;
+                 auto *valor = Controle<zdbctl::DBEdit>(janela, "DBEdit3");
+                 Redigita(valor, QStringLiteral("25"));
+                 janela->close();
+                 ficouAberta = janela->isVisible();
+                 valorDepois = valor->text();
+                 QTest::keyClicks(Controle<zdbctl::DBLookupComboBox>(janela, "DBLookupComboBox1"),
+                                  QStringLiteral("Vale"));
+                 janela->close();
+                 if (janela->isVisible()) // refused again: leave, so that the test reports it
+                     QTest::keyClick(janela->focusWidget(), Qt::Key_Escape);
+             });
+        QTRY_VERIFY(entrada.isNull());
+        QVERIFY(ficouAberta);
+        QCOMPARE(valorDepois, QStringLiteral("25"));
+        QCOMPARE(caixas.messages.size(), 3);
+        QCOMPARE(caixas.messages.at(1).icon, zforms::MsgIcon::Error);
+        QVERIFY2(caixas.messages.at(1).text.contains(QStringLiteral("Tipo")),
+                 qPrintable(caixas.messages.at(1).text));
+        QCOMPARE(caixas.messages.at(2).text,
+                 QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"));
+        QCOMPARE(Novos(antes), 1);
+        QCOMPARE(programa
+                     ->Valor(QStringLiteral(
+                                 "SELECT VALOR FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO = :C"),
+                             {UltimoMovimento(*programa)})
+                     .toDouble(),
+                 25.0);
+    }
+
     // The employee list's popup: "Acréscimos" opens the entry for the list's employee (kind label
     // "Acréscimo"), "Copiar Movimentação" opens the monthly generation.
     void daListaDeFuncionarios() {
