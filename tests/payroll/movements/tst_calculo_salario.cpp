@@ -83,6 +83,15 @@ class TstCalculoSalario : public QObject {
         QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_Return);
     }
 
+    // Opens the screen for `nome` and calculates the demo data's month; returns that month.
+    QDate CalculaMesDemo(const QString &nome) {
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(nome);
+        Periodo(mes.month(), QString::number(mes.year()));
+        Calcula();
+        return mes;
+    }
+
     QString Total(const char *edit) { return C<zdbctl::DBEdit>(edit)->text(); }
 
     QStringList Descricoes() {
@@ -127,10 +136,7 @@ private slots:
     // F3 picking another employee calculates the period in the date fields for that one.
     void figurasDoFuncionarioMostrado() {
         ScriptedPrompts caixas;
-        const QDate mes = programa->Estacao().Banco().demoMonth();
-        Abre(QStringLiteral("CARLOS"));
-        Periodo(mes.month(), QString::number(mes.year()));
-        Calcula();
+        const QDate mes = CalculaMesDemo(QStringLiteral("CARLOS"));
         QCOMPARE(Total("DBEdit5"), Mostrado(1914.50));
         delete tela;
 
@@ -217,11 +223,8 @@ private slots:
         QFETCH(int, codigo);
         QFETCH(int, movimentos);
         ScriptedPrompts caixas;
-        const QDate mes = programa->Estacao().Banco().demoMonth();
+        const QDate mes = CalculaMesDemo(nome);
         const QDate ultimo(mes.year(), mes.month(), UltimoDiaDoMes(mes.month()));
-        Abre(nome);
-        Periodo(mes.month(), QString::number(mes.year()));
-        Calcula();
         QVERIFY(caixas.messages.isEmpty());
 
         // By hand, from the rows.
@@ -314,10 +317,7 @@ private slots:
     // not committed and shows the grid and the totals as they were.
     void alterarExcluirGravarCancelar() {
         ScriptedPrompts caixas;
-        const QDate mes = programa->Estacao().Banco().demoMonth();
-        Abre(QStringLiteral("CARLOS"));
-        Periodo(mes.month(), QString::number(mes.year()));
-        Calcula();
+        CalculaMesDemo(QStringLiteral("CARLOS"));
         const QString pagamento = Total("DBEdit5");
         const auto total = [&](const char *campo) {
             return Dm->QTotalMovFunc.FieldByName(QString::fromLatin1(campo))->AsFloat();
@@ -399,10 +399,7 @@ private slots:
         QFETCH(QString, digitado);
         QFETCH(double, valor);
         ScriptedPrompts caixas;
-        const QDate mes = programa->Estacao().Banco().demoMonth();
-        Abre(QStringLiteral("CARLOS"));
-        Periodo(mes.month(), QString::number(mes.year()));
-        Calcula();
+        CalculaMesDemo(QStringLiteral("CARLOS"));
         QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
         bool recusado = false;
         QuandoAbrir([&](zforms::Form *dialogo) {
@@ -426,10 +423,7 @@ private slots:
     // open with what was typed; "Cancelar" then leaves the movement as it was.
     void alterarRecusado() {
         ScriptedPrompts caixas;
-        const QDate mes = programa->Estacao().Banco().demoMonth();
-        Abre(QStringLiteral("CARLOS"));
-        Periodo(mes.month(), QString::number(mes.year()));
-        Calcula();
+        CalculaMesDemo(QStringLiteral("CARLOS"));
         QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
         const QDate antes = Dm->QSpMov.FieldByName(QStringLiteral("DATA"))->AsDate();
         bool ficouAberto = false;
@@ -460,10 +454,7 @@ private slots:
         ScriptedPrompts caixas;
         caixas.answer(zforms::No);
         caixas.answer(zforms::Yes);
-        const QDate mes = programa->Estacao().Banco().demoMonth();
-        Abre(QStringLiteral("JULIANA"));
-        Periodo(mes.month(), QString::number(mes.year()));
-        Calcula();
+        const QDate mes = CalculaMesDemo(QStringLiteral("JULIANA"));
         const auto pagos = [&](int funcionario, const QDate &de, const QDate &ate) {
             return programa
                 ->Valor(
