@@ -39,20 +39,14 @@ int writeHandover(zdb::Database &db, int customer, const QString &adapterAddress
 
     zdb::Transaction tr(&db);
     tr.StartTransaction();
-    try {
-        const QVariantList out =
-            tr.Execute(sql, {customer, globalName, QString::fromLatin1(s::values::ClienteScpc)});
-        if (out.size() < 2 || out[0].toInt() != 1)
-            throw DatabaseToolError(
-                QStringLiteral("O cliente %1 não está cadastrado.").arg(customer));
-        if (out[1].isNull())
-            throw DatabaseToolError(QStringLiteral("Não há empresa cadastrada."));
-        tr.Commit();
-        return out[1].toInt();
-    } catch (...) {
-        tr.Rollback();
-        throw;
-    }
+    const QVariantList out =
+        tr.Execute(sql, {customer, globalName, QString::fromLatin1(s::values::ClienteScpc)});
+    if (out.size() < 2 || out[0].toInt() != 1)
+        throw DatabaseToolError(QStringLiteral("O cliente %1 não está cadastrado.").arg(customer));
+    if (out[1].isNull())
+        throw DatabaseToolError(QStringLiteral("Não há empresa cadastrada."));
+    tr.Commit();
+    return out[1].toInt();
 }
 
 } // namespace zdatabase

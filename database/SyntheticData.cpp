@@ -148,13 +148,8 @@ void loadSyntheticData(zdb::Database &db, int employees, const QDate &today,
     while (done < employees) {
         const int count = qMin(batch, employees - done);
         tr.StartTransaction();
-        try {
-            tr.Execute(sql, {first + done, count, m0, m1});
-            tr.Commit();
-        } catch (...) {
-            tr.Rollback();
-            throw;
-        }
+        tr.Execute(sql, {first + done, count, m0, m1});
+        tr.Commit();
         done += count;
         if (progress)
             progress(done, employees);

@@ -104,14 +104,9 @@ std::unique_ptr<zdb::Database> createDatabase(const Location &location, Procedur
 void runScript(zdb::Database &db, const QString &script) {
     zdb::Transaction tr(&db);
     tr.StartTransaction();
-    try {
-        for (const QString &statement : splitScript(script))
-            tr.Execute(statement);
-        tr.Commit();
-    } catch (...) {
-        tr.Rollback();
-        throw;
-    }
+    for (const QString &statement : splitScript(script))
+        tr.Execute(statement);
+    tr.Commit();
 }
 
 void loadDemoData(zdb::Database &db, const QDate &today) {
@@ -122,23 +117,18 @@ void loadDemoData(zdb::Database &db, const QDate &today) {
 void syncGenerators(zdb::Database &db) {
     zdb::Transaction tr(&db);
     tr.StartTransaction();
-    try {
-        for (const auto *table : zelvora::schema::Tables) {
-            if (!table->generator || table->key.size() != 1)
-                continue;
-            // GEN_ID with the distance to the highest key lands the generator on it.
-            tr.Execute(QStringLiteral("EXECUTE BLOCK AS DECLARE N BIGINT; BEGIN "
-                                      "SELECT COALESCE(MAX(%1), 0) - GEN_ID(%2, 0) FROM %3 INTO N; "
-                                      "N = GEN_ID(%2, N); END")
-                           .arg(QString::fromLatin1(table->key[0]),
-                                QString::fromLatin1(table->generator),
-                                QString::fromLatin1(table->name)));
-        }
-        tr.Commit();
-    } catch (...) {
-        tr.Rollback();
-        throw;
+    for (const auto *table : zelvora::schema::Tables) {
+        if (!table->generator || table->key.size() != 1)
+            continue;
+        // GEN_ID with the distance to the highest key lands the generator on it.
+        tr.Execute(QStringLiteral("EXECUTE BLOCK AS DECLARE N BIGINT; BEGIN "
+                                  "SELECT COALESCE(MAX(%1), 0) - GEN_ID(%2, 0) FROM %3 INTO N; "
+                                  "N = GEN_ID(%2, N); END")
+                       .arg(QString::fromLatin1(table->key[0]),
+                            QString::fromLatin1(table->generator),
+                            QString::fromLatin1(table->name)));
     }
+    tr.Commit();
 }
 
 QString storedPassword(const QString &password, int codUsuario) {

@@ -294,7 +294,10 @@ const QString FormatoValor = QStringLiteral("###,##0.00");
 
 TDm::TDm(QObject *parent) : TDm(TCriacao::Completa, parent) {}
 
-TDm::TDm(TCriacao criacao, QObject *parent) : QObject(parent) {
+// Ts lives with the connection and commits at close what was written through it and not
+// committed yet (the movement edit applies its change without a commit of its own).
+TDm::TDm(TCriacao criacao, QObject *parent)
+    : QObject(parent), Ts(&Db, zdb::Transaction::OnClose::Commit) {
     ConfiguraComponentes();
     ConfiguraApresentacao();
     ConfiguraRegras();

@@ -75,17 +75,19 @@ QByteArray Database::buildDpb(bool forCreate, int pageSize) const {
     return QByteArray(reinterpret_cast<const char *>(buf), int(len));
 }
 
-void Database::attach() {
-    const QByteArray dpb = buildDpb(false, 0);
+void Database::attach(const bool create, const int pageSize) {
+    const QByteArray dpb = buildDpb(create, pageSize);
+    const QByteArray name = m_name.toUtf8();
+    const auto length = unsigned(dpb.size());
+    const auto *buffer = reinterpret_cast<const unsigned char *>(dpb.constData());
     fb::Status st;
     fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-    m_attachment =
-        provider->attachDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
-                                 reinterpret_cast<const unsigned char *>(dpb.constData()));
-    if (st.failed()) {
-        m_attachment = nullptr;
+    fb::Ref<IAttachment> attachment(
+        create ? provider->createDatabase(&st, name.constData(), length, buffer)
+               : provider->attachDatabase(&st, name.constData(), length, buffer));
+    if (st.failed())
         st.raise();
-    }
+    m_attachment = std::move(attachment);
     m_checkedLosses = detail::connectionLosses();
 }
 
@@ -107,7 +109,7 @@ IAttachment *Database::requireAttachment() const {
         const_cast<Database *>(this)->recover();
     if (!m_attachment)
         throw DataError(QStringLiteral("O banco de dados não está conectado."));
-    return m_attachment;
+    return m_attachment.get();
 }
 
 void Database::recover() {
@@ -122,8 +124,7 @@ void Database::recover() {
         emit connectionLost();
         for (Transaction *t : QList<Transaction *>(m_transactions))
             t->connectionGone();
-        m_attachment->release();
-        m_attachment = nullptr;
+        m_attachment.reset();
         m_lost = true;
     }
     attach(); // ConnectionLost while the server does not answer: tried again at the next use
@@ -136,17 +137,7 @@ void Database::CreateDatabase(int pageSize) {
         throw DataError(QStringLiteral("Feche a conexão antes de criar um banco de dados."));
     if (m_name.isEmpty())
         throw DataError(QStringLiteral("O nome do banco de dados não foi informado."));
-    const QByteArray dpb = buildDpb(true, pageSize);
-    fb::Status st;
-    fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-    m_attachment =
-        provider->createDatabase(&st, m_name.toUtf8().constData(), unsigned(dpb.size()),
-                                 reinterpret_cast<const unsigned char *>(dpb.constData()));
-    if (st.failed()) {
-        m_attachment = nullptr;
-        st.raise();
-    }
-    m_checkedLosses = detail::connectionLosses();
+    attach(true, pageSize);
     emit connected();
 }
 
@@ -159,13 +150,12 @@ void Database::Close() {
         emit disconnected();
         return;
     }
-    // Active transactions end with their default action, commit; a failure still lets
-    // the connection go, and is reported afterwards.
+    // Active transactions end as they close; a failure still lets the connection go, and
+    // is reported afterwards.
     std::exception_ptr firstError;
     for (Transaction *t : QList<Transaction *>(m_transactions)) {
         try {
-            if (t->Active())
-                t->Commit();
+            t->close();
         } catch (const Error &) {
             if (!firstError)
                 firstError = std::current_exception();
@@ -175,9 +165,9 @@ void Database::Close() {
     emit aboutToClose();
     fb::Status st;
     m_attachment->detach(&st);
-    if (st.failed())
-        m_attachment->release();
-    m_attachment = nullptr;
+    if (!st.failed())
+        m_attachment.release(); // a successful detach released it
+    m_attachment.reset();
     emit disconnected();
     if (firstError)
         std::rethrow_exception(firstError);
@@ -191,24 +181,16 @@ void Database::DropDatabase() {
     emit aboutToClose();
     fb::Status st;
     att->dropDatabase(&st);
-    if (st.failed()) {
-        st.raise();
-    }
-    m_attachment = nullptr;
+    st.check();
+    m_attachment.release(); // a successful drop released it
     emit disconnected();
 }
 
 QVariantList Database::Execute(const QString &sql, const QVariantList &params) {
     Transaction t(this);
-    try {
-        QVariantList out = t.Execute(sql, params);
-        t.Commit();
-        return out;
-    } catch (...) {
-        if (t.Active())
-            t.Rollback();
-        throw;
-    }
+    QVariantList out = t.Execute(sql, params);
+    t.Commit();
+    return out;
 }
 
 void Database::attachTransaction(Transaction *t) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/FbRef.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -20,7 +22,7 @@ class Database : public QObject {
     Q_OBJECT
 public:
     explicit Database(QObject *parent = nullptr);
-    ~Database() override; // closes (committing active transactions); never throws
+    ~Database() override; // closes (see Close); never throws
 
     void SetDatabaseName(const QString &name);
     QString DatabaseName() const { return m_name; }
@@ -32,10 +34,12 @@ public:
     void SetDefaultTransaction(Transaction *transaction);
     Transaction *DefaultTransaction() const { return m_defaultTransaction; }
 
-    void Open();  // attaches; does nothing when already connected
-    void Close(); // commits every active transaction of this connection, then detaches
+    void Open(); // attaches; does nothing when already connected
+    // Ends every active transaction of this connection as it closes (rolled back unless
+    // made with Transaction::OnClose::Commit), then detaches.
+    void Close();
     // Also while the connection is lost and not yet made again (see requireAttachment).
-    bool Connected() const { return m_attachment != nullptr || m_lost; }
+    bool Connected() const { return bool(m_attachment) || m_lost; }
 
     // Creates the database file named by DatabaseName (default character set WIN1252,
     // dialect 3) and stays attached to it.
@@ -48,7 +52,7 @@ public:
     QVariantList Execute(const QString &sql, const QVariantList &params = {});
 
     // Connection internals for the classes of this layer.
-    Firebird::IAttachment *attachment() const { return m_attachment; }
+    Firebird::IAttachment *attachment() const { return m_attachment.get(); }
     // Throws DataError when not connected. After a lost connection was reported (anywhere
     // in the process), the first use checks this one; when it is gone, what lived on it is
     // let go (connectionLost), it is made again (reconnected), or ConnectionLost is thrown
@@ -71,14 +75,14 @@ private:
     void attachTransaction(Transaction *t);
     void detachTransaction(Transaction *t);
     QByteArray buildDpb(bool forCreate, int pageSize) const;
-    void attach();
+    void attach(bool create = false, int pageSize = 0);
     void recover();
 
     QString m_name;
     QStringList m_params;
     Transaction *m_defaultTransaction = nullptr;
     QList<Transaction *> m_transactions;
-    Firebird::IAttachment *m_attachment = nullptr;
+    fb::Ref<Firebird::IAttachment> m_attachment;
     bool m_lost = false;          // gone, and not made again yet
     unsigned m_checkedLosses = 0; // losses reported when this one was last known good
 };

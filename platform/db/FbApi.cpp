@@ -20,9 +20,7 @@ Firebird::IUtil *util() {
     return u;
 }
 
-Status::Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
-
-Status::~Status() { m_status->dispose(); }
+Status::Status() : m_status(master()->getStatus()), m_wrapper(m_status.get()) {}
 
 bool Status::failed() const {
     return (m_wrapper.getState() & Firebird::IStatus::STATE_ERRORS) != 0;

@@ -2,11 +2,11 @@
 
 // Internals of the data layer: the Firebird object API, its status and RAII holders.
 
+#include "platform/db/FbRef.h"
+
 #include <firebird/Interface.h>
 
 #include <QString>
-
-#include <utility>
 
 namespace zdb::fb {
 
@@ -17,7 +17,6 @@ Firebird::IUtil *util();
 class Status {
 public:
     Status();
-    ~Status();
     Status(const Status &) = delete;
     Status &operator=(const Status &) = delete;
 
@@ -28,47 +27,8 @@ public:
     [[noreturn]] void raise();
 
 private:
-    Firebird::IStatus *m_status;
+    Ref<Firebird::IStatus> m_status;
     Firebird::CheckStatusWrapper m_wrapper;
-};
-
-// Ends the life of an interface: reference-counted ones are released, disposable
-// ones (builders) are disposed.
-template <class T> void releaseInterface(T *p) {
-    if constexpr (requires { p->release(); })
-        p->release();
-    else
-        p->dispose();
-}
-
-// Holds one reference of an interface and releases it on every path.
-template <class T> class Ref {
-public:
-    Ref() = default;
-    explicit Ref(T *p) : m_p(p) {}
-    ~Ref() { reset(); }
-    Ref(const Ref &) = delete;
-    Ref &operator=(const Ref &) = delete;
-    Ref(Ref &&o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
-    Ref &operator=(Ref &&o) noexcept {
-        if (this != &o) {
-            reset();
-            m_p = std::exchange(o.m_p, nullptr);
-        }
-        return *this;
-    }
-    T *get() const { return m_p; }
-    T *operator->() const { return m_p; }
-    explicit operator bool() const { return m_p != nullptr; }
-    T *release() { return std::exchange(m_p, nullptr); }
-    void reset(T *p = nullptr) {
-        if (m_p)
-            releaseInterface(m_p);
-        m_p = p;
-    }
-
-private:
-    T *m_p = nullptr;
 };
 
 // The server's text as a QString (the client library's texts are UTF-8 or the

@@ -5,6 +5,8 @@
 #include "platform/db/FbApi.h"
 #include "platform/db/Statement.h"
 
+#include <QtGlobal>
+
 #include <ibase.h>
 
 namespace zdb {
@@ -13,19 +15,35 @@ using namespace Firebird;
 
 Transaction::Transaction(QObject *parent) : QObject(parent) {}
 
-Transaction::Transaction(Database *database, QObject *parent) : QObject(parent) {
+Transaction::Transaction(Database *database, QObject *parent)
+    : Transaction(database, OnClose::Rollback, parent) {}
+
+Transaction::Transaction(Database *database, OnClose onClose, QObject *parent)
+    : QObject(parent), m_onClose(onClose) {
     SetDatabase(database);
 }
 
 Transaction::~Transaction() {
     try {
-        if (Active())
-            Commit();
-    } catch (const Error &) {
+        close();
+    } catch (const std::exception &e) {
+        // Thrown from here it would end the program, or take the place of the error that
+        // is destroying this transaction. What a lost or released transaction did is rolled
+        // back by the server.
+        qWarning("A transação não pôde ser encerrada: %s", e.what());
         databaseGone();
     }
     if (m_database)
         m_database->detachTransaction(this);
+}
+
+void Transaction::close() {
+    if (!Active())
+        return;
+    if (m_onClose == OnClose::Commit)
+        Commit();
+    else
+        Rollback();
 }
 
 void Transaction::SetDatabase(Database *database) {
@@ -85,11 +103,11 @@ void Transaction::StartTransaction() {
     IAttachment *att = m_database->requireAttachment();
     const QByteArray tpb = buildTpb();
     fb::Status st;
-    ITransaction *handle = att->startTransaction(
-        &st, unsigned(tpb.size()), reinterpret_cast<const unsigned char *>(tpb.constData()));
+    fb::Ref<ITransaction> handle(att->startTransaction(
+        &st, unsigned(tpb.size()), reinterpret_cast<const unsigned char *>(tpb.constData())));
     if (st.failed())
         st.raise();
-    m_handle = handle;
+    m_handle = std::move(handle);
     emit started();
 }
 
@@ -100,31 +118,24 @@ void Transaction::EnsureActive() {
 
 ITransaction *Transaction::requireHandle() {
     EnsureActive();
-    return m_handle;
+    return m_handle.get();
 }
 
 void Transaction::databaseGone() {
     emit aboutToEnd();
-    if (m_handle)
-        m_handle->release();
-    m_handle = nullptr;
+    m_handle.reset();
 }
 
-void Transaction::connectionGone() {
-    if (m_handle)
-        m_handle->release();
-    m_handle = nullptr;
-}
+void Transaction::connectionGone() { m_handle.reset(); }
 
 namespace {
 // Throws the error of a failed end. The transaction stays usable, except when the
 // connection is gone: then the handle is let go.
-[[noreturn]] void raiseFailedEnd(fb::Status &st, ITransaction *&handle) {
+[[noreturn]] void raiseFailedEnd(fb::Status &st, fb::Ref<ITransaction> &handle) {
     try {
         st.raise();
     } catch (const ConnectionLost &) {
-        handle->release();
-        handle = nullptr;
+        handle.reset();
         throw;
     }
 }
@@ -138,7 +149,7 @@ void Transaction::Commit() {
     m_handle->commit(&st);
     if (st.failed())
         raiseFailedEnd(st, m_handle);
-    m_handle = nullptr; // a successful commit released it
+    m_handle.release(); // a successful commit released it
     emit committed(false);
 }
 
@@ -150,7 +161,7 @@ void Transaction::Rollback() {
     m_handle->rollback(&st);
     if (st.failed())
         raiseFailedEnd(st, m_handle);
-    m_handle = nullptr;
+    m_handle.release(); // so did a successful rollback
     emit rolledBack(false);
 }
 

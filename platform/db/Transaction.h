@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/FbRef.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -16,12 +18,23 @@ class Database;
 // "rec_version", "nowait" ("concurrency", "consistency", "wait", "read", "write" are also
 // understood). A hard Commit/Rollback closes the datasets that use this transaction; the
 // retaining forms keep them open.
+//
+// What is not committed is rolled back when the transaction closes (destroyed, or its
+// connection closed), so a short one is written as: work, Commit(); an exception thrown by
+// the work leaves nothing behind. A transaction that lives as long as its connection and
+// keeps what its datasets wrote is made with OnClose::Commit.
 class Transaction : public QObject {
     Q_OBJECT
 public:
+    // How an active transaction ends when it closes.
+    enum class OnClose { Rollback, Commit };
+
     explicit Transaction(QObject *parent = nullptr);
     explicit Transaction(Database *database, QObject *parent = nullptr);
-    ~Transaction() override; // commits when still active (the default action); never throws
+    Transaction(Database *database, OnClose onClose, QObject *parent = nullptr);
+    // Ends an active transaction as OnClose says. Never throws: a failure is logged, and
+    // an exception being unwound goes on unchanged.
+    ~Transaction() override;
 
     void SetDatabase(Database *database);
     Database *GetDatabase() const { return m_database; }
@@ -33,7 +46,7 @@ public:
     void CommitRetaining();
     void Rollback();
     void RollbackRetaining();
-    bool Active() const { return m_handle != nullptr; }
+    bool Active() const { return bool(m_handle); }
     // Starts the transaction when it is not active.
     void EnsureActive();
 
@@ -41,7 +54,7 @@ public:
     // parameters. Returns the output row of EXECUTE PROCEDURE / RETURNING, else empty.
     QVariantList Execute(const QString &sql, const QVariantList &params = {});
 
-    Firebird::ITransaction *handle() const { return m_handle; }
+    Firebird::ITransaction *handle() const { return m_handle.get(); }
     Firebird::ITransaction *requireHandle(); // starts when inactive
 
 signals:
@@ -53,15 +66,17 @@ signals:
 
 private:
     friend class Database;
+    void close(); // ends an active transaction as OnClose says
     void databaseGone();
     void connectionGone(); // the connection was lost: the handle is let go, nothing else
 
     QByteArray buildTpb() const;
 
     Database *m_database = nullptr;
+    OnClose m_onClose = OnClose::Rollback;
     QStringList m_params{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
                          QStringLiteral("nowait")};
-    Firebird::ITransaction *m_handle = nullptr;
+    fb::Ref<Firebird::ITransaction> m_handle;
 };
 
 } // namespace zdb

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-DbTestFixture::DbTestFixture(const QStringList &ddl) : tr(&db) {
+DbTestFixture::DbTestFixture(const QStringList &ddl) : tr(&db, zdb::Transaction::OnClose::Commit) {
     m_path = m_dir.filePath(QStringLiteral("teste.fdb"));
     db.SetDatabaseName(m_path);
     db.SetParams(loginParams());

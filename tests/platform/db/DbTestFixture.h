@@ -20,7 +20,7 @@ public:
     std::unique_ptr<zdb::Database> connectAgain() const;
 
     zdb::Database db;
-    zdb::Transaction tr;
+    zdb::Transaction tr; // the default transaction, committed at close as a data module's is
 
 private:
     QTemporaryDir m_dir;
