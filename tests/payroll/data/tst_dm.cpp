@@ -485,6 +485,22 @@ private slots:
                  QStringLiteral("Gerente Geral"));
         Dm->FechaQuery(q);
     }
+
+    // Closing the module keeps what was written through Ts and not committed yet (the
+    // movement edit applies its change without a commit); what the other transactions did
+    // not commit is rolled back.
+    void fechamentoGuardaOQueTsGravou() {
+        const QString insere = QStringLiteral(
+            "INSERT INTO USUARIOS (CODUSUARIO, LOGIN, ACESSOTOTAL) VALUES (?, ?, 'N')");
+        Dm->Ts.Execute(insere, {90, QStringLiteral("TS")});
+        Dm->TsSimples.Execute(insere, {91, QStringLiteral("SIMPLES")});
+        Dm->TsCadSimples.Execute(insere, {92, QStringLiteral("CADSIMPLES")});
+        delete Dm;
+        const QVariant logins = estacao->Valor(
+            QStringLiteral("SELECT LIST(TRIM(LOGIN)) FROM USUARIOS WHERE CODUSUARIO >= 90"));
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODUSUARIO >= 90"));
+        QCOMPARE(logins.toString(), QStringLiteral("TS"));
+    }
 };
 
 QTEST_MAIN(TstDm)
