@@ -294,10 +294,13 @@ const QString FormatoValor = QStringLiteral("###,##0.00");
 
 TDm::TDm(QObject *parent) : TDm(TCriacao::Completa, parent) {}
 
-// Ts lives with the connection and commits at close what was written through it and not
-// committed yet (the movement edit applies its change without a commit of its own).
+// The three transactions live with the connection and commit at close what was written
+// through them and not committed yet (the movement edit and a template's rename apply their
+// change without a commit of their own).
 TDm::TDm(TCriacao criacao, QObject *parent)
-    : QObject(parent), Ts(&Db, zdb::Transaction::OnClose::Commit) {
+    : QObject(parent), Ts(&Db, zdb::Transaction::OnClose::Commit),
+      TsSimples(&Db, zdb::Transaction::OnClose::Commit),
+      TsCadSimples(&Db, zdb::Transaction::OnClose::Commit) {
     ConfiguraComponentes();
     ConfiguraApresentacao();
     ConfiguraRegras();
@@ -322,7 +325,6 @@ TDm::~TDm() {
 void TDm::ConfiguraComponentes() {
     Db.SetDefaultTransaction(&Ts);
     for (zdb::Transaction *t : {&Ts, &TsSimples, &TsCadSimples}) {
-        t->SetDatabase(&Db);
         t->SetParams({QStringLiteral("read_committed"), QStringLiteral("rec_version"),
                       QStringLiteral("nowait")});
     }

@@ -11,7 +11,8 @@ class Database;
 // RollBackAndClose. Call once, before the first connection.
 void LeaveEndSignalsToProgram();
 
-// Rolls back every active transaction of db (uncommitted work is not kept), then detaches.
+// Rolls back every active transaction of db, those made to commit at close too (uncommitted
+// work is not kept), then detaches.
 // Errors are swallowed: the program is ending.
 void RollBackAndClose(Database &db) noexcept;
 

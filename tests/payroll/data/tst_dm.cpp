@@ -486,20 +486,19 @@ private slots:
         Dm->FechaQuery(q);
     }
 
-    // Closing the module keeps what was written through Ts and not committed yet (the
-    // movement edit applies its change without a commit); what the other transactions did
-    // not commit is rolled back.
-    void fechamentoGuardaOQueTsGravou() {
+    // Closing the module keeps what was written through its transactions and not committed
+    // yet (the movement edit and a template's rename apply their change without a commit).
+    void fechamentoGuardaOQueNaoFoiCommitado() {
         const QString insere = QStringLiteral(
             "INSERT INTO USUARIOS (CODUSUARIO, LOGIN, ACESSOTOTAL) VALUES (?, ?, 'N')");
         Dm->Ts.Execute(insere, {90, QStringLiteral("TS")});
         Dm->TsSimples.Execute(insere, {91, QStringLiteral("SIMPLES")});
         Dm->TsCadSimples.Execute(insere, {92, QStringLiteral("CADSIMPLES")});
         delete Dm;
-        const QVariant logins = estacao->Valor(
-            QStringLiteral("SELECT LIST(TRIM(LOGIN)) FROM USUARIOS WHERE CODUSUARIO >= 90"));
+        const QVariant gravados =
+            estacao->Valor(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE CODUSUARIO >= 90"));
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODUSUARIO >= 90"));
-        QCOMPARE(logins.toString(), QStringLiteral("TS"));
+        QCOMPARE(gravados.toInt(), 3);
     }
 };
 
