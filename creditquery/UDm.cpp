@@ -1,7 +1,9 @@
 #include "creditquery/UDm.h"
 
+#include "database/ZelvoraSchema.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
+#include "platform/db/DeclareFields.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "shared/LocalizacaoBanco.h"
@@ -10,13 +12,17 @@ TDm *Dm = nullptr;
 
 namespace {
 
+namespace s = zelvora::schema;
+
+// A copy of the table's rows that the statement selects, with every column of its layout.
 zdb::Query *Copia(QObject *dono, const QString &nome, zdb::Database *db, zdb::Transaction *ts,
-                  const QStringList &sql) {
+                  const zdb::TableLayout &tabela, const QStringList &sql) {
     auto *cds = new zdb::Query(dono);
     cds->setObjectName(nome);
     cds->SetDatabase(db);
     cds->SetTransaction(ts);
     cds->SetSQL(sql);
+    zdb::DeclareFields(*cds, tabela);
     return cds;
 }
 
@@ -32,25 +38,28 @@ TDm::TDm(QObject *parent) : QObject(parent) {
     TsVarSys->setObjectName(QStringLiteral("TsVarSys"));
     Db->SetDefaultTransaction(TsPadrao);
 
-    CdsVarSysGlobal = Copia(this, QStringLiteral("CdsVarSysGlobal"), Db, TsPadrao,
-                            {QStringLiteral("select * from VARSISGLOBAL")});
-    CdsVarSysEmpresa = Copia(this, QStringLiteral("CdsVarSysEmpresa"), Db, TsVarSys,
-                             {QStringLiteral("select * from VARSISEMPRESA")});
+    CdsVarSysGlobal =
+        Copia(this, QStringLiteral("CdsVarSysGlobal"), Db, TsPadrao, s::VARSISGLOBAL::Layout,
+              {QStringLiteral("select * from VARSISGLOBAL")});
+    CdsVarSysEmpresa =
+        Copia(this, QStringLiteral("CdsVarSysEmpresa"), Db, TsVarSys, s::VARSISEMPRESA::Layout,
+              {QStringLiteral("select * from VARSISEMPRESA")});
     CdsEmpresa = Copia(
-        this, QStringLiteral("CdsEmpresa"), Db, TsPadrao,
+        this, QStringLiteral("CdsEmpresa"), Db, TsPadrao, s::EMPRESA::Layout,
         {QStringLiteral("select * from EMPRESA"), QStringLiteral("WHERE CODEMPRESA=:CODEMPRESA")});
     CdsCliente = Copia(
-        this, QStringLiteral("CdsCliente"), Db, TsPadrao,
+        this, QStringLiteral("CdsCliente"), Db, TsPadrao, s::CLIENTES::Layout,
         {QStringLiteral("SELECT * FROM CLIENTES"), QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
     DsCliente = new zdb::DataSource(CdsCliente, this);
     DsCliente->setObjectName(QStringLiteral("DsCliente"));
-    CdsClifisico = Copia(this, QStringLiteral("CdsClifisico"), Db, TsPadrao,
-                         {QStringLiteral("SELECT * FROM CLIENTEFISICO"),
-                          QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
+    CdsClifisico =
+        Copia(this, QStringLiteral("CdsClifisico"), Db, TsPadrao, s::CLIENTEFISICO::Layout,
+              {QStringLiteral("SELECT * FROM CLIENTEFISICO"),
+               QStringLiteral("WHERE CODCLIENTE=:CODCLIENTE")});
     CdsClifisico->SetDataSource(DsCliente);
     dsEmpresa = new zdb::DataSource(CdsEmpresa, this);
     dsEmpresa->setObjectName(QStringLiteral("dsEmpresa"));
-    CdsConf = Copia(this, QStringLiteral("CdsConf"), Db, TsPadrao,
+    CdsConf = Copia(this, QStringLiteral("CdsConf"), Db, TsPadrao, s::CONFIGURACOES::Layout,
                     {QStringLiteral("select * from CONFIGURACOES"),
                      QStringLiteral("where CODEMPRESA=:CODEMPRESA")});
     CdsConf->SetDataSource(dsEmpresa);

@@ -1,52 +1,26 @@
 #pragma once
 // Names and record layouts of the Zelvora database: every table, column, generator and
-// procedure that remivo and crivex use, with the type and size each program declares.
+// procedure that remivo and crivex use, with the types and sizes the database gives them:
+// the programs declare their datasets' fields and write their update statements from these.
 // database/sql/*.sql creates exactly this (a test compares a new database with it).
 //
 //   zelvora::schema::FUNCIONARIOS::Table          "FUNCIONARIOS"
 //   zelvora::schema::FUNCIONARIOS::NOME           "NOME"
 //   zelvora::schema::FUNCIONARIOS::Generator      "GEN_FUNCIONARIOS"
-//   zelvora::schema::FUNCIONARIOS::Columns        {name, type, size, required}...
+//   zelvora::schema::FUNCIONARIOS::Columns        {name, type, size, scale, required}...
+//   zelvora::schema::FUNCIONARIOS::Layout         columns, key and generator
 //   zelvora::schema::SPTOTALMOVFUNC::Results      result columns in order
 //   zelvora::schema::Tables / Procedures          every layout
 
-#include <span>
+#include "platform/db/TableLayout.h"
 
 namespace zelvora::schema {
 
-enum class ColumnType {
-    Integer,  // 32-bit
-    SmallInt, // 16-bit
-    Double,   // double precision
-    Numeric,  // numeric(18,2)
-    Date,
-    Timestamp,
-    Varchar, // size in characters (WIN1252)
-    Char,    // size in characters, blank-padded
-    Octets,  // varchar of raw bytes (size in bytes): the stored password form
-    Blob,    // binary blob
-};
-
-struct Column {
-    const char *name;
-    ColumnType type;
-    int size;      // characters or bytes for text columns; 0 otherwise
-    bool required; // NOT NULL
-};
-
-struct TableLayout {
-    const char *name;
-    std::span<const Column> columns;
-    std::span<const char *const> key;
-    const char *generator; // nullptr when the key is not drawn from a generator
-};
-
-struct ProcedureLayout {
-    const char *name;
-    std::span<const Column> params;  // in call order
-    std::span<const Column> results; // in result order
-    bool selectable;                 // read with SELECT; otherwise EXECUTE PROCEDURE
-};
+using zdb::CharacterSet;
+using zdb::ColumnLayout;
+using zdb::FieldType;
+using zdb::ProcedureLayout;
+using zdb::TableLayout;
 
 // The largest amount, either sign, that a money value (salary, commission, maximum
 // discount, movement value) may hold for the procedures to compute with it: 999.999.999,99.
@@ -67,10 +41,10 @@ inline constexpr const char *Generator = "GEN_UF";
 inline constexpr const char *CODUF = "CODUF";
 inline constexpr const char *SIGLA = "SIGLA";
 inline constexpr const char *DESCRICAO = "DESCRICAO";
-inline constexpr Column Columns[] = {
-    {CODUF, ColumnType::Integer, 0, true},
-    {SIGLA, ColumnType::Varchar, 2, false},
-    {DESCRICAO, ColumnType::Varchar, 30, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODUF, FieldType::Integer, 0, 0, true},
+    {SIGLA, FieldType::String, 2},
+    {DESCRICAO, FieldType::String, 30},
 };
 inline constexpr const char *KeyColumns[] = {CODUF};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -85,10 +59,10 @@ inline constexpr const char *CODUF = "CODUF";
 inline constexpr const char *DESCRICAO = "DESCRICAO";
 inline constexpr const char *STATUS = "STATUS";
 inline constexpr const char *LIXEIRA = "LIXEIRA";
-inline constexpr Column Columns[] = {
-    {CODCIDADE, ColumnType::Integer, 0, true},   {CODUF, ColumnType::Integer, 0, false},
-    {DESCRICAO, ColumnType::Varchar, 30, false}, {STATUS, ColumnType::Char, 1, false},
-    {LIXEIRA, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODCIDADE, FieldType::Integer, 0, 0, true}, {CODUF, FieldType::Integer},
+    {DESCRICAO, FieldType::String, 30},          {STATUS, FieldType::FixedChar, 1},
+    {LIXEIRA, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODCIDADE};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -115,19 +89,29 @@ inline constexpr const char *FAX = "FAX";
 inline constexpr const char *CONTATO = "CONTATO";
 inline constexpr const char *CONVENIO = "CONVENIO";
 inline constexpr const char *EMAIL = "EMAIL";
-inline constexpr Column Columns[] = {
-    {CODEMPRESA, ColumnType::Integer, 0, true},     {CODCIDADE, ColumnType::Integer, 0, true},
-    {NOMEFANTASIA, ColumnType::Varchar, 40, false}, {RAZAOSOCIAL, ColumnType::Varchar, 40, false},
-    {CNPJ, ColumnType::Varchar, 20, false},         {IE, ColumnType::Varchar, 20, false},
-    {LOGOTIPO, ColumnType::Blob, 0, false},         {ENDERECO, ColumnType::Varchar, 40, false},
-    {NUMERO, ColumnType::Varchar, 5, false},        {COMPLEMENTO, ColumnType::Varchar, 20, false},
-    {BAIRRO, ColumnType::Varchar, 30, false},       {CEP, ColumnType::Char, 8, false},
-    {FONE, ColumnType::Varchar, 15, false},         {FAX, ColumnType::Varchar, 10, false},
-    {CONTATO, ColumnType::Varchar, 30, false},      {CONVENIO, ColumnType::Char, 1, false},
-    {EMAIL, ColumnType::Varchar, 70, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODEMPRESA, FieldType::Integer, 0, 0, true},
+    {CODCIDADE, FieldType::Integer, 0, 0, true},
+    {NOMEFANTASIA, FieldType::String, 40},
+    {RAZAOSOCIAL, FieldType::String, 40},
+    {CNPJ, FieldType::String, 20},
+    {IE, FieldType::String, 20},
+    {LOGOTIPO, FieldType::Blob},
+    {ENDERECO, FieldType::String, 40},
+    {NUMERO, FieldType::String, 5},
+    {COMPLEMENTO, FieldType::String, 20},
+    {BAIRRO, FieldType::String, 30},
+    {CEP, FieldType::FixedChar, 8},
+    {FONE, FieldType::String, 15},
+    {FAX, FieldType::String, 10},
+    {CONTATO, FieldType::String, 30},
+    {CONVENIO, FieldType::FixedChar, 1},
+    {EMAIL, FieldType::String, 70},
 };
 inline constexpr const char *KeyColumns[] = {CODEMPRESA};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
+// What remivo declares: every column but CONVENIO and EMAIL, which crivex alone reads.
+inline constexpr TableLayout PayrollLayout = Layout.Through(CONTATO);
 } // namespace EMPRESA
 
 // Filiais
@@ -148,14 +132,21 @@ inline constexpr const char *CEP = "CEP";
 inline constexpr const char *CNPJ = "CNPJ";
 inline constexpr const char *FRETE = "FRETE";
 inline constexpr const char *TIPOFRETE = "TIPOFRETE";
-inline constexpr Column Columns[] = {
-    {CODFILIAL, ColumnType::Integer, 0, true},  {CODEMPRESA, ColumnType::Integer, 0, false},
-    {NOME, ColumnType::Varchar, 40, false},     {VARIACAODEPRECO, ColumnType::Double, 0, false},
-    {TIPOVARIACAO, ColumnType::Char, 1, false}, {CONTATO, ColumnType::Varchar, 50, false},
-    {ENDERECO, ColumnType::Varchar, 50, false}, {NR, ColumnType::Varchar, 10, false},
-    {BAIRRO, ColumnType::Varchar, 30, false},   {CODCIDADE, ColumnType::Integer, 0, false},
-    {CEP, ColumnType::Char, 8, false},          {CNPJ, ColumnType::Varchar, 14, false},
-    {FRETE, ColumnType::Double, 0, false},      {TIPOFRETE, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODFILIAL, FieldType::Integer, 0, 0, true},
+    {CODEMPRESA, FieldType::Integer},
+    {NOME, FieldType::String, 40},
+    {VARIACAODEPRECO, FieldType::Double},
+    {TIPOVARIACAO, FieldType::FixedChar, 1},
+    {CONTATO, FieldType::String, 50},
+    {ENDERECO, FieldType::String, 50},
+    {NR, FieldType::String, 10},
+    {BAIRRO, FieldType::String, 30},
+    {CODCIDADE, FieldType::Integer},
+    {CEP, FieldType::FixedChar, 8},
+    {CNPJ, FieldType::String, 14},
+    {FRETE, FieldType::Double},
+    {TIPOFRETE, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODFILIAL};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -247,92 +238,94 @@ inline constexpr const char *CFOPCREDICMS = "CFOPCREDICMS";
 inline constexpr const char *CONTAMENSALIDADE = "CONTAMENSALIDADE";
 inline constexpr const char *ACVLRMENSALIDADE = "ACVLRMENSALIDADE";
 inline constexpr const char *ACDIARIA = "ACDIARIA";
-inline constexpr Column Columns[] = {
-    {CODCONFIGURACOES, ColumnType::Integer, 0, true},
-    {SEQUENCIAL, ColumnType::Varchar, 20, false},
-    {PROPRIETARIO, ColumnType::Varchar, 50, false},
-    {CODMOEDA, ColumnType::Integer, 0, false},
-    {VALIDARCPF, ColumnType::Char, 1, false},
-    {VALIDARCNPJ, ColumnType::Char, 1, false},
-    {ECF, ColumnType::Char, 1, false},
-    {TIPOECF, ColumnType::Varchar, 40, false},
-    {TIPOJUROS, ColumnType::Char, 1, false},
-    {CODENDNOTA, ColumnType::Integer, 0, false},
-    {CUSTOMEDIOCOMPRA, ColumnType::Integer, 0, false},
-    {TIPOJUROSCUSTO, ColumnType::Char, 1, false},
-    {CASASDECIMAISQTD, ColumnType::Integer, 0, false},
-    {CASASDECIMAISCOMPRA, ColumnType::Integer, 0, false},
-    {CASASDECIMAISVENDA, ColumnType::Integer, 0, false},
-    {MENSAGEM1, ColumnType::Varchar, 40, false},
-    {MENSAGEM2, ColumnType::Varchar, 40, false},
-    {MENSAGEM3, ColumnType::Varchar, 40, false},
-    {MENSAGEM4, ColumnType::Varchar, 40, false},
-    {MENSAGEM5, ColumnType::Varchar, 40, false},
-    {JUROSPORATRAZO, ColumnType::Double, 0, false},
-    {TIPPOJUROSPORATRAZO, ColumnType::Char, 1, false},
-    {CARENCIAJUROSPORATRAZO, ColumnType::Integer, 0, false},
-    {ATUCOMPRAAUTO, ColumnType::Char, 1, false},
-    {FILIALPADRAO, ColumnType::Integer, 0, false},
-    {CONTAVENDARAPIDA, ColumnType::Varchar, 20, false},
-    {VRATUESTOQUEAUTO, ColumnType::Char, 1, false},
-    {CODPROD40COL, ColumnType::Char, 1, false},
-    {COLUNAS40COL, ColumnType::Integer, 0, false},
-    {ACRESCIMOVENDAPRAZO, ColumnType::Double, 0, false},
-    {CONTAVENDA, ColumnType::Varchar, 20, false},
-    {CONTACOMPRA, ColumnType::Varchar, 20, false},
-    {TI, ColumnType::Varchar, 2, false},
-    {TEVALOR, ColumnType::Numeric, 0, false},
-    {TECODTIPODESPESA, ColumnType::Integer, 0, false},
-    {VPCODTIPODESPESA, ColumnType::Integer, 0, false},
-    {CFOPECF, ColumnType::Integer, 0, false},
-    {VRPLANOPGTOAVISTA, ColumnType::Integer, 0, false},
-    {VRPLANOPGTOAPRAZO, ColumnType::SmallInt, 0, false},
-    {BLOQCLIPORLIMITE, ColumnType::Char, 1, false},
-    {VRPLANOPGTOCARTAO, ColumnType::Integer, 0, false},
-    {VRPLANOPGTOCHEQUE, ColumnType::Integer, 0, false},
-    {VRPESQAUTO, ColumnType::Char, 1, false},
-    {VRCLIENTEOBRIGATORIO, ColumnType::Char, 1, false},
-    {TIPOPRODUCAO, ColumnType::Varchar, 40, false},
-    {CONTAORCAMENTO, ColumnType::Varchar, 20, false},
-    {CONTALOCACAO, ColumnType::Varchar, 20, false},
-    {CONTAPGTOCOMISSAO, ColumnType::Varchar, 20, false},
-    {CONTADESPESA, ColumnType::Varchar, 20, false},
-    {CONTARECEITA, ColumnType::Varchar, 20, false},
-    {CFOPCOMPRA, ColumnType::Integer, 0, false},
-    {CFOPVENDA, ColumnType::Integer, 0, false},
-    {DUPLICATA40COLENDCLI, ColumnType::Char, 1, false},
-    {DUPLICATA40COLFONECLI, ColumnType::Char, 1, false},
-    {DUPLICATA40COLCOLUNAS, ColumnType::Integer, 0, false},
-    {DUPLICATA40COLCORTAPAPEL, ColumnType::Char, 1, false},
-    {DUPLICATA40COLPULARLINHAS, ColumnType::Integer, 0, false},
-    {JUROSSOBRE, ColumnType::Char, 1, false},
-    {FINALIZARVENDASEMPGTO, ColumnType::Char, 1, false},
-    {DUPLICATA40COLTITULO, ColumnType::Varchar, 40, false},
-    {VENDESEMESTOQUE, ColumnType::Char, 1, false},
-    {LIBERARVENDAPORSENHA, ColumnType::Char, 1, false},
-    {CODACUMULADORVENDA, ColumnType::Integer, 0, false},
-    {CODACUMULADORCOMPRA, ColumnType::Integer, 0, false},
-    {CODESPECIEVENDA, ColumnType::Integer, 0, false},
-    {CODESPECIECOMPRA, ColumnType::Integer, 0, false},
-    {COMPILACAO, ColumnType::Varchar, 50, false},
-    {TIPOCADCLIENTE, ColumnType::Varchar, 30, false},
-    {LIMITANOTAPORITENS, ColumnType::Char, 1, false},
-    {LIMITEITENSPORNOTA, ColumnType::Integer, 0, false},
-    {CONTADVE, ColumnType::Varchar, 20, false},
-    {CONTADVS, ColumnType::Varchar, 20, false},
-    {CODEMPRESA, ColumnType::Integer, 0, false},
-    {CODSITUACAOPARCELASNOVAS, ColumnType::Integer, 0, false},
-    {INDICEAPRAZO, ColumnType::Double, 0, false},
-    {INDICEAVISTA, ColumnType::Double, 0, false},
-    {USARINDICEORCAMENTO, ColumnType::Char, 1, false},
-    {ALIQCREDICMS, ColumnType::Double, 0, false},
-    {CFOPCREDICMS, ColumnType::Varchar, 20, false},
-    {CONTAMENSALIDADE, ColumnType::Varchar, 20, false},
-    {ACVLRMENSALIDADE, ColumnType::Numeric, 0, false},
-    {ACDIARIA, ColumnType::Double, 0, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODCONFIGURACOES, FieldType::Integer, 0, 0, true},
+    {SEQUENCIAL, FieldType::String, 20},
+    {PROPRIETARIO, FieldType::String, 50},
+    {CODMOEDA, FieldType::Integer},
+    {VALIDARCPF, FieldType::FixedChar, 1},
+    {VALIDARCNPJ, FieldType::FixedChar, 1},
+    {ECF, FieldType::FixedChar, 1},
+    {TIPOECF, FieldType::String, 40},
+    {TIPOJUROS, FieldType::FixedChar, 1},
+    {CODENDNOTA, FieldType::Integer},
+    {CUSTOMEDIOCOMPRA, FieldType::Integer},
+    {TIPOJUROSCUSTO, FieldType::FixedChar, 1},
+    {CASASDECIMAISQTD, FieldType::Integer},
+    {CASASDECIMAISCOMPRA, FieldType::Integer},
+    {CASASDECIMAISVENDA, FieldType::Integer},
+    {MENSAGEM1, FieldType::String, 40},
+    {MENSAGEM2, FieldType::String, 40},
+    {MENSAGEM3, FieldType::String, 40},
+    {MENSAGEM4, FieldType::String, 40},
+    {MENSAGEM5, FieldType::String, 40},
+    {JUROSPORATRAZO, FieldType::Double},
+    {TIPPOJUROSPORATRAZO, FieldType::FixedChar, 1},
+    {CARENCIAJUROSPORATRAZO, FieldType::Integer},
+    {ATUCOMPRAAUTO, FieldType::FixedChar, 1},
+    {FILIALPADRAO, FieldType::Integer},
+    {CONTAVENDARAPIDA, FieldType::String, 20},
+    {VRATUESTOQUEAUTO, FieldType::FixedChar, 1},
+    {CODPROD40COL, FieldType::FixedChar, 1},
+    {COLUNAS40COL, FieldType::Integer},
+    {ACRESCIMOVENDAPRAZO, FieldType::Double},
+    {CONTAVENDA, FieldType::String, 20},
+    {CONTACOMPRA, FieldType::String, 20},
+    {TI, FieldType::String, 2},
+    {TEVALOR, FieldType::Numeric, 18, 2},
+    {TECODTIPODESPESA, FieldType::Integer},
+    {VPCODTIPODESPESA, FieldType::Integer},
+    {CFOPECF, FieldType::Integer},
+    {VRPLANOPGTOAVISTA, FieldType::Integer},
+    {VRPLANOPGTOAPRAZO, FieldType::SmallInt},
+    {BLOQCLIPORLIMITE, FieldType::FixedChar, 1},
+    {VRPLANOPGTOCARTAO, FieldType::Integer},
+    {VRPLANOPGTOCHEQUE, FieldType::Integer},
+    {VRPESQAUTO, FieldType::FixedChar, 1},
+    {VRCLIENTEOBRIGATORIO, FieldType::FixedChar, 1},
+    {TIPOPRODUCAO, FieldType::String, 40},
+    {CONTAORCAMENTO, FieldType::String, 20},
+    {CONTALOCACAO, FieldType::String, 20},
+    {CONTAPGTOCOMISSAO, FieldType::String, 20},
+    {CONTADESPESA, FieldType::String, 20},
+    {CONTARECEITA, FieldType::String, 20},
+    {CFOPCOMPRA, FieldType::Integer},
+    {CFOPVENDA, FieldType::Integer},
+    {DUPLICATA40COLENDCLI, FieldType::FixedChar, 1},
+    {DUPLICATA40COLFONECLI, FieldType::FixedChar, 1},
+    {DUPLICATA40COLCOLUNAS, FieldType::Integer},
+    {DUPLICATA40COLCORTAPAPEL, FieldType::FixedChar, 1},
+    {DUPLICATA40COLPULARLINHAS, FieldType::Integer},
+    {JUROSSOBRE, FieldType::FixedChar, 1},
+    {FINALIZARVENDASEMPGTO, FieldType::FixedChar, 1},
+    {DUPLICATA40COLTITULO, FieldType::String, 40},
+    {VENDESEMESTOQUE, FieldType::FixedChar, 1},
+    {LIBERARVENDAPORSENHA, FieldType::FixedChar, 1},
+    {CODACUMULADORVENDA, FieldType::Integer},
+    {CODACUMULADORCOMPRA, FieldType::Integer},
+    {CODESPECIEVENDA, FieldType::Integer},
+    {CODESPECIECOMPRA, FieldType::Integer},
+    {COMPILACAO, FieldType::String, 50},
+    {TIPOCADCLIENTE, FieldType::String, 30},
+    {LIMITANOTAPORITENS, FieldType::FixedChar, 1},
+    {LIMITEITENSPORNOTA, FieldType::Integer},
+    {CONTADVE, FieldType::String, 20},
+    {CONTADVS, FieldType::String, 20},
+    {CODEMPRESA, FieldType::Integer},
+    {CODSITUACAOPARCELASNOVAS, FieldType::Integer},
+    {INDICEAPRAZO, FieldType::Double},
+    {INDICEAVISTA, FieldType::Double},
+    {USARINDICEORCAMENTO, FieldType::FixedChar, 1},
+    {ALIQCREDICMS, FieldType::Double},
+    {CFOPCREDICMS, FieldType::String, 20},
+    {CONTAMENSALIDADE, FieldType::String, 20},
+    {ACVLRMENSALIDADE, FieldType::Numeric, 18, 2},
+    {ACDIARIA, FieldType::Double},
 };
 inline constexpr const char *KeyColumns[] = {CODCONFIGURACOES};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
+// What remivo declares: the columns up to BLOQCLIPORLIMITE; the rest are crivex's.
+inline constexpr TableLayout PayrollLayout = Layout.Through(BLOQCLIPORLIMITE);
 } // namespace CONFIGURACOES
 
 // Configuração por estação
@@ -349,17 +342,17 @@ inline constexpr const char *CODUSUARIO = "CODUSUARIO";
 inline constexpr const char *DESKTOP = "DESKTOP";
 inline constexpr const char *INICIACOMWIN = "INICIACOMWIN";
 inline constexpr const char *DESLIGAPC = "DESLIGAPC";
-inline constexpr Column Columns[] = {
-    {CODCONFESTACAOZELVORA, ColumnType::Integer, 0, true},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {NOMEPC, ColumnType::Varchar, 30, false},
-    {IP, ColumnType::Varchar, 40, false},
-    {ONLINE, ColumnType::Char, 1, false},
-    {TIPOPRODUCAO, ColumnType::Varchar, 40, false},
-    {CODUSUARIO, ColumnType::Integer, 0, false},
-    {DESKTOP, ColumnType::Char, 1, false},
-    {INICIACOMWIN, ColumnType::Char, 1, false},
-    {DESLIGAPC, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODCONFESTACAOZELVORA, FieldType::Integer, 0, 0, true},
+    {CODFILIAL, FieldType::Integer},
+    {NOMEPC, FieldType::String, 30},
+    {IP, FieldType::String, 40},
+    {ONLINE, FieldType::FixedChar, 1},
+    {TIPOPRODUCAO, FieldType::String, 40},
+    {CODUSUARIO, FieldType::Integer},
+    {DESKTOP, FieldType::FixedChar, 1},
+    {INICIACOMWIN, FieldType::FixedChar, 1},
+    {DESLIGAPC, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODCONFESTACAOZELVORA};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -371,9 +364,9 @@ inline constexpr const char *Table = "CARGOS";
 inline constexpr const char *Generator = "GEN_CARGOS";
 inline constexpr const char *CODCARGO = "CODCARGO";
 inline constexpr const char *DESCRICAO = "DESCRICAO";
-inline constexpr Column Columns[] = {
-    {CODCARGO, ColumnType::Integer, 0, true},
-    {DESCRICAO, ColumnType::Varchar, 40, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODCARGO, FieldType::Integer, 0, 0, true},
+    {DESCRICAO, FieldType::String, 40},
 };
 inline constexpr const char *KeyColumns[] = {CODCARGO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -385,9 +378,9 @@ inline constexpr const char *Table = "DEPARTAMENTOS";
 inline constexpr const char *Generator = "GEN_DEPARTAMENTOS";
 inline constexpr const char *CODDEPARTAMENTO = "CODDEPARTAMENTO";
 inline constexpr const char *DESCRICAO = "DESCRICAO";
-inline constexpr Column Columns[] = {
-    {CODDEPARTAMENTO, ColumnType::Integer, 0, true},
-    {DESCRICAO, ColumnType::Varchar, 40, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODDEPARTAMENTO, FieldType::Integer, 0, 0, true},
+    {DESCRICAO, FieldType::String, 40},
 };
 inline constexpr const char *KeyColumns[] = {CODDEPARTAMENTO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -431,41 +424,41 @@ inline constexpr const char *DATANASC = "DATANASC";
 inline constexpr const char *DATADEMISSAO = "DATADEMISSAO";
 inline constexpr const char *PIS = "PIS";
 inline constexpr const char *EMAIL = "EMAIL";
-inline constexpr Column Columns[] = {
-    {CODFUNCIONARIO, ColumnType::Integer, 0, true},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {CODCIDADE, ColumnType::Integer, 0, false},
-    {CODCARGOINICIAL, ColumnType::Integer, 0, false},
-    {CADCARGOATUAL, ColumnType::Integer, 0, false},
-    {CODDEPARTAMENTO, ColumnType::Integer, 0, false},
-    {NOME, ColumnType::Varchar, 40, false},
-    {DATAADMISSAO, ColumnType::Date, 0, false},
-    {CTPS, ColumnType::Varchar, 30, false},
-    {RG, ColumnType::Varchar, 15, false},
-    {CPF, ColumnType::Varchar, 11, false},
-    {ENDERECO, ColumnType::Varchar, 40, false},
-    {NR, ColumnType::Varchar, 5, false},
-    {BAIRRO, ColumnType::Varchar, 30, false},
-    {COMPLEMENTO, ColumnType::Varchar, 30, false},
-    {CEP, ColumnType::Varchar, 8, false},
-    {DESCONTOMAX, ColumnType::Double, 0, false},
-    {COMISSAO, ColumnType::Double, 0, false},
-    {SALARIO, ColumnType::Double, 0, false},
-    {STATUS, ColumnType::Char, 1, false},
-    {LIXEIRA, ColumnType::Char, 1, false},
-    {TIPO, ColumnType::Varchar, 2, false},
-    {NRIDENTIFICACAO, ColumnType::Varchar, 40, false},
-    {CODTURNO, ColumnType::Integer, 0, false},
-    {SEXO, ColumnType::Char, 1, false},
-    {SITUACAOPONTO, ColumnType::Varchar, 10, false},
-    {CARGAHORARIA, ColumnType::Varchar, 10, false},
-    {CODEMPRESA, ColumnType::Integer, 0, false},
-    {TIPOCOMISSAO, ColumnType::Char, 1, false},
-    {SERIECTPS, ColumnType::Varchar, 15, false},
-    {DATANASC, ColumnType::Date, 0, false},
-    {DATADEMISSAO, ColumnType::Date, 0, false},
-    {PIS, ColumnType::Varchar, 100, false},
-    {EMAIL, ColumnType::Varchar, 100, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODFUNCIONARIO, FieldType::Integer, 0, 0, true},
+    {CODFILIAL, FieldType::Integer},
+    {CODCIDADE, FieldType::Integer},
+    {CODCARGOINICIAL, FieldType::Integer},
+    {CADCARGOATUAL, FieldType::Integer},
+    {CODDEPARTAMENTO, FieldType::Integer},
+    {NOME, FieldType::String, 40},
+    {DATAADMISSAO, FieldType::Date},
+    {CTPS, FieldType::String, 30},
+    {RG, FieldType::String, 15},
+    {CPF, FieldType::String, 11},
+    {ENDERECO, FieldType::String, 40},
+    {NR, FieldType::String, 5},
+    {BAIRRO, FieldType::String, 30},
+    {COMPLEMENTO, FieldType::String, 30},
+    {CEP, FieldType::String, 8},
+    {DESCONTOMAX, FieldType::Double},
+    {COMISSAO, FieldType::Double},
+    {SALARIO, FieldType::Double},
+    {STATUS, FieldType::FixedChar, 1},
+    {LIXEIRA, FieldType::FixedChar, 1},
+    {TIPO, FieldType::String, 2},
+    {NRIDENTIFICACAO, FieldType::String, 40},
+    {CODTURNO, FieldType::Integer},
+    {SEXO, FieldType::FixedChar, 1},
+    {SITUACAOPONTO, FieldType::String, 10},
+    {CARGAHORARIA, FieldType::String, 10},
+    {CODEMPRESA, FieldType::Integer},
+    {TIPOCOMISSAO, FieldType::FixedChar, 1},
+    {SERIECTPS, FieldType::String, 15},
+    {DATANASC, FieldType::Date},
+    {DATADEMISSAO, FieldType::Date},
+    {PIS, FieldType::String, 100},
+    {EMAIL, FieldType::String, 100},
 };
 inline constexpr const char *KeyColumns[] = {CODFUNCIONARIO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -480,12 +473,12 @@ inline constexpr const char *DESCRICAO = "DESCRICAO";
 inline constexpr const char *TIPO = "TIPO";
 inline constexpr const char *ACRESDESC = "ACRESDESC";
 inline constexpr const char *FOLHA = "FOLHA";
-inline constexpr Column Columns[] = {
-    {CODTIPOMOVFUNC, ColumnType::Integer, 0, true},
-    {DESCRICAO, ColumnType::Varchar, 50, false},
-    {TIPO, ColumnType::Char, 1, false},
-    {ACRESDESC, ColumnType::Char, 1, false},
-    {FOLHA, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODTIPOMOVFUNC, FieldType::Integer, 0, 0, true},
+    {DESCRICAO, FieldType::String, 50},
+    {TIPO, FieldType::FixedChar, 1},
+    {ACRESDESC, FieldType::FixedChar, 1},
+    {FOLHA, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODTIPOMOVFUNC};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -504,16 +497,16 @@ inline constexpr const char *DATA = "DATA";
 inline constexpr const char *CODTIPOMOVFUNC = "CODTIPOMOVFUNC";
 inline constexpr const char *TIPOMOV = "TIPOMOV";
 inline constexpr const char *PAGO = "PAGO";
-inline constexpr Column Columns[] = {
-    {CODMOVFUNCIONARIO, ColumnType::Integer, 0, true},
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {DESCRICAO, ColumnType::Varchar, 40, false},
-    {VALOR, ColumnType::Numeric, 0, false},
-    {TIPO, ColumnType::Char, 1, false},
-    {DATA, ColumnType::Date, 0, false},
-    {CODTIPOMOVFUNC, ColumnType::Integer, 0, false},
-    {TIPOMOV, ColumnType::Char, 1, false},
-    {PAGO, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODMOVFUNCIONARIO, FieldType::Integer, 0, 0, true},
+    {CODFUNCIONARIO, FieldType::Integer},
+    {DESCRICAO, FieldType::String, 40},
+    {VALOR, FieldType::Numeric, 18, 2},
+    {TIPO, FieldType::FixedChar, 1},
+    {DATA, FieldType::Date},
+    {CODTIPOMOVFUNC, FieldType::Integer},
+    {TIPOMOV, FieldType::FixedChar, 1},
+    {PAGO, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODMOVFUNCIONARIO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -526,10 +519,10 @@ inline constexpr const char *Generator = "GEN_RELATORIOS";
 inline constexpr const char *CODRELATORIO = "CODRELATORIO";
 inline constexpr const char *NOME = "NOME";
 inline constexpr const char *TIPO = "TIPO";
-inline constexpr Column Columns[] = {
-    {CODRELATORIO, ColumnType::Integer, 0, true},
-    {NOME, ColumnType::Varchar, 70, false},
-    {TIPO, ColumnType::Varchar, 30, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODRELATORIO, FieldType::Integer, 0, 0, true},
+    {NOME, FieldType::String, 70},
+    {TIPO, FieldType::String, 30},
 };
 inline constexpr const char *KeyColumns[] = {CODRELATORIO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -551,19 +544,19 @@ inline constexpr const char *ACESSOTOTAL = "ACESSOTOTAL";
 inline constexpr const char *LIBERAVENDAPORLIMITE = "LIBERAVENDAPORLIMITE";
 inline constexpr const char *LIBERAVENDASEMESTOQUE = "LIBERAVENDASEMESTOQUE";
 inline constexpr const char *CLIENTERESTRITO = "CLIENTERESTRITO";
-inline constexpr Column Columns[] = {
-    {CODUSUARIO, ColumnType::Integer, 0, true},
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {LOGIN, ColumnType::Varchar, 10, true},
-    {SENHA, ColumnType::Octets, 10, false},
-    {NOME, ColumnType::Varchar, 40, false},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {ATIVO, ColumnType::Char, 1, false},
-    {PESQMOVRESTRITO, ColumnType::Char, 1, false},
-    {ACESSOTOTAL, ColumnType::Char, 1, false},
-    {LIBERAVENDAPORLIMITE, ColumnType::Char, 1, false},
-    {LIBERAVENDASEMESTOQUE, ColumnType::Char, 1, false},
-    {CLIENTERESTRITO, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODUSUARIO, FieldType::Integer, 0, 0, true},
+    {CODFUNCIONARIO, FieldType::Integer},
+    {LOGIN, FieldType::String, 10, 0, true},
+    {SENHA, FieldType::String, 10, 0, false, CharacterSet::Octets},
+    {NOME, FieldType::String, 40},
+    {CODFILIAL, FieldType::Integer},
+    {ATIVO, FieldType::FixedChar, 1},
+    {PESQMOVRESTRITO, FieldType::FixedChar, 1},
+    {ACESSOTOTAL, FieldType::FixedChar, 1},
+    {LIBERAVENDAPORLIMITE, FieldType::FixedChar, 1},
+    {LIBERAVENDASEMESTOQUE, FieldType::FixedChar, 1},
+    {CLIENTERESTRITO, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODUSUARIO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -578,10 +571,10 @@ inline constexpr const char *CODUSUARIO = "CODUSUARIO";
 inline constexpr const char *TABELA = "TABELA";
 inline constexpr const char *ACAO = "ACAO";
 inline constexpr const char *PERMITIDO = "PERMITIDO";
-inline constexpr Column Columns[] = {
-    {CODPERMISSAO, ColumnType::Integer, 0, true}, {CODUSUARIO, ColumnType::Integer, 0, true},
-    {TABELA, ColumnType::Varchar, 60, true},      {ACAO, ColumnType::Varchar, 60, true},
-    {PERMITIDO, ColumnType::Char, 1, true},
+inline constexpr ColumnLayout Columns[] = {
+    {CODPERMISSAO, FieldType::Integer, 0, 0, true}, {CODUSUARIO, FieldType::Integer, 0, 0, true},
+    {TABELA, FieldType::String, 60, 0, true},       {ACAO, FieldType::String, 60, 0, true},
+    {PERMITIDO, FieldType::FixedChar, 1, 0, true},
 };
 inline constexpr const char *KeyColumns[] = {CODPERMISSAO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -597,10 +590,13 @@ inline constexpr const char *LOGADO = "LOGADO";
 inline constexpr const char *NOMEPC = "NOMEPC";
 inline constexpr const char *IP = "IP";
 inline constexpr const char *DATAHORA = "DATAHORA";
-inline constexpr Column Columns[] = {
-    {CODLOGUSUARIO, ColumnType::Integer, 0, true}, {CODUSUARIO, ColumnType::Integer, 0, true},
-    {LOGADO, ColumnType::Char, 1, false},          {NOMEPC, ColumnType::Varchar, 255, false},
-    {IP, ColumnType::Varchar, 45, false},          {DATAHORA, ColumnType::Timestamp, 0, true},
+inline constexpr ColumnLayout Columns[] = {
+    {CODLOGUSUARIO, FieldType::Integer, 0, 0, true},
+    {CODUSUARIO, FieldType::Integer, 0, 0, true},
+    {LOGADO, FieldType::FixedChar, 1},
+    {NOMEPC, FieldType::String, 255},
+    {IP, FieldType::String, 45},
+    {DATAHORA, FieldType::DateTime, 0, 0, true},
 };
 inline constexpr const char *KeyColumns[] = {CODLOGUSUARIO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -620,12 +616,17 @@ inline constexpr const char *VALOR = "VALOR";
 inline constexpr const char *CANCELADO = "CANCELADO";
 inline constexpr const char *DATAPGTO = "DATAPGTO";
 inline constexpr const char *PAGO = "PAGO";
-inline constexpr Column Columns[] = {
-    {CODMOVIMENTO, ColumnType::Integer, 0, true}, {CODEMPRESA, ColumnType::Integer, 0, false},
-    {CODFILIAL, ColumnType::Integer, 0, false},   {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {CODCLIENTE, ColumnType::Integer, 0, false},  {DATA, ColumnType::Date, 0, true},
-    {VALOR, ColumnType::Numeric, 0, true},        {CANCELADO, ColumnType::Char, 1, false},
-    {DATAPGTO, ColumnType::Date, 0, false},       {PAGO, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODMOVIMENTO, FieldType::Integer, 0, 0, true},
+    {CODEMPRESA, FieldType::Integer},
+    {CODFILIAL, FieldType::Integer},
+    {CODFUNCIONARIO, FieldType::Integer},
+    {CODCLIENTE, FieldType::Integer},
+    {DATA, FieldType::Date, 0, 0, true},
+    {VALOR, FieldType::Numeric, 18, 2, true},
+    {CANCELADO, FieldType::FixedChar, 1},
+    {DATAPGTO, FieldType::Date},
+    {PAGO, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODMOVIMENTO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -638,10 +639,10 @@ inline constexpr const char *Generator = "GEN_VARSISGLOBAL";
 inline constexpr const char *CODIGO = "CODIGO";
 inline constexpr const char *NOME = "NOME";
 inline constexpr const char *VALOR = "VALOR";
-inline constexpr Column Columns[] = {
-    {CODIGO, ColumnType::Integer, 0, true},
-    {NOME, ColumnType::Varchar, 40, true},
-    {VALOR, ColumnType::Varchar, 100, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODIGO, FieldType::Integer, 0, 0, true},
+    {NOME, FieldType::String, 40, 0, true},
+    {VALOR, FieldType::String, 100},
 };
 inline constexpr const char *KeyColumns[] = {CODIGO};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -653,10 +654,10 @@ inline constexpr const char *Table = "VARSISEMPRESA";
 inline constexpr const char *CODEMPRESA = "CODEMPRESA";
 inline constexpr const char *NOME = "NOME";
 inline constexpr const char *VALOR = "VALOR";
-inline constexpr Column Columns[] = {
-    {CODEMPRESA, ColumnType::Integer, 0, true},
-    {NOME, ColumnType::Varchar, 40, true},
-    {VALOR, ColumnType::Varchar, 100, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODEMPRESA, FieldType::Integer, 0, 0, true},
+    {NOME, FieldType::String, 40, 0, true},
+    {VALOR, FieldType::String, 100},
 };
 inline constexpr const char *KeyColumns[] = {CODEMPRESA, NOME};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, nullptr};
@@ -685,26 +686,26 @@ inline constexpr const char *DATAATUALIZACAO = "DATAATUALIZACAO";
 inline constexpr const char *OBSERVACAO = "OBSERVACAO";
 inline constexpr const char *SENHA = "SENHA";
 inline constexpr const char *VLRMENSALIDADE = "VLRMENSALIDADE";
-inline constexpr Column Columns[] = {
-    {CODCLIENTE, ColumnType::Integer, 0, true},
-    {CODEMPRESA, ColumnType::Integer, 0, false},
-    {NOME, ColumnType::Varchar, 70, false},
-    {TIPO, ColumnType::Varchar, 1, false},
-    {DATACADASTRO, ColumnType::Date, 0, false},
-    {CODSITUACAO, ColumnType::Integer, 0, false},
-    {STATUS, ColumnType::Char, 1, false},
-    {LIMITE, ColumnType::Double, 0, false},
-    {DIAVENCIMENTO, ColumnType::Integer, 0, false},
-    {CODRAMOATIVIDADE, ColumnType::Integer, 0, false},
-    {NRIDENTIFICACAO, ColumnType::Varchar, 30, false},
-    {LIXEIRA, ColumnType::Char, 1, false},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {BLOQUEARPORLIMITE, ColumnType::Char, 1, false},
-    {SPC, ColumnType::Char, 1, false},
-    {DATAATUALIZACAO, ColumnType::Date, 0, false},
-    {OBSERVACAO, ColumnType::Varchar, 50, false},
-    {SENHA, ColumnType::Varchar, 10, false},
-    {VLRMENSALIDADE, ColumnType::Numeric, 0, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODCLIENTE, FieldType::Integer, 0, 0, true},
+    {CODEMPRESA, FieldType::Integer},
+    {NOME, FieldType::String, 70},
+    {TIPO, FieldType::String, 1},
+    {DATACADASTRO, FieldType::Date},
+    {CODSITUACAO, FieldType::Integer},
+    {STATUS, FieldType::FixedChar, 1},
+    {LIMITE, FieldType::Double},
+    {DIAVENCIMENTO, FieldType::Integer},
+    {CODRAMOATIVIDADE, FieldType::Integer},
+    {NRIDENTIFICACAO, FieldType::String, 30},
+    {LIXEIRA, FieldType::FixedChar, 1},
+    {CODFILIAL, FieldType::Integer},
+    {BLOQUEARPORLIMITE, FieldType::FixedChar, 1},
+    {SPC, FieldType::FixedChar, 1},
+    {DATAATUALIZACAO, FieldType::Date},
+    {OBSERVACAO, FieldType::String, 50},
+    {SENHA, FieldType::String, 10},
+    {VLRMENSALIDADE, FieldType::Numeric, 18, 2},
 };
 inline constexpr const char *KeyColumns[] = {CODCLIENTE};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, Generator};
@@ -729,23 +730,23 @@ inline constexpr const char *CASAPROPRIA = "CASAPROPRIA";
 inline constexpr const char *VALORALUGUEL = "VALORALUGUEL";
 inline constexpr const char *NRBENEFICIO = "NRBENEFICIO";
 inline constexpr const char *SEXO = "SEXO";
-inline constexpr Column Columns[] = {
-    {CODCLIENTE, ColumnType::Integer, 0, true},
-    {CPF, ColumnType::Varchar, 11, false},
-    {RG, ColumnType::Varchar, 15, false},
-    {DATANASC, ColumnType::Date, 0, false},
-    {CODCIDADENATURAL, ColumnType::Integer, 0, false},
-    {PAI, ColumnType::Varchar, 50, false},
-    {MAE, ColumnType::Varchar, 50, false},
-    {LOCALDETRABALHO, ColumnType::Varchar, 40, false},
-    {CARGO, ColumnType::Varchar, 40, false},
-    {SALARIO, ColumnType::Numeric, 0, false},
-    {FONETRABALHO, ColumnType::Varchar, 20, false},
-    {ESTCIVIL, ColumnType::Char, 1, false},
-    {CASAPROPRIA, ColumnType::Char, 1, false},
-    {VALORALUGUEL, ColumnType::Double, 0, false},
-    {NRBENEFICIO, ColumnType::Varchar, 40, false},
-    {SEXO, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Columns[] = {
+    {CODCLIENTE, FieldType::Integer, 0, 0, true},
+    {CPF, FieldType::String, 11},
+    {RG, FieldType::String, 15},
+    {DATANASC, FieldType::Date},
+    {CODCIDADENATURAL, FieldType::Integer},
+    {PAI, FieldType::String, 50},
+    {MAE, FieldType::String, 50},
+    {LOCALDETRABALHO, FieldType::String, 40},
+    {CARGO, FieldType::String, 40},
+    {SALARIO, FieldType::Numeric, 18, 2},
+    {FONETRABALHO, FieldType::String, 20},
+    {ESTCIVIL, FieldType::FixedChar, 1},
+    {CASAPROPRIA, FieldType::FixedChar, 1},
+    {VALORALUGUEL, FieldType::Double},
+    {NRBENEFICIO, FieldType::String, 40},
+    {SEXO, FieldType::FixedChar, 1},
 };
 inline constexpr const char *KeyColumns[] = {CODCLIENTE};
 inline constexpr TableLayout Layout{Table, Columns, KeyColumns, nullptr};
@@ -776,13 +777,13 @@ inline constexpr const char *CODUSUARIO = "CODUSUARIO";
 inline constexpr const char *LOGADO = "LOGADO";
 inline constexpr const char *NOMEPC = "NOMEPC";
 inline constexpr const char *IP = "IP";
-inline constexpr Column Params[] = {
-    {CODUSUARIO, ColumnType::Integer, 0, false},
-    {LOGADO, ColumnType::Char, 1, false},
-    {NOMEPC, ColumnType::Varchar, 255, false},
-    {IP, ColumnType::Varchar, 45, false},
+inline constexpr ColumnLayout Params[] = {
+    {CODUSUARIO, FieldType::Integer},
+    {LOGADO, FieldType::FixedChar, 1},
+    {NOMEPC, FieldType::String, 255},
+    {IP, FieldType::String, 45},
 };
-inline constexpr std::span<const Column> Results{};
+inline constexpr std::span<const ColumnLayout> Results{};
 inline constexpr ProcedureLayout Layout{Name, Params, Results, false};
 } // namespace SPLOGAUSURIO
 
@@ -800,20 +801,22 @@ inline constexpr const char *LIBERAVENDAPORLIMITE = "LIBERAVENDAPORLIMITE";
 inline constexpr const char *LIBERAVENDASEMESTOQUE = "LIBERAVENDASEMESTOQUE";
 inline constexpr const char *NOME = "NOME";
 inline constexpr const char *CLIENTERESTRITO = "CLIENTERESTRITO";
-inline constexpr std::span<const Column> Params{};
-inline constexpr Column Results[] = {
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {CODUSUARIO, ColumnType::Integer, 0, false},
-    {LOGIN, ColumnType::Varchar, 10, false},
-    {SENHA, ColumnType::Octets, 10, false},
-    {NRIDENTIFICACAO, ColumnType::Varchar, 40, false},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {PESQMOVRESTRITO, ColumnType::Char, 1, false},
-    {ACESSOTOTAL, ColumnType::Char, 1, false},
-    {LIBERAVENDAPORLIMITE, ColumnType::Char, 1, false},
-    {LIBERAVENDASEMESTOQUE, ColumnType::Char, 1, false},
-    {NOME, ColumnType::Varchar, 40, false},
-    {CLIENTERESTRITO, ColumnType::Char, 1, false},
+inline constexpr std::span<const ColumnLayout> Params{};
+inline constexpr ColumnLayout Results[] = {
+    {CODFUNCIONARIO, FieldType::Integer},
+    {CODUSUARIO, FieldType::Integer, 0, 0, true}, // never empty
+    {LOGIN, FieldType::String, 10},
+    // Raw bytes on the server (the shifted form can hold any byte); read as text decoded
+    // byte for byte, as the login compares it with the typed password in the same form.
+    {SENHA, FieldType::String, 10, 0, false, CharacterSet::Octets},
+    {NRIDENTIFICACAO, FieldType::String, 40},
+    {CODFILIAL, FieldType::Integer},
+    {PESQMOVRESTRITO, FieldType::FixedChar, 1},
+    {ACESSOTOTAL, FieldType::FixedChar, 1},
+    {LIBERAVENDAPORLIMITE, FieldType::FixedChar, 1},
+    {LIBERAVENDASEMESTOQUE, FieldType::FixedChar, 1},
+    {NOME, FieldType::String, 40},
+    {CLIENTERESTRITO, FieldType::FixedChar, 1},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
 } // namespace SPUSUARIOLOGADO
@@ -824,13 +827,13 @@ inline constexpr const char *USUARIO = "USUARIO";
 inline constexpr const char *TABELA = "TABELA";
 inline constexpr const char *ACAO = "ACAO";
 inline constexpr const char *PERMITIDO = "PERMITIDO";
-inline constexpr Column Params[] = {
-    {USUARIO, ColumnType::Integer, 0, false},
-    {TABELA, ColumnType::Varchar, 100, false},
-    {ACAO, ColumnType::Varchar, 100, false},
+inline constexpr ColumnLayout Params[] = {
+    {USUARIO, FieldType::Integer},
+    {TABELA, FieldType::String, 100},
+    {ACAO, FieldType::String, 100},
 };
-inline constexpr Column Results[] = {
-    {PERMITIDO, ColumnType::Char, 1, false},
+inline constexpr ColumnLayout Results[] = {
+    {PERMITIDO, FieldType::FixedChar, 1},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
 } // namespace SPVERIFICAACESSO
@@ -853,27 +856,31 @@ inline constexpr const char *FUNCIONARIO = "FUNCIONARIO";
 inline constexpr const char *DESCTIPOMOV = "DESCTIPOMOV";
 inline constexpr const char *FOLHA = "FOLHA";
 inline constexpr const char *VALORCALCULADO = "VALORCALCULADO";
-inline constexpr Column Params[] = {
-    {DATAI, ColumnType::Date, 0, false},
-    {DATAF, ColumnType::Date, 0, false},
-    {CODFUNC, ColumnType::Integer, 0, false}, // optional (NULL: every employee)
+inline constexpr ColumnLayout Params[] = {
+    {DATAI, FieldType::Date},
+    {DATAF, FieldType::Date},
+    {CODFUNC, FieldType::Integer}, // optional (NULL: every employee)
 };
-inline constexpr Column Results[] = {
-    {CODMOVFUNCIONARIO, ColumnType::Integer, 0, false},
-    {CODTIPOMOVFUNC, ColumnType::Integer, 0, false},
-    {DATA, ColumnType::Date, 0, false},
-    {DESCRICAO, ColumnType::Varchar, 40, false},
-    {PAGO, ColumnType::Char, 1, false},
-    {TIPO, ColumnType::Char, 1, false},
-    {TIPOMOV, ColumnType::Char, 1, false},
-    {VALOR, ColumnType::Double, 0, false},
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {FUNCIONARIO, ColumnType::Varchar, 40, false},
-    {DESCTIPOMOV, ColumnType::Varchar, 50, false},
-    {FOLHA, ColumnType::Char, 1, false},
-    {VALORCALCULADO, ColumnType::Double, 0, false},
+inline constexpr ColumnLayout Results[] = {
+    {CODMOVFUNCIONARIO, FieldType::Integer},
+    {CODTIPOMOVFUNC, FieldType::Integer},
+    {DATA, FieldType::Date},
+    {DESCRICAO, FieldType::String, 40},
+    {PAGO, FieldType::FixedChar, 1},
+    {TIPO, FieldType::FixedChar, 1},
+    {TIPOMOV, FieldType::FixedChar, 1},
+    {VALOR, FieldType::Double},
+    {CODFUNCIONARIO, FieldType::Integer},
+    {FUNCIONARIO, FieldType::String, 40},
+    {DESCTIPOMOV, FieldType::String, 50},
+    {FOLHA, FieldType::FixedChar, 1},
+    {VALORCALCULADO, FieldType::Double},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
+// The procedure as the suite's own database has it (sql/procedures_contract.sql), whose
+// results remivo declares: no CODFUNC, no VALORCALCULADO.
+inline constexpr ProcedureLayout ContractLayout{Name, zdb::ColumnsThrough(Params, DATAF),
+                                                zdb::ColumnsThrough(Results, FOLHA), true};
 } // namespace SPACRESDESCFUNC
 
 namespace SPCOMISSAOMOV {
@@ -891,24 +898,22 @@ inline constexpr const char *TIPOCOMISSAO = "TIPOCOMISSAO";
 inline constexpr const char *DATAPGTO = "DATAPGTO";
 inline constexpr const char *PAGO = "PAGO";
 inline constexpr const char *VALORCOMISSAO = "VALORCOMISSAO";
-inline constexpr Column Params[] = {
-    {DATAI, ColumnType::Date, 0, false},
-    {DATAF, ColumnType::Date, 0, false},
-    {CODFUNC, ColumnType::Integer, 0, false}, // optional (NULL: every employee)
+inline constexpr ColumnLayout Params[] = {
+    {DATAI, FieldType::Date},
+    {DATAF, FieldType::Date},
+    {CODFUNC, FieldType::Integer}, // optional (NULL: every employee)
 };
-inline constexpr Column Results[] = {
-    {CODMOVIMENTO, ColumnType::Integer, 0, false},
-    {DATA, ColumnType::Date, 0, false},
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {NOMEFUNCIONARIO, ColumnType::Varchar, 40, false},
-    {VALORMOVIMENTO, ColumnType::Double, 0, false},
-    {COMISSAO, ColumnType::Double, 0, false},
-    {TIPOCOMISSAO, ColumnType::Char, 1, false},
-    {DATAPGTO, ColumnType::Date, 0, false},
-    {PAGO, ColumnType::Char, 1, false},
-    {VALORCOMISSAO, ColumnType::Double, 0, false},
+inline constexpr ColumnLayout Results[] = {
+    {CODMOVIMENTO, FieldType::Integer},      {DATA, FieldType::Date},
+    {CODFUNCIONARIO, FieldType::Integer},    {NOMEFUNCIONARIO, FieldType::String, 40},
+    {VALORMOVIMENTO, FieldType::Double},     {COMISSAO, FieldType::Double},
+    {TIPOCOMISSAO, FieldType::FixedChar, 1}, {DATAPGTO, FieldType::Date},
+    {PAGO, FieldType::FixedChar, 1},         {VALORCOMISSAO, FieldType::Double},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
+// As the suite's own database has it (sql/procedures_contract.sql): no CODFUNC.
+inline constexpr ProcedureLayout ContractLayout{Name, zdb::ColumnsThrough(Params, DATAF), Results,
+                                                true};
 } // namespace SPCOMISSAOMOV
 
 namespace SPTOTALMOVFUNC {
@@ -921,15 +926,15 @@ inline constexpr const char *TOTALCOMISSAO = "TOTALCOMISSAO";
 inline constexpr const char *TOTALACRESCIMO = "TOTALACRESCIMO";
 inline constexpr const char *TOTALDESCONTO = "TOTALDESCONTO";
 inline constexpr const char *TOTALSALARIO = "TOTALSALARIO";
-inline constexpr Column Params[] = {
-    {DATAI, ColumnType::Date, 0, false},
-    {DATAF, ColumnType::Date, 0, false},
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
+inline constexpr ColumnLayout Params[] = {
+    {DATAI, FieldType::Date},
+    {DATAF, FieldType::Date},
+    {CODFUNCIONARIO, FieldType::Integer},
 };
-inline constexpr Column Results[] = {
-    {SALARIO, ColumnType::Double, 0, false},        {TOTALCOMISSAO, ColumnType::Double, 0, false},
-    {TOTALACRESCIMO, ColumnType::Double, 0, false}, {TOTALDESCONTO, ColumnType::Double, 0, false},
-    {TOTALSALARIO, ColumnType::Double, 0, false},
+inline constexpr ColumnLayout Results[] = {
+    {SALARIO, FieldType::Double},        {TOTALCOMISSAO, FieldType::Double},
+    {TOTALACRESCIMO, FieldType::Double}, {TOTALDESCONTO, FieldType::Double},
+    {TOTALSALARIO, FieldType::Double},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
 } // namespace SPTOTALMOVFUNC
@@ -963,36 +968,36 @@ inline constexpr const char *ANOREF = "ANOREF";
 inline constexpr const char *REFERENCIA = "REFERENCIA";
 inline constexpr const char *DATAI = "DATAI";
 inline constexpr const char *DATAF = "DATAF";
-inline constexpr Column Params[] = {
-    {MES, ColumnType::Varchar, 10, false},
-    {ANO, ColumnType::Varchar, 10, false},
+inline constexpr ColumnLayout Params[] = {
+    {MES, FieldType::String, 10},
+    {ANO, FieldType::String, 10},
 };
-inline constexpr Column Results[] = {
-    {CODFUNCIONARIO, ColumnType::Integer, 0, false},
-    {NOME, ColumnType::Varchar, 40, false},
-    {CPF, ColumnType::Varchar, 11, false},
-    {RG, ColumnType::Varchar, 15, false},
-    {CTPS, ColumnType::Varchar, 30, false},
-    {SERIECTPS, ColumnType::Varchar, 15, false},
-    {PIS, ColumnType::Varchar, 100, false},
-    {DATAADMISSAO, ColumnType::Date, 0, false},
-    {CARGO, ColumnType::Varchar, 40, false},
-    {DEPARTAMENTO, ColumnType::Varchar, 40, false},
-    {CODFILIAL, ColumnType::Integer, 0, false},
-    {FILIAL, ColumnType::Varchar, 40, false},
-    {EMPRESA, ColumnType::Varchar, 40, false},
-    {CNPJ, ColumnType::Varchar, 20, false},
-    {SALARIO, ColumnType::Double, 0, false},
-    {TOTALACRESCIMO, ColumnType::Double, 0, false},
-    {TOTALDESCONTO, ColumnType::Double, 0, false},
-    {TOTALCOMISSAO, ColumnType::Double, 0, false},
-    {TOTALVENCIMENTOS, ColumnType::Double, 0, false},
-    {TOTALSALARIO, ColumnType::Double, 0, false},
-    {MESREF, ColumnType::Varchar, 2, false},
-    {ANOREF, ColumnType::Varchar, 4, false},
-    {REFERENCIA, ColumnType::Varchar, 7, false},
-    {DATAI, ColumnType::Date, 0, false},
-    {DATAF, ColumnType::Date, 0, false},
+inline constexpr ColumnLayout Results[] = {
+    {CODFUNCIONARIO, FieldType::Integer},
+    {NOME, FieldType::String, 40},
+    {CPF, FieldType::String, 11},
+    {RG, FieldType::String, 15},
+    {CTPS, FieldType::String, 30},
+    {SERIECTPS, FieldType::String, 15},
+    {PIS, FieldType::String, 100},
+    {DATAADMISSAO, FieldType::Date},
+    {CARGO, FieldType::String, 40},
+    {DEPARTAMENTO, FieldType::String, 40},
+    {CODFILIAL, FieldType::Integer},
+    {FILIAL, FieldType::String, 40},
+    {EMPRESA, FieldType::String, 40},
+    {CNPJ, FieldType::String, 20},
+    {SALARIO, FieldType::Double},
+    {TOTALACRESCIMO, FieldType::Double},
+    {TOTALDESCONTO, FieldType::Double},
+    {TOTALCOMISSAO, FieldType::Double},
+    {TOTALVENCIMENTOS, FieldType::Double},
+    {TOTALSALARIO, FieldType::Double},
+    {MESREF, FieldType::String, 2},
+    {ANOREF, FieldType::String, 4},
+    {REFERENCIA, FieldType::String, 7},
+    {DATAI, FieldType::Date},
+    {DATAF, FieldType::Date},
 };
 inline constexpr ProcedureLayout Layout{Name, Params, Results, true};
 } // namespace SPMOVSALARIOFUNC

@@ -14,238 +14,7 @@ TDm *Dm = nullptr;
 
 namespace {
 
-using FT = zdb::FieldType;
-
-// A column of a table or procedure result, as the datasets declare it.
-struct Coluna {
-    const char *nome;
-    FT tipo;
-    int tamanho = 0;
-    int escala = 0;
-};
-using Colunas = std::initializer_list<Coluna>;
-
-const Colunas ColunasFuncionarios = {
-    {"CODFUNCIONARIO", FT::Integer},
-    {"CODFILIAL", FT::Integer},
-    {"CODCIDADE", FT::Integer},
-    {"CODCARGOINICIAL", FT::Integer},
-    {"CADCARGOATUAL", FT::Integer},
-    {"CODDEPARTAMENTO", FT::Integer},
-    {"NOME", FT::String, 40},
-    {"DATAADMISSAO", FT::Date},
-    {"CTPS", FT::String, 30},
-    {"RG", FT::String, 15},
-    {"CPF", FT::String, 11},
-    {"ENDERECO", FT::String, 40},
-    {"NR", FT::String, 5},
-    {"BAIRRO", FT::String, 30},
-    {"COMPLEMENTO", FT::String, 30},
-    {"CEP", FT::String, 8},
-    {"DESCONTOMAX", FT::Double},
-    {"COMISSAO", FT::Double},
-    {"SALARIO", FT::Double},
-    {"STATUS", FT::FixedChar, 1},
-    {"LIXEIRA", FT::FixedChar, 1},
-    {"TIPO", FT::String, 2},
-    {"NRIDENTIFICACAO", FT::String, 40},
-    {"CODTURNO", FT::Integer},
-    {"SEXO", FT::FixedChar, 1},
-    {"SITUACAOPONTO", FT::String, 10},
-    {"CARGAHORARIA", FT::String, 10},
-    {"CODEMPRESA", FT::Integer},
-    {"TIPOCOMISSAO", FT::FixedChar, 1},
-    {"SERIECTPS", FT::String, 15},
-    {"DATANASC", FT::Date},
-    {"DATADEMISSAO", FT::Date},
-    {"PIS", FT::String, 100},
-    {"EMAIL", FT::String, 100},
-};
-
-// CONVENIO and EMAIL belong to the credit-bureau program.
-const Colunas ColunasEmpresa = {
-    {"CODEMPRESA", FT::Integer},     {"CODCIDADE", FT::Integer},   {"NOMEFANTASIA", FT::String, 40},
-    {"RAZAOSOCIAL", FT::String, 40}, {"CNPJ", FT::String, 20},     {"IE", FT::String, 20},
-    {"LOGOTIPO", FT::Blob},          {"ENDERECO", FT::String, 40}, {"NUMERO", FT::String, 5},
-    {"COMPLEMENTO", FT::String, 20}, {"BAIRRO", FT::String, 30},   {"CEP", FT::FixedChar, 8},
-    {"FONE", FT::String, 15},        {"FAX", FT::String, 10},      {"CONTATO", FT::String, 30},
-};
-
-const Colunas ColunasFiliais = {
-    {"CODFILIAL", FT::Integer},
-    {"CODEMPRESA", FT::Integer},
-    {"NOME", FT::String, 40},
-    {"VARIACAODEPRECO", FT::Double},
-    {"TIPOVARIACAO", FT::FixedChar, 1},
-    {"CONTATO", FT::String, 50},
-    {"ENDERECO", FT::String, 50},
-    {"NR", FT::String, 10},
-    {"BAIRRO", FT::String, 30},
-    {"CODCIDADE", FT::Integer},
-    {"CEP", FT::FixedChar, 8},
-    {"CNPJ", FT::String, 14},
-    {"FRETE", FT::Double},
-    {"TIPOFRETE", FT::FixedChar, 1},
-};
-
-// The columns of the general settings that both programs declare.
-const Colunas ColunasConfiguracoes = {
-    {"CODCONFIGURACOES", FT::Integer},
-    {"SEQUENCIAL", FT::String, 20},
-    {"PROPRIETARIO", FT::String, 50},
-    {"CODMOEDA", FT::Integer},
-    {"VALIDARCPF", FT::FixedChar, 1},
-    {"VALIDARCNPJ", FT::FixedChar, 1},
-    {"ECF", FT::FixedChar, 1},
-    {"TIPOECF", FT::String, 40},
-    {"TIPOJUROS", FT::FixedChar, 1},
-    {"CODENDNOTA", FT::Integer},
-    {"CUSTOMEDIOCOMPRA", FT::Integer},
-    {"TIPOJUROSCUSTO", FT::FixedChar, 1},
-    {"CASASDECIMAISQTD", FT::Integer},
-    {"CASASDECIMAISCOMPRA", FT::Integer},
-    {"CASASDECIMAISVENDA", FT::Integer},
-    {"MENSAGEM1", FT::String, 40},
-    {"MENSAGEM2", FT::String, 40},
-    {"MENSAGEM3", FT::String, 40},
-    {"MENSAGEM4", FT::String, 40},
-    {"MENSAGEM5", FT::String, 40},
-    {"JUROSPORATRAZO", FT::Double},
-    {"TIPPOJUROSPORATRAZO", FT::FixedChar, 1},
-    {"CARENCIAJUROSPORATRAZO", FT::Integer},
-    {"ATUCOMPRAAUTO", FT::FixedChar, 1},
-    {"FILIALPADRAO", FT::Integer},
-    {"CONTAVENDARAPIDA", FT::String, 20},
-    {"VRATUESTOQUEAUTO", FT::FixedChar, 1},
-    {"CODPROD40COL", FT::FixedChar, 1},
-    {"COLUNAS40COL", FT::Integer},
-    {"ACRESCIMOVENDAPRAZO", FT::Double},
-    {"CONTAVENDA", FT::String, 20},
-    {"CONTACOMPRA", FT::String, 20},
-    {"TI", FT::String, 2},
-    {"TEVALOR", FT::Numeric, 18, 2},
-    {"TECODTIPODESPESA", FT::Integer},
-    {"VPCODTIPODESPESA", FT::Integer},
-    {"CFOPECF", FT::Integer},
-    {"VRPLANOPGTOAVISTA", FT::Integer},
-    {"VRPLANOPGTOAPRAZO", FT::SmallInt},
-    {"BLOQCLIPORLIMITE", FT::FixedChar, 1},
-};
-
-const Colunas ColunasConfEstacaoZelvora = {
-    {"CODCONFESTACAOZELVORA", FT::Integer},
-    {"CODFILIAL", FT::Integer},
-    {"NOMEPC", FT::String, 30},
-    {"IP", FT::String, 40},
-    {"ONLINE", FT::FixedChar, 1},
-    {"TIPOPRODUCAO", FT::String, 40},
-    {"CODUSUARIO", FT::Integer},
-    {"DESKTOP", FT::FixedChar, 1},
-    {"INICIACOMWIN", FT::FixedChar, 1},
-    {"DESLIGAPC", FT::FixedChar, 1},
-};
-
-const Colunas ColunasCidades = {
-    {"CODCIDADE", FT::Integer},   {"CODUF", FT::Integer},        {"DESCRICAO", FT::String, 30},
-    {"STATUS", FT::FixedChar, 1}, {"LIXEIRA", FT::FixedChar, 1},
-};
-
-const Colunas ColunasCargos = {{"CODCARGO", FT::Integer}, {"DESCRICAO", FT::String, 40}};
-
-const Colunas ColunasDepartamentos = {{"CODDEPARTAMENTO", FT::Integer},
-                                      {"DESCRICAO", FT::String, 40}};
-
-const Colunas ColunasTipoMovFunc = {
-    {"CODTIPOMOVFUNC", FT::Integer}, {"DESCRICAO", FT::String, 50}, {"TIPO", FT::FixedChar, 1},
-    {"ACRESDESC", FT::FixedChar, 1}, {"FOLHA", FT::FixedChar, 1},
-};
-
-const Colunas ColunasMovFuncionarios = {
-    {"CODMOVFUNCIONARIO", FT::Integer}, {"CODFUNCIONARIO", FT::Integer},
-    {"DESCRICAO", FT::String, 40},      {"VALOR", FT::Numeric, 18, 2},
-    {"TIPO", FT::FixedChar, 1},         {"DATA", FT::Date},
-    {"CODTIPOMOVFUNC", FT::Integer},    {"TIPOMOV", FT::FixedChar, 1},
-    {"PAGO", FT::FixedChar, 1},
-};
-
-const Colunas ColunasRelatorios = {
-    {"CODRELATORIO", FT::Integer}, {"NOME", FT::String, 70}, {"TIPO", FT::String, 30}};
-
-const Colunas ColunasSpMov = {
-    {"CODMOVFUNCIONARIO", FT::Integer},
-    {"CODTIPOMOVFUNC", FT::Integer},
-    {"DATA", FT::Date},
-    {"DESCRICAO", FT::String, 40},
-    {"PAGO", FT::FixedChar, 1},
-    {"TIPO", FT::FixedChar, 1},
-    {"TIPOMOV", FT::FixedChar, 1},
-    {"VALOR", FT::Double},
-    {"CODFUNCIONARIO", FT::Integer},
-    {"FUNCIONARIO", FT::String, 40},
-    {"DESCTIPOMOV", FT::String, 50},
-    {"FOLHA", FT::FixedChar, 1},
-};
-
-const Colunas ColunasComissaoMov = {
-    {"CODMOVIMENTO", FT::Integer},      {"DATA", FT::Date},
-    {"CODFUNCIONARIO", FT::Integer},    {"NOMEFUNCIONARIO", FT::String, 40},
-    {"VALORMOVIMENTO", FT::Double},     {"COMISSAO", FT::Double},
-    {"TIPOCOMISSAO", FT::FixedChar, 1}, {"DATAPGTO", FT::Date},
-    {"PAGO", FT::FixedChar, 1},         {"VALORCOMISSAO", FT::Double},
-};
-
-const Colunas ColunasTotalMovFunc = {
-    {"SALARIO", FT::Double},       {"TOTALCOMISSAO", FT::Double}, {"TOTALACRESCIMO", FT::Double},
-    {"TOTALDESCONTO", FT::Double}, {"TOTALSALARIO", FT::Double},
-};
-
-const Colunas ColunasUsuarioLogado = {
-    {"CODFUNCIONARIO", FT::Integer},
-    {"CODUSUARIO", FT::Integer},
-    {"LOGIN", FT::String, 10},
-    {"SENHA", FT::String, 10},
-    {"NRIDENTIFICACAO", FT::String, 40},
-    {"CODFILIAL", FT::Integer},
-    {"PESQMOVRESTRITO", FT::FixedChar, 1},
-    {"ACESSOTOTAL", FT::FixedChar, 1},
-    {"LIBERAVENDAPORLIMITE", FT::FixedChar, 1},
-    {"LIBERAVENDASEMESTOQUE", FT::FixedChar, 1},
-    {"NOME", FT::String, 40},
-    {"CLIENTERESTRITO", FT::FixedChar, 1},
-};
-
-const Colunas ColunasVerificaAcesso = {{"PERMITIDO", FT::FixedChar, 1}};
-
-void DeclaraCampos(zdb::Query &q, Colunas colunas) {
-    for (const Coluna &c : colunas)
-        q.AddField(QString::fromLatin1(c.nome), c.tipo, c.tamanho, c.escala);
-}
-
-// The four statements of a table's update object, all keyed by its key column. The modify
-// statement lists every column; platform/db writes only those that changed, each checked
-// against the value read (a save never undoes another workstation's).
-void MontaAtualizacao(zdb::UpdateSql &up, const QString &tabela, const QString &chave,
-                      Colunas colunas) {
-    QStringList nomes;
-    for (const Coluna &c : colunas)
-        nomes << QString::fromLatin1(c.nome);
-    QStringList atribuicoes, valores;
-    for (const QString &n : nomes) {
-        atribuicoes << QStringLiteral("  %1 = :%1").arg(n);
-        valores << QLatin1Char(':') + n;
-    }
-    up.SetRefreshSQL({QStringLiteral("SELECT * FROM %1").arg(tabela),
-                      QStringLiteral("WHERE %1 = :%1").arg(chave)});
-    up.SetModifySQL(QStringList{QStringLiteral("UPDATE %1 SET").arg(tabela)}
-                    << atribuicoes.join(QStringLiteral(",\n"))
-                    << QStringLiteral("WHERE %1 = :OLD_%1").arg(chave));
-    up.SetInsertSQL({QStringLiteral("INSERT INTO %1").arg(tabela),
-                     QStringLiteral("  (%1)").arg(nomes.join(QStringLiteral(", "))),
-                     QStringLiteral("VALUES"),
-                     QStringLiteral("  (%1)").arg(valores.join(QStringLiteral(", ")))});
-    up.SetDeleteSQL({QStringLiteral("DELETE FROM %1").arg(tabela),
-                     QStringLiteral("WHERE %1 = :OLD_%1").arg(chave)});
-}
+namespace s = zelvora::schema;
 
 // Upper case as the server names expect it: only the letters a to z change.
 QString MaiusculasAscii(const QString &texto) {
@@ -272,24 +41,6 @@ QVariant PrimeiraLinha(const zdb::Query &q, const QString &campo) {
     return q.RowValue(0, q.FieldByName(campo));
 }
 
-void Rotula(zdb::Query &q, const char *campo, const QString &rotulo, bool obrigatorio = false) {
-    zdb::Field *f = q.FieldByName(QString::fromLatin1(campo));
-    if (!rotulo.isEmpty())
-        f->SetDisplayLabel(rotulo);
-    if (obrigatorio)
-        f->SetRequired(true);
-}
-
-void Formata(zdb::Query &q, const char *campo, const QString &formato) {
-    q.FieldByName(QString::fromLatin1(campo))->SetDisplayFormat(formato);
-}
-
-void Obrigatorio(zdb::Query &q, const char *campo) {
-    q.FieldByName(QString::fromLatin1(campo))->SetRequired(true);
-}
-
-const QString FormatoValor = QStringLiteral("###,##0.00");
-
 } // namespace
 
 TDm::TDm(QObject *parent) : TDm(TCriacao::Completa, parent) {}
@@ -302,7 +53,6 @@ TDm::TDm(TCriacao criacao, QObject *parent)
       TsSimples(&Db, zdb::Transaction::OnClose::Commit),
       TsCadSimples(&Db, zdb::Transaction::OnClose::Commit) {
     ConfiguraComponentes();
-    ConfiguraApresentacao();
     ConfiguraRegras();
     Conecta();
     if (criacao == TCriacao::Completa)
@@ -333,95 +83,103 @@ void TDm::ConfiguraComponentes() {
         zdb::Query &q;
         zdb::DataSource *ds;
         zdb::Transaction &t;
-        Colunas colunas;
+        TLeiaute leiaute;
         QStringList sql;
     };
     const Conjunto conjuntos[] = {
         {QFuncionarios,
          &DsFuncionarios,
          Ts,
-         ColunasFuncionarios,
+         s::FUNCIONARIOS::Layout,
          {QStringLiteral("select * from FUNCIONARIOS"), QStringLiteral("ORDER BY NOME")}},
-        {QEmpresa, &DsEmpresa, Ts, ColunasEmpresa, {QStringLiteral("select * from EMPRESA")}},
+        {QEmpresa,
+         &DsEmpresa,
+         Ts,
+         s::EMPRESA::PayrollLayout,
+         {QStringLiteral("select * from EMPRESA")}},
         {QFiliais,
          &DsFiliais,
          Ts,
-         ColunasFiliais,
+         s::FILIAIS::Layout,
          {QStringLiteral("select * from FILIAIS"), QStringLiteral("WHERE CODEMPRESA=:CODEMPRESA"),
           QStringLiteral("ORDER BY NOME")}},
         {QConfiguracoes,
          &DsConfiguracoes,
          Ts,
-         ColunasConfiguracoes,
+         s::CONFIGURACOES::PayrollLayout,
          {QStringLiteral("select * from CONFIGURACOES")}},
         {QConfEstacaoZelvora,
          &DsConfEstacaoZelvora,
          Ts,
-         ColunasConfEstacaoZelvora,
+         s::CONFESTACAOZELVORA::Layout,
          {QStringLiteral("select * from CONFESTACAOZELVORA")}},
         {QCidades,
          &DsCidades,
          TsSimples,
-         ColunasCidades,
+         s::CIDADES::Layout,
          {QStringLiteral("select * from CIDADES"), QStringLiteral("ORDER BY DESCRICAO")}},
-        {QCargos, &DsCargos, TsCadSimples, ColunasCargos, {QStringLiteral("select * from CARGOS")}},
+        {QCargos,
+         &DsCargos,
+         TsCadSimples,
+         s::CARGOS::Layout,
+         {QStringLiteral("select * from CARGOS")}},
         {QDepartamentos,
          &DsDepartamentos,
          TsCadSimples,
-         ColunasDepartamentos,
+         s::DEPARTAMENTOS::Layout,
          {QStringLiteral("select * from DEPARTAMENTOS")}},
         {QTipoMovFunc,
          &DsTipoMovFunc,
          TsCadSimples,
-         ColunasTipoMovFunc,
+         s::TIPOMOVFUNC::Layout,
          {QStringLiteral("select * from TIPOMOVFUNC"), QStringLiteral("ORDER BY DESCRICAO")}},
         {QMovFuncionarios,
          &DsMovFuncionarios,
          Ts,
-         ColunasMovFuncionarios,
+         s::MOVFUNCIONARIO::Layout,
          {QStringLiteral("select * from MOVFUNCIONARIO"),
           QStringLiteral("WHERE CODMOVFUNCIONARIO IS NULL")}},
         {QRelatorios,
          &DsRelatorios,
          TsSimples,
-         ColunasRelatorios,
+         s::RELATORIOS::Layout,
          {QStringLiteral("select * from RELATORIOS")}},
         {QSpMov,
          &DsSpMov,
          Ts,
-         ColunasSpMov,
+         s::SPACRESDESCFUNC::ContractLayout,
          {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF);")}},
         {QComissaoMov,
          &DsComissaoMov,
          Ts,
-         ColunasComissaoMov,
+         s::SPCOMISSAOMOV::ContractLayout,
          {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF);")}},
         {QTotalMovFunc,
          &DsTotalMovFunc,
          Ts,
-         ColunasTotalMovFunc,
+         s::SPTOTALMOVFUNC::Layout,
          {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")}},
         {QUsuarioLogado,
          &DsUsuarioLogado,
          Ts,
-         ColunasUsuarioLogado,
+         s::SPUSUARIOLOGADO::Layout,
          {QStringLiteral("SELECT * FROM SPUSUARIOLOGADO")}},
         {QVerificaAcesso,
          &DsVerificaAcesso,
          Ts,
-         ColunasVerificaAcesso,
+         s::SPVERIFICAACESSO::Layout,
          {QStringLiteral("SELECT * FROM SPVERIFICAACESSO (:USUARIO, :TABELA, :ACAO)")}},
         {QSpLogaUsuario,
          nullptr,
          Ts,
-         {},
+         s::SPLOGAUSURIO::Layout,
          {QStringLiteral("EXECUTE PROCEDURE SPLOGAUSURIO(:CODUSUARIO, :LOGADO, :NOMEPC, :IP);")}},
     };
     for (const Conjunto &c : conjuntos) {
         c.q.SetDatabase(&Db);
         c.q.SetTransaction(&c.t);
         c.q.SetSQL(c.sql);
-        DeclaraCampos(c.q, c.colunas);
+        DeclaraCampos(c.q, c.leiaute);
         if (c.ds)
             c.ds->SetDataSet(&c.q);
     }
@@ -429,106 +187,31 @@ void TDm::ConfiguraComponentes() {
     // Branches follow the current company.
     QFiliais.SetDataSource(&DsEmpresa);
 
+    // Every change is written by the table's statements; new keys are drawn from its
+    // generator, except a city's.
     struct Gravavel {
         zdb::Query &q;
         zdb::UpdateSql &up;
-        const char *tabela;
-        const char *chave;
-        Colunas colunas;
-        const char *gerador; // nullptr: keys are not drawn by the program
+        const zdb::TableLayout &tabela;
+        bool geraChave;
     };
     const Gravavel gravaveis[] = {
-        {QFuncionarios, UpFuncionarios, "FUNCIONARIOS", "CODFUNCIONARIO", ColunasFuncionarios,
-         "GEN_FUNCIONARIOS"},
-        {QCidades, UpCidades, "CIDADES", "CODCIDADE", ColunasCidades, nullptr},
-        {QCargos, UpCargos, "CARGOS", "CODCARGO", ColunasCargos, "GEN_CARGOS"},
-        {QDepartamentos, UpDepartamentos, "DEPARTAMENTOS", "CODDEPARTAMENTO", ColunasDepartamentos,
-         "GEN_DEPARTAMENTOS"},
-        {QTipoMovFunc, UpTipoMovFunc, "TIPOMOVFUNC", "CODTIPOMOVFUNC", ColunasTipoMovFunc,
-         "GEN_TIPOMOVFUNC"},
-        {QMovFuncionarios, UpMovFuncionarios, "MOVFUNCIONARIO", "CODMOVFUNCIONARIO",
-         ColunasMovFuncionarios, "GEN_MOVFUNCIONARIO"},
-        {QRelatorios, UpRelatorios, "RELATORIOS", "CODRELATORIO", ColunasRelatorios,
-         "GEN_RELATORIOS"},
+        {QFuncionarios, UpFuncionarios, s::FUNCIONARIOS::Layout, true},
+        {QCidades, UpCidades, s::CIDADES::Layout, false},
+        {QCargos, UpCargos, s::CARGOS::Layout, true},
+        {QDepartamentos, UpDepartamentos, s::DEPARTAMENTOS::Layout, true},
+        {QTipoMovFunc, UpTipoMovFunc, s::TIPOMOVFUNC::Layout, true},
+        {QMovFuncionarios, UpMovFuncionarios, s::MOVFUNCIONARIO::Layout, true},
+        {QRelatorios, UpRelatorios, s::RELATORIOS::Layout, true},
     };
     for (const Gravavel &g : gravaveis) {
-        MontaAtualizacao(g.up, QString::fromLatin1(g.tabela), QString::fromLatin1(g.chave),
-                         g.colunas);
+        g.up.SetFromLayout(g.tabela);
         g.q.SetCachedUpdates(true);
         g.q.SetUpdateObject(&g.up);
-        if (g.gerador)
-            g.q.SetGenerator(QString::fromLatin1(g.chave), QString::fromLatin1(g.gerador), 1);
+        if (g.geraChave)
+            g.q.SetGenerator(QString::fromLatin1(g.tabela.key.front()),
+                             QString::fromLatin1(g.tabela.generator), 1);
     }
-}
-
-void TDm::ConfiguraApresentacao() {
-    const QString codigo = QStringLiteral("Código");
-    const QString descricao = QStringLiteral("Descrição");
-
-    Rotula(QFuncionarios, "CODFUNCIONARIO", codigo, true);
-    Rotula(QFuncionarios, "NOME", QStringLiteral("Nome"));
-    // The record screen's captions, which the input messages name.
-    Rotula(QFuncionarios, "SALARIO", QStringLiteral("Salário"));
-    Rotula(QFuncionarios, "DESCONTOMAX", QStringLiteral("Des. Max."));
-    Rotula(QFuncionarios, "COMISSAO", QStringLiteral("Comissão"));
-    Rotula(QFuncionarios, "CPF", QStringLiteral("CPF"));
-    Rotula(QFuncionarios, "CEP", QStringLiteral("CEP"));
-    for (const char *campo : {"SALARIO", "DESCONTOMAX", "COMISSAO"})
-        FormataDinheiro(*QFuncionarios.FieldByName(QString::fromLatin1(campo)));
-    FormataCpf(*QFuncionarios.FieldByName(QStringLiteral("CPF")));
-    FormataCep(*QFuncionarios.FieldByName(QStringLiteral("CEP")));
-
-    Rotula(QCargos, "CODCARGO", codigo, true);
-    Rotula(QDepartamentos, "CODDEPARTAMENTO", codigo, true);
-    Rotula(QTipoMovFunc, "CODTIPOMOVFUNC", codigo, true);
-    Rotula(QCargos, "DESCRICAO", descricao);
-    Rotula(QDepartamentos, "DESCRICAO", descricao);
-    Rotula(QTipoMovFunc, "DESCRICAO", descricao);
-    Rotula(QTipoMovFunc, "TIPO", QStringLiteral("Tipo"));
-
-    FormataDinheiro(*QMovFuncionarios.FieldByName(QStringLiteral("VALOR")), true);
-    Rotula(QMovFuncionarios, "VALOR", QStringLiteral("Valor"));
-    QMovFuncionarios.FieldByName(QStringLiteral("DATA"))
-        ->SetEditMask(QStringLiteral("!99/99/00;1;_"));
-    // A movement belongs to an employee: one without is refused, naming the field.
-    Rotula(QMovFuncionarios, "CODFUNCIONARIO", QStringLiteral("Funcionário"), true);
-    Rotula(QMovFuncionarios, "CODTIPOMOVFUNC", QStringLiteral("Tipo"), true);
-    Obrigatorio(QMovFuncionarios, "CODMOVFUNCIONARIO");
-
-    Rotula(QRelatorios, "NOME", QStringLiteral("Nome"));
-    Obrigatorio(QRelatorios, "CODRELATORIO");
-
-    Rotula(QSpMov, "DATA", QStringLiteral("Data"));
-    Rotula(QSpMov, "DESCRICAO", descricao);
-    Rotula(QSpMov, "TIPO", QStringLiteral("Tipo"));
-    Rotula(QSpMov, "TIPOMOV", QStringLiteral("Tipo"));
-    Rotula(QSpMov, "VALOR", QStringLiteral("Valor"));
-    Rotula(QSpMov, "FUNCIONARIO", QStringLiteral("Funcionário"));
-    Rotula(QSpMov, "DESCTIPOMOV", QStringLiteral("Tipo de Mov."));
-    Formata(QSpMov, "VALOR", FormatoValor);
-
-    Rotula(QComissaoMov, "CODMOVIMENTO", QStringLiteral("Cód.Mov"));
-    Rotula(QComissaoMov, "DATA", QStringLiteral("Data"));
-    Rotula(QComissaoMov, "VALORMOVIMENTO", QStringLiteral("Valor Mov."));
-    Rotula(QComissaoMov, "COMISSAO", QStringLiteral("Com."));
-    Rotula(QComissaoMov, "TIPOCOMISSAO", QStringLiteral("Tipo"));
-    Rotula(QComissaoMov, "DATAPGTO", QStringLiteral("Dt.Pgto"));
-    Rotula(QComissaoMov, "VALORCOMISSAO", QStringLiteral("Val.Comiss."));
-    for (const char *campo : {"VALORMOVIMENTO", "COMISSAO", "VALORCOMISSAO"})
-        Formata(QComissaoMov, campo, FormatoValor);
-
-    for (const char *campo :
-         {"SALARIO", "TOTALCOMISSAO", "TOTALACRESCIMO", "TOTALDESCONTO", "TOTALSALARIO"})
-        Formata(QTotalMovFunc, campo, FormatoValor);
-
-    Obrigatorio(QUsuarioLogado, "CODUSUARIO");
-
-    Obrigatorio(QEmpresa, "CODEMPRESA");
-    Obrigatorio(QEmpresa, "CODCIDADE");
-    Obrigatorio(QFiliais, "CODFILIAL");
-    Obrigatorio(QConfiguracoes, "CODCONFIGURACOES");
-    Obrigatorio(QConfEstacaoZelvora, "CODCONFESTACAOZELVORA");
-    Obrigatorio(QCidades, "CODCIDADE");
 }
 
 void TDm::ConfiguraRegras() {
@@ -540,7 +223,7 @@ void TDm::ConfiguraRegras() {
     QFuncionarios.AfterInsert = [this](zdb::Query &d) { QFuncionariosAfterInsert(d); };
     QTipoMovFunc.AfterInsert = [this](zdb::Query &d) { QTipoMovFuncAfterInsert(d); };
     QMovFuncionarios.AfterInsert = [this](zdb::Query &d) { QMovFuncionariosAfterInsert(d); };
-    QMovFuncionarios.FieldByName(QStringLiteral("CODTIPOMOVFUNC"))->OnChange =
+    QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::CODTIPOMOVFUNC)->OnChange =
         [this](zdb::Field &f) { QMovFuncionariosCODTIPOMOVFUNCChange(f); };
 }
 
@@ -564,55 +247,56 @@ void TDm::LeConfiguracao(QString &Modo, QString &IP, QString &Dir, QString &Tipo
 void TDm::AplicaAtualizacoes(zdb::Query &dataset) { dataset.ApplyUpdates(); }
 
 void TDm::QFuncionariosAfterInsert(zdb::Query &q) {
-    q.FieldByName(QStringLiteral("STATUS"))->SetAsString(QStringLiteral("A"));
-    q.FieldByName(QStringLiteral("LIXEIRA"))->SetAsString(QStringLiteral("N"));
-    q.FieldByName(QStringLiteral("CODEMPRESA"))
-        ->SetValue(QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->Value());
+    q.FieldByName(s::FUNCIONARIOS::STATUS)->SetAsString(s::values::Ativo);
+    q.FieldByName(s::FUNCIONARIOS::LIXEIRA)->SetAsString(s::values::Nao);
+    q.FieldByName(s::FUNCIONARIOS::CODEMPRESA)
+        ->SetValue(QEmpresa.FieldByName(s::EMPRESA::CODEMPRESA)->Value());
 
-    const QVariant cidadeEmpresa = QEmpresa.FieldByName(QStringLiteral("CODCIDADE"))->Value();
-    const QVariant filialEstacao = PrimeiraLinha(QConfEstacaoZelvora, QStringLiteral("CODFILIAL"));
+    const QVariant cidadeEmpresa = QEmpresa.FieldByName(s::EMPRESA::CODCIDADE)->Value();
+    const QVariant filialEstacao =
+        PrimeiraLinha(QConfEstacaoZelvora, s::CONFESTACAOZELVORA::CODFILIAL);
     QVariant cidade, filial;
     if (filialEstacao.isNull()) {
         cidade = cidadeEmpresa;
-        filial = PrimeiraLinha(QConfiguracoes, QStringLiteral("FILIALPADRAO"));
+        filial = PrimeiraLinha(QConfiguracoes, s::CONFIGURACOES::FILIALPADRAO);
     } else {
         // A configured branch that is not among the company's branches keeps its code and
         // takes the company's city.
         filial = filialEstacao;
-        cidade = QFiliais.Active() && QFiliais.Locate(QStringLiteral("CODFILIAL"), filialEstacao)
-                     ? QFiliais.FieldByName(QStringLiteral("CODCIDADE"))->Value()
+        cidade = QFiliais.Active() && QFiliais.Locate(s::FILIAIS::CODFILIAL, filialEstacao)
+                     ? QFiliais.FieldByName(s::FILIAIS::CODCIDADE)->Value()
                      : cidadeEmpresa;
     }
-    q.FieldByName(QStringLiteral("CODCIDADE"))->SetValue(cidade);
-    q.FieldByName(QStringLiteral("CODFILIAL"))->SetValue(filial);
+    q.FieldByName(s::FUNCIONARIOS::CODCIDADE)->SetValue(cidade);
+    q.FieldByName(s::FUNCIONARIOS::CODFILIAL)->SetValue(filial);
 }
 
 void TDm::QTipoMovFuncAfterInsert(zdb::Query &q) {
-    q.FieldByName(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("%"));
-    q.FieldByName(QStringLiteral("ACRESDESC"))->SetAsString(QStringLiteral("D"));
-    q.FieldByName(QStringLiteral("FOLHA"))->SetAsString(QStringLiteral("N"));
+    q.FieldByName(s::TIPOMOVFUNC::TIPO)->SetAsString(s::values::Percentual);
+    q.FieldByName(s::TIPOMOVFUNC::ACRESDESC)->SetAsString(s::values::Desconto);
+    q.FieldByName(s::TIPOMOVFUNC::FOLHA)->SetAsString(s::values::Nao);
 }
 
 void TDm::QMovFuncionariosAfterInsert(zdb::Query &q) {
-    q.FieldByName(QStringLiteral("DATA"))->SetAsDate(QDate::currentDate());
-    q.FieldByName(QStringLiteral("PAGO"))->SetAsString(QStringLiteral("N"));
+    q.FieldByName(s::MOVFUNCIONARIO::DATA)->SetAsDate(QDate::currentDate());
+    q.FieldByName(s::MOVFUNCIONARIO::PAGO)->SetAsString(s::values::Nao);
 }
 
 void TDm::QMovFuncionariosCODTIPOMOVFUNCChange(zdb::Field &field) {
     if (!QTipoMovFunc.Active() || field.IsNull())
         return;
-    if (QTipoMovFunc.Locate(QStringLiteral("CODTIPOMOVFUNC"), field.Value()))
+    if (QTipoMovFunc.Locate(s::TIPOMOVFUNC::CODTIPOMOVFUNC, field.Value()))
         field.DataSet()
-            ->FieldByName(QStringLiteral("TIPOMOV"))
-            ->SetValue(QTipoMovFunc.FieldByName(QStringLiteral("TIPO"))->Value());
+            ->FieldByName(s::MOVFUNCIONARIO::TIPOMOV)
+            ->SetValue(QTipoMovFunc.FieldByName(s::TIPOMOVFUNC::TIPO)->Value());
 }
 
 void TDm::RegistraLogin(int CodUsuario, const QString &Logado) {
     QSpLogaUsuario.Close();
-    QSpLogaUsuario.ParamByName(QStringLiteral("CODUSUARIO")).SetAsInteger(CodUsuario);
-    QSpLogaUsuario.ParamByName(QStringLiteral("NOMEPC")).SetAsString(NomeComputador());
-    QSpLogaUsuario.ParamByName(QStringLiteral("IP")).SetAsString(IPComputador());
-    QSpLogaUsuario.ParamByName(QStringLiteral("LOGADO")).SetAsString(Logado);
+    QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::CODUSUARIO).SetAsInteger(CodUsuario);
+    QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::NOMEPC).SetAsString(NomeComputador());
+    QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::IP).SetAsString(IPComputador());
+    QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::LOGADO).SetAsString(Logado);
     QSpLogaUsuario.ExecSQL();
     Ts.EnsureActive();
     Ts.CommitRetaining();
@@ -622,13 +306,14 @@ bool TDm::VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra
     if (!QUsuarioLogado.Active() || QUsuarioLogado.IsEmpty())
         return true;
     QVerificaAcesso.Close();
-    QVerificaAcesso.ParamByName(QStringLiteral("USUARIO"))
-        .SetValue(QUsuarioLogado.FieldByName(QStringLiteral("CODUSUARIO"))->Value());
-    QVerificaAcesso.ParamByName(QStringLiteral("TABELA")).SetAsString(MaiusculasAscii(Tabela));
-    QVerificaAcesso.ParamByName(QStringLiteral("ACAO")).SetAsString(MaiusculasAscii(Acao));
+    QVerificaAcesso.ParamByName(s::SPVERIFICAACESSO::USUARIO)
+        .SetValue(QUsuarioLogado.FieldByName(s::SPUSUARIOLOGADO::CODUSUARIO)->Value());
+    QVerificaAcesso.ParamByName(s::SPVERIFICAACESSO::TABELA).SetAsString(MaiusculasAscii(Tabela));
+    QVerificaAcesso.ParamByName(s::SPVERIFICAACESSO::ACAO).SetAsString(MaiusculasAscii(Acao));
     QVerificaAcesso.Open();
     if (QVerificaAcesso.IsEmpty() ||
-        QVerificaAcesso.FieldByName(QStringLiteral("PERMITIDO"))->AsString() != QLatin1String("N"))
+        QVerificaAcesso.FieldByName(s::SPVERIFICAACESSO::PERMITIDO)->AsString() !=
+            QLatin1String(s::values::Nao))
         return true;
     if (Mostra)
         zforms::Atencao(QStringLiteral("Usuário não autorizado a  (%1)  (%2)").arg(Acao, Tabela),
@@ -657,22 +342,23 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
     const auto reabre = [&](zdb::Query &q, const QStringList &sql) {
         q.Close();
         q.SetSQL(sql);
-        q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
-        q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
-        q.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(CodFuncionario);
+        q.ParamByName(s::SPTOTALMOVFUNC::DATAI).SetAsDate(DataI);
+        q.ParamByName(s::SPTOTALMOVFUNC::DATAF).SetAsDate(DataF);
+        q.ParamByName(s::SPTOTALMOVFUNC::CODFUNCIONARIO).SetAsInteger(CodFuncionario);
         q.Open();
     };
     // Where the procedure also takes the employee (CODFUNC), it reads only that employee's
     // rows; the restriction line stays either way.
     const auto movimentosDoFuncionario = [this](const QString &procedimento) -> QStringList {
-        const QString entradas = ProcedimentoTemEntrada(procedimento, QStringLiteral("CODFUNC"))
-                                     ? QStringLiteral("(:DATAI, :DATAF, :CODFUNCIONARIO)")
-                                     : QStringLiteral("(:DATAI, :DATAF)");
+        const QString entradas =
+            ProcedimentoTemEntrada(procedimento, QString::fromLatin1(s::SPACRESDESCFUNC::CODFUNC))
+                ? QStringLiteral("(:DATAI, :DATAF, :CODFUNCIONARIO)")
+                : QStringLiteral("(:DATAI, :DATAF)");
         return {QStringLiteral("SELECT * FROM ") + procedimento + entradas,
                 QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")};
     };
-    reabre(QSpMov, movimentosDoFuncionario(QStringLiteral("SPACRESDESCFUNC")));
-    reabre(QComissaoMov, movimentosDoFuncionario(QStringLiteral("SPCOMISSAOMOV")));
+    reabre(QSpMov, movimentosDoFuncionario(QString::fromLatin1(s::SPACRESDESCFUNC::Name)));
+    reabre(QComissaoMov, movimentosDoFuncionario(QString::fromLatin1(s::SPCOMISSAOMOV::Name)));
     reabre(QTotalMovFunc,
            {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
 }
@@ -711,7 +397,7 @@ void TDm::FiltraTipoMov(const QString &Tipo) {
     QTipoMovFunc.SetSQL({QStringLiteral("SELECT * FROM TIPOMOVFUNC"),
                          QStringLiteral("WHERE ACRESDESC=:ACRESDESC"),
                          QStringLiteral("ORDER BY DESCRICAO")});
-    QTipoMovFunc.ParamByName(QStringLiteral("ACRESDESC")).SetAsString(Tipo);
+    QTipoMovFunc.ParamByName(s::TIPOMOVFUNC::ACRESDESC).SetAsString(Tipo);
     AbreQuery(QTipoMovFunc, true);
 }
 
@@ -719,7 +405,7 @@ void TDm::FiltraRelatorios(const QString &Tipo) {
     QRelatorios.Close();
     QRelatorios.SetSQL(
         {QStringLiteral("SELECT * FROM RELATORIOS"), QStringLiteral("WHERE TIPO = :TIPO")});
-    QRelatorios.ParamByName(QStringLiteral("TIPO")).SetAsString(Tipo);
+    QRelatorios.ParamByName(s::RELATORIOS::TIPO).SetAsString(Tipo);
     AbreQuery(QRelatorios, true);
 }
 

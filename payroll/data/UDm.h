@@ -83,7 +83,6 @@ public:
 
 private:
     void ConfiguraComponentes();
-    void ConfiguraApresentacao();
     void ConfiguraRegras();
     void Conecta();
 

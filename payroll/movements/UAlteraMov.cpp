@@ -1,8 +1,8 @@
 #include "payroll/movements/UAlteraMov.h"
 
 #include "database/ZelvoraSchema.h"
+#include "payroll/data/FormatoCampos.h"
 #include "payroll/data/UDm.h"
-#include "payroll/movements/ColunasMovimento.h"
 #include "platform/dbcontrols/DBEdit.h"
 
 #include <QFormLayout>
@@ -27,8 +27,8 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
     QMovFuncionarios.SetTransaction(&Dm->Ts);
     QMovFuncionarios.SetSQL({QStringLiteral("select * from %1").arg(M::Table),
                              QStringLiteral("WHERE %1=:%1").arg(M::CODMOVFUNCIONARIO)});
-    DeclaraColunasMovimento(QMovFuncionarios);
-    MontaAtualizacaoMovimento(UpMovFuncionarios);
+    DeclaraCampos(QMovFuncionarios, M::Layout);
+    UpMovFuncionarios.SetFromLayout(M::Layout);
     QMovFuncionarios.SetCachedUpdates(true);
     QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
     QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };

@@ -4,6 +4,10 @@
 #include <QStringList>
 
 namespace zdb {
+struct TableLayout;
+}
+
+namespace zdb {
 
 // The four statements that write a cached-updates dataset's rows. ":NAME" is the row's
 // new value of field NAME, ":OLD_NAME" its value as read from the server.
@@ -25,6 +29,12 @@ public:
     void SetModifySQL(const QStringList &sql) { m_modify = sql; }
     void SetInsertSQL(const QStringList &sql) { m_insert = sql; }
     void SetDeleteSQL(const QStringList &sql) { m_delete = sql; }
+
+    // The statements of a table from its layout, keyed by its key columns: refresh reads the
+    // row's columns by key (":KEY"); modify assigns every column where the key is the one
+    // read (":OLD_KEY"); insert gives every column; delete removes by the key read. The
+    // modify statement is of the plain form that is written with only the changed columns.
+    void SetFromLayout(const TableLayout &table);
 
 private:
     QStringList m_refresh, m_modify, m_insert, m_delete;

@@ -1,5 +1,6 @@
 // A new database holds exactly the tables, columns, generators and procedures of
-// database/ZelvoraSchema.h; the script splitter cuts scripts the way isql does.
+// database/ZelvoraSchema.h (the movement procedures also as the suite's own database has them);
+// the script splitter cuts scripts the way isql does.
 
 #include "Rows.h"
 
@@ -17,30 +18,31 @@ Q_DECLARE_METATYPE(const ProcedureLayout *)
 namespace {
 
 // The declared form of a column as the system tables describe it.
-QString describe(ColumnType type, int size) {
-    switch (type) {
-    case ColumnType::Integer:
+QString describe(const ColumnLayout &c) {
+    const QString charset =
+        c.charset == CharacterSet::Octets ? QStringLiteral("OCTETS") : QStringLiteral("WIN1252");
+    switch (c.type) {
+    case FieldType::Integer:
         return QStringLiteral("INTEGER");
-    case ColumnType::SmallInt:
+    case FieldType::SmallInt:
         return QStringLiteral("SMALLINT");
-    case ColumnType::Double:
+    case FieldType::Double:
         return QStringLiteral("DOUBLE");
-    case ColumnType::Numeric:
-        return QStringLiteral("NUMERIC(18,2)");
-    case ColumnType::Date:
+    case FieldType::Numeric:
+        return QStringLiteral("NUMERIC(%1,%2)").arg(c.size).arg(c.scale);
+    case FieldType::Date:
         return QStringLiteral("DATE");
-    case ColumnType::Timestamp:
+    case FieldType::DateTime:
         return QStringLiteral("TIMESTAMP");
-    case ColumnType::Varchar:
-        return QStringLiteral("VARCHAR(%1) WIN1252").arg(size);
-    case ColumnType::Char:
-        return QStringLiteral("CHAR(%1) WIN1252").arg(size);
-    case ColumnType::Octets:
-        return QStringLiteral("VARCHAR(%1) OCTETS").arg(size);
-    case ColumnType::Blob:
+    case FieldType::String:
+        return QStringLiteral("VARCHAR(%1) %2").arg(c.size).arg(charset);
+    case FieldType::FixedChar:
+        return QStringLiteral("CHAR(%1) %2").arg(c.size).arg(charset);
+    case FieldType::Blob:
         return QStringLiteral("BLOB 0");
+    default:
+        return QStringLiteral("tipo sem coluna %1").arg(int(c.type));
     }
-    return {};
 }
 
 QString describe(const QVariantMap &f) {
@@ -70,11 +72,11 @@ QString describe(const QVariantMap &f) {
     return QStringLiteral("tipo %1").arg(type);
 }
 
-QStringList declared(std::span<const Column> columns, bool withRequired) {
+QStringList declared(std::span<const ColumnLayout> columns, bool withRequired) {
     QStringList out;
-    for (const Column &c : columns)
+    for (const ColumnLayout &c : columns)
         out << QStringLiteral("%1 %2%3").arg(
-            QString::fromLatin1(c.name), describe(c.type, c.size),
+            QString::fromLatin1(c.name), describe(c),
             withRequired && c.required ? QStringLiteral(" NOT NULL") : QString());
     return out;
 }
@@ -83,11 +85,18 @@ QStringList declared(std::span<const Column> columns, bool withRequired) {
 
 class TestSchema : public QObject {
     Q_OBJECT
-    std::unique_ptr<ztest::TempDatabase> m_db;
+    std::unique_ptr<ztest::TempDatabase> m_db, m_contract;
 
 private slots:
-    void initTestCase() { m_db = std::make_unique<ztest::TempDatabase>(ztest::Content::Empty); }
-    void cleanupTestCase() { m_db.reset(); }
+    void initTestCase() {
+        m_db = std::make_unique<ztest::TempDatabase>(ztest::Content::Empty);
+        m_contract = std::make_unique<ztest::TempDatabase>(ztest::Content::Empty,
+                                                           zdatabase::Procedures::ContractOnly);
+    }
+    void cleanupTestCase() {
+        m_db.reset();
+        m_contract.reset();
+    }
 
     void databaseSpeaksWin1252() {
         const auto r = dbtest::rows(m_db->connection(),
@@ -150,15 +159,20 @@ private slots:
         QCOMPARE(r.value(0).value("N").toInt(), int(std::size(Tables)));
     }
 
+    // Ours, and the movement procedures as the suite's own database has them.
     void procedureMatchesHeader_data() {
         QTest::addColumn<const ProcedureLayout *>("layout");
+        QTest::addColumn<bool>("contract");
         for (const ProcedureLayout *p : Procedures)
-            QTest::newRow(p->name) << p;
+            QTest::newRow(p->name) << p << false;
+        QTest::newRow("SPACRESDESCFUNC, contract") << &SPACRESDESCFUNC::ContractLayout << true;
+        QTest::newRow("SPCOMISSAOMOV, contract") << &SPCOMISSAOMOV::ContractLayout << true;
     }
     void procedureMatchesHeader() {
         QFETCH(const ProcedureLayout *, layout);
+        QFETCH(bool, contract);
         const auto params = dbtest::rows(
-            m_db->connection(),
+            (contract ? m_contract : m_db)->connection(),
             "SELECT TRIM(P.RDB$PARAMETER_NAME) AS NAME, P.RDB$PARAMETER_TYPE AS PTYPE,\n"
             " F.RDB$FIELD_TYPE AS FTYPE, F.RDB$FIELD_SUB_TYPE AS FSUBTYPE,\n"
             " F.RDB$FIELD_SCALE AS FSCALE, F.RDB$FIELD_PRECISION AS FPRECISION,\n"

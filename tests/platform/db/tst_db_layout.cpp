@@ -1,0 +1,164 @@
+// Record layouts: the fields a query declares from one, and the four statements of a table
+// written from one, which save only the changed columns of a row with a compound key.
+
+#include "DbTestFixture.h"
+
+#include "platform/db/DeclareFields.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+
+#include <QtTest>
+
+using namespace zdb;
+
+Q_DECLARE_METATYPE(const TableLayout *)
+
+namespace {
+
+constexpr ColumnLayout CadColumns[] = {
+    {"COD", FieldType::Integer, 0, 0, true},
+    {"NOME", FieldType::String, 40},
+    {"VALOR", FieldType::Numeric, 18, 2},
+};
+constexpr const char *CadKey[] = {"COD"};
+constexpr TableLayout Cad{"CAD", CadColumns, CadKey, "GEN_CAD"};
+
+// Variables per company: a key of two columns.
+constexpr ColumnLayout VarColumns[] = {
+    {"CODEMPRESA", FieldType::Integer, 0, 0, true},
+    {"NOME", FieldType::String, 20, 0, true},
+    {"VALOR", FieldType::String, 30},
+    {"OBS", FieldType::String, 30},
+};
+constexpr const char *VarKey[] = {"CODEMPRESA", "NOME"};
+constexpr TableLayout Var{"VAR", VarColumns, VarKey, nullptr};
+
+static_assert(Var.Through("VALOR").columns.size() == 3);
+
+} // namespace
+
+class TestDbLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void statementsFromLayout_data();
+    void statementsFromLayout();
+    void fieldsFromLayout();
+    void savesOnlyTheChangedColumnsByTheCompoundKey();
+};
+
+void TestDbLayout::statementsFromLayout_data() {
+    QTest::addColumn<const TableLayout *>("layout");
+    QTest::addColumn<QStringList>("refresh");
+    QTest::addColumn<QStringList>("modify");
+    QTest::addColumn<QStringList>("insert");
+    QTest::addColumn<QStringList>("remove");
+    QTest::newRow("one key column")
+        << &Cad << QStringList{"SELECT COD, NOME, VALOR FROM CAD", "WHERE COD = :COD"}
+        << QStringList{"UPDATE CAD SET", "  COD = :COD,\n  NOME = :NOME,\n  VALOR = :VALOR",
+                       "WHERE COD = :OLD_COD"}
+        << QStringList{"INSERT INTO CAD", "  (COD, NOME, VALOR)", "VALUES",
+                       "  (:COD, :NOME, :VALOR)"}
+        << QStringList{"DELETE FROM CAD", "WHERE COD = :OLD_COD"};
+    QTest::newRow("two key columns")
+        << &Var
+        << QStringList{"SELECT CODEMPRESA, NOME, VALOR, OBS FROM VAR",
+                       "WHERE CODEMPRESA = :CODEMPRESA AND NOME = :NOME"}
+        << QStringList{"UPDATE VAR SET",
+                       "  CODEMPRESA = :CODEMPRESA,\n  NOME = :NOME,\n  VALOR = :VALOR,\n"
+                       "  OBS = :OBS",
+                       "WHERE CODEMPRESA = :OLD_CODEMPRESA AND NOME = :OLD_NOME"}
+        << QStringList{"INSERT INTO VAR", "  (CODEMPRESA, NOME, VALOR, OBS)", "VALUES",
+                       "  (:CODEMPRESA, :NOME, :VALOR, :OBS)"}
+        << QStringList{"DELETE FROM VAR",
+                       "WHERE CODEMPRESA = :OLD_CODEMPRESA AND NOME = :OLD_NOME"};
+}
+
+void TestDbLayout::statementsFromLayout() {
+    QFETCH(const TableLayout *, layout);
+    UpdateSql up;
+    up.SetFromLayout(*layout);
+    QTEST(up.RefreshSQL(), "refresh");
+    QTEST(up.ModifySQL(), "modify");
+    QTEST(up.InsertSQL(), "insert");
+    QTEST(up.DeleteSQL(), "remove");
+}
+
+// Name, type, size, scale and NOT NULL as required, in order; a leading part of a layout.
+void TestDbLayout::fieldsFromLayout() {
+    Query q;
+    DeclareFields(q, Cad);
+    QCOMPARE(q.FieldCount(), 3);
+    const Field *cod = q.Fields().at(0), *nome = q.Fields().at(1), *valor = q.Fields().at(2);
+    QCOMPARE(cod->FieldName(), QStringLiteral("COD"));
+    QVERIFY(cod->Required());
+    QCOMPARE(nome->DataType(), FieldType::String);
+    QCOMPARE(nome->Size(), 40);
+    QVERIFY(!nome->Required());
+    QCOMPARE(valor->DataType(), FieldType::Numeric);
+    QCOMPARE(valor->Scale(), 2);
+
+    Query parte;
+    DeclareFields(parte, Var.Through("NOME"));
+    QCOMPARE(parte.FieldCount(), 2);
+    QCOMPARE(parte.Fields().at(1)->FieldName(), QStringLiteral("NOME"));
+}
+
+// A row found by both key columns is inserted, then saved with only the column that changed:
+// a column another workstation wrote meanwhile keeps its value. Refresh reads it back; delete
+// removes that row alone.
+void TestDbLayout::savesOnlyTheChangedColumnsByTheCompoundKey() {
+    DbTestFixture fx({QStringLiteral("CREATE TABLE VAR (CODEMPRESA INTEGER NOT NULL, NOME "
+                                     "VARCHAR(20) NOT NULL, VALOR VARCHAR(30), OBS VARCHAR(30), "
+                                     "PRIMARY KEY (CODEMPRESA, NOME))"),
+                      QStringLiteral("INSERT INTO VAR VALUES (1, 'B', 'outra', NULL)")});
+    Query q;
+    UpdateSql up;
+    q.SetDatabase(&fx.db);
+    q.SetTransaction(&fx.tr);
+    q.SetSQL({QStringLiteral("SELECT * FROM VAR WHERE CODEMPRESA = 1 ORDER BY NOME")});
+    DeclareFields(q, Var);
+    up.SetFromLayout(Var);
+    q.SetUpdateObject(&up);
+    q.SetCachedUpdates(true);
+    q.AfterPost = [](Query &self) { self.ApplyUpdates(); };
+    q.AfterDelete = [](Query &self) { self.ApplyUpdates(); };
+    q.Open();
+
+    q.Insert();
+    q.FieldByName(QStringLiteral("CODEMPRESA"))->SetAsInteger(1);
+    q.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("A"));
+    q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("um"));
+    q.Post();
+    fx.tr.CommitRetaining();
+
+    auto other = fx.connectAgain();
+    other->Execute(
+        QStringLiteral("UPDATE VAR SET OBS = 'de lá' WHERE CODEMPRESA = 1 AND NOME = 'A'"));
+
+    q.Edit();
+    q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("dois"));
+    q.Post();
+    QCOMPARE(q.FieldByName(QStringLiteral("OBS"))->AsString(), QStringLiteral("de lá"));
+    fx.tr.CommitRetaining();
+    const auto valorObs = [&](const char *nome) {
+        return fx.db.Execute(QStringLiteral("SELECT VALOR, OBS FROM VAR WHERE CODEMPRESA = 1 AND "
+                                            "NOME = ?"),
+                             {QString::fromLatin1(nome)});
+    };
+    const QVariantList a = valorObs("A");
+    QCOMPARE(a.value(0).toString(), QStringLiteral("dois"));
+    QCOMPARE(a.value(1).toString(), QStringLiteral("de lá"));
+
+    QVERIFY(q.Locate(QStringLiteral("NOME"), QStringLiteral("A")));
+    q.Delete();
+    fx.tr.CommitRetaining();
+    QVERIFY(valorObs("A").isEmpty());
+    const QVariantList b = valorObs("B");
+    QCOMPARE(b.value(0).toString(), QStringLiteral("outra"));
+    QVERIFY(b.value(1).isNull());
+}
+
+QTEST_GUILESS_MAIN(TestDbLayout)
+#include "tst_db_layout.moc"
