@@ -12,8 +12,4 @@ void DeclareFields(Query &q, std::span<const ColumnLayout> columns) {
 
 void DeclareFields(Query &q, const TableLayout &table) { DeclareFields(q, table.columns); }
 
-void DeclareFields(Query &q, const ProcedureLayout &procedure) {
-    DeclareFields(q, procedure.results);
-}
-
 } // namespace zdb

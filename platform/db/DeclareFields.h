@@ -9,10 +9,8 @@ namespace zdb {
 class Query;
 
 // One field per column, in order: the column's name, type, size and scale, required when
-// the column is. The query must be closed.
+// the column is. The query must be closed. A procedure's query takes `procedure.results`.
 void DeclareFields(Query &q, std::span<const ColumnLayout> columns);
 void DeclareFields(Query &q, const TableLayout &table);
-// The procedure's result columns.
-void DeclareFields(Query &q, const ProcedureLayout &procedure);
 
 } // namespace zdb
