@@ -6,8 +6,11 @@
 #include "platform/report/Pipeline.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateFile.h"
+#include "zelvora_build_config.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -183,6 +186,8 @@ class TestReportEngine : public QObject {
     Q_OBJECT
 private slots:
     void templateRoundTrip();
+    void shippedTemplatesWriteBackAsRead_data();
+    void shippedTemplatesWriteBackAsRead();
     void damagedFileRefused_data();
     void damagedFileRefused();
     void textPipelineFields_data();
@@ -249,6 +254,46 @@ void TestReportEngine::templateRoundTrip() {
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));
     QVERIFY(raw.readLine().startsWith("ZELVORA-RTM 1"));
+}
+
+// Every template shipped with the payroll reads and is written back as before: the text it
+// writes has the digest noted here (changing a template changes its digest), reads back to the
+// same template and is written again unchanged.
+void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("sha256");
+    const std::pair<const char *, const char *> shipped[] = {
+        {"Folha Mensal", "d5598b09b0c6086a39d504f07424103e3fed1fa7a659ad82812aad2437aa1961"},
+        {"Pagamentos", "f6028d950a883289171c447f6c1de968c3f3c097af6b84a2e4afe4b0aa6b5c1a"},
+        {"RELPADRAO A4 PAISAGEM",
+         "040b44c3a17ff96d0fad46d14fc57d7f3c34712ce634af46b6bac45aad772f10"},
+        {"RELPADRAO A4", "a6ecab80a9d9d0e8ecef9d5ed39b2b7bcd148c71d4b6717ddcd77f5259de6c29"},
+        {"RELPADRAO CONTINUO PAISAGEM",
+         "b2ecbe3a54af8f07a61a3a11bc34c1c62bc910f614beef93fd153611ac3bd00c"},
+        {"RELPADRAO CONTINUO RAZAO",
+         "2d332627c8c4d1aa59498ce82031784b22787c319d03bec54121892bcbf6a981"},
+        {"RELPADRAO CONTINUO", "806b22c062dc892a1ebb7728b4372f2f6e1c1e654a232614776366bec3811a88"},
+        {"RELPADRAO", "bba5c9de668f93d15d4605d7a176468a89e89efc502f9e4549c82c2e330da62a"},
+        {"Recibo Salarial", "f0f3c15c60ac5fdd917ac86e7acc93533914fbc20bc43da27988f3fd3c196d8b"},
+        {"Vales", "b67afca9d6afe0c1bd02ad1a7e1d64ab44a7b7a7bde56f2acd9f5aa58bff1c2d"}};
+    const QDir folder(QDir(QString::fromUtf8(zelvora::build::SourceDir))
+                          .filePath(QStringLiteral("payroll/reports/Relatorios")));
+    QCOMPARE(folder.entryList({QStringLiteral("*.rtm")}, QDir::Files).size(),
+             qsizetype(std::size(shipped)));
+    for (const auto &[name, sha256] : shipped)
+        QTest::newRow(name) << folder.filePath(QString::fromUtf8(name) + QStringLiteral(".rtm"))
+                            << QByteArray(sha256);
+}
+
+void TestReportEngine::shippedTemplatesWriteBackAsRead() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, sha256);
+    const Template t = loadTemplate(file);
+    const QString text = templateToText(t);
+    QCOMPARE(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex(), sha256);
+    const Template back = templateFromText(text, file);
+    QVERIFY(back == t);
+    QCOMPARE(templateToText(back), text);
 }
 
 void TestReportEngine::damagedFileRefused_data() {
