@@ -1,5 +1,7 @@
 #include "platform/report/Template.h"
 
+#include "platform/report/Properties.h"
+
 #include <QSet>
 
 namespace zrep {
@@ -96,28 +98,6 @@ QString bandCaption(const Band &band) {
     return {};
 }
 
-QString componentKindName(ComponentKind kind) {
-    switch (kind) {
-    case ComponentKind::Label:
-        return QStringLiteral("Texto fixo");
-    case ComponentKind::DataText:
-        return QStringLiteral("Campo");
-    case ComponentKind::Memo:
-        return QStringLiteral("Memo");
-    case ComponentKind::Image:
-        return QStringLiteral("Imagem");
-    case ComponentKind::Line:
-        return QStringLiteral("Linha");
-    case ComponentKind::Rect:
-        return QStringLiteral("Retângulo");
-    case ComponentKind::SystemVar:
-        return QStringLiteral("Variável do sistema");
-    case ComponentKind::Calc:
-        return QStringLiteral("Cálculo");
-    case ComponentKind::SubReport:
-        return QStringLiteral("Sub-relatório");
-    }
-    return {};
-}
+QString componentKindName(ComponentKind kind) { return choiceLabel(kind); }
 
 } // namespace zrep

@@ -1,5 +1,7 @@
 #include "platform/report/TemplateFile.h"
 
+#include "platform/report/Properties.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,46 +19,13 @@ const QString Magic = QStringLiteral("ZELVORA-RTM");
 // nest at most nine deep). Deeper files are refused before the tree outgrows the stack.
 constexpr size_t MaxNesting = 64;
 
-// ---- enum names ------------------------------------------------------------------------
-
-template <typename E> struct EnumNames;
-#define ZREP_NAMES(E, ...)                                                                         \
-    template <> struct EnumNames<E> {                                                              \
-        static const std::vector<std::pair<E, const char *>> &list() {                             \
-            static const std::vector<std::pair<E, const char *>> l{__VA_ARGS__};                   \
-            return l;                                                                              \
-        }                                                                                          \
-    };
-ZREP_NAMES(Unit, {Unit::Millimetre, "mm"}, {Unit::Inch, "in"}, {Unit::Point, "pt"})
-ZREP_NAMES(Paper, {Paper::A4, "A4"}, {Paper::ContinuousForm, "Continuous"},
-           {Paper::Custom, "Custom"})
-ZREP_NAMES(Orientation, {Orientation::Portrait, "Portrait"}, {Orientation::Landscape, "Landscape"})
-ZREP_NAMES(ComponentKind, {ComponentKind::Label, "Label"}, {ComponentKind::DataText, "DataText"},
-           {ComponentKind::Memo, "Memo"}, {ComponentKind::Image, "Image"},
-           {ComponentKind::Line, "Line"}, {ComponentKind::Rect, "Rect"},
-           {ComponentKind::SystemVar, "SystemVar"}, {ComponentKind::Calc, "Calc"},
-           {ComponentKind::SubReport, "SubReport"})
-ZREP_NAMES(HAlign, {HAlign::Left, "Left"}, {HAlign::Center, "Center"}, {HAlign::Right, "Right"})
-ZREP_NAMES(SystemVarKind, {SystemVarKind::PageNumber, "PageNumber"},
-           {SystemVarKind::PageCount, "PageCount"}, {SystemVarKind::PageNofM, "PageNofM"},
-           {SystemVarKind::PrintDate, "PrintDate"}, {SystemVarKind::PrintTime, "PrintTime"},
-           {SystemVarKind::PrintDateTime, "PrintDateTime"})
-ZREP_NAMES(CalcKind, {CalcKind::Sum, "Sum"}, {CalcKind::Count, "Count"}, {CalcKind::Min, "Min"},
-           {CalcKind::Max, "Max"}, {CalcKind::Avg, "Avg"})
-ZREP_NAMES(CalcScope, {CalcScope::Group, "Group"}, {CalcScope::Report, "Report"},
-           {CalcScope::Page, "Page"})
-ZREP_NAMES(BandKind, {BandKind::Title, "Title"}, {BandKind::PageHeader, "PageHeader"},
-           {BandKind::GroupHeader, "GroupHeader"}, {BandKind::Detail, "Detail"},
-           {BandKind::GroupFooter, "GroupFooter"}, {BandKind::PageFooter, "PageFooter"},
-           {BandKind::Summary, "Summary"})
-#undef ZREP_NAMES
-
-template <typename E> QString enumName(E v) {
-    for (auto &[e, n] : EnumNames<E>::list())
-        if (e == v)
-            return QString::fromLatin1(n);
-    return {};
-}
+// Blocks of the file.
+const QString TemplateBlock = QStringLiteral("Template");
+const QString PageBlock = QStringLiteral("Page");
+const QString GroupBlock = QStringLiteral("Group");
+const QString BandBlock = QStringLiteral("Band");
+const QString ComponentBlock = QStringLiteral("Component");
+const QString EndLine = QStringLiteral("End");
 
 // ---- writing ---------------------------------------------------------------------------
 
@@ -77,6 +46,29 @@ QString quote(const QString &s) {
     return out + u'"';
 }
 
+QString valueText(PropertyType type, const Choices *values, const QVariant &v) {
+    switch (type) {
+    case PropertyType::Text:
+        return quote(v.toString());
+    case PropertyType::Number:
+        return QString::number(v.toDouble(), 'g', 12);
+    case PropertyType::Flag:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case PropertyType::Choice:
+        for (const Choice &c : *values)
+            if (c.value == v)
+                return QString::fromLatin1(c.spelling);
+        break;
+    case PropertyType::Colour: {
+        const QColor c = v.value<QColor>();
+        return c.isValid() ? c.name(QColor::HexRgb) : QStringLiteral("none");
+    }
+    case PropertyType::Picture:
+        return quote(QString::fromLatin1(v.toByteArray().toBase64()));
+    }
+    return {};
+}
+
 class Writer {
 public:
     void open(const QString &block) {
@@ -85,30 +77,20 @@ public:
     }
     void close() {
         --m_depth;
-        line(QStringLiteral("End"));
+        line(EndLine);
     }
-    void put(const char *key, const QString &value, const QString &def = {}) {
-        if (value != def)
-            line(QString::fromLatin1(key) + QStringLiteral(" = ") + quote(value));
-    }
-    void put(const char *key, double value, double def) {
-        if (value != def)
-            line(QString::fromLatin1(key) + QStringLiteral(" = ") +
-                 QString::number(value, 'g', 12));
-    }
-    void put(const char *key, bool value, bool def) {
-        if (value != def)
-            line(QString::fromLatin1(key) +
-                 (value ? QStringLiteral(" = true") : QStringLiteral(" = false")));
-    }
-    template <typename E> void putEnum(const char *key, E value, E def) {
-        if (value != def)
-            line(QString::fromLatin1(key) + QStringLiteral(" = ") + enumName(value));
-    }
-    void putColor(const char *key, const QColor &value, const QColor &def) {
-        if (value != def)
-            line(QString::fromLatin1(key) + QStringLiteral(" = ") +
-                 (value.isValid() ? value.name(QColor::HexRgb) : QStringLiteral("none")));
+    // The object's properties, leaving out those at their default value.
+    template <typename T> void put(const T &o) {
+        static const T defaults;
+        for (const Property<T> &p : properties<T>()) {
+            if (p.written && !p.written(o))
+                continue;
+            const QVariant v = p.access.get(o);
+            if (!p.always && v == p.access.get(defaults))
+                continue;
+            line(QString::fromLatin1(p.key) + QStringLiteral(" = ") +
+                 valueText(p.type, p.values, v));
+        }
     }
     QString text() const { return m_text; }
 
@@ -121,62 +103,60 @@ private:
 void writeBand(Writer &w, const Band &b);
 
 void writeComponent(Writer &w, const Component &c) {
-    const Component d;
-    w.open(QStringLiteral("Component"));
-    w.putEnum("Kind", c.kind, ComponentKind(-1));
-    w.put("Name", c.name);
-    w.put("Left", c.left, -1e300);
-    w.put("Top", c.top, -1e300);
-    w.put("Width", c.width, -1e300);
-    w.put("Height", c.height, -1e300);
-    w.put("Text", c.text);
-    w.put("Pipeline", c.pipeline);
-    w.put("Field", c.field);
-    w.put("DisplayFormat", c.displayFormat);
-    w.put("FontFamily", c.font.family, d.font.family);
-    w.put("FontSize", c.font.size, d.font.size);
-    w.put("Bold", c.font.bold, d.font.bold);
-    w.put("Italic", c.font.italic, d.font.italic);
-    w.put("Underline", c.font.underline, d.font.underline);
-    w.putColor("Color", c.color, d.color);
-    w.putColor("Background", c.background, d.background);
-    w.putEnum("Align", c.align, d.align);
-    w.put("Border", c.border, d.border);
-    w.put("PenWidth", c.penWidth, d.penWidth);
-    w.put("Stretch", c.stretch, d.stretch);
-    w.put("HideWhenEmpty", c.hideWhenEmpty, d.hideWhenEmpty);
-    w.put("AutoSize", c.autoSize, d.autoSize);
-    if (c.kind == ComponentKind::SystemVar)
-        w.putEnum("Variable", c.sysVar, SystemVarKind(-1));
-    if (c.kind == ComponentKind::Calc) {
-        w.putEnum("Function", c.calc, CalcKind(-1));
-        w.putEnum("Scope", c.scope, CalcScope(-1));
-        w.put("Group", c.group);
-    }
-    if (!c.imageData.isEmpty())
-        w.put("ImageData", QString::fromLatin1(c.imageData.toBase64()));
-    w.put("KeepAspect", c.keepAspect, d.keepAspect);
-    w.put("Vertical", c.lineVertical, d.lineVertical);
+    w.open(ComponentBlock);
+    w.put(c);
     for (const Band &b : c.bands)
         writeBand(w, b);
     w.close();
 }
 
 void writeBand(Writer &w, const Band &b) {
-    const Band d;
-    w.open(QStringLiteral("Band"));
-    w.putEnum("Kind", b.kind, BandKind(-1));
-    w.put("Group", b.group);
-    w.put("Height", b.height, -1e300);
-    w.put("PrintOnFirstPage", b.printOnFirstPage, d.printOnFirstPage);
-    w.put("Stretch", b.stretch, d.stretch);
-    w.put("Visible", b.visible, d.visible);
+    w.open(BandBlock);
+    w.put(b);
     for (const Component &c : b.components)
         writeComponent(w, c);
     w.close();
 }
 
 // ---- reading ---------------------------------------------------------------------------
+
+// The value a file gives, or an invalid QVariant when it is not one of the property's type.
+QVariant parseValue(PropertyType type, const Choices *values, const QString &raw) {
+    switch (type) {
+    case PropertyType::Text:
+        return raw;
+    case PropertyType::Number: {
+        bool ok = false;
+        const double d = raw.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::abs(d) > 1e6)
+            return {};
+        return d;
+    }
+    case PropertyType::Flag:
+        if (raw == QLatin1String("true"))
+            return true;
+        if (raw == QLatin1String("false"))
+            return false;
+        return {};
+    case PropertyType::Choice:
+        for (const Choice &c : *values)
+            if (raw == QLatin1String(c.spelling))
+                return c.value;
+        return {};
+    case PropertyType::Colour: {
+        if (raw == QLatin1String("none"))
+            return QColor();
+        const QColor c = QColor::fromString(raw);
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case PropertyType::Picture: {
+        auto decoded =
+            QByteArray::fromBase64Encoding(raw.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        return decoded ? QVariant(*decoded) : QVariant();
+    }
+    }
+    return {};
+}
 
 struct Node {
     QString type;
@@ -230,7 +210,7 @@ public:
             if (eq < 0) {
                 if (l.contains(u' ') || l.contains(u'"'))
                     fail(i + 1, QStringLiteral("linha não reconhecida"));
-                if (l == QLatin1String("End")) {
+                if (l == EndLine) {
                     if (stack.size() == 1)
                         fail(i + 1, QStringLiteral("\"End\" sem bloco aberto"));
                     stack.pop_back();
@@ -254,7 +234,7 @@ public:
         if (stack.size() != 1)
             fail(stack.back()->line,
                  QStringLiteral("bloco \"%1\" sem \"End\"").arg(stack.back()->type));
-        if (root.children.size() != 1 || root.children[0].type != QLatin1String("Template"))
+        if (root.children.size() != 1 || root.children[0].type != TemplateBlock)
             fail(first + 1, QStringLiteral("esperado um único bloco \"Template\""));
         return std::move(root.children[0]);
     }
@@ -285,84 +265,39 @@ public:
         return out;
     }
 
-    // Attribute access on one node.
-    class Attrs {
-    public:
-        Attrs(const Reader &r, const Node &n) : r(r), n(n) {}
-        const QString *find(const char *key) const {
-            for (auto &[k, v] : n.attrs)
-                if (k == QLatin1String(key))
-                    return &v;
-            return nullptr;
+    // The node's values onto `o`, over its defaults; keys the table does not know are ignored.
+    template <typename T> void read(const Node &n, T &o) const {
+        for (const Property<T> &p : properties<T>()) {
+            const QString *raw = find(n, p.key);
+            if (!raw && p.missing)
+                fail(n.line, QString::fromUtf8(p.missing));
+            if (raw) {
+                const QVariant v = parseValue(p.type, p.values, *raw);
+                if (!v.isValid())
+                    bad(n, p.key, p.type == PropertyType::Picture ? QStringLiteral("...") : *raw);
+                p.access.set(o, v);
+            }
+            if (p.valid && !p.valid(o)) {
+                if (p.invalid)
+                    fail(n.line, QString::fromUtf8(p.invalid));
+                bad(n, p.key, raw ? *raw : QString());
+            }
         }
-        QString str(const char *key, const QString &def = {}) const {
-            const QString *v = find(key);
-            return v ? *v : def;
-        }
-        double num(const char *key, double def) const {
-            const QString *v = find(key);
-            if (!v)
-                return def;
-            bool ok = false;
-            const double d = v->toDouble(&ok);
-            if (!ok || !std::isfinite(d) || std::abs(d) > 1e6)
-                bad(key, *v);
-            return d;
-        }
-        bool flag(const char *key, bool def) const {
-            const QString *v = find(key);
-            if (!v)
-                return def;
-            if (*v == QLatin1String("true"))
-                return true;
-            if (*v == QLatin1String("false"))
-                return false;
-            bad(key, *v);
-        }
-        template <typename E> E enumValue(const char *key, E def) const {
-            const QString *v = find(key);
-            if (!v)
-                return def;
-            for (auto &[e, name] : EnumNames<E>::list())
-                if (*v == QLatin1String(name))
-                    return e;
-            bad(key, *v);
-        }
-        QColor color(const char *key, const QColor &def) const {
-            const QString *v = find(key);
-            if (!v)
-                return def;
-            if (*v == QLatin1String("none"))
-                return QColor();
-            QColor c = QColor::fromString(*v);
-            if (!c.isValid())
-                bad(key, *v);
-            return c;
-        }
-        [[noreturn]] void bad(const char *key, const QString &value) const {
-            r.fail(n.line,
-                   QStringLiteral("valor \"%1\" inválido para %2").arg(value, QLatin1String(key)));
-        }
-
-    private:
-        const Reader &r;
-        const Node &n;
-    };
+    }
 
     Template readTemplate(const Node &n) const {
         Template t;
-        Attrs a(*this, n);
-        t.name = a.str("Name", t.name);
-        t.mainPipeline = a.str("MainPipeline");
+        read(n, t);
         for (const Node &c : n.children) {
-            if (c.type == QLatin1String("Page"))
+            if (c.type == PageBlock)
                 t.page = readPage(c);
-            else if (c.type == QLatin1String("Group")) {
-                Attrs g(*this, c);
-                t.groups.push_back({g.str("Name"), g.str("Field"), g.flag("NewPage", false)});
-                if (t.groups.back().name.isEmpty())
+            else if (c.type == GroupBlock) {
+                Group g;
+                read(c, g);
+                if (g.name.isEmpty())
                     fail(c.line, QStringLiteral("grupo sem nome"));
-            } else if (c.type == QLatin1String("Band"))
+                t.groups.push_back(g);
+            } else if (c.type == BandBlock)
                 t.bands.push_back(readBand(c, 0));
             else
                 fail(c.line, QStringLiteral("bloco \"%1\" desconhecido").arg(c.type));
@@ -372,17 +307,7 @@ public:
 
     PageSetup readPage(const Node &n) const {
         PageSetup p;
-        Attrs a(*this, n);
-        p.unit = a.enumValue("Unit", p.unit);
-        p.paper = a.enumValue("Paper", p.paper);
-        p.applyPaper();
-        p.orientation = a.enumValue("Orientation", p.orientation);
-        p.width = a.num("Width", p.width);
-        p.height = a.num("Height", p.height);
-        p.marginLeft = a.num("MarginLeft", p.marginLeft);
-        p.marginTop = a.num("MarginTop", p.marginTop);
-        p.marginRight = a.num("MarginRight", p.marginRight);
-        p.marginBottom = a.num("MarginBottom", p.marginBottom);
+        read(n, p);
         if (p.width < 10 || p.height < 10 || p.marginLeft + p.marginRight >= p.sheetWidth() ||
             p.marginTop + p.marginBottom >= p.sheetHeight())
             fail(n.line, QStringLiteral("tamanho de página inválido"));
@@ -391,19 +316,9 @@ public:
 
     Band readBand(const Node &n, int depth) const {
         Band b;
-        Attrs a(*this, n);
-        if (!a.find("Kind"))
-            fail(n.line, QStringLiteral("banda sem tipo"));
-        b.kind = a.enumValue("Kind", b.kind);
-        b.group = a.str("Group");
-        b.height = a.num("Height", b.height);
-        if (b.height < 0)
-            a.bad("Height", a.str("Height"));
-        b.printOnFirstPage = a.flag("PrintOnFirstPage", b.printOnFirstPage);
-        b.stretch = a.flag("Stretch", b.stretch);
-        b.visible = a.flag("Visible", b.visible);
+        read(n, b);
         for (const Node &c : n.children) {
-            if (c.type != QLatin1String("Component"))
+            if (c.type != ComponentBlock)
                 fail(c.line, QStringLiteral("bloco \"%1\" dentro de uma banda").arg(c.type));
             b.components.push_back(readComponent(c, depth));
         }
@@ -412,51 +327,9 @@ public:
 
     Component readComponent(const Node &n, int depth) const {
         Component c;
-        Attrs a(*this, n);
-        if (!a.find("Kind"))
-            fail(n.line, QStringLiteral("componente sem tipo"));
-        c.kind = a.enumValue("Kind", c.kind);
-        c.name = a.str("Name");
-        c.left = a.num("Left", c.left);
-        c.top = a.num("Top", c.top);
-        c.width = a.num("Width", c.width);
-        c.height = a.num("Height", c.height);
-        if (c.width < 0 || c.height < 0)
-            fail(n.line, QStringLiteral("tamanho negativo"));
-        c.text = a.str("Text");
-        c.pipeline = a.str("Pipeline");
-        c.field = a.str("Field");
-        c.displayFormat = a.str("DisplayFormat");
-        c.font.family = a.str("FontFamily", c.font.family);
-        c.font.size = a.num("FontSize", c.font.size);
-        if (c.font.size <= 0 || c.font.size > 500)
-            a.bad("FontSize", a.str("FontSize"));
-        c.font.bold = a.flag("Bold", c.font.bold);
-        c.font.italic = a.flag("Italic", c.font.italic);
-        c.font.underline = a.flag("Underline", c.font.underline);
-        c.color = a.color("Color", c.color);
-        c.background = a.color("Background", c.background);
-        c.align = a.enumValue("Align", c.align);
-        c.border = a.flag("Border", c.border);
-        c.penWidth = a.num("PenWidth", c.penWidth);
-        c.stretch = a.flag("Stretch", c.stretch);
-        c.hideWhenEmpty = a.flag("HideWhenEmpty", c.hideWhenEmpty);
-        c.autoSize = a.flag("AutoSize", c.autoSize);
-        c.sysVar = a.enumValue("Variable", c.sysVar);
-        c.calc = a.enumValue("Function", c.calc);
-        c.scope = a.enumValue("Scope", c.scope);
-        c.group = a.str("Group");
-        if (const QString *img = a.find("ImageData")) {
-            auto decoded = QByteArray::fromBase64Encoding(img->toLatin1(),
-                                                          QByteArray::AbortOnBase64DecodingErrors);
-            if (!decoded)
-                a.bad("ImageData", QStringLiteral("..."));
-            c.imageData = *decoded;
-        }
-        c.keepAspect = a.flag("KeepAspect", c.keepAspect);
-        c.lineVertical = a.flag("Vertical", c.lineVertical);
+        read(n, c);
         for (const Node &b : n.children) {
-            if (b.type != QLatin1String("Band") || c.kind != ComponentKind::SubReport)
+            if (b.type != BandBlock || c.kind != ComponentKind::SubReport)
                 fail(b.line, QStringLiteral("bloco \"%1\" dentro de um componente").arg(b.type));
             if (depth > 8)
                 fail(b.line, QStringLiteral("sub-relatórios aninhados demais"));
@@ -466,6 +339,18 @@ public:
     }
 
 private:
+    static const QString *find(const Node &n, const char *key) {
+        for (auto &[k, v] : n.attrs)
+            if (k == QLatin1String(key))
+                return &v;
+        return nullptr;
+    }
+
+    [[noreturn]] void bad(const Node &n, const char *key, const QString &value) const {
+        fail(n.line,
+             QStringLiteral("valor \"%1\" inválido para %2").arg(value, QLatin1String(key)));
+    }
+
     QString m_source;
 };
 
@@ -473,26 +358,14 @@ private:
 
 QString templateToText(const Template &t) {
     Writer w;
-    const PageSetup dp;
-    w.open(QStringLiteral("Template"));
-    w.put("Name", t.name);
-    w.put("MainPipeline", t.mainPipeline);
-    w.open(QStringLiteral("Page"));
-    w.putEnum("Unit", t.page.unit, Unit(-1));
-    w.putEnum("Paper", t.page.paper, Paper(-1));
-    w.putEnum("Orientation", t.page.orientation, Orientation(-1));
-    w.put("Width", t.page.width, -1e300);
-    w.put("Height", t.page.height, -1e300);
-    w.put("MarginLeft", t.page.marginLeft, -1e300);
-    w.put("MarginTop", t.page.marginTop, -1e300);
-    w.put("MarginRight", t.page.marginRight, -1e300);
-    w.put("MarginBottom", t.page.marginBottom, -1e300);
+    w.open(TemplateBlock);
+    w.put(t);
+    w.open(PageBlock);
+    w.put(t.page);
     w.close();
     for (const Group &g : t.groups) {
-        w.open(QStringLiteral("Group"));
-        w.put("Name", g.name, QStringLiteral("\x01"));
-        w.put("Field", g.field);
-        w.put("NewPage", g.newPage, false);
+        w.open(GroupBlock);
+        w.put(g);
         w.close();
     }
     for (const Band &b : t.bands)
