@@ -3,17 +3,13 @@
 #include "platform/report/DesignCanvas.h"
 #include "platform/report/Generator.h"
 #include "platform/report/PreviewWindow.h"
+#include "platform/report/PropertyPanel.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateFile.h"
 
-#include <QBuffer>
-#include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,7 +20,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
@@ -57,16 +52,6 @@ protected:
         return m;
     }
 };
-
-QDoubleSpinBox *spin(QWidget *parent, const char *name, double max = 2000) {
-    auto *s = new QDoubleSpinBox(parent);
-    s->setObjectName(QString::fromLatin1(name));
-    s->setRange(0, max);
-    s->setDecimals(2);
-    s->setSingleStep(0.5);
-    s->setSuffix(QStringLiteral(" mm"));
-    return s;
-}
 
 template <typename W> W *named(W *w, const char *name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -104,11 +89,9 @@ Designer::Designer(Report &report, QWidget *parent)
     addButton->setText(QStringLiteral("Inserir"));
     addButton->setPopupMode(QToolButton::InstantPopup);
     auto *addMenu = new QMenu(addButton);
-    for (ComponentKind k :
-         {ComponentKind::Label, ComponentKind::DataText, ComponentKind::Memo, ComponentKind::Image,
-          ComponentKind::Line, ComponentKind::Rect, ComponentKind::SystemVar, ComponentKind::Calc,
-          ComponentKind::SubReport})
-        addMenu->addAction(componentKindName(k), this, [this, k] { addComponent(k); });
+    for (const Choice &k : choices<ComponentKind>())
+        addMenu->addAction(QString::fromUtf8(k.label), this,
+                           [this, kind = k.value.value<ComponentKind>()] { addComponent(kind); });
     addButton->setMenu(addMenu);
     tools->addWidget(addButton);
     action("AcExcluir", QStringLiteral("Excluir"), QKeySequence(), [this] { deleteSelection(); });
@@ -234,157 +217,42 @@ void Designer::fillTree() {
 }
 
 void Designer::buildProperties(QWidget *panel) {
+    const auto edited = [this] { applyProperties(); };
+    const auto set = [this] { changed(); };
     auto *layout = new QVBoxLayout(panel);
     auto *bandBox = new QGroupBox(QStringLiteral("Banda"), panel);
     auto *bandForm = new QFormLayout(bandBox);
-    m_bandHeight = spin(bandBox, "EdAlturaBanda");
-    m_bandFirstPage = named(new QCheckBox(QStringLiteral("Imprimir na primeira página"), bandBox),
-                            "CbPrimeiraPagina");
-    m_bandStretch = named(new QCheckBox(QStringLiteral("Esticar"), bandBox), "CbEsticarBanda");
-    m_bandVisible = named(new QCheckBox(QStringLiteral("Visível"), bandBox), "CbVisivelBanda");
-    bandForm->addRow(QStringLiteral("Altura"), m_bandHeight);
-    bandForm->addRow(m_bandFirstPage);
-    bandForm->addRow(m_bandStretch);
-    bandForm->addRow(m_bandVisible);
-    m_groupNewPage =
-        named(new QCheckBox(QStringLiteral("Grupo começa nova página"), bandBox), "CbNovaPagina");
-    bandForm->addRow(m_groupNewPage);
+    m_bandPanel = std::make_unique<PropertyPanel<Band>>(
+        bandForm, Rows::Disable,
+        PropertyPanel<Band>::Hooks{[this] { return m_canvas->currentBand(); }, edited, set});
+    m_groupPanel = std::make_unique<PropertyPanel<Group>>(
+        bandForm, Rows::Disable,
+        PropertyPanel<Group>::Hooks{[this] { return groupOf(m_canvas->currentBand()); }, edited,
+                                    set});
     layout->addWidget(bandBox);
 
-    auto *box = new QGroupBox(QStringLiteral("Componente"), panel);
-    m_form = new QFormLayout(box);
-    m_name = named(new QLineEdit(box), "EdNomeComp");
-    m_text = named(new QLineEdit(box), "EdTexto");
-    m_pipeline = named(new QComboBox(box), "CbPipeline");
-    m_pipeline->setEditable(true);
-    m_field = named(new QComboBox(box), "CbCampo");
-    m_field->setEditable(true);
-    m_format = named(new QLineEdit(box), "EdFormato");
-    m_format->setPlaceholderText(QStringLiteral("###,##0.00  ou  dd/mm/yy  ou  999.999.999-99"));
-    m_left = spin(box, "EdEsquerda");
-    m_top = spin(box, "EdTopo");
-    m_width = spin(box, "EdLargura");
-    m_height = spin(box, "EdAltura");
-    m_font = named(new QFontComboBox(box), "CbFonte");
-    m_fontSize = named(new QDoubleSpinBox(box), "EdTamanhoFonte");
-    m_fontSize->setRange(2, 200);
-    m_fontSize->setSuffix(QStringLiteral(" pt"));
-    m_bold = named(new QCheckBox(QStringLiteral("Negrito"), box), "CbNegrito");
-    m_italic = named(new QCheckBox(QStringLiteral("Itálico"), box), "CbItalico");
-    m_color = named(new QPushButton(QStringLiteral("Cor..."), box), "BtnCor");
-    m_align = named(new QComboBox(box), "CbAlinhamento");
-    m_align->addItems(
-        {QStringLiteral("Esquerda"), QStringLiteral("Centro"), QStringLiteral("Direita")});
-    m_border = named(new QCheckBox(QStringLiteral("Borda"), box), "CbBorda");
-    m_pen = spin(box, "EdEspessura", 10);
-    m_stretch = named(new QCheckBox(QStringLiteral("Esticar com o conteúdo"), box), "CbEsticar");
-    m_hideEmpty =
-        named(new QCheckBox(QStringLiteral("Ocultar quando vazio"), box), "CbOcultarVazio");
-    m_vertical = named(new QCheckBox(QStringLiteral("Linha vertical"), box), "CbVertical");
-    m_sysVar = named(new QComboBox(box), "CbVariavel");
-    m_sysVar->addItems({QStringLiteral("Nº da página"), QStringLiteral("Total de páginas"),
-                        QStringLiteral("Página N de M"), QStringLiteral("Data de impressão"),
-                        QStringLiteral("Hora de impressão"), QStringLiteral("Data e hora")});
-    m_calc = named(new QComboBox(box), "CbFuncao");
-    m_calc->addItems({QStringLiteral("Soma"), QStringLiteral("Contagem"), QStringLiteral("Mínimo"),
-                      QStringLiteral("Máximo"), QStringLiteral("Média")});
-    m_scope = named(new QComboBox(box), "CbEscopo");
-    m_scope->addItems(
-        {QStringLiteral("Grupo"), QStringLiteral("Relatório"), QStringLiteral("Página")});
-    m_group = named(new QLineEdit(box), "EdGrupo");
-    m_image = named(new QPushButton(QStringLiteral("Carregar imagem..."), box), "BtnImagem");
-    m_form->addRow(QStringLiteral("Nome"), m_name);
-    m_form->addRow(QStringLiteral("Texto"), m_text);
-    m_form->addRow(QStringLiteral("Dados"), m_pipeline);
-    m_form->addRow(QStringLiteral("Campo"), m_field);
-    m_form->addRow(QStringLiteral("Formato"), m_format);
-    m_form->addRow(QStringLiteral("Esquerda"), m_left);
-    m_form->addRow(QStringLiteral("Topo"), m_top);
-    m_form->addRow(QStringLiteral("Largura"), m_width);
-    m_form->addRow(QStringLiteral("Altura"), m_height);
-    m_form->addRow(QStringLiteral("Fonte"), m_font);
-    m_form->addRow(QStringLiteral("Tamanho"), m_fontSize);
-    m_form->addRow(m_bold);
-    m_form->addRow(m_italic);
-    m_form->addRow(QStringLiteral("Cor"), m_color);
-    m_form->addRow(QStringLiteral("Alinhamento"), m_align);
-    m_form->addRow(m_border);
-    m_form->addRow(QStringLiteral("Espessura"), m_pen);
-    m_form->addRow(m_stretch);
-    m_form->addRow(m_hideEmpty);
-    m_form->addRow(m_vertical);
-    m_form->addRow(QStringLiteral("Variável"), m_sysVar);
-    m_form->addRow(QStringLiteral("Função"), m_calc);
-    m_form->addRow(QStringLiteral("Zerar por"), m_scope);
-    m_form->addRow(QStringLiteral("Grupo"), m_group);
-    m_form->addRow(m_image);
-    layout->addWidget(box);
+    m_componentBox = new QGroupBox(QStringLiteral("Componente"), panel);
+    m_componentPanel = std::make_unique<PropertyPanel<Component>>(
+        new QFormLayout(m_componentBox), Rows::Hide,
+        PropertyPanel<Component>::Hooks{[this] { return m_canvas->current(); }, edited, set,
+                                        [this](Editor e, const Component &c) {
+                                            return e == Editor::Pipelines ? pipelineNames()
+                                                                          : fieldsOf(c.pipeline);
+                                        }});
+    layout->addWidget(m_componentBox);
     layout->addStretch();
-
-    auto apply = [this] { applyProperties(); };
-    for (QLineEdit *e : {m_name, m_text, m_format, m_group})
-        connect(e, &QLineEdit::editingFinished, this, apply);
-    for (QDoubleSpinBox *s : {m_left, m_top, m_width, m_height, m_fontSize, m_pen, m_bandHeight})
-        connect(s, &QDoubleSpinBox::editingFinished, this, apply);
-    for (QComboBox *c : {m_align, m_sysVar, m_calc, m_scope})
-        connect(c, &QComboBox::activated, this, apply);
-    connect(m_pipeline, &QComboBox::currentTextChanged, this, [this] {
-        if (m_loadingProps)
-            return;
-        const QString keep = m_field->currentText();
-        m_field->clear();
-        m_field->addItems(fieldsOf(m_pipeline->currentText()));
-        m_field->setCurrentText(keep);
-        applyProperties();
-    });
-    connect(m_field, &QComboBox::currentTextChanged, this, apply);
-    connect(m_font, &QFontComboBox::currentFontChanged, this, apply);
-    for (QCheckBox *c : {m_bold, m_italic, m_border, m_stretch, m_hideEmpty, m_vertical,
-                         m_bandFirstPage, m_bandStretch, m_bandVisible, m_groupNewPage})
-        connect(c, &QCheckBox::toggled, this, apply);
-    connect(m_color, &QPushButton::clicked, this, [this] {
-        if (Component *c = m_canvas->current()) {
-            const QColor col = QColorDialog::getColor(c->color, this, QStringLiteral("Cor"));
-            if (col.isValid()) {
-                c->color = col;
-                changed();
-            }
-        }
-    });
-    connect(m_image, &QPushButton::clicked, this, [this] {
-        Component *c = m_canvas->current();
-        if (!c || c->kind != ComponentKind::Image)
-            return;
-        const QString file =
-            QFileDialog::getOpenFileName(this, QStringLiteral("Imagem"), QString(),
-                                         QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
-        if (file.isEmpty())
-            return;
-        QImage img(file);
-        if (img.isNull()) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("O arquivo \"%1\" não é uma imagem.").arg(file));
-            return;
-        }
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        img.save(&buffer, "PNG");
-        c->imageData = png;
-        changed();
-    });
 }
 
-double Designer::unitMm() const {
+Measure Designer::measure() const {
     switch (m_t.page.unit) {
     case Unit::Inch:
-        return 25.4;
+        return {25.4, QStringLiteral(" pol"), 3};
     case Unit::Point:
-        return 25.4 / 72.0;
+        return {25.4 / 72.0, QStringLiteral(" pt"), 2};
     case Unit::Millimetre:
         break;
     }
-    return 1.0;
+    return {};
 }
 
 Group *Designer::groupOf(const Band *band) {
@@ -423,122 +291,28 @@ void Designer::toggleSubReportBands() {
 
 void Designer::selectionChanged() {
     m_loadingProps = true;
-    static const char *suffixes[] = {" mm", " pol", " pt"};
-    for (QDoubleSpinBox *s : {m_bandHeight, m_left, m_top, m_width, m_height}) {
-        s->setSuffix(QString::fromLatin1(suffixes[int(m_t.page.unit)]));
-        s->setDecimals(m_t.page.unit == Unit::Inch ? 3 : 2);
-        s->setMaximum(2000 / unitMm());
-    }
+    const Measure m = measure();
     Band *band = m_canvas->currentBand();
+    m_bandPanel->show(band, m);
+    m_groupPanel->show(groupOf(band), m);
     Component *c = m_canvas->current();
-    m_bandHeight->setEnabled(band);
-    m_bandFirstPage->setEnabled(
-        band && (band->kind == BandKind::PageHeader || band->kind == BandKind::PageFooter));
-    m_bandStretch->setEnabled(band);
-    m_bandVisible->setEnabled(band);
-    Group *group = groupOf(band);
-    m_groupNewPage->setEnabled(group);
-    m_groupNewPage->setChecked(group && group->newPage);
-    if (band) {
-        m_bandHeight->setValue(band->height / unitMm());
-        m_bandFirstPage->setChecked(band->printOnFirstPage);
-        m_bandStretch->setChecked(band->stretch);
-        m_bandVisible->setChecked(band->visible);
-    }
-    m_form->parentWidget()->setEnabled(c);
-    if (c) {
-        m_name->setText(c->name);
-        m_text->setText(c->text);
-        m_pipeline->clear();
-        m_pipeline->addItems(pipelineNames());
-        m_pipeline->setCurrentText(c->pipeline);
-        m_field->clear();
-        m_field->addItems(fieldsOf(c->pipeline));
-        m_field->setCurrentText(c->field);
-        m_format->setText(c->displayFormat);
-        m_left->setValue(c->left / unitMm());
-        m_top->setValue(c->top / unitMm());
-        m_width->setValue(c->width / unitMm());
-        m_height->setValue(c->height / unitMm());
-        m_font->setCurrentFont(QFont(c->font.family));
-        m_fontSize->setValue(c->font.size);
-        m_bold->setChecked(c->font.bold);
-        m_italic->setChecked(c->font.italic);
-        m_align->setCurrentIndex(int(c->align));
-        m_border->setChecked(c->border);
-        m_pen->setValue(c->penWidth);
-        m_stretch->setChecked(c->stretch);
-        m_hideEmpty->setChecked(c->hideWhenEmpty);
-        m_vertical->setChecked(c->lineVertical);
-        m_sysVar->setCurrentIndex(int(c->sysVar));
-        m_calc->setCurrentIndex(int(c->calc));
-        m_scope->setCurrentIndex(int(c->scope));
-        m_group->setText(c->group);
-        const ComponentKind k = c->kind;
-        const bool textual = k != ComponentKind::Line && k != ComponentKind::Rect &&
-                             k != ComponentKind::Image && k != ComponentKind::SubReport;
-        const bool data = k == ComponentKind::DataText || k == ComponentKind::Memo ||
-                          k == ComponentKind::Image || k == ComponentKind::Calc ||
-                          k == ComponentKind::SubReport;
-        auto show = [this](QWidget *w, bool on) { m_form->setRowVisible(w, on); };
-        show(m_text, k == ComponentKind::Label || k == ComponentKind::Memo ||
-                         k == ComponentKind::SystemVar);
-        show(m_pipeline, data);
-        show(m_field, data && k != ComponentKind::SubReport);
-        show(m_format, k == ComponentKind::DataText || k == ComponentKind::Memo ||
-                           k == ComponentKind::Calc || k == ComponentKind::SystemVar);
-        for (QWidget *w : std::initializer_list<QWidget *>{m_font, m_fontSize, m_bold, m_italic,
-                                                           m_align, m_border})
-            show(w, textual);
-        show(m_stretch, k == ComponentKind::Memo);
-        show(m_hideEmpty, k == ComponentKind::DataText || k == ComponentKind::Memo);
-        show(m_vertical, k == ComponentKind::Line);
-        show(m_pen, k == ComponentKind::Line || k == ComponentKind::Rect || textual);
-        show(m_sysVar, k == ComponentKind::SystemVar);
-        show(m_calc, k == ComponentKind::Calc);
-        show(m_scope, k == ComponentKind::Calc);
-        show(m_group, k == ComponentKind::Calc);
-        show(m_image, k == ComponentKind::Image);
-    }
+    m_componentBox->setEnabled(c);
+    if (c)
+        m_componentPanel->show(c, m);
     m_loadingProps = false;
 }
 
 void Designer::applyProperties() {
     if (m_loadingProps)
         return;
+    const Measure m = measure();
     if (Band *band = m_canvas->currentBand()) {
-        band->height = m_bandHeight->value() * unitMm();
-        band->printOnFirstPage = m_bandFirstPage->isChecked();
-        band->stretch = m_bandStretch->isChecked();
-        band->visible = m_bandVisible->isChecked();
+        m_bandPanel->store(*band, m);
         if (Group *group = groupOf(band))
-            group->newPage = m_groupNewPage->isChecked();
+            m_groupPanel->store(*group, m);
     }
-    if (Component *c = m_canvas->current()) {
-        c->name = m_name->text();
-        c->text = m_text->text();
-        c->pipeline = m_pipeline->currentText();
-        c->field = m_field->currentText();
-        c->displayFormat = m_format->text();
-        c->left = m_left->value() * unitMm();
-        c->top = m_top->value() * unitMm();
-        c->width = m_width->value() * unitMm();
-        c->height = m_height->value() * unitMm();
-        c->font.family = m_font->currentFont().family();
-        c->font.size = m_fontSize->value();
-        c->font.bold = m_bold->isChecked();
-        c->font.italic = m_italic->isChecked();
-        c->align = HAlign(m_align->currentIndex());
-        c->border = m_border->isChecked();
-        c->penWidth = m_pen->value();
-        c->stretch = m_stretch->isChecked();
-        c->hideWhenEmpty = m_hideEmpty->isChecked();
-        c->lineVertical = m_vertical->isChecked();
-        c->sysVar = SystemVarKind(m_sysVar->currentIndex());
-        c->calc = CalcKind(m_calc->currentIndex());
-        c->scope = CalcScope(m_scope->currentIndex());
-        c->group = m_group->text();
-    }
+    if (Component *c = m_canvas->current())
+        m_componentPanel->store(*c, m);
     changed();
 }
 
@@ -750,20 +524,19 @@ void Designer::pageSetup() {
     QDialog d(this);
     d.setWindowTitle(QStringLiteral("Configurar página"));
     auto *form = new QFormLayout(&d);
-    auto *paper = named(new QComboBox(&d), "CbPapel");
-    paper->addItems({QStringLiteral("A4"), QStringLiteral("Formulário Contínuo"),
-                     QStringLiteral("Personalizado")});
-    paper->setCurrentIndex(int(m_t.page.paper));
-    auto *orient = named(new QComboBox(&d), "CbOrientacao");
-    orient->addItems({QStringLiteral("Retrato"), QStringLiteral("Paisagem")});
-    orient->setCurrentIndex(int(m_t.page.orientation));
-    auto *unit = named(new QComboBox(&d), "CbUnidade");
-    unit->addItems(
-        {QStringLiteral("Milímetros"), QStringLiteral("Polegadas"), QStringLiteral("Pontos")});
-    unit->setCurrentIndex(int(m_t.page.unit));
-    auto *w = spin(&d, "EdLarguraPapel"), *h = spin(&d, "EdAlturaPapel");
-    auto *ml = spin(&d, "EdMargemEsq", 200), *mt = spin(&d, "EdMargemSup", 200),
-         *mr = spin(&d, "EdMargemDir", 200), *mb = spin(&d, "EdMargemInf", 200);
+    auto choiceCombo = [&d](const char *name, const Choices &values, const QVariant &value) {
+        auto *c = named(new QComboBox(&d), name);
+        fillChoices(c, values);
+        selectChoice(c, value);
+        return c;
+    };
+    auto *paper = choiceCombo("CbPapel", choices<Paper>(), QVariant::fromValue(m_t.page.paper));
+    auto *orient = choiceCombo("CbOrientacao", choices<Orientation>(),
+                               QVariant::fromValue(m_t.page.orientation));
+    auto *unit = choiceCombo("CbUnidade", choices<Unit>(), QVariant::fromValue(m_t.page.unit));
+    auto *w = lengthSpin(&d, "EdLarguraPapel"), *h = lengthSpin(&d, "EdAlturaPapel");
+    auto *ml = lengthSpin(&d, "EdMargemEsq", 200), *mt = lengthSpin(&d, "EdMargemSup", 200),
+         *mr = lengthSpin(&d, "EdMargemDir", 200), *mb = lengthSpin(&d, "EdMargemInf", 200);
     w->setValue(m_t.page.width);
     h->setValue(m_t.page.height);
     ml->setValue(m_t.page.marginLeft);
@@ -777,7 +550,7 @@ void Designer::pageSetup() {
     mainPipe->setCurrentText(m_t.mainPipeline);
     auto sync = [&] {
         PageSetup p;
-        p.paper = Paper(paper->currentIndex());
+        p.paper = paper->currentData().value<Paper>();
         p.applyPaper();
         if (p.paper != Paper::Custom) {
             w->setValue(p.width);
@@ -806,9 +579,9 @@ void Designer::pageSetup() {
     if (d.exec() != QDialog::Accepted)
         return;
     PageSetup p = m_t.page;
-    p.paper = Paper(paper->currentIndex());
-    p.orientation = Orientation(orient->currentIndex());
-    p.unit = Unit(unit->currentIndex());
+    p.paper = paper->currentData().value<Paper>();
+    p.orientation = orient->currentData().value<Orientation>();
+    p.unit = unit->currentData().value<Unit>();
     p.width = w->value();
     p.height = h->value();
     p.marginLeft = ml->value();

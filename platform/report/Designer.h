@@ -7,21 +7,17 @@
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QFormLayout;
-class QLineEdit;
 class QTreeWidget;
-class QFontComboBox;
-class QPushButton;
 
 namespace zrep {
 
 class Report;
 class DesignCanvas;
+struct Measure;
+template <typename T> class PropertyPanel;
 
 class Designer : public QDialog {
     Q_OBJECT
@@ -63,7 +59,7 @@ private:
     void fillTree();
     Group *groupOf(const Band *band);
     void toggleSubReportBands();
-    double unitMm() const; // millimetres in one unit of the page setup
+    Measure measure() const; // how lengths show in the page's unit
 
     Report &m_report;
     Template m_t;
@@ -74,17 +70,10 @@ private:
     bool m_loadingProps = false;
     DesignCanvas *m_canvas;
     QTreeWidget *m_tree;
-    QFormLayout *m_form = nullptr;
-    // property editors
-    QLineEdit *m_name, *m_text, *m_format, *m_group;
-    QComboBox *m_pipeline, *m_field, *m_align, *m_sysVar, *m_calc, *m_scope;
-    QDoubleSpinBox *m_left, *m_top, *m_width, *m_height, *m_fontSize, *m_pen;
-    QFontComboBox *m_font;
-    QCheckBox *m_bold, *m_italic, *m_border, *m_stretch, *m_hideEmpty, *m_vertical;
-    QPushButton *m_color, *m_image;
-    // band editors
-    QDoubleSpinBox *m_bandHeight;
-    QCheckBox *m_bandFirstPage, *m_bandStretch, *m_bandVisible, *m_groupNewPage;
+    QWidget *m_componentBox;
+    std::unique_ptr<PropertyPanel<Band>> m_bandPanel;
+    std::unique_ptr<PropertyPanel<Group>> m_groupPanel;
+    std::unique_ptr<PropertyPanel<Component>> m_componentPanel;
 };
 
 } // namespace zrep

@@ -45,23 +45,34 @@ template <typename E> QString choiceLabel(E value) {
 // How the designer edits a property; None keeps it out of the designer's panels.
 enum class Editor {
     None,
-    Line,        // a line of text
+    LineEdit,
     Measure,     // a length, shown in the page's unit
     Points,      // a font size
     Millimetres, // a pen width
-    Check,
-    Combo,     // one of the property's choices
-    Font,      // a font family
-    Pipelines, // a pipeline's user name, from those the run offers
-    Fields,    // a field of the component's pipeline
-    Colour,    // a button that opens the colour dialog
-    Picture,   // a button that loads a picture file
+    CheckBox,
+    ComboBox,      // one of the property's choices
+    FontBox,       // a font family
+    Pipelines,     // a pipeline's user name, from those the run offers
+    Fields,        // a field of the component's pipeline
+    ColourButton,  // opens the colour dialog
+    PictureButton, // loads a picture file
 };
 
 // Reads and sets one property as a QVariant holding the member's own type.
 template <typename T> struct Access {
     QVariant (*get)(const T &);
     void (*set)(T &, const QVariant &);
+};
+
+// How the designer edits a property: with what, named how, labelled how, in which row of its
+// panel, for which objects (none: all), with which placeholder text.
+template <typename T> struct Edit {
+    Editor editor = Editor::None;
+    const char *objectName = nullptr;
+    const char *caption = nullptr; // row label, or the text of a check box or button (UTF-8)
+    int row = 0;
+    bool (*applies)(const T &) = nullptr;
+    const char *hint = nullptr;
 };
 
 template <typename T> struct Property {
@@ -74,13 +85,7 @@ template <typename T> struct Property {
     const char *missing = nullptr;        // a file must give it: the reason when it does not
     bool (*valid)(const T &) = nullptr;   // checked on reading, once the value is set
     const char *invalid = nullptr;        // the reason when not valid (else: a bad value)
-    // in the designer
-    Editor editor = Editor::None;
-    const char *objectName = nullptr;
-    const char *caption = nullptr;        // row label, or the text of a check box or button (UTF-8)
-    int row = 0;                          // place in its panel
-    bool (*applies)(const T &) = nullptr; // editable for these objects only
-    const char *hint = nullptr;           // placeholder text
+    Edit<T> edit = {};
 };
 
 // The properties of each block of the file, in the order the writer writes them.

@@ -8,6 +8,10 @@
 #include "platform/report/TemplateFile.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMimeData>
@@ -24,6 +28,8 @@ private slots:
     void dropMoveSaveReload();
     void unknownFieldsAreMarked();
     void addResizeAlignDeleteAndProperties();
+    void propertyPanelFollowsTheComponent();
+    void pageSetupOffersPaperChoices();
     void previewNavigatesAndFinds();
 };
 
@@ -174,6 +180,124 @@ void TestReportDesigner::addResizeAlignDeleteAndProperties() {
     designer.undo();
     QCOMPARE(designer.templ().band(BandKind::Detail)->components.size(), size_t(2));
     QVERIFY(designer.modified());
+}
+
+// The component panel: its rows in order, those shown for each kind, values shown in the page's
+// unit and edits written back, choices by their labels.
+void TestReportDesigner::propertyPanelFollowsTheComponent() {
+    Report report;
+    Band &detail = report.templ().ensureBand(BandKind::Detail);
+    detail.height = 30;
+    Component calc;
+    calc.kind = ComponentKind::Calc;
+    calc.left = 12.7;
+    calc.align = HAlign::Right;
+    calc.calc = CalcKind::Avg;
+    calc.scope = CalcScope::Group;
+    calc.group = QStringLiteral("G");
+    calc.font.size = 11;
+    Component line;
+    line.kind = ComponentKind::Line;
+    line.lineVertical = true;
+    line.penWidth = 0.5;
+    detail.components = {calc, line};
+    Designer designer(report);
+    designer.show();
+    auto *canvas = designer.findChild<DesignCanvas *>(QStringLiteral("CanvasRelatorio"));
+    const int entry = detailEntry(*canvas);
+    canvas->select(entry, 0);
+    auto *form = qobject_cast<QFormLayout *>(
+        designer.findChild<QWidget *>(QStringLiteral("EdNomeComp"))->parentWidget()->layout());
+    QVERIFY(form);
+
+    // rows in order; '-' marks those hidden for a calc, '|' those hidden for a line
+    const QStringList rows = {
+        "EdNomeComp",      "EdTexto-|",   "CbPipeline|", "CbCampo|",         "EdFormato|",
+        "EdEsquerda",      "EdTopo",      "EdLargura",   "EdAltura",         "CbFonte|",
+        "EdTamanhoFonte|", "CbNegrito|",  "CbItalico|",  "BtnCor",           "CbAlinhamento|",
+        "CbBorda|",        "EdEspessura", "CbEsticar-|", "CbOcultarVazio-|", "CbVertical-",
+        "CbVariavel-|",    "CbFuncao|",   "CbEscopo|",   "EdGrupo|",         "BtnImagem-|"};
+    QCOMPARE(form->rowCount(), int(rows.size()));
+    auto widgetAt = [form](int row) {
+        QLayoutItem *item = form->itemAt(row, QFormLayout::FieldRole);
+        return (item ? item : form->itemAt(row, QFormLayout::SpanningRole))->widget();
+    };
+    for (int r = 0; r < rows.size(); ++r) {
+        QString name = rows[r];
+        name.remove(u'-').remove(u'|');
+        QCOMPARE(widgetAt(r)->objectName(), name);
+    }
+    auto shownRows = [&](QChar hiddenMark) {
+        for (int r = 0; r < rows.size(); ++r)
+            QVERIFY2(form->isRowVisible(r) != rows[r].contains(hiddenMark), qPrintable(rows[r]));
+    };
+    shownRows(u'-');
+    auto combo = [&](const char *name) {
+        return designer.findChild<QComboBox *>(QString::fromLatin1(name));
+    };
+    QCOMPARE(combo("CbAlinhamento")->currentText(), QStringLiteral("Direita"));
+    QCOMPARE(combo("CbFuncao")->currentText(), QStringLiteral("Média"));
+    QCOMPARE(combo("CbEscopo")->currentText(), QStringLiteral("Grupo"));
+    QCOMPARE(designer.findChild<QLineEdit *>(QStringLiteral("EdGrupo"))->text(),
+             QStringLiteral("G"));
+    QCOMPARE(designer.findChild<QDoubleSpinBox *>(QStringLiteral("EdTamanhoFonte"))->value(), 11.0);
+
+    auto choose = [&](const char *name, const QString &label) {
+        QComboBox *c = combo(name);
+        c->setCurrentIndex(c->findText(label));
+        emit c->activated(c->currentIndex());
+    };
+    choose("CbFuncao", QStringLiteral("Contagem"));
+    choose("CbEscopo", QStringLiteral("Página"));
+    choose("CbAlinhamento", QStringLiteral("Centro"));
+    const Component *c = &designer.templ().band(BandKind::Detail)->components[0];
+    QCOMPARE(c->calc, CalcKind::Count);
+    QCOMPARE(c->scope, CalcScope::Page);
+    QCOMPARE(c->align, HAlign::Center);
+    QCOMPARE(c->font.size, 11.0);
+
+    // lengths in inches
+    designer.templ().page.unit = Unit::Inch;
+    designer.changed();
+    auto *left = designer.findChild<QDoubleSpinBox *>(QStringLiteral("EdEsquerda"));
+    QCOMPARE(left->suffix(), QStringLiteral(" pol"));
+    QCOMPARE(left->value(), 0.5);
+    left->setValue(1);
+    emit left->editingFinished();
+    QCOMPARE(designer.templ().band(BandKind::Detail)->components[0].left, 25.4);
+
+    canvas->select(entry, 1);
+    shownRows(u'|');
+    auto *vertical = designer.findChild<QCheckBox *>(QStringLiteral("CbVertical"));
+    QVERIFY(vertical->isChecked());
+    QCOMPARE(designer.findChild<QDoubleSpinBox *>(QStringLiteral("EdEspessura"))->value(), 0.5);
+    vertical->setChecked(false);
+    QVERIFY(!designer.templ().band(BandKind::Detail)->components[1].lineVertical);
+}
+
+void TestReportDesigner::pageSetupOffersPaperChoices() {
+    Report report;
+    Designer designer(report);
+    designer.show();
+    QTimer::singleShot(0, &designer, [] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto *paper = dialog->findChild<QComboBox *>(QStringLiteral("CbPapel"));
+        QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+        paper->setCurrentIndex(paper->findText(QStringLiteral("Formulário Contínuo")));
+        auto *orientation = dialog->findChild<QComboBox *>(QStringLiteral("CbOrientacao"));
+        orientation->setCurrentIndex(orientation->findText(QStringLiteral("Paisagem")));
+        auto *unit = dialog->findChild<QComboBox *>(QStringLiteral("CbUnidade"));
+        unit->setCurrentIndex(unit->findText(QStringLiteral("Pontos")));
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    designer.pageSetup();
+    const PageSetup &p = designer.templ().page;
+    QCOMPARE(p.paper, Paper::ContinuousForm);
+    QCOMPARE(p.orientation, Orientation::Landscape);
+    QCOMPARE(p.unit, Unit::Point);
+    QCOMPARE(p.width, 240.0);
+    QCOMPARE(p.height, 280.0);
 }
 
 void TestReportDesigner::previewNavigatesAndFinds() {
