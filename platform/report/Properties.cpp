@@ -13,7 +13,12 @@ template <typename C, typename V> struct MemberOf<V C::*> { using Class = C; };
 
 template <auto First, auto... Rest> struct Path {
     using Object = typename MemberOf<decltype(First)>::Class;
-    static auto &of(auto &o) { return ((o.*First).*....*Rest); }
+    static auto &of(auto &o) {
+        if constexpr (sizeof...(Rest) == 0)
+            return o.*First;
+        else
+            return Path<Rest...>::of(o.*First);
+    }
 };
 
 template <auto... P>
