@@ -6,9 +6,7 @@
 #include "platform/forms/MessageBox.h"
 
 namespace {
-bool Editando(const zdb::Query &q) {
-    return q.State() == zdb::DatasetState::Edit || q.State() == zdb::DatasetState::Insert;
-}
+bool Editando(const zdb::Query &q) { return q.IsEditing(); }
 } // namespace
 
 bool TEdicaoRegistro::EmEdicao() const { return dataset_ && Editando(*dataset_); }

@@ -1,16 +1,18 @@
 #include "platform/db/Query.h"
 
-#include "platform/db/DataSource.h"
+#include "platform/db/ChangeCache.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/FilterExpression.h"
+#include "platform/db/MasterLink.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/RowLayout.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/db/UpdateWriter.h"
+#include "platform/db/Undo.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/db/UpdateWriter.h"
 #include "platform/db/Win1252.h"
 
 #include <QPointer>
@@ -24,6 +26,7 @@ namespace zdb {
 using namespace Firebird;
 using detail::Record;
 using detail::RowData;
+using detail::Undo;
 
 namespace {
 
@@ -61,7 +64,7 @@ constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 } // namespace
 
 struct Query::Private {
-    explicit Private(Query *owner) : q(owner) {}
+    explicit Private(Query *owner) : q(owner), changes(rows, layout), masterLink(*owner) {}
 
     Query *q;
     QPointer<Database> db;
@@ -95,18 +98,15 @@ struct Query::Private {
     int returnTo = -1; // current row to go back to when an insert is cancelled
 
     bool cached = false;
+    detail::ChangeCache changes;
     QPointer<UpdateSql> update;
     detail::UpdateWriter writer;
-    quint64 applyGeneration = 0;
 
     QString genField, genName;
     int genIncrement = 1;
     detail::KeyGenerator generator;
 
-    QPointer<DataSource> master;
-    QList<QMetaObject::Connection> masterLinks;
-    QVariantList lastMasterValues;
-    bool masterRerunDue = false; // the master moved while a row was in edit
+    detail::MasterLink masterLink;
 
     int tag = 0;
     QString filterText;
@@ -167,7 +167,6 @@ struct Query::Private {
         }
         return *t;
     }
-    bool editing() const { return state == DatasetState::Edit || state == DatasetState::Insert; }
     Record *currentRecord() { return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr; }
     void requireActive() const {
         if (state == DatasetState::Inactive)
@@ -190,13 +189,10 @@ struct Query::Private {
             return true;
         peek = row;
         peeking = true;
-        struct Restore {
-            Private *p;
-            ~Restore() {
-                p->peeking = false;
-                p->peek = nullptr;
-            }
-        } restore{this};
+        const Undo restore([this] {
+            peeking = false;
+            peek = nullptr;
+        });
         if (filterExpr &&
             !filterExpr->matches([this](const QString &f) { return q->FieldByName(f)->Value(); }))
             return false;
@@ -255,9 +251,34 @@ struct Query::Private {
             q->AfterScroll(*q);
     }
 
+    enum Move : unsigned { Step = 0, AtStart = 0x1, AtEnd = 0x2, RowsChanged = 0x4, Quiet = 0x8 };
+    // Puts the cursor on visible row `row` (-1: none). Eof and bof are both set when there
+    // are no rows; AtStart keeps bof set, AtEnd eof. RowsChanged: the rows changed under the
+    // cursor, so the move is announced even when the index stays the same (no row too).
+    // Quiet: nothing is announced (open announces itself).
+    void moveTo(int row, unsigned how = Step) {
+        const bool empty = rows.rowCount() == 0;
+        eof = (how & AtEnd) || empty;
+        bof = (how & AtStart) || empty;
+        if (how & (RowsChanged | Quiet))
+            cur = -1;
+        if (how & Quiet)
+            cur = row;
+        else if (row >= 0)
+            setCurrent(row);
+        else if (how & RowsChanged)
+            emit q->currentChanged(0);
+    }
+    int firstRow() const { return rows.rowCount() > 0 ? 0 : -1; }
+
     void checkBrowseMode() {
-        if (editing())
+        if (q->IsEditing())
             q->Post();
+    }
+
+    void clearRows() {
+        rows.clear();
+        changes.clear();
     }
 
     void rebuildVisible() {
@@ -266,13 +287,7 @@ struct Query::Private {
         cur = -1;
         if (rows.rowCount() == 0)
             fetch(1);
-        eof = bof = true;
-        if (rows.rowCount() > 0) {
-            eof = false;
-            setCurrent(0);
-        } else {
-            emit q->currentChanged(0);
-        }
+        moveTo(firstRow(), AtStart | RowsChanged);
     }
 
     // Binds the result's columns to the fields, creating fields when none were declared.
@@ -327,67 +342,39 @@ struct Query::Private {
         return values;
     }
 
-    void takeMasterValues() {
-        lastMasterValues.clear();
-        Query *m = master ? master->DataSet() : nullptr;
-        if (!m)
-            return;
-        for (int i = 0; i < params.Count(); ++i) {
-            Param &p = params[i];
-            if (Field *f = m->FindField(p.Name())) {
-                p.SetValue(m->Active() ? f->Value() : QVariant());
-                lastMasterValues << p.Value();
-            }
-        }
-    }
-
-    QVariantList masterValuesNow() const {
-        QVariantList values;
-        Query *m = master ? master->DataSet() : nullptr;
-        if (!m)
-            return values;
-        for (int i = 0; i < params.Count(); ++i)
-            if (Field *f = m->FindField(params[i].Name()))
-                values << (m->Active() ? f->Value() : QVariant());
-        return values;
-    }
-
-    void masterMoved() {
-        if (editing() || rows.pending()) {
-            // Re-running would throw away the row in edit or the changes not yet applied:
-            // the detail follows once they are posted/cancelled and applied/cancelled.
-            masterRerunDue = true;
-            return;
-        }
-        if (state != DatasetState::Browse || masterValuesNow() == lastMasterValues)
-            return;
-        q->Close();
-        q->Open();
-    }
-
-    // After Post, Cancel, ApplyUpdates, CancelUpdates: the re-run the master asked for while
-    // a row was in edit or changes were pending.
-    void followMaster() {
+    // After Post, Cancel, ApplyUpdates, CancelUpdates: what waited for the row in edit to
+    // be posted or cancelled and the changes to be applied or cancelled.
+    void changesSettled() {
         reopenWhereItWas();
-        if (!masterRerunDue || state != DatasetState::Browse || rows.pending())
-            return;
-        masterRerunDue = false;
-        masterMoved();
+        masterLink.follow();
     }
 
     std::vector<QVariant> nulls() const { return std::vector<QVariant>(fields.size()); }
 
     // Writes one change through the update object; returns the row's values afterwards.
+    // A refusal because another workstation changed the row marks record `record` stale.
     std::vector<QVariant> writeChange(detail::UpdateWriter::Kind kind,
                                       const std::vector<QVariant> &now,
-                                      const std::vector<QVariant> &old) {
+                                      const std::vector<QVariant> &old, int record = -1) {
         if (!update)
             throw DataError(
                 QStringLiteral(
                     "A consulta %1 não permite alterações: não tem instruções de gravação.")
                     .arg(name()));
         Transaction &t = activeTransaction();
-        return writer.write(*q, *update, kind, now, old, attachment(), t.handle());
+        try {
+            return writer.write(*q, *update, kind, now, old, attachment(), t.handle());
+        } catch (const RowChanged &) {
+            if (record >= 0)
+                rows.record(record).stale = true;
+            throw;
+        }
+    }
+
+    // Whether a cached change posted or deleted at `generation` still waits as it was
+    // left: not applied since, and no row taken into edit again.
+    bool untouchedSince(quint64 generation) const {
+        return changes.generation() == generation && state == DatasetState::Browse;
     }
 
     void drawGeneratedKey() {
@@ -413,6 +400,15 @@ struct Query::Private {
         }
     }
 
+    // The posted row leaves edit: browse, with its values as they now are.
+    void leaveEdit() {
+        edit.clear();
+        modified = false;
+        setState(DatasetState::Browse);
+        emit q->rowChanged(cur);
+        emit q->dataChanged(nullptr);
+    }
+
     void startNewRow(bool append);
 
     // The connection was lost: its statements and cursor are let go (their server side is
@@ -435,7 +431,7 @@ struct Query::Private {
     // back to the row it was on; one with a row in edit or changes not applied does so
     // after they are posted and applied, or cancelled.
     void reopenWhereItWas() {
-        if (!reopenDue || state != DatasetState::Browse || rows.pending())
+        if (!reopenDue || state != DatasetState::Browse || changes.pending())
             return;
         reopenDue = false;
         reopenOnRow();
@@ -465,7 +461,7 @@ struct Query::Private {
     // again), so they are read again, keeping the current row number. A row in edit or
     // changes not yet applied stay as they are: re-reading would throw them away.
     void rereadAfterRollback() {
-        if (!writtenUncommitted || state != DatasetState::Browse || rows.pending())
+        if (!writtenUncommitted || state != DatasetState::Browse || changes.pending())
             return;
         reopenOnRow();
     }
@@ -593,7 +589,7 @@ void Query::Open() {
         BeforeOpen(*this);
     Prepare();
     Transaction &t = d->activeTransaction();
-    d->takeMasterValues();
+    d->masterLink.bindParams();
     d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
     if (!d->stmt->returnsRows())
         throw DataError(
@@ -603,18 +599,16 @@ void Query::Open() {
     d->allFetched = false;
     try {
         d->bindFields();
-        d->rows.clear();
+        d->clearRows();
         d->cur = -1;
         d->fetch(1);
     } catch (...) {
         d->closeCursor();
-        d->rows.clear();
+        d->clearRows();
         d->allFetched = true;
         throw;
     }
-    d->bof = true;
-    d->eof = d->rows.rowCount() == 0;
-    d->cur = d->rows.rowCount() == 0 ? -1 : 0;
+    d->moveTo(d->firstRow(), Private::AtStart | Private::Quiet);
     d->setState(DatasetState::Browse);
     emit opened();
     emit currentChanged(RecNo());
@@ -631,14 +625,13 @@ void Query::Close() {
     if (BeforeClose)
         BeforeClose(*this);
     d->closeCursor();
-    d->rows.clear();
+    d->clearRows();
     d->edit.clear();
     d->modified = false;
     d->writtenUncommitted = false;
-    d->masterRerunDue = false;
+    d->masterLink.forget();
     d->reopenDue = false;
-    d->cur = -1;
-    d->eof = d->bof = true;
+    d->moveTo(-1, Private::Quiet);
     d->allFetched = true;
     d->setState(DatasetState::Inactive);
     emit closed();
@@ -709,14 +702,14 @@ QVariant Query::fieldValue(const Field *f) const {
         return d->peek ? d->layout.value(d->peek, f->m_index) : QVariant();
     if (d->state == DatasetState::Inactive)
         return {};
-    if (d->editing())
+    if (IsEditing())
         return d->edit[size_t(f->m_index)];
     const Record *r = d->cur >= 0 ? &d->rows.row(d->cur) : nullptr;
     return r && r->data ? d->layout.value(r->data.get(), f->m_index) : QVariant();
 }
 
 void Query::setFieldValue(Field *f, const QVariant &value, bool byUser) {
-    if (!d->editing())
+    if (!IsEditing())
         throw DataError(
             QStringLiteral(
                 "A consulta %1 não está em edição: o campo \"%2\" não pode receber um valor.")
@@ -759,51 +752,38 @@ void Query::SetRecNo(int recNo) {
         d->fetch(recNo - RecordCount());
     if (recNo < 1 || recNo > RecordCount())
         return;
-    d->eof = d->bof = false;
-    d->setCurrent(recNo - 1);
+    d->moveTo(recNo - 1);
 }
 
 void Query::First() {
     d->requireActive();
     d->checkBrowseMode();
-    d->bof = true;
-    d->eof = d->rows.rowCount() == 0;
-    if (d->rows.rowCount() > 0)
-        d->setCurrent(0);
+    d->moveTo(d->firstRow(), Private::AtStart);
 }
 
 void Query::Next() {
     d->requireActive();
     d->checkBrowseMode();
-    if (d->cur + 1 < RecordCount() || d->fetch(1) > 0) {
-        d->bof = false;
-        d->eof = false;
-        d->setCurrent(d->cur + 1);
-    } else {
+    if (d->cur + 1 < RecordCount() || d->fetch(1) > 0)
+        d->moveTo(d->cur + 1);
+    else
         d->eof = true;
-    }
 }
 
 void Query::Prior() {
     d->requireActive();
     d->checkBrowseMode();
-    if (d->cur > 0) {
-        d->bof = false;
-        d->eof = false;
-        d->setCurrent(d->cur - 1);
-    } else {
+    if (d->cur > 0)
+        d->moveTo(d->cur - 1);
+    else
         d->bof = true;
-    }
 }
 
 void Query::Last() {
     d->requireActive();
     d->checkBrowseMode();
     d->fetch(std::numeric_limits<int>::max());
-    d->eof = true;
-    d->bof = d->rows.rowCount() == 0;
-    if (d->rows.rowCount() > 0)
-        d->setCurrent(RecordCount() - 1);
+    d->moveTo(RecordCount() - 1, Private::AtEnd);
 }
 
 int Query::MoveBy(int distance) {
@@ -835,7 +815,7 @@ bool Query::IsEmpty() const { return d->rows.rowCount() == 0; }
 QVariant Query::RowValue(int row, const Field *field) const {
     if (!field || field->DataSet() != this || row < 0 || row >= RecordCount())
         return {};
-    if (row == d->cur && d->editing())
+    if (row == d->cur && IsEditing())
         return d->edit[size_t(field->m_index)];
     const Record &r = d->rows.row(row);
     return r.data ? d->layout.value(r.data.get(), field->m_index) : QVariant();
@@ -866,9 +846,7 @@ void Query::Private::startNewRow(bool append) {
     rows.insertAt(at, Record{});
     emit q->rowInserted(at);
     setState(DatasetState::Insert);
-    eof = bof = false;
-    cur = -1;
-    setCurrent(at);
+    moveTo(at, RowsChanged);
     if (q->AfterInsert)
         q->AfterInsert(*q);
 }
@@ -879,7 +857,7 @@ void Query::Insert() { d->startNewRow(false); }
 
 void Query::Edit() {
     d->requireActive();
-    if (d->editing())
+    if (IsEditing())
         return;
     if (IsEmpty()) {
         // Nothing to change: a new row is started, so an edit screen opens on a blank record.
@@ -899,13 +877,13 @@ void Query::Edit() {
 }
 
 void Query::Post() {
-    if (!d->editing())
+    if (!IsEditing())
         throw DataError(
             QStringLiteral("A consulta %1 não está em edição nem em inclusão.").arg(d->name()));
     // Controls write the text they still hold; a refusal propagates from here, the row
     // still in edit or insert.
     emit aboutToPost();
-    if (!d->editing())
+    if (!IsEditing())
         return; // a control cancelled the row: nothing left to post
     if (BeforePost)
         BeforePost(*this);
@@ -916,74 +894,47 @@ void Query::Post() {
 
     if (!d->cached) {
         // Written at once; the dataset leaves edit only when the server took the row.
-        Record &rec = d->rows.record(recIndex);
         const std::vector<QVariant> old =
-            from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
-        std::vector<QVariant> after;
-        try {
-            after = d->writeChange(from == DatasetState::Insert ? InsertRow : Modify, d->edit, old);
-        } catch (const RowChanged &) {
-            d->rows.record(recIndex).stale = true;
-            throw;
-        }
+            from == DatasetState::Insert ? d->nulls()
+                                         : d->layout.values(d->rows.record(recIndex).data.get());
+        const std::vector<QVariant> after = d->writeChange(
+            from == DatasetState::Insert ? InsertRow : Modify, d->edit, old, recIndex);
         d->rows.record(recIndex).data = d->layout.packValues(after);
         d->writtenUncommitted = true;
-        d->edit.clear();
-        d->modified = false;
-        d->setState(DatasetState::Browse);
-        emit rowChanged(d->cur);
-        emit dataChanged(nullptr);
+        d->leaveEdit();
         if (AfterPost)
             AfterPost(*this);
-        d->followMaster();
+        d->changesSettled();
         return;
     }
 
     // Cached: the change waits in the dataset. AfterPost usually applies it; when the
     // server refuses it there, the row goes back to the edit or insert it came from.
-    Record &rec = d->rows.record(recIndex);
-    Record backup{rec.data ? d->layout.copy(rec.data.get()) : nullptr,
-                  rec.original ? d->layout.copy(rec.original.get()) : nullptr, rec.status};
-    if (from == DatasetState::Insert) {
-        rec.status = UpdateStatus::Inserted;
-    } else if (rec.status == UpdateStatus::Unmodified) {
-        rec.original = std::move(rec.data);
-        rec.status = UpdateStatus::Modified;
-    }
-    rec.data = std::move(posted);
+    Record before = d->changes.post(recIndex, std::move(posted), from == DatasetState::Insert);
     std::vector<QVariant> typed = std::move(d->edit);
-    d->edit.clear();
     const bool wasModified = d->modified;
-    d->modified = false;
-    d->setState(DatasetState::Browse);
-    emit rowChanged(d->cur);
-    emit dataChanged(nullptr);
-    const quint64 generation = d->applyGeneration;
-    try {
-        if (AfterPost)
-            AfterPost(*this);
-    } catch (...) {
-        if (d->applyGeneration == generation && d->state == DatasetState::Browse &&
-            recIndex < d->rows.recordCount()) {
-            Record &r = d->rows.record(recIndex);
-            r.data = std::move(backup.data);
-            r.original = std::move(backup.original);
-            r.status = backup.status;
-            if (const int row = d->rows.rowOfRecord(recIndex); row >= 0)
-                d->setCurrent(row);
-            d->edit = std::move(typed);
-            d->modified = wasModified;
-            d->setState(from);
-            emit rowChanged(d->cur);
-            emit dataChanged(nullptr);
-        }
-        throw;
-    }
-    d->followMaster();
+    d->leaveEdit();
+    const quint64 generation = d->changes.generation();
+    Undo undo([&] {
+        if (!d->untouchedSince(generation) || recIndex >= d->rows.recordCount())
+            return;
+        d->changes.takeBack(recIndex, std::move(before));
+        if (const int row = d->rows.rowOfRecord(recIndex); row >= 0)
+            d->setCurrent(row);
+        d->edit = std::move(typed);
+        d->modified = wasModified;
+        d->setState(from);
+        emit rowChanged(d->cur);
+        emit dataChanged(nullptr);
+    });
+    if (AfterPost)
+        AfterPost(*this);
+    undo.dismiss();
+    d->changesSettled();
 }
 
 void Query::Cancel() {
-    if (!d->editing())
+    if (!IsEditing())
         return;
     if (BeforeCancel)
         BeforeCancel(*this);
@@ -995,14 +946,7 @@ void Query::Cancel() {
         d->rows.takeAt(at);
         d->setState(DatasetState::Browse);
         emit rowRemoved(at);
-        d->cur = -1;
-        const int back = std::min(d->returnTo, RecordCount() - 1);
-        d->eof = d->rows.rowCount() == 0;
-        d->bof = d->rows.rowCount() == 0;
-        if (back >= 0)
-            d->setCurrent(back);
-        else
-            emit currentChanged(0);
+        d->moveTo(std::min(d->returnTo, RecordCount() - 1), Private::RowsChanged);
     } else {
         d->rereadStaleRow();
         d->setState(DatasetState::Browse);
@@ -1011,7 +955,7 @@ void Query::Cancel() {
     }
     if (AfterCancel)
         AfterCancel(*this);
-    d->followMaster();
+    d->changesSettled();
 }
 
 void Query::Delete() {
@@ -1032,41 +976,31 @@ void Query::Delete() {
         d->writtenUncommitted = true;
     }
     Record removed = d->rows.takeAt(at);
-    bool queued = false;
-    if (d->cached && removed.status != UpdateStatus::Inserted) {
-        const char *old = removed.original ? removed.original.get() : removed.data.get();
-        d->rows.deleted().push_back(Record{d->layout.copy(old), {}, UpdateStatus::Deleted});
-        queued = true;
-    }
+    const bool queued = d->cached && d->changes.queueDelete(removed);
     emit rowRemoved(at);
-    d->cur = -1;
-    d->eof = d->rows.rowCount() == 0;
-    d->bof = d->rows.rowCount() == 0;
-    if (d->rows.rowCount() > 0)
-        d->setCurrent(std::min(at, RecordCount() - 1));
-    else
-        emit currentChanged(0);
-    const quint64 generation = d->applyGeneration;
-    try {
-        if (AfterDelete)
-            AfterDelete(*this);
-    } catch (...) {
+    d->moveTo(std::min(at, RecordCount() - 1), Private::RowsChanged);
+    const quint64 generation = d->changes.generation();
+    Undo undo([&] {
         // The server refused the delete: the row comes back where it was.
-        if (d->cached && d->applyGeneration == generation && d->state == DatasetState::Browse) {
-            if (queued && !d->rows.deleted().empty())
-                d->rows.deleted().pop_back();
-            const int visAt = std::min(at, RecordCount());
-            d->rows.insertAt(visAt, std::move(removed));
-            emit rowInserted(visAt);
-            d->eof = d->bof = false;
-            d->cur = -1;
-            d->setCurrent(visAt);
-        }
-        throw;
-    }
+        if (!d->cached || !d->untouchedSince(generation))
+            return;
+        if (queued)
+            d->changes.dropLastDelete();
+        const int visAt = std::min(at, RecordCount());
+        d->rows.insertAt(visAt, std::move(removed));
+        emit rowInserted(visAt);
+        d->moveTo(visAt, Private::RowsChanged);
+    });
+    if (AfterDelete)
+        AfterDelete(*this);
+    undo.dismiss();
 }
 
-bool Query::Modified() const { return d->editing() && d->modified; }
+bool Query::Modified() const { return IsEditing() && d->modified; }
+
+bool Query::IsEditing() const {
+    return d->state == DatasetState::Edit || d->state == DatasetState::Insert;
+}
 
 bool Query::CanModify() const { return d->update != nullptr; }
 
@@ -1090,96 +1024,33 @@ void Query::SetUpdateObject(UpdateSql *update) {
 
 UpdateSql *Query::UpdateObject() const { return d->update; }
 
-bool Query::UpdatesPending() const { return d->rows.pending(); }
+bool Query::UpdatesPending() const { return d->changes.pending(); }
 
 void Query::ApplyUpdates() {
     d->requireActive();
     d->checkBrowseMode();
     if (!UpdatesPending())
         return;
-    Transaction &t = d->activeTransaction();
-    // All or nothing: with several changes, a savepoint lets a refused row undo the rows
-    // written before it (one statement alone is atomic already).
-    const std::vector<Record> &records = d->rows.records();
-    const size_t pending =
-        d->rows.deleted().size() +
-        size_t(std::count_if(records.begin(), records.end(), [](const Record &r) {
-            return r.status != UpdateStatus::Unmodified && r.data;
-        }));
-    const bool savepoint = pending > 1;
-    if (savepoint)
-        t.Execute(QStringLiteral("SAVEPOINT ZDB_APPLY_UPDATES"));
-    std::vector<std::pair<size_t, std::vector<QVariant>>> written;
-    try {
-        for (const Record &r : d->rows.deleted())
-            d->writeChange(DeleteRow, d->nulls(), d->layout.values(r.data.get()));
-        for (size_t i = 0; i < records.size(); ++i) {
-            const Record &r = records[i];
-            if (r.status == UpdateStatus::Unmodified || !r.data)
-                continue;
-            const std::vector<QVariant> now = d->layout.values(r.data.get());
-            const std::vector<QVariant> old =
-                r.original ? d->layout.values(r.original.get()) : d->nulls();
-            try {
-                written.emplace_back(
-                    i, d->writeChange(r.status == UpdateStatus::Inserted ? InsertRow : Modify, now,
-                                      old));
-            } catch (const RowChanged &) {
-                d->rows.record(int(i)).stale = true;
-                throw;
-            }
-        }
-        if (savepoint)
-            t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
-    } catch (...) {
-        if (savepoint) {
-            try {
-                t.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ZDB_APPLY_UPDATES"));
-                t.Execute(QStringLiteral("RELEASE SAVEPOINT ZDB_APPLY_UPDATES ONLY"));
-            } catch (const Error &) {
-                // The connection may be gone; the first error is the one to report.
-            }
-        }
-        throw;
-    }
+    const std::vector<int> written =
+        d->changes.apply(d->activeTransaction(),
+                         [this](detail::UpdateWriter::Kind kind, const std::vector<QVariant> &now,
+                                const std::vector<QVariant> &old,
+                                int record) { return d->writeChange(kind, now, old, record); });
     d->writtenUncommitted = true;
-    d->rows.deleted().clear();
-    for (auto &[index, values] : written) {
-        Record &r = d->rows.record(int(index));
-        r.data = d->layout.packValues(values);
-        r.original.reset();
-        r.status = UpdateStatus::Unmodified;
-        if (const int row = d->rows.rowOfRecord(int(index)); row >= 0)
+    for (const int record : written)
+        if (const int row = d->rows.rowOfRecord(record); row >= 0)
             emit rowChanged(row);
-    }
-    ++d->applyGeneration;
     emit dataChanged(nullptr);
-    d->followMaster();
+    d->changesSettled();
 }
 
 void Query::CancelUpdates() {
     if (!Active())
         return;
     Cancel();
-    std::vector<Record> kept;
-    for (Record &r : d->rows.records()) {
-        if (r.status == UpdateStatus::Inserted)
-            continue;
-        if (r.status == UpdateStatus::Modified) {
-            r.data = std::move(r.original);
-            r.status = UpdateStatus::Unmodified;
-        }
-        kept.push_back(std::move(r));
-    }
-    // Rows deleted but not yet written come back (at the end).
-    for (Record &r : d->rows.deleted()) {
-        r.status = UpdateStatus::Unmodified;
-        kept.push_back(std::move(r));
-    }
-    d->rows.deleted().clear();
-    d->rows.records() = std::move(kept);
+    d->changes.cancel();
     d->rebuildVisible();
-    d->followMaster();
+    d->changesSettled();
 }
 
 void Query::SetGenerator(const QString &field, const QString &generator, int increment) {
@@ -1191,24 +1062,9 @@ void Query::SetGenerator(const QString &field, const QString &generator, int inc
 
 // --- master link ---
 
-void Query::SetDataSource(DataSource *master) {
-    for (const auto &c : std::as_const(d->masterLinks))
-        QObject::disconnect(c);
-    d->masterLinks.clear();
-    d->master = master;
-    if (!master)
-        return;
-    auto moved = [this] { d->masterMoved(); };
-    d->masterLinks << connect(master, &DataSource::currentChanged, this, moved)
-                   << connect(master, &DataSource::opened, this, moved)
-                   << connect(master, &DataSource::dataSetChanged, this, moved)
-                   << connect(master, &DataSource::stateChanged, this, [this](DatasetState s) {
-                          if (s == DatasetState::Browse)
-                              d->masterMoved(); // a posted master row may have a new key
-                      });
-}
+void Query::SetDataSource(DataSource *master) { d->masterLink.setMaster(master); }
 
-DataSource *Query::GetDataSource() const { return d->master; }
+DataSource *Query::GetDataSource() const { return d->masterLink.master(); }
 
 int Query::Tag() const { return d->tag; }
 void Query::SetTag(int tag) { d->tag = tag; }
@@ -1295,8 +1151,7 @@ bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOpti
         if (row >= RecordCount() && d->fetch(256) == 0) // in batches: one signal per batch
             return false;
         if (matches(row)) {
-            d->eof = d->bof = false;
-            d->setCurrent(row);
+            d->moveTo(row);
             return true;
         }
     }

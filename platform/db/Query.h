@@ -104,6 +104,7 @@ public:
 
     // Editing.
     DatasetState State() const;
+    bool IsEditing() const; // a row is in edit or insert
     void Append();
     void Insert();
     // Puts the current row into edit. On an empty dataset it starts a new row instead,

@@ -7,7 +7,6 @@ namespace zdb::detail {
 void RecordSet::clear() {
     m_records.clear();
     m_visible.clear();
-    m_deleted.clear();
 }
 
 int RecordSet::rowOfRecord(int record) const {
@@ -46,12 +45,6 @@ void RecordSet::rebuild(const std::function<bool(const Record &)> &visible) {
     for (size_t i = 0; i < m_records.size(); ++i)
         if (visible(m_records[i]))
             m_visible.push_back(int(i));
-}
-
-bool RecordSet::pending() const {
-    return !m_deleted.empty() ||
-           std::any_of(m_records.begin(), m_records.end(),
-                       [](const Record &r) { return r.status != UpdateStatus::Unmodified; });
 }
 
 } // namespace zdb::detail

@@ -17,8 +17,8 @@ struct Record {
     bool stale = false; // a save was refused: another workstation changed it since it was read
 };
 
-// Every fetched or new record in order, the visible ones among them (a client-side filter
-// hides the others) as "rows", and the deletes waiting to be applied.
+// Every fetched or new record in order, and the visible ones among them (a client-side
+// filter hides the others) as "rows".
 class RecordSet {
 public:
     void clear();
@@ -39,13 +39,9 @@ public:
     Record takeAt(int r);      // removes row r and its record
     void rebuild(const std::function<bool(const Record &)> &visible);
 
-    std::vector<Record> &deleted() { return m_deleted; }
-    bool pending() const; // a change waits to be applied
-
 private:
     std::vector<Record> m_records;
     std::vector<int> m_visible; // record index of each row
-    std::vector<Record> m_deleted;
 };
 
 } // namespace zdb::detail

@@ -89,7 +89,7 @@ QVariant FieldLink::value() const {
 
 bool FieldLink::editing() const {
     zdb::Query *q = dataset();
-    return q && (q->State() == zdb::DatasetState::Edit || q->State() == zdb::DatasetState::Insert);
+    return q && q->IsEditing();
 }
 
 bool FieldLink::canModify() const {
