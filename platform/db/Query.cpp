@@ -260,11 +260,13 @@ struct Query::Private {
         const bool empty = rows.rowCount() == 0;
         eof = (how & AtEnd) || empty;
         bof = (how & AtStart) || empty;
-        if (how & (RowsChanged | Quiet))
-            cur = -1;
-        if (how & Quiet)
+        if (how & Quiet) {
             cur = row;
-        else if (row >= 0)
+            return;
+        }
+        if (how & RowsChanged)
+            cur = -1;
+        if (row >= 0)
             setCurrent(row);
         else if (how & RowsChanged)
             emit q->currentChanged(0);
@@ -279,6 +281,14 @@ struct Query::Private {
     void clearRows() {
         rows.clear();
         changes.clear();
+    }
+
+    // The filter changed: a row in edit is posted first, then the visible rows are rebuilt.
+    void refilter() {
+        if (!q->Active())
+            return;
+        checkBrowseMode();
+        rebuildVisible();
     }
 
     void rebuildVisible() {
@@ -1074,30 +1084,23 @@ void Query::SetTag(int tag) { d->tag = tag; }
 void Query::SetFilter(const QString &expression) {
     d->filterExpr = expression.trimmed().isEmpty() ? nullptr : FilterExpression::parse(expression);
     d->filterText = expression;
-    if (d->filtered && Active()) {
-        d->checkBrowseMode();
-        d->rebuildVisible();
-    }
+    if (d->filtered)
+        d->refilter();
 }
 
 QString Query::Filter() const { return d->filterText; }
 
 void Query::SetFilterPredicate(std::function<bool(Query &)> predicate) {
     d->predicate = std::move(predicate);
-    if (d->filtered && Active()) {
-        d->checkBrowseMode();
-        d->rebuildVisible();
-    }
+    if (d->filtered)
+        d->refilter();
 }
 
 void Query::SetFiltered(bool filtered) {
     if (filtered == d->filtered)
         return;
     d->filtered = filtered;
-    if (Active()) {
-        d->checkBrowseMode();
-        d->rebuildVisible();
-    }
+    d->refilter();
 }
 
 bool Query::Filtered() const { return d->filtered; }

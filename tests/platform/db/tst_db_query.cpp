@@ -8,8 +8,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
 
+#include <QHash>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <functional>
 
 using namespace zdb;
 
@@ -95,6 +98,8 @@ private slots:
     void namedParametersAreBoundAsValues();
     void preparedStatementIsReusedAcrossReopens();
     void rowsAreFetchedOnDemand();
+    void cursorAfterRowsChange_data();
+    void cursorAfterRowsChange();
     void declaredColumnMissingFromResultFailsOpen();
     void extraColumnsAreIgnoredAndCharKeepsPadding();
     void queryWithoutDeclaredFieldsTakesTheResultColumns();
@@ -229,6 +234,81 @@ void TestDbQuery::rowsAreFetchedOnDemand() {
     QCOMPARE(q.RecNo(), 1);
     QCOMPARE(q.RowValue(2, q.FieldByName(QStringLiteral("NOME"))).toString(),
              QStringLiteral("Carla D'Ávila"));
+}
+
+void TestDbQuery::cursorAfterRowsChange_data() {
+    // Steps after opening FUNC (one row fetched): F first, N next, L last, A append,
+    // I insert, E edit, T post, C cancel, D delete, R a delete the server refuses,
+    // U cancel updates, Y filter to COD 3, X filter to nothing, Z close.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("recNo");
+    QTest::addColumn<bool>("bof");
+    QTest::addColumn<bool>("eof");
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<int>("moves"); // currentChanged signals after the open
+    QTest::newRow("aberta") << QString() << 1 << true << false << false << 0;
+    QTest::newRow("última") << QStringLiteral("L") << 3 << false << true << false << 1;
+    QTest::newRow("nova no fim") << QStringLiteral("LA") << 4 << false << false << true << 2;
+    QTest::newRow("nova no fim cancelada")
+        << QStringLiteral("LAC") << 3 << false << false << false << 3;
+    QTest::newRow("nova no meio") << QStringLiteral("NI") << 2 << false << false << true << 2;
+    QTest::newRow("nova no meio cancelada")
+        << QStringLiteral("NIC") << 2 << false << false << false << 3;
+    QTest::newRow("alterando") << QStringLiteral("LE") << 3 << false << true << true << 1;
+    QTest::newRow("alteração gravada") << QStringLiteral("LET") << 3 << false << true << false << 1;
+    QTest::newRow("excluída a primeira")
+        << QStringLiteral("LFD") << 1 << false << false << false << 3;
+    QTest::newRow("excluída a última") << QStringLiteral("LD") << 2 << false << false << false << 2;
+    QTest::newRow("excluída a única visível")
+        << QStringLiteral("YD") << 0 << true << true << false << 2;
+    QTest::newRow("exclusão recusada") << QStringLiteral("NR") << 2 << false << false << false << 3;
+    QTest::newRow("filtro sem linhas") << QStringLiteral("X") << 0 << true << true << false << 1;
+    QTest::newRow("alterações canceladas")
+        << QStringLiteral("NU") << 1 << true << false << false << 2;
+    QTest::newRow("fechada") << QStringLiteral("Z") << 0 << true << true << false << 0;
+}
+
+void TestDbQuery::cursorAfterRowsChange() {
+    QFETCH(QString, steps);
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral(
+        "CREATE TABLE MOV (CODMOV INTEGER PRIMARY KEY, COD INTEGER REFERENCES FUNC (COD))"));
+    f.db.Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    Query &q = ds.q;
+    const QHash<QChar, std::function<void()>> run{
+        {u'F', [&] { q.First(); }},
+        {u'N', [&] { q.Next(); }},
+        {u'L', [&] { q.Last(); }},
+        {u'A', [&] { q.Append(); }},
+        {u'I', [&] { q.Insert(); }},
+        {u'E', [&] { q.Edit(); }},
+        {u'T', [&] { q.Post(); }},
+        {u'C', [&] { q.Cancel(); }},
+        {u'D', [&] { q.Delete(); }},
+        {u'R', [&] { QVERIFY_THROWS_EXCEPTION(ServerError, q.Delete()); }},
+        {u'U', [&] { q.CancelUpdates(); }},
+        {u'Y',
+         [&] {
+             q.SetFilter(QStringLiteral("COD = 3"));
+             q.SetFiltered(true);
+         }},
+        {u'X',
+         [&] {
+             q.SetFilter(QStringLiteral("CODEMP = 9"));
+             q.SetFiltered(true);
+         }},
+        {u'Z', [&] { q.Close(); }},
+    };
+    QSignalSpy moves(&q, &Query::currentChanged);
+    for (const QChar step : steps)
+        run.value(step)();
+    QTEST(q.RecNo(), "recNo");
+    QTEST(q.Bof(), "bof");
+    QTEST(q.Eof(), "eof");
+    QTEST(q.IsEditing(), "editing");
+    QTEST(int(moves.size()), "moves");
 }
 
 void TestDbQuery::declaredColumnMissingFromResultFailsOpen() {
