@@ -7,6 +7,7 @@
 #include "platform/db/FilterExpression.h"
 #include "platform/db/MasterLink.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/RowLayout.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -25,6 +26,7 @@ namespace zdb {
 
 using namespace Firebird;
 using detail::Record;
+using detail::RowCursor;
 using detail::RowData;
 using detail::Undo;
 
@@ -64,7 +66,8 @@ constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 } // namespace
 
 struct Query::Private {
-    explicit Private(Query *owner) : q(owner), changes(rows, layout), masterLink(*owner) {}
+    explicit Private(Query *owner)
+        : q(owner), current(*owner, rows), changes(rows, layout), masterLink(*owner) {}
 
     Query *q;
     QPointer<Database> db;
@@ -88,8 +91,7 @@ struct Query::Private {
     detail::RowLayout layout;
 
     detail::RecordSet rows;
-    int cur = -1;
-    bool eof = true, bof = true;
+    detail::RowCursor current;
     bool allFetched = true;
 
     DatasetState state = DatasetState::Inactive;
@@ -167,7 +169,10 @@ struct Query::Private {
         }
         return *t;
     }
-    Record *currentRecord() { return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr; }
+    Record *currentRecord() {
+        const int cur = current.row();
+        return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr;
+    }
     void requireActive() const {
         if (state == DatasetState::Inactive)
             throw DataError(QStringLiteral("A consulta %1 não está aberta.").arg(name()));
@@ -241,38 +246,6 @@ struct Query::Private {
         emit q->stateChanged(s);
     }
 
-    void setCurrent(int index) {
-        if (index == cur)
-            return;
-        cur = index;
-        emit q->currentChanged(q->RecNo());
-        emit q->dataChanged(nullptr);
-        if (q->AfterScroll)
-            q->AfterScroll(*q);
-    }
-
-    enum Move : unsigned { Step = 0, AtStart = 0x1, AtEnd = 0x2, RowsChanged = 0x4, Quiet = 0x8 };
-    // Puts the cursor on visible row `row` (-1: none). Eof and bof are both set when there
-    // are no rows; AtStart keeps bof set, AtEnd eof. RowsChanged: the rows changed under the
-    // cursor, so the move is announced even when the index stays the same (no row too).
-    // Quiet: nothing is announced (open announces itself).
-    void moveTo(int row, unsigned how = Step) {
-        const bool empty = rows.rowCount() == 0;
-        eof = (how & AtEnd) || empty;
-        bof = (how & AtStart) || empty;
-        if (how & Quiet) {
-            cur = row;
-            return;
-        }
-        if (how & RowsChanged)
-            cur = -1;
-        if (row >= 0)
-            setCurrent(row);
-        else if (how & RowsChanged)
-            emit q->currentChanged(0);
-    }
-    int firstRow() const { return rows.rowCount() > 0 ? 0 : -1; }
-
     void checkBrowseMode() {
         if (q->IsEditing())
             q->Post();
@@ -294,10 +267,10 @@ struct Query::Private {
     void rebuildVisible() {
         rows.rebuild([this](const Record &r) { return !r.data || passes(r.data.get()); });
         emit q->recordsReset();
-        cur = -1;
+        current.drop();
         if (rows.rowCount() == 0)
             fetch(1);
-        moveTo(firstRow(), AtStart | RowsChanged);
+        current.moveTo(current.first(), RowCursor::AtStart | RowCursor::RowsChanged);
     }
 
     // Binds the result's columns to the fields, creating fields when none were declared.
@@ -415,7 +388,7 @@ struct Query::Private {
         edit.clear();
         modified = false;
         setState(DatasetState::Browse);
-        emit q->rowChanged(cur);
+        emit q->rowChanged(current.row());
         emit q->dataChanged(nullptr);
     }
 
@@ -610,7 +583,7 @@ void Query::Open() {
     try {
         d->bindFields();
         d->clearRows();
-        d->cur = -1;
+        d->current.drop();
         d->fetch(1);
     } catch (...) {
         d->closeCursor();
@@ -618,7 +591,7 @@ void Query::Open() {
         d->allFetched = true;
         throw;
     }
-    d->moveTo(d->firstRow(), Private::AtStart | Private::Quiet);
+    d->current.moveTo(d->current.first(), RowCursor::AtStart | RowCursor::Quiet);
     d->setState(DatasetState::Browse);
     emit opened();
     emit currentChanged(RecNo());
@@ -641,7 +614,7 @@ void Query::Close() {
     d->writtenUncommitted = false;
     d->masterLink.forget();
     d->reopenDue = false;
-    d->moveTo(-1, Private::Quiet);
+    d->current.moveTo(-1, RowCursor::Quiet);
     d->allFetched = true;
     d->setState(DatasetState::Inactive);
     emit closed();
@@ -714,7 +687,8 @@ QVariant Query::fieldValue(const Field *f) const {
         return {};
     if (IsEditing())
         return d->edit[size_t(f->m_index)];
-    const Record *r = d->cur >= 0 ? &d->rows.row(d->cur) : nullptr;
+    const int cur = d->current.row();
+    const Record *r = cur >= 0 ? &d->rows.row(cur) : nullptr;
     return r && r->data ? d->layout.value(r->data.get(), f->m_index) : QVariant();
 }
 
@@ -731,7 +705,7 @@ void Query::setFieldValue(Field *f, const QVariant &value, bool byUser) {
     if (byUser)
         d->modified = true;
     emit dataChanged(f);
-    emit rowChanged(d->cur);
+    emit rowChanged(d->current.row());
     if (f->OnChange)
         f->OnChange(*f);
 }
@@ -753,7 +727,7 @@ bool Query::AllFetched() const { return d->allFetched; }
 
 int Query::RecordCount() const { return d->rows.rowCount(); }
 
-int Query::RecNo() const { return d->cur + 1; }
+int Query::RecNo() const { return d->current.row() + 1; }
 
 void Query::SetRecNo(int recNo) {
     d->requireActive();
@@ -762,54 +736,54 @@ void Query::SetRecNo(int recNo) {
         d->fetch(recNo - RecordCount());
     if (recNo < 1 || recNo > RecordCount())
         return;
-    d->moveTo(recNo - 1);
+    d->current.moveTo(recNo - 1);
 }
 
 void Query::First() {
     d->requireActive();
     d->checkBrowseMode();
-    d->moveTo(d->firstRow(), Private::AtStart);
+    d->current.moveTo(d->current.first(), RowCursor::AtStart);
 }
 
 void Query::Next() {
     d->requireActive();
     d->checkBrowseMode();
-    if (d->cur + 1 < RecordCount() || d->fetch(1) > 0)
-        d->moveTo(d->cur + 1);
+    if (d->current.row() + 1 < RecordCount() || d->fetch(1) > 0)
+        d->current.moveTo(d->current.row() + 1);
     else
-        d->eof = true;
+        d->current.ranPastEnd();
 }
 
 void Query::Prior() {
     d->requireActive();
     d->checkBrowseMode();
-    if (d->cur > 0)
-        d->moveTo(d->cur - 1);
+    if (d->current.row() > 0)
+        d->current.moveTo(d->current.row() - 1);
     else
-        d->bof = true;
+        d->current.ranPastStart();
 }
 
 void Query::Last() {
     d->requireActive();
     d->checkBrowseMode();
     d->fetch(std::numeric_limits<int>::max());
-    d->moveTo(RecordCount() - 1, Private::AtEnd);
+    d->current.moveTo(RecordCount() - 1, RowCursor::AtEnd);
 }
 
 int Query::MoveBy(int distance) {
     int moved = 0;
     while (distance > 0 && !Eof()) {
-        const int before = d->cur;
+        const int before = d->current.row();
         Next();
-        if (d->cur == before)
+        if (d->current.row() == before)
             break;
         --distance;
         ++moved;
     }
     while (distance < 0 && !Bof()) {
-        const int before = d->cur;
+        const int before = d->current.row();
         Prior();
-        if (d->cur == before)
+        if (d->current.row() == before)
             break;
         ++distance;
         --moved;
@@ -817,15 +791,15 @@ int Query::MoveBy(int distance) {
     return moved;
 }
 
-bool Query::Eof() const { return d->eof; }
-bool Query::Bof() const { return d->bof; }
+bool Query::Eof() const { return d->current.eof(); }
+bool Query::Bof() const { return d->current.bof(); }
 
 bool Query::IsEmpty() const { return d->rows.rowCount() == 0; }
 
 QVariant Query::RowValue(int row, const Field *field) const {
     if (!field || field->DataSet() != this || row < 0 || row >= RecordCount())
         return {};
-    if (row == d->cur && IsEditing())
+    if (row == d->current.row() && IsEditing())
         return d->edit[size_t(field->m_index)];
     const Record &r = d->rows.row(row);
     return r.data ? d->layout.value(r.data.get(), field->m_index) : QVariant();
@@ -848,6 +822,7 @@ void Query::Private::startNewRow(bool append) {
         q->BeforeInsert(*q);
     if (append)
         fetch(std::numeric_limits<int>::max());
+    const int cur = current.row();
     const int at = append || cur < 0 ? rows.rowCount() : cur;
     edit = nulls();
     modified = false;
@@ -856,7 +831,7 @@ void Query::Private::startNewRow(bool append) {
     rows.insertAt(at, Record{});
     emit q->rowInserted(at);
     setState(DatasetState::Insert);
-    moveTo(at, RowsChanged);
+    current.moveTo(at, RowCursor::RowsChanged);
     if (q->AfterInsert)
         q->AfterInsert(*q);
 }
@@ -899,7 +874,7 @@ void Query::Post() {
         BeforePost(*this);
     d->checkRequired();
     const DatasetState from = d->state;
-    const int recIndex = d->rows.recordOfRow(d->cur);
+    const int recIndex = d->rows.recordOfRow(d->current.row());
     RowData posted = d->layout.packValues(d->edit);
 
     if (!d->cached) {
@@ -930,11 +905,11 @@ void Query::Post() {
             return;
         d->changes.takeBack(recIndex, std::move(before));
         if (const int row = d->rows.rowOfRecord(recIndex); row >= 0)
-            d->setCurrent(row);
+            d->current.setCurrent(row);
         d->edit = std::move(typed);
         d->modified = wasModified;
         d->setState(from);
-        emit rowChanged(d->cur);
+        emit rowChanged(d->current.row());
         emit dataChanged(nullptr);
     });
     if (AfterPost)
@@ -952,15 +927,15 @@ void Query::Cancel() {
     d->edit.clear();
     d->modified = false;
     if (from == DatasetState::Insert) {
-        const int at = d->cur;
+        const int at = d->current.row();
         d->rows.takeAt(at);
         d->setState(DatasetState::Browse);
         emit rowRemoved(at);
-        d->moveTo(std::min(d->returnTo, RecordCount() - 1), Private::RowsChanged);
+        d->current.moveTo(std::min(d->returnTo, RecordCount() - 1), RowCursor::RowsChanged);
     } else {
         d->rereadStaleRow();
         d->setState(DatasetState::Browse);
-        emit rowChanged(d->cur);
+        emit rowChanged(d->current.row());
         emit dataChanged(nullptr);
     }
     if (AfterCancel)
@@ -980,7 +955,7 @@ void Query::Delete() {
         throw DataError(QStringLiteral("Não há registro para excluir em %1.").arg(d->name()));
     if (BeforeDelete)
         BeforeDelete(*this);
-    const int at = d->cur;
+    const int at = d->current.row();
     if (!d->cached) {
         d->writeChange(DeleteRow, d->nulls(), d->layout.values(d->rows.row(at).data.get()));
         d->writtenUncommitted = true;
@@ -988,7 +963,7 @@ void Query::Delete() {
     Record removed = d->rows.takeAt(at);
     const bool queued = d->cached && d->changes.queueDelete(removed);
     emit rowRemoved(at);
-    d->moveTo(std::min(at, RecordCount() - 1), Private::RowsChanged);
+    d->current.moveTo(std::min(at, RecordCount() - 1), RowCursor::RowsChanged);
     const quint64 generation = d->changes.generation();
     Undo undo([&] {
         // The server refused the delete: the row comes back where it was.
@@ -999,7 +974,7 @@ void Query::Delete() {
         const int visAt = std::min(at, RecordCount());
         d->rows.insertAt(visAt, std::move(removed));
         emit rowInserted(visAt);
-        d->moveTo(visAt, Private::RowsChanged);
+        d->current.moveTo(visAt, RowCursor::RowsChanged);
     });
     if (AfterDelete)
         AfterDelete(*this);
@@ -1154,7 +1129,7 @@ bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOpti
         if (row >= RecordCount() && d->fetch(256) == 0) // in batches: one signal per batch
             return false;
         if (matches(row)) {
-            d->moveTo(row);
+            d->current.moveTo(row);
             return true;
         }
     }
