@@ -5,11 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
 
-namespace {
-bool Editando(const zdb::Query &q) { return q.IsEditing(); }
-} // namespace
-
-bool TEdicaoRegistro::EmEdicao() const { return dataset_ && Editando(*dataset_); }
+bool TEdicaoRegistro::EmEdicao() const { return dataset_ && dataset_->IsEditing(); }
 
 void TEdicaoRegistro::Grava() {
     if (transacao_)
