@@ -20,18 +20,18 @@
 // TImageList
 
 TImageList::TImageList(int Width, int Height, QObject *parent)
-    : QObject(parent), FWidth(std::max(0, Width)), FHeight(std::max(0, Height)) {}
+    : QObject(parent), width_(std::max(0, Width)), height_(std::max(0, Height)) {}
 
 QImage TImageList::Fitted(const QImage &Image) const {
     QImage Result =
-        Image.size() == QSize(FWidth, FHeight)
+        Image.size() == QSize(width_, height_)
             ? Image
-            : Image.scaled(FWidth, FHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            : Image.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return Result.convertToFormat(QImage::Format_ARGB32);
 }
 
 int TImageList::Add(const QImage &Image) {
-    FImages.append(Fitted(Image));
+    images_.append(Fitted(Image));
     emit Change();
     return Count() - 1;
 }
@@ -39,118 +39,33 @@ int TImageList::Add(const QImage &Image) {
 void TImageList::Replace(int Index, const QImage &Image) {
     if (Index < 0 || Index >= Count())
         return;
-    FImages[Index] = Fitted(Image);
+    images_[Index] = Fitted(Image);
     emit Change();
 }
 
 void TImageList::Delete(int Index) {
     if (Index < 0 || Index >= Count())
         return;
-    FImages.removeAt(Index);
+    images_.removeAt(Index);
     emit Change();
 }
 
 void TImageList::Clear() {
-    if (FImages.isEmpty())
+    if (images_.isEmpty())
         return;
-    FImages.clear();
+    images_.clear();
     emit Change();
 }
 
 QImage TImageList::GetBitmap(int Index) const {
     if (Index >= 0 && Index < Count())
-        return FImages.at(Index);
-    QImage Blank(FWidth, FHeight, QImage::Format_ARGB32);
+        return images_.at(Index);
+    QImage Blank(width_, height_, QImage::Format_ARGB32);
     Blank.fill(Qt::transparent);
     return Blank;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Glyph images: one image list per glyph size for the whole process, slots reused.
-
 namespace {
-
-class TGlyphList {
-public:
-    TGlyphList(int Width, int Height) : FWidth(Width), FHeight(Height) {}
-
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    int Count() const { return FCount; }
-
-    int Add(const QImage &Image) {
-        const int Index = AllocateIndex();
-        if (Index == int(FImages.size()))
-            FImages.push_back(Image);
-        else
-            FImages[Index] = Image;
-        return Index;
-    }
-
-    void Delete(int Index) {
-        if (Index < 0 || Index >= int(FUsed.size()) || !FUsed[Index])
-            return;
-        FUsed[Index] = false;
-        FImages[Index] = QImage();
-        --FCount;
-    }
-
-    const QImage &Image(int Index) const { return FImages.at(Index); }
-
-private:
-    int AllocateIndex() {
-        auto Free = std::find(FUsed.begin(), FUsed.end(), false);
-        const int Index = int(Free - FUsed.begin());
-        if (Free == FUsed.end())
-            FUsed.push_back(true);
-        else
-            *Free = true;
-        ++FCount;
-        return Index;
-    }
-
-    int FWidth;
-    int FHeight;
-    int FCount = 0;
-    std::vector<bool> FUsed;
-    std::vector<QImage> FImages;
-};
-
-class TGlyphCache {
-public:
-    TGlyphList *GetList(int Width, int Height) {
-        for (auto It = FLists.rbegin(); It != FLists.rend(); ++It)
-            if ((*It)->Width() == Width && (*It)->Height() == Height)
-                return It->get();
-        FLists.push_back(std::make_unique<TGlyphList>(Width, Height));
-        return FLists.back().get();
-    }
-
-    void ReturnList(TGlyphList *List) {
-        if (!List || List->Count() != 0)
-            return;
-        auto It = std::find_if(FLists.begin(), FLists.end(),
-                               [List](const auto &Held) { return Held.get() == List; });
-        if (It != FLists.end())
-            FLists.erase(It);
-    }
-
-    bool Empty() const { return FLists.empty(); }
-
-private:
-    std::vector<std::unique_ptr<TGlyphList>> FLists;
-};
-
-// Created by the first glyph holder that needs it, freed by the last holder that leaves it
-// empty. Holders always reach it through GlyphCache(), so a cache freed by one holder is
-// simply made again by the next one that draws.
-TGlyphCache *TheGlyphCache = nullptr;
-
-TGlyphCache &GlyphCache() {
-    if (!TheGlyphCache)
-        TheGlyphCache = new TGlyphCache;
-    return *TheGlyphCache;
-}
 
 // Every pixel equal to Key becomes transparent.
 void MaskColour(QImage &Image, QRgb Key) {
@@ -187,106 +102,87 @@ public:
         QColor Shadow;
     };
 
-    explicit TButtonGlyph(std::function<void()> OnChange) : FOnChange(std::move(OnChange)) {}
+    explicit TButtonGlyph(std::function<void()> OnChange) : onChange_(std::move(OnChange)) {}
 
-    ~TButtonGlyph() {
-        Invalidate();
-        if (TheGlyphCache && TheGlyphCache->Empty()) {
-            delete TheGlyphCache;
-            TheGlyphCache = nullptr;
-        }
-    }
-
-    const QImage &Glyph() const { return FOriginal; }
+    const QImage &Glyph() const { return original_; }
 
     void SetGlyph(const QImage &Value, std::optional<QColor> FixedTransparent = std::nullopt) {
         Invalidate();
-        FOriginal = Value.isNull() ? QImage() : Value.convertToFormat(QImage::Format_ARGB32);
-        FFixedTransparent = FOriginal.isNull() ? std::nullopt : FixedTransparent;
-        if (FFixedTransparent)
-            FTransparentColor = *FFixedTransparent;
-        else if (!FOriginal.isNull())
-            FTransparentColor = QColor::fromRgba(BottomLeft(FOriginal));
+        original_ = Value.isNull() ? QImage() : Value.convertToFormat(QImage::Format_ARGB32);
+        fixedTransparent_ = original_.isNull() ? std::nullopt : FixedTransparent;
+        if (fixedTransparent_)
+            transparentColor_ = *fixedTransparent_;
+        else if (!original_.isNull())
+            transparentColor_ = QColor::fromRgba(BottomLeft(original_));
         Changed();
     }
 
-    int NumGlyphs() const { return FNumGlyphs; }
+    int NumGlyphs() const { return numGlyphs_; }
 
     void SetNumGlyphs(int Value) {
         Invalidate();
-        FNumGlyphs = Value;
+        numGlyphs_ = Value;
         Changed();
     }
 
-    void SetNotify(bool On) { FNotify = On; }
+    void SetNotify(bool On) { notify_ = On; }
 
     QSize GlyphSize() const {
-        if (FOriginal.isNull())
+        if (original_.isNull())
             return {0, 0};
-        return {FOriginal.width() / FNumGlyphs, FOriginal.height()};
+        return {original_.width() / numGlyphs_, original_.height()};
     }
 
     void Draw(QPainter &Canvas, const QPoint &Pos, TButtonState State,
               const TFaceColours &Colours) {
-        const int Index = CreateButtonGlyph(State, Colours);
-        if (Index >= 0)
-            Canvas.drawImage(Pos, FGlyphList->Image(Index));
+        const QImage &Image = StateImage(State, Colours);
+        if (!Image.isNull())
+            Canvas.drawImage(Pos, Image);
     }
 
-    // Releases the images built so far (the glyph or its colours changed).
-    void Invalidate() {
-        if (!FGlyphList)
-            return;
-        for (int &Index : FIndexs) {
-            FGlyphList->Delete(Index);
-            Index = -1;
-        }
-        GlyphCache().ReturnList(FGlyphList);
-        FGlyphList = nullptr;
-    }
+    // Drops the images built so far (the glyph or its colours changed).
+    void Invalidate() { built_.fill(QImage()); }
 
 private:
     void Changed() {
-        if (FNotify && FOnChange)
-            FOnChange();
+        if (notify_ && onChange_)
+            onChange_();
     }
 
-    int CreateButtonGlyph(TButtonState State, const TFaceColours &Colours) {
-        if (State == bsDown && FNumGlyphs < 3)
+    // The image of a state, built on first use and kept until the glyph or its colours change;
+    // null while there is no glyph.
+    const QImage &StateImage(TButtonState State, const TFaceColours &Colours) {
+        if (State == bsDown && numGlyphs_ < 3)
             State = bsUp;
-        if (FIndexs[State] != -1)
-            return FIndexs[State];
+        QImage &Kept = built_[State];
         const QSize Size = GlyphSize();
-        if (Size.isEmpty())
-            return -1;
-        if (!FGlyphList)
-            FGlyphList = GlyphCache().GetList(Size.width(), Size.height());
+        if (!Kept.isNull() || Size.isEmpty())
+            return Kept;
 
         int Image = State;
-        if (Image >= FNumGlyphs)
+        if (Image >= numGlyphs_)
             Image = 0;
-        QImage Source = FOriginal.copy(Image * Size.width(), 0, Size.width(), Size.height());
+        QImage Source = original_.copy(Image * Size.width(), 0, Size.width(), Size.height());
 
         QImage Built;
         if (State != bsDisabled) {
             Built = Source;
-            MaskColour(Built, FFixedTransparent ? FFixedTransparent->rgba() : BottomLeft(Source));
-        } else if (FNumGlyphs > 1) {
+            MaskColour(Built, fixedTransparent_ ? fixedTransparent_->rgba() : BottomLeft(Source));
+        } else if (numGlyphs_ > 1) {
             Built = Recoloured(Source, Colours);
             MaskColour(Built, BottomLeft(Built));
         } else {
             Built = Engraved(Source, Colours);
             MaskColour(Built, BottomLeft(Built));
         }
-        FIndexs[State] =
-            FGlyphList->Add(Built.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        return FIndexs[State];
+        Kept = Built.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return Kept;
     }
 
     // The disabled image of a strip: white turns into the highlight colour, grey into the
     // shadow colour and the transparent colour into the face colour.
     QImage Recoloured(const QImage &Source, const TFaceColours &Colours) const {
-        const QRgb Transparent = FTransparentColor.rgba();
+        const QRgb Transparent = transparentColor_.rgba();
         QImage Result = Source;
         for (int y = 0; y < Result.height(); ++y) {
             auto *Line = reinterpret_cast<QRgb *>(Result.scanLine(y));
@@ -307,7 +203,7 @@ private:
     // belongs to the silhouette when it is opaque, not the transparent colour and darker than
     // light grey, so the light parts of a picture drop out as they do in a two-colour copy.
     QImage Engraved(const QImage &Source, const TFaceColours &Colours) const {
-        const QRgb Transparent = FFixedTransparent ? FFixedTransparent->rgba() : BottomLeft(Source);
+        const QRgb Transparent = fixedTransparent_ ? fixedTransparent_->rgba() : BottomLeft(Source);
         const int W = Source.width();
         const int H = Source.height();
         std::vector<bool> Shape(size_t(W) * H, false);
@@ -332,14 +228,13 @@ private:
         return Result;
     }
 
-    std::function<void()> FOnChange;
-    bool FNotify = true;
-    QImage FOriginal;
-    std::optional<QColor> FFixedTransparent;
-    QColor FTransparentColor{128, 128, 0};
-    int FNumGlyphs = 1;
-    std::array<int, 4> FIndexs{-1, -1, -1, -1};
-    TGlyphList *FGlyphList = nullptr;
+    std::function<void()> onChange_;
+    bool notify_ = true;
+    QImage original_;
+    std::optional<QColor> fixedTransparent_;
+    QColor transparentColor_{128, 128, 0};
+    int numGlyphs_ = 1;
+    std::array<QImage, 4> built_; // per state
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -354,13 +249,13 @@ TBtnMetal::TBtnMetal(const QString &Caption, QWidget *parent) : QPushButton(Capt
 TBtnMetal::~TBtnMetal() = default;
 
 void TBtnMetal::Init() {
-    FGlyph = std::make_unique<TButtonGlyph>([this] { update(); });
+    glyph_ = std::make_unique<TButtonGlyph>([this] { update(); });
     // Enter is handled through the active flag, not through Qt's auto-default buttons.
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        ++FClicks;
+        ++clicks_;
         // A click() called by code, outside any event of the button.
-        if (FDispatching == 0)
+        if (dispatching_ == 0)
             ApplyModalResult();
     });
     if (auto *App = qobject_cast<QApplication *>(QCoreApplication::instance()))
@@ -373,71 +268,35 @@ void TBtnMetal::Repaint() { update(); }
 
 // --- properties
 
-void TBtnMetal::setPrimeiraCor(const QColor &Value) {
-    if (Value == FPrimeiraCor)
-        return;
-    FPrimeiraCor = Value;
-    Repaint();
-}
+void TBtnMetal::setPrimeiraCor(const QColor &Value) { Assign(primeiraCor_, Value); }
 
-void TBtnMetal::setUltimaCor(const QColor &Value) {
-    if (Value == FUltimaCor)
-        return;
-    FUltimaCor = Value;
-    Repaint();
-}
+void TBtnMetal::setUltimaCor(const QColor &Value) { Assign(ultimaCor_, Value); }
 
-void TBtnMetal::setCores(int Value) {
-    Value = std::clamp(Value, 0, 255);
-    if (Value == FCores)
-        return;
-    FCores = Value;
-    Repaint();
-}
+void TBtnMetal::setCores(int Value) { Assign(cores_, std::clamp(Value, 0, 255)); }
 
-void TBtnMetal::setDirecao(TDirecao Value) {
-    if (Value == FDirecao)
-        return;
-    FDirecao = Value;
-    Repaint();
-}
+void TBtnMetal::setDirecao(TDirecao Value) { Assign(direcao_, Value); }
 
-void TBtnMetal::setLarguraDaBorda(int Value) {
-    if (Value == FLarguraDaBorda)
-        return;
-    FLarguraDaBorda = Value;
-    Repaint();
-}
+void TBtnMetal::setLarguraDaBorda(int Value) { Assign(larguraDaBorda_, Value); }
 
-void TBtnMetal::setCorFocado(const QColor &Value) {
-    if (Value == FCorFocado)
-        return;
-    FCorFocado = Value;
-    Repaint();
-}
+void TBtnMetal::setCorFocado(const QColor &Value) { Assign(corFocado_, Value); }
 
-void TBtnMetal::setCorDesFocado(const QColor &Value) {
-    if (Value == FCorDesFocado)
-        return;
-    FCorDesFocado = Value;
-    Repaint();
-}
+void TBtnMetal::setCorDesFocado(const QColor &Value) { Assign(corDesFocado_, Value); }
 
-void TBtnMetal::setCorMouseOver(const QColor &Value) { FCorMouseOver = Value; }
+void TBtnMetal::setCorMouseOver(const QColor &Value) { corMouseOver_ = Value; }
 
-void TBtnMetal::setFocoPontilhado(bool Value) { FFocoPontilhado = Value; }
+void TBtnMetal::setFocoPontilhado(bool Value) { focoPontilhado_ = Value; }
 
-QImage TBtnMetal::Glyph() const { return FGlyph->Glyph(); }
+QImage TBtnMetal::Glyph() const { return glyph_->Glyph(); }
 
-QPixmap TBtnMetal::GlyphPixmap() const { return QPixmap::fromImage(FGlyph->Glyph()); }
+QPixmap TBtnMetal::GlyphPixmap() const { return QPixmap::fromImage(glyph_->Glyph()); }
 
 void TBtnMetal::setGlyph(const QImage &Value) {
-    FGlyph->SetGlyph(Value);
+    glyph_->SetGlyph(Value);
     AdoptGlyphStrip();
 }
 
 void TBtnMetal::setGlyph(const QImage &Value, const QColor &TransparentColor) {
-    FGlyph->SetGlyph(Value, TransparentColor);
+    glyph_->SetGlyph(Value, TransparentColor);
     AdoptGlyphStrip();
 }
 
@@ -445,7 +304,7 @@ void TBtnMetal::setGlyph(const QPixmap &Value) { setGlyph(Value.toImage()); }
 
 // A strip whose width is an exact multiple of its height holds that many images (up to 4).
 void TBtnMetal::AdoptGlyphStrip() {
-    const QImage &Strip = FGlyph->Glyph();
+    const QImage &Strip = glyph_->Glyph();
     if (Strip.height() > 0 && Strip.width() % Strip.height() == 0) {
         const int Count = Strip.width() / Strip.height();
         setNumGlyphs(Count <= 4 ? Count : 1);
@@ -453,59 +312,47 @@ void TBtnMetal::AdoptGlyphStrip() {
     Repaint();
 }
 
-int TBtnMetal::NumGlyphs() const { return FGlyph->NumGlyphs(); }
+int TBtnMetal::NumGlyphs() const { return glyph_->NumGlyphs(); }
 
 void TBtnMetal::setNumGlyphs(int Value) {
     if (Value < 1)
         return;
     Value = std::min(Value, 4);
-    if (Value == FGlyph->NumGlyphs())
+    if (Value == glyph_->NumGlyphs())
         return;
-    FGlyph->SetNumGlyphs(Value);
+    glyph_->SetNumGlyphs(Value);
     Repaint();
 }
 
-void TBtnMetal::setLayout(TButtonLayout Value) {
-    if (Value == FLayout)
-        return;
-    FLayout = Value;
-    Repaint();
-}
+void TBtnMetal::setLayout(TButtonLayout Value) { Assign(layout_, Value); }
 
 void TBtnMetal::setMargin(int Value) {
-    if (Value < -1 || Value == FMargin)
-        return;
-    FMargin = Value;
-    Repaint();
+    if (Value >= -1)
+        Assign(margin_, Value);
 }
 
-void TBtnMetal::setSpacing(int Value) {
-    if (Value == FSpacing)
-        return;
-    FSpacing = Value;
-    Repaint();
-}
+void TBtnMetal::setSpacing(int Value) { Assign(spacing_, Value); }
 
 void TBtnMetal::setImageList(TImageList *Value) {
-    for (const auto &Link : FImageListLinks)
+    for (const auto &Link : imageListLinks_)
         disconnect(Link);
-    FImageListLinks.clear();
-    FImageList = Value;
+    imageListLinks_.clear();
+    imageList_ = Value;
     if (Value) {
-        FImageListLinks.push_back(connect(Value, &TImageList::Change, this, &TBtnMetal::Repaint));
-        FImageListLinks.push_back(connect(Value, &QObject::destroyed, this, &TBtnMetal::Repaint));
+        imageListLinks_.push_back(connect(Value, &TImageList::Change, this, &TBtnMetal::Repaint));
+        imageListLinks_.push_back(connect(Value, &QObject::destroyed, this, &TBtnMetal::Repaint));
     }
     Repaint();
 }
 
 void TBtnMetal::setImageIndex(int Value) {
-    FImageIndex = Value;
+    imageIndex_ = Value;
     Repaint();
 }
 
-void TBtnMetal::setCancel(bool Value) { FCancel = Value; }
+void TBtnMetal::setCancel(bool Value) { cancel_ = Value; }
 
-void TBtnMetal::setModalResult(int Value) { FModalResult = Value; }
+void TBtnMetal::setModalResult(int Value) { modalResult_ = Value; }
 
 // --- state
 
@@ -513,28 +360,28 @@ void TBtnMetal::FocusChanged(QWidget *Now) {
     if (!Now || Now->window() != window())
         return;
     const bool Active = qobject_cast<QPushButton *>(Now) ? Now == this : isDefault();
-    if (Active == FActive)
+    if (Active == active_)
         return;
-    FActive = Active;
+    active_ = Active;
     Repaint();
 }
 
 void TBtnMetal::enterEvent(QEnterEvent *event) {
     QPushButton::enterEvent(event);
-    FMouseOver = true;
+    mouseOver_ = true;
     Repaint();
 }
 
 void TBtnMetal::leaveEvent(QEvent *event) {
     QPushButton::leaveEvent(event);
-    FMouseOver = false;
+    mouseOver_ = false;
     Repaint();
 }
 
 void TBtnMetal::focusInEvent(QFocusEvent *event) {
     QPushButton::focusInEvent(event);
-    if (!FEntered) {
-        FEntered = true;
+    if (!entered_) {
+        entered_ = true;
         emit Enter();
     }
 }
@@ -542,9 +389,9 @@ void TBtnMetal::focusInEvent(QFocusEvent *event) {
 void TBtnMetal::focusOutEvent(QFocusEvent *event) {
     QPushButton::focusOutEvent(event);
     // Switching to another program keeps the button the window's focused control.
-    if (FEntered && event->reason() != Qt::ActiveWindowFocusReason &&
+    if (entered_ && event->reason() != Qt::ActiveWindowFocusReason &&
         event->reason() != Qt::PopupFocusReason) {
-        FEntered = false;
+        entered_ = false;
         emit Exit();
     }
 }
@@ -554,7 +401,7 @@ void TBtnMetal::changeEvent(QEvent *event) {
     switch (event->type()) {
     case QEvent::PaletteChange:
         // The disabled images are made of the face colours.
-        FGlyph->Invalidate();
+        glyph_->Invalidate();
         Repaint();
         break;
     case QEvent::FontChange:
@@ -575,13 +422,13 @@ void TBtnMetal::showEvent(QShowEvent *event) {
 // all its handlers when Work returns, and only then does the window receive the modal result.
 bool TBtnMetal::Dispatch(const std::function<bool()> &Work) {
     const QPointer<TBtnMetal> Self(this);
-    const int Before = FClicks;
-    ++FDispatching;
+    const int Before = clicks_;
+    ++dispatching_;
     const bool Result = Work();
     if (!Self)
         return Result;
-    --FDispatching;
-    if (FClicks != Before)
+    --dispatching_;
+    if (clicks_ != Before)
         ApplyModalResult();
     return Result;
 }
@@ -595,24 +442,24 @@ bool TBtnMetal::event(QEvent *event) {
 // The window's Enter and Esc arrive here once the focused control has left them unhandled.
 void TBtnMetal::WatchWindow() {
     QWidget *Window = window();
-    if (Window == FWatchedWindow)
+    if (Window == watchedWindow_)
         return;
-    if (FWatchedWindow)
-        FWatchedWindow->removeEventFilter(this);
-    FWatchedWindow = Window;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = Window;
     if (Window != this)
         Window->installEventFilter(this);
 }
 
 bool TBtnMetal::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != FWatchedWindow || event->type() != QEvent::KeyPress)
+    if (watched != watchedWindow_ || event->type() != QEvent::KeyPress)
         return QPushButton::eventFilter(watched, event);
     auto *Key = static_cast<QKeyEvent *>(event);
     if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !isVisible() || !isEnabled())
         return false;
     const bool Return = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
     const bool Escape = Key->key() == Qt::Key_Escape;
-    if (!((Return && FActive) || (Escape && FCancel)))
+    if (!((Return && active_) || (Escape && cancel_)))
         return false;
     return Dispatch([this] {
         click();
@@ -630,27 +477,27 @@ void TBtnMetal::keyPressEvent(QKeyEvent *event) {
 }
 
 void TBtnMetal::ApplyModalResult() {
-    if (FModalResult == 0 || FDispatching > 0)
+    if (modalResult_ == 0 || dispatching_ > 0)
         return;
     QWidget *Window = window();
     if (Window->metaObject()->indexOfProperty("ModalResult") >= 0)
-        Window->setProperty("ModalResult", FModalResult);
+        Window->setProperty("ModalResult", modalResult_);
     else if (auto *Dialog = qobject_cast<QDialog *>(Window))
-        Dialog->done(FModalResult);
+        Dialog->done(modalResult_);
 }
 
 // --- painting
 
 void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed) {
-    const QColor A = (Pressed ? FUltimaCor : FPrimeiraCor).toRgb();
-    const QColor B = (Pressed ? FPrimeiraCor : FUltimaCor).toRgb();
-    const bool Vertical = FDirecao == DiTopoBaixo;
+    const QColor A = (Pressed ? ultimaCor_ : primeiraCor_).toRgb();
+    const QColor B = (Pressed ? primeiraCor_ : ultimaCor_).toRgb();
+    const bool Vertical = direcao_ == DiTopoBaixo;
     const QColor C0 = Vertical ? A : B;
     const QColor C1 = Vertical ? B : A;
     const int Extent = Vertical ? R.height() : R.width();
 
-    const int N = std::max(2, std::min(FCores, Extent));
-    FCores = N;
+    const int N = std::max(2, std::min(cores_, Extent));
+    cores_ = N;
     const int T = Extent / N;
     const auto Band = [&](int Offset, int Thickness) {
         return Vertical ? QRect(R.left(), R.top() + Offset, R.width(), Thickness)
@@ -676,11 +523,11 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
     // the glyph while painting do not ask for another paint.
     struct TPaintScope {
         TBtnMetal *Button;
-        explicit TPaintScope(TBtnMetal *B) : Button(B) { Button->FGlyph->SetNotify(false); }
+        explicit TPaintScope(TBtnMetal *B) : Button(B) { Button->glyph_->SetNotify(false); }
         ~TPaintScope() {
-            if (Button->FImageList)
-                Button->FGlyph->SetGlyph(QImage());
-            Button->FGlyph->SetNotify(true);
+            if (Button->imageList_)
+                Button->glyph_->SetGlyph(QImage());
+            Button->glyph_->SetNotify(true);
         }
     } Scope(this);
 
@@ -691,7 +538,7 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
     const QPalette &Colours = palette();
 
     QRect R = Client;
-    if (FActive || FocusState) {
+    if (active_ || FocusState) {
         Canvas.setPen(QPen(Colours.color(QPalette::Normal, QPalette::WindowText), 1));
         Canvas.setBrush(Qt::NoBrush);
         Canvas.drawRect(Client.adjusted(0, 0, -1, -1));
@@ -700,8 +547,8 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
 
     PaintGradient(Canvas, R, Pressed);
 
-    QPen Border(hasFocus() ? FCorFocado : FCorDesFocado);
-    Border.setWidth(std::max(1, FLarguraDaBorda));
+    QPen Border(hasFocus() ? corFocado_ : corDesFocado_);
+    Border.setWidth(std::max(1, larguraDaBorda_));
     Border.setJoinStyle(Qt::MiterJoin);
     Border.setCapStyle(Qt::SquareCap);
     Canvas.setPen(Border);
@@ -712,12 +559,12 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
 
     Canvas.setFont(font());
     const QColor TextColour =
-        FMouseOver ? FCorMouseOver : Colours.color(QPalette::Normal, QPalette::ButtonText);
+        mouseOver_ ? corMouseOver_ : Colours.color(QPalette::Normal, QPalette::ButtonText);
 
-    if (FActive)
+    if (active_)
         R = Client.adjusted(1, 1, -1, -1);
-    if (FImageList)
-        FGlyph->SetGlyph(FImageList->GetBitmap(FImageIndex));
+    if (imageList_)
+        glyph_->SetGlyph(imageList_->GetBitmap(imageIndex_));
     if (Pressed)
         R.translate(1, 1);
 
@@ -726,14 +573,14 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
                                                           : TButtonGlyph::bsUp;
     DrawGlyphAndCaption(Canvas, R, State, TextColour);
 
-    if (FActive && FocusState && FFocoPontilhado)
+    if (active_ && FocusState && focoPontilhado_)
         DrawFocusRect(Canvas, Client.adjusted(4, 4, -4, -4));
 }
 
 void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
                                     const QColor &TextColour) {
-    const TButtonLayout Layout = FLayout;
-    const QSize Glyph = FGlyph->GlyphSize();
+    const TButtonLayout Layout = layout_;
+    const QSize Glyph = glyph_->GlyphSize();
     const QString Caption = text();
     const QSize Text =
         Caption.isEmpty() ? QSize(0, 0) : Canvas.fontMetrics().size(Qt::TextShowMnemonic, Caption);
@@ -751,8 +598,8 @@ void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
         TextPos.setX((W - Text.width() + 1) / 2);
     }
 
-    int Margin = FMargin;
-    int Spacing = FSpacing;
+    int Margin = margin_;
+    int Spacing = spacing_;
     if (Text.width() == 0 || Glyph.width() == 0)
         Spacing = 0;
 
@@ -796,7 +643,7 @@ void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
     const TButtonGlyph::TFaceColours Face{Colours.color(QPalette::Normal, QPalette::Button),
                                           Colours.color(QPalette::Normal, QPalette::Light),
                                           Colours.color(QPalette::Normal, QPalette::Dark)};
-    FGlyph->Draw(Canvas, GlyphPos, TButtonGlyph::TButtonState(State), Face);
+    glyph_->Draw(Canvas, GlyphPos, TButtonGlyph::TButtonState(State), Face);
 
     if (Caption.isEmpty())
         return;

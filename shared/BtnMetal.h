@@ -28,9 +28,9 @@ class TImageList : public QObject {
 public:
     TImageList(int Width, int Height, QObject *parent = nullptr);
 
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    int Count() const { return int(FImages.size()); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Count() const { return int(images_.size()); }
 
     // The image is scaled to the list's size when it has another one. Returns its index.
     int Add(const QImage &Image);
@@ -47,9 +47,9 @@ signals:
 private:
     QImage Fitted(const QImage &Image) const;
 
-    int FWidth;
-    int FHeight;
-    QList<QImage> FImages;
+    int width_;
+    int height_;
+    QList<QImage> images_;
 };
 
 class TBtnMetal : public QPushButton {
@@ -82,24 +82,24 @@ public:
     explicit TBtnMetal(const QString &Caption, QWidget *parent = nullptr);
     ~TBtnMetal() override;
 
-    QColor PrimeiraCor() const { return FPrimeiraCor; }
+    QColor PrimeiraCor() const { return primeiraCor_; }
     void setPrimeiraCor(const QColor &Value);
-    QColor UltimaCor() const { return FUltimaCor; }
+    QColor UltimaCor() const { return ultimaCor_; }
     void setUltimaCor(const QColor &Value);
     // Bands requested; a paint limits it to the face's extent (at least 2) and keeps that value.
-    int Cores() const { return FCores; }
+    int Cores() const { return cores_; }
     void setCores(int Value);
-    TDirecao Direcao() const { return FDirecao; }
+    TDirecao Direcao() const { return direcao_; }
     void setDirecao(TDirecao Value);
-    int LarguraDaBorda() const { return FLarguraDaBorda; }
+    int LarguraDaBorda() const { return larguraDaBorda_; }
     void setLarguraDaBorda(int Value);
-    QColor CorFocado() const { return FCorFocado; }
+    QColor CorFocado() const { return corFocado_; }
     void setCorFocado(const QColor &Value);
-    QColor CorDesFocado() const { return FCorDesFocado; }
+    QColor CorDesFocado() const { return corDesFocado_; }
     void setCorDesFocado(const QColor &Value);
-    QColor CorMouseOver() const { return FCorMouseOver; }
+    QColor CorMouseOver() const { return corMouseOver_; }
     void setCorMouseOver(const QColor &Value);
-    bool FocoPontilhado() const { return FFocoPontilhado; }
+    bool FocoPontilhado() const { return focoPontilhado_; }
     void setFocoPontilhado(bool Value);
 
     // The glyph strip: NumGlyphs images side by side (up, disabled, down, exclusive). Its
@@ -111,31 +111,31 @@ public:
     void setGlyph(const QPixmap &Value);
     int NumGlyphs() const;
     void setNumGlyphs(int Value);
-    TButtonLayout Layout() const { return FLayout; }
+    TButtonLayout Layout() const { return layout_; }
     void setLayout(TButtonLayout Value);
-    int Margin() const { return FMargin; }
+    int Margin() const { return margin_; }
     void setMargin(int Value);
-    int Spacing() const { return FSpacing; }
+    int Spacing() const { return spacing_; }
     void setSpacing(int Value);
 
     // When set, the glyph shown is the list's image at ImageIndex, read at every paint.
-    TImageList *ImageList() const { return FImageList; }
+    TImageList *ImageList() const { return imageList_; }
     void setImageList(TImageList *Value);
-    int ImageIndex() const { return FImageIndex; }
+    int ImageIndex() const { return imageIndex_; }
     void setImageIndex(int Value);
 
     // Default role: QPushButton's isDefault()/setDefault(). Cancel role: Esc clicks the button.
-    bool Cancel() const { return FCancel; }
+    bool Cancel() const { return cancel_; }
     void setCancel(bool Value);
     // Handed to the window when not zero, once the click's handlers have run: written to the
     // window's ModalResult property (zforms::Form closes a modal window then), else
     // QDialog::done().
-    int ModalResult() const { return FModalResult; }
+    int ModalResult() const { return modalResult_; }
     void setModalResult(int Value);
 
     // The button Enter would press: the focused button, or the default one while the focus is
     // on a control of the window that is not a push button.
-    bool Active() const { return FActive; }
+    bool Active() const { return active_; }
 
 signals:
     void Enter();
@@ -156,6 +156,13 @@ protected:
 private:
     void Init();
     void Repaint();
+    // Field takes Value; the face is painted again when that changes it.
+    template <typename T> void Assign(T &Field, const T &Value) {
+        if (Field == Value)
+            return;
+        Field = Value;
+        Repaint();
+    }
     void FocusChanged(QWidget *Now);
     void WatchWindow();
     bool Dispatch(const std::function<bool()> &Work);
@@ -165,31 +172,31 @@ private:
     void DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State, const QColor &TextColour);
     void DrawFocusRect(QPainter &Canvas, const QRect &Rect);
 
-    QColor FPrimeiraCor{255, 255, 255};
-    QColor FUltimaCor{128, 128, 128};
-    int FCores = 50;
-    TDirecao FDirecao = DiTopoBaixo;
-    int FLarguraDaBorda = 2;
-    QColor FCorFocado{0, 0, 128};
-    QColor FCorDesFocado{0, 0, 0};
-    QColor FCorMouseOver{0, 0, 255};
-    bool FFocoPontilhado = false;
-    TButtonLayout FLayout = blGlyphLeft;
-    int FMargin = -1;
-    int FSpacing = 4;
-    QPointer<TImageList> FImageList;
-    QList<QMetaObject::Connection> FImageListLinks;
-    int FImageIndex = 0;
-    bool FCancel = false;
-    int FModalResult = 0;
+    QColor primeiraCor_{255, 255, 255};
+    QColor ultimaCor_{128, 128, 128};
+    int cores_ = 50;
+    TDirecao direcao_ = DiTopoBaixo;
+    int larguraDaBorda_ = 2;
+    QColor corFocado_{0, 0, 128};
+    QColor corDesFocado_{0, 0, 0};
+    QColor corMouseOver_{0, 0, 255};
+    bool focoPontilhado_ = false;
+    TButtonLayout layout_ = blGlyphLeft;
+    int margin_ = -1;
+    int spacing_ = 4;
+    QPointer<TImageList> imageList_;
+    QList<QMetaObject::Connection> imageListLinks_;
+    int imageIndex_ = 0;
+    bool cancel_ = false;
+    int modalResult_ = 0;
 
-    std::unique_ptr<TButtonGlyph> FGlyph;
-    QPointer<QWidget> FWatchedWindow;
-    bool FActive = false;
-    bool FMouseOver = false;
-    bool FEntered = false;
-    int FClicks = 0;
-    int FDispatching = 0;
+    std::unique_ptr<TButtonGlyph> glyph_;
+    QPointer<QWidget> watchedWindow_;
+    bool active_ = false;
+    bool mouseOver_ = false;
+    bool entered_ = false;
+    int clicks_ = 0;
+    int dispatching_ = 0;
 };
 
 // The look of the buttons of the record and registration screens: white fading into light
