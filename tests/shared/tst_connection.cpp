@@ -7,6 +7,7 @@
 #include "shared/Ufuncoes.h"
 
 #include "tests/support/TestDatabase.h"
+#include "tests/support/Workstation.h"
 #include "zelvora_build_config.h"
 
 #include <QLineEdit>
@@ -30,12 +31,11 @@ void createDatabase(const QString &name, const QString &password) {
 
 class TestConnection : public QObject {
     Q_OBJECT
-    QTemporaryDir home_;
+    ztest::WorkstationHome home_;
 
 private slots:
     void init() {
-        qputenv("ZELVORA_HOME", home_.filePath("estacao").toLocal8Bit());
-        QDir(home_.filePath("estacao")).removeRecursively();
+        home_.reset();
         DefineSistema(TSistema::Folha);
     }
 

@@ -7,6 +7,8 @@
 #include "shared/URegistra.h"
 #include "shared/Ufuncoes.h"
 
+#include "tests/support/Telas.h"
+#include "tests/support/Workstation.h"
 #include "zelvora_build_config.h"
 
 #include <QComboBox>
@@ -22,19 +24,10 @@
 
 #include <sys/stat.h>
 
+using ztest::Controle;
+using ztest::readFile;
+
 namespace {
-
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-template <typename T> T *child(QWidget *w, const char *name) {
-    T *found = w->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Runs `step` once the window of type W is shown modally.
 template <typename W> void whenShown(std::function<void(W *)> step) {
@@ -62,12 +55,11 @@ void choose(QComboBox *box, const QString &text) {
 
 class TestDialogs : public QObject {
     Q_OBJECT
-    QTemporaryDir home_;
+    ztest::WorkstationHome home_;
 
 private slots:
     void init() {
-        qputenv("ZELVORA_HOME", home_.filePath("estacao").toLocal8Bit());
-        QDir(home_.filePath("estacao")).removeRecursively();
+        home_.reset();
         DefineSistema(TSistema::Folha);
     }
 
@@ -76,25 +68,25 @@ private slots:
         dialog.show();
         QCOMPARE(dialog.size(), QSize(339, 240));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(dialog.focusWidget(), child<QComboBox>(&dialog, "EdModo"));
-        QCOMPARE(child<QComboBox>(&dialog, "EdModo")->currentText(), QString());
-        auto *unidade = child<QComboBox>(&dialog, "EdUnidade");
+        QCOMPARE(dialog.focusWidget(), Controle<QComboBox>(&dialog, "EdModo"));
+        QCOMPARE(Controle<QComboBox>(&dialog, "EdModo")->currentText(), QString());
+        auto *unidade = Controle<QComboBox>(&dialog, "EdUnidade");
         QCOMPARE(unidade->count(), 25);
         QCOMPARE(unidade->findText("W"), -1);
         QCOMPARE(unidade->itemText(21), QString("V"));
         QCOMPARE(unidade->itemText(22), QString("X"));
         QCOMPARE(unidade->currentText(), QString());
-        auto *senha = child<QLineEdit>(&dialog, "EdSenha");
+        auto *senha = Controle<QLineEdit>(&dialog, "EdSenha");
         QCOMPARE(senha->text(), QString(zelvora::build::DefaultDatabasePassword));
         QCOMPARE(senha->echoMode(), QLineEdit::Password);
         QCOMPARE(senha->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, senha),
                  int('*'));
-        QVERIFY(child<QRadioButton>(&dialog, "CbWindows")->isChecked());
-        QCOMPARE(child<QLineEdit>(&dialog, "EdDir")->text(), QString("\\zelvora"));
-        QVERIFY(qobject_cast<TBtnMetal *>(child<QPushButton>(&dialog, "BtnGravar")));
-        QCOMPARE(child<QPushButton>(&dialog, "BtnGravar")->text(), QString("Confirmar"));
-        QCOMPARE(child<QPushButton>(&dialog, "BtnGravar")->size(), QSize(95, 28));
-        QCOMPARE(child<QPushButton>(&dialog, "BtnCancelar")->size(), QSize(101, 28));
+        QVERIFY(Controle<QRadioButton>(&dialog, "CbWindows")->isChecked());
+        QCOMPARE(Controle<QLineEdit>(&dialog, "EdDir")->text(), QString("\\zelvora"));
+        QVERIFY(qobject_cast<TBtnMetal *>(Controle<QPushButton>(&dialog, "BtnGravar")));
+        QCOMPARE(Controle<QPushButton>(&dialog, "BtnGravar")->text(), QString("Confirmar"));
+        QCOMPARE(Controle<QPushButton>(&dialog, "BtnGravar")->size(), QSize(95, 28));
+        QCOMPARE(Controle<QPushButton>(&dialog, "BtnCancelar")->size(), QSize(101, 28));
     }
 
     void writingRules_data() {
@@ -144,16 +136,16 @@ private slots:
         int result = -1;
         whenShown<TFRegistra>([&](TFRegistra *d) {
             if (!modo.isEmpty())
-                choose(child<QComboBox>(d, "EdModo"), modo);
+                choose(Controle<QComboBox>(d, "EdModo"), modo);
             if (!unidade.isEmpty())
-                choose(child<QComboBox>(d, "EdUnidade"), unidade);
+                choose(Controle<QComboBox>(d, "EdUnidade"), unidade);
             if (linux) {
-                QTest::mouseClick(child<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
-                QVERIFY(!child<QComboBox>(d, "EdModo")->isEnabled());
-                QVERIFY(!child<QComboBox>(d, "EdUnidade")->isEnabled());
+                QTest::mouseClick(Controle<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
+                QVERIFY(!Controle<QComboBox>(d, "EdModo")->isEnabled());
+                QVERIFY(!Controle<QComboBox>(d, "EdUnidade")->isEnabled());
             }
-            QTest::keyClicks(child<QLineEdit>(d, "EdIP"), ip);
-            QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+            QTest::keyClicks(Controle<QLineEdit>(d, "EdIP"), ip);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
         });
         result = dialog.ShowModal();
         QCOMPARE(result, int(zforms::mrOk));
@@ -215,13 +207,13 @@ private slots:
     void windowsAfterLinuxEnablesListsAgain() {
         TFRegistra dialog(TSistema::Folha);
         dialog.show();
-        QTest::mouseClick(child<QRadioButton>(&dialog, "CbLinux"), Qt::LeftButton);
-        QCOMPARE(child<QLineEdit>(&dialog, "EdDir")->text(), QString("/"));
-        QTest::mouseClick(child<QRadioButton>(&dialog, "CbWindows"), Qt::LeftButton);
-        QVERIFY(child<QComboBox>(&dialog, "EdModo")->isEnabled());
-        QVERIFY(child<QComboBox>(&dialog, "EdUnidade")->isEnabled());
-        QCOMPARE(child<QComboBox>(&dialog, "EdModo")->currentText(), QString("CLIENTE"));
-        QCOMPARE(child<QLineEdit>(&dialog, "EdDir")->text(), QString("\\zelvora"));
+        QTest::mouseClick(Controle<QRadioButton>(&dialog, "CbLinux"), Qt::LeftButton);
+        QCOMPARE(Controle<QLineEdit>(&dialog, "EdDir")->text(), QString("/"));
+        QTest::mouseClick(Controle<QRadioButton>(&dialog, "CbWindows"), Qt::LeftButton);
+        QVERIFY(Controle<QComboBox>(&dialog, "EdModo")->isEnabled());
+        QVERIFY(Controle<QComboBox>(&dialog, "EdUnidade")->isEnabled());
+        QCOMPARE(Controle<QComboBox>(&dialog, "EdModo")->currentText(), QString("CLIENTE"));
+        QCOMPARE(Controle<QLineEdit>(&dialog, "EdDir")->text(), QString("\\zelvora"));
     }
 
     void enterInPasswordOrFolderConfirms_data() {
@@ -233,7 +225,7 @@ private slots:
         QFETCH(QString, control);
         TFRegistra dialog(TSistema::Folha);
         whenShown<TFRegistra>([&](TFRegistra *d) {
-            auto *edit = child<QLineEdit>(d, control.toLatin1().constData());
+            auto *edit = Controle<QLineEdit>(d, control.toLatin1().constData());
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_Return);
         });
@@ -246,14 +238,14 @@ private slots:
         QString alert;
         bool stayedOpen = false;
         whenShown<TFRegistra>([&](TFRegistra *d) {
-            child<QLineEdit>(d, "EdSenha")->clear();
+            Controle<QLineEdit>(d, "EdSenha")->clear();
             whenShown<TFMensagem>([&](TFMensagem *m) {
                 alert = m->Texto();
                 QTest::keyClick(m, Qt::Key_Escape);
             });
-            QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
             stayedOpen = d->isVisible();
-            QTest::mouseClick(child<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
         });
         QCOMPARE(dialog.ShowModal(), int(zforms::mrCancel));
         QCOMPARE(alert, QString("Senha Obrigatória"));
@@ -271,9 +263,9 @@ private slots:
         TFRegistra dialog(TSistema::Folha);
         bool stayedOpen = false;
         whenShown<TFRegistra>([&](TFRegistra *d) {
-            QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
             stayedOpen = d->isVisible() && d->ModalResult() == zforms::mrNone;
-            QTest::mouseClick(child<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
         });
         QCOMPARE(dialog.ShowModal(), int(zforms::mrCancel));
         QVERIFY(stayedOpen);
@@ -288,11 +280,11 @@ private slots:
         QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.windowTitle(), QString("Instalação do Sistema"));
-        QVERIFY(child<QComboBox>(&dialog, "EdModo")->isEditable());
+        QVERIFY(Controle<QComboBox>(&dialog, "EdModo")->isEditable());
         whenShown<TFRegistra>([&](TFRegistra *d) {
-            QCOMPARE(child<QComboBox>(d, "EdModo")->currentText(), QString("SERVIDOR"));
-            QCOMPARE(child<QComboBox>(d, "EdUnidade")->currentText(), QString("C"));
-            QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+            QCOMPARE(Controle<QComboBox>(d, "EdModo")->currentText(), QString("SERVIDOR"));
+            QCOMPARE(Controle<QComboBox>(d, "EdUnidade")->currentText(), QString("C"));
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
         });
         QCOMPARE(dialog.ShowModal(), int(zforms::mrOk));
         TConfiguracao config = LeConfiguracao();
@@ -303,7 +295,7 @@ private slots:
 
     void cancelEndsBeforeAnyConnection() {
         whenShown<TFRegistra>([](TFRegistra *d) {
-            QTest::mouseClick(child<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
         });
         QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, LeConfiguracao());
         QVERIFY(!QFileInfo::exists(ArquivoIni()));
@@ -427,8 +419,8 @@ private slots:
         zforms::ScriptedPrompts prompts;
         prompts.answer(zforms::Yes);
         whenShown<TFRegistra>([](TFRegistra *d) {
-            QTest::mouseClick(child<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
-            QTest::mouseClick(child<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
+            QTest::mouseClick(Controle<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
         });
         const TConfiguracao config = LeConfiguracao();
         QCOMPARE(config.TipoServidor, QString("L"));
@@ -490,7 +482,7 @@ private slots:
         TFMensagem alert(TSistema::Folha);
         alert.SetTexto(text);
         QCOMPARE(alert.Texto(), shown);
-        QCOMPARE(child<QLabel>(&alert, "LbMsg")->text(), QString(shown).replace('\r', '\n'));
+        QCOMPARE(Controle<QLabel>(&alert, "LbMsg")->text(), QString(shown).replace('\r', '\n'));
     }
 
     void alertClosesAfterThreeSecondsOrAtEsc() {
@@ -498,15 +490,15 @@ private slots:
         QCOMPARE(CriaFMensagem(), alert); // created once
         QCOMPARE(alert->size(), QSize(403, 134));
         QVERIFY(alert->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(child<QLabel>(alert, "Label2")->text(), QString("Atenção"));
-        QCOMPARE(child<QLabel>(alert, "Label1")->text(),
+        QCOMPARE(Controle<QLabel>(alert, "Label2")->text(), QString("Atenção"));
+        QCOMPARE(Controle<QLabel>(alert, "Label1")->text(),
                  QString("Esc para fechar a mensagem ou aguarde 3 seg"));
         QElapsedTimer clock;
         clock.start();
         whenShown<TFMensagem>([](TFMensagem *m) { QTest::keyClick(m, Qt::Key_Escape); });
         ExibeMensagem("Esc fecha");
         QVERIFY2(clock.elapsed() < 2500, "Esc did not close the alert at once");
-        QVERIFY(!child<QTimer>(alert, "Timer1")->isActive());
+        QVERIFY(!Controle<QTimer>(alert, "Timer1")->isActive());
         // The next alert right after stays its own full three seconds.
         clock.restart();
         ExibeMensagem("Aguarde");
@@ -522,9 +514,9 @@ private slots:
         alert.SetTexto(text);
         QCOMPARE(alert.size(), QSize(360, 177));
         QCOMPARE(qRound(alert.windowOpacity() * 255), 230);
-        QCOMPARE(child<QPlainTextEdit>(&alert, "MemoMsg")->toPlainText(), "\n" + text);
-        QVERIFY(child<QPlainTextEdit>(&alert, "MemoMsg")->isReadOnly());
-        QCOMPARE(child<QLabel>(&alert, "LbSair")->text(), QString("Sair-esc"));
+        QCOMPARE(Controle<QPlainTextEdit>(&alert, "MemoMsg")->toPlainText(), "\n" + text);
+        QVERIFY(Controle<QPlainTextEdit>(&alert, "MemoMsg")->isReadOnly());
+        QCOMPARE(Controle<QLabel>(&alert, "LbSair")->text(), QString("Sair-esc"));
         whenShown<TFMensagem>([](TFMensagem *m) { QTest::keyClick(m, Qt::Key_Escape); });
         QElapsedTimer clock;
         clock.start();

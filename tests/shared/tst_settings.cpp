@@ -4,6 +4,7 @@
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 
+#include "tests/support/Workstation.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>
@@ -11,12 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using ztest::readFile;
 
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+namespace {
 
 void writeFile(const QString &path, const QByteArray &content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -29,13 +27,10 @@ void writeFile(const QString &path, const QByteArray &content) {
 
 class TestSettings : public QObject {
     Q_OBJECT
-    QTemporaryDir home_;
+    ztest::WorkstationHome home_;
 
 private slots:
-    void init() {
-        qputenv("ZELVORA_HOME", home_.filePath("estacao").toLocal8Bit());
-        QDir(home_.filePath("estacao")).removeRecursively();
-    }
+    void init() { home_.reset(); }
 
     void workstationFolder() {
         QCOMPARE(ArquivoIni(), home_.filePath("estacao") + "/ZELVORA.Ini");

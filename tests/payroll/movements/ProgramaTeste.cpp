@@ -8,11 +8,9 @@
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/Form.h"
+#include "tests/support/Telas.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
 
 ProgramaTeste::ProgramaTeste() : estacao_(std::make_unique<EstacaoTeste>()) {
@@ -59,34 +57,8 @@ void CriaLocalizador() {
     DefineLocalizador([] { return FLocFunc->ShowModal(); });
 }
 
-void QuandoAbrir(std::function<void(zforms::Form *)> acao) {
-    QWidget *antes = QApplication::activeModalWidget();
-    auto *relogio = new QTimer;
-    relogio->setInterval(5);
-    QObject::connect(relogio, &QTimer::timeout, [relogio, antes, acao] {
-        auto *janela = qobject_cast<zforms::Form *>(QApplication::activeModalWidget());
-        if (!janela || janela == antes || !janela->isVisible())
-            return;
-        // Activation is asynchronous: until it arrives, a focus change inside the window sends
-        // no focus events (no leave check), as no key could reach it in front of a user.
-        if (QApplication::activeWindow() != janela) {
-            // Offscreen, a window hidden while active stays the platform's focus window, and a
-            // new request for it is dropped: only the widgets are told then.
-            if (QGuiApplication::focusWindow() == janela->windowHandle())
-                QApplication::setActiveWindow(janela);
-            else
-                janela->activateWindow();
-            return;
-        }
-        relogio->stop();
-        relogio->deleteLater();
-        acao(janela);
-    });
-    relogio->start();
-}
-
 void Localizador(const QString &nome, std::function<void()> depois) {
-    QuandoAbrir([nome, depois](zforms::Form *janela) {
+    ztest::QuandoAbrir([nome, depois](zforms::Form *janela) {
         if (janela->objectName() != QLatin1String("FLocFunc"))
             qFatal("esperava o localizador, abriu %s", qPrintable(janela->objectName()));
         auto *pesquisa = janela->findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));

@@ -1,7 +1,7 @@
 #pragma once
 // remivo's movement screens on a throwaway demo database: the data module and the windows
-// that start-up creates for them (locator, movement edit dialog), and helpers that drive
-// modal windows by key from inside their modal loops.
+// that start-up creates for them (locator, movement edit dialog), and the locator's answer
+// scripted from inside its modal loop (tests/support/Telas.h drives the other windows).
 
 #include "tests/payroll/data/EstacaoTeste.h"
 
@@ -10,10 +10,6 @@
 
 #include <functional>
 #include <memory>
-
-namespace zforms {
-class Form;
-}
 
 class ProgramaTeste {
 public:
@@ -33,8 +29,6 @@ private:
 // A new FLocFunc, which the movement windows run as their locator (as the shell names it).
 void CriaLocalizador();
 
-// Runs `acao` on the next modal window that opens, from inside its modal loop.
-void QuandoAbrir(std::function<void(zforms::Form *)> acao);
 // The locator's answer when it opens next: the first active employee whose name begins with
 // `nome` (Enter in the search, Enter in the grid), or Esc when `nome` is empty. `depois`
 // runs once the locator has closed (to script the window that follows).

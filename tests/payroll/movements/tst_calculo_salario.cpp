@@ -15,6 +15,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
+#include "tests/support/Telas.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,20 +28,14 @@
 #include <memory>
 
 using zforms::ScriptedPrompts;
+using ztest::QuandoAbrir;
+using ztest::Redigita;
 
 namespace {
 
 double Arredonda(double v) { return std::round(v * 100.0) / 100.0; }
 
 QString Mostrado(double v) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), v); }
-
-void Redigita(QWidget *edit, const QString &texto) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClicks(edit, texto);
-}
 
 } // namespace
 
@@ -50,12 +45,7 @@ class TstCalculoSalario : public QObject {
     std::unique_ptr<ProgramaTeste> programa;
     QPointer<TFCalcSalario> tela;
 
-    template <typename T> T *C(const char *nome) {
-        T *c = tela->findChild<T *>(QString::fromLatin1(nome));
-        if (!c)
-            qFatal("controle %s não encontrado", nome);
-        return c;
-    }
+    template <typename T> T *C(const char *nome) { return ztest::Controle<T>(tela, nome); }
 
     // Opens the screen with `nome` picked in the locator that it shows first.
     void Abre(const QString &nome) {

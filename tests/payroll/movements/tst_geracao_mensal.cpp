@@ -7,6 +7,7 @@
 #include "platform/format/NumberFormat.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
+#include "tests/support/Telas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,19 +19,12 @@
 #include <tuple>
 
 using zforms::ScriptedPrompts;
+using ztest::Redigita;
 
 namespace {
 
 // The employees of these tests: 900, 901, ... with the movements given in insertion order.
 const int Primeiro = 900;
-
-void Redigita(QWidget *edit, const QString &texto) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClicks(edit, texto);
-}
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
+#include "tests/support/Telas.h"
 
 #include <QApplication>
 #include <QAction>
@@ -28,24 +29,11 @@
 #include <memory>
 
 using zforms::ScriptedPrompts;
+using ztest::Controle;
+using ztest::QuandoAbrir;
+using ztest::Redigita;
 
 namespace {
-
-template <typename T> T *Controle(QWidget *janela, const char *nome) {
-    T *c = janela->findChild<T *>(QString::fromLatin1(nome));
-    if (!c)
-        qFatal("controle %s não encontrado", nome);
-    return c;
-}
-
-// Types into a data edit from its start, over what it shows.
-void Redigita(QWidget *edit, const QString &texto) {
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClicks(edit, texto);
-}
 
 int UltimoMovimento(ProgramaTeste &p) {
     return p.Valor(QStringLiteral("SELECT MAX(CODMOVFUNCIONARIO) FROM MOVFUNCIONARIO")).toInt();

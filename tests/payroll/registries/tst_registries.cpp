@@ -23,6 +23,7 @@
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/support/Telas.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>
@@ -41,32 +42,9 @@
 #include <memory>
 
 using zforms::ScriptedPrompts;
+using ztest::QuandoAbrir;
 
 namespace {
-
-// Runs `acao` on the next modal window that opens (the one the key or click under test
-// shows), from inside its modal loop.
-void QuandoAbrir(std::function<void(zforms::Form *)> acao) {
-    QWidget *antes = QApplication::activeModalWidget();
-    auto *relogio = new QTimer;
-    relogio->setInterval(5);
-    QObject::connect(relogio, &QTimer::timeout, [relogio, antes, acao] {
-        auto *janela = qobject_cast<zforms::Form *>(QApplication::activeModalWidget());
-        if (!janela || janela == antes || !janela->isVisible())
-            return;
-        if (QApplication::activeWindow() != janela) {
-            janela->activateWindow();
-            return;
-        }
-        relogio->stop();
-        relogio->deleteLater();
-        acao(janela);
-        // A failed check inside leaves the window open: end its modal loop so the test goes on.
-        if (QTest::currentTestFailed() && janela->isVisible())
-            janela->hide();
-    });
-    relogio->start();
-}
 
 TFPesquisa *NovaLista(const QString &qual, TEntradasFuncionario entradas) {
     if (qual == QLatin1String("Funcionarios"))

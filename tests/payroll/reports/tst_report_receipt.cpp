@@ -17,6 +17,7 @@
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
+#include "tests/support/Telas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QtTest>
 
 using zforms::ScriptedPrompts;
+using ztest::Redigita;
 
 namespace {
 const QString Tipo = QStringLiteral("FRelMovFuncSalaraio_1");
@@ -69,13 +71,6 @@ class TstReciboSalarial : public QObject {
                             Qt::Key_Escape);
             QTRY_VERIFY(!Tela);
         }
-    }
-    void Digita(QWidget *Campo, const QString &Texto) {
-        Campo->setFocus();
-        QTest::keyClick(Campo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(Campo, Qt::Key_Backspace);
-        QTest::keyClick(Campo, Qt::Key_Home);
-        QTest::keyClicks(Campo, Texto);
     }
     // F7 with the printer sent to a new PDF; its text, or nothing when no PDF was written.
     QString Imprime() {
@@ -200,9 +195,9 @@ void TstReciboSalarial::mesComoDigitado() {
         Tela->EdMes->setCurrentIndex(11);
         mes = QStringLiteral("12");
     } else {
-        Digita(Tela->EdMes, mes);
+        Redigita(Tela->EdMes, mes);
     }
-    Digita(Tela->EdAno, AnoAtual());
+    Redigita(Tela->EdAno, AnoAtual());
     const QString Texto = Imprime();
     QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
     QCOMPARE(FBuilder->QMaster.ParamByName(QStringLiteral("MES")).Value().toString(), mes);
@@ -241,8 +236,8 @@ void TstReciboSalarial::entradaRecusada() {
     ScriptedPrompts Caixas;
     Abre();
     Tela->CbFunc->setChecked(semFuncionario);
-    Digita(Tela->EdMes, mes);
-    Digita(Tela->EdAno, ano);
+    Redigita(Tela->EdMes, mes);
+    Redigita(Tela->EdAno, ano);
     QVERIFY(Imprime().isEmpty());
     QCOMPARE(Caixas.messages.size(), 1);
     QVERIFY2(Caixas.messages[0].text.contains(mensagem), qPrintable(Caixas.messages[0].text));

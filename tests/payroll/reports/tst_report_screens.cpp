@@ -18,6 +18,7 @@
 #include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
+#include "tests/support/Telas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,19 +38,15 @@
 #include <memory>
 
 using zforms::ScriptedPrompts;
+using ztest::QuandoAbrir;
+using ztest::Redigita;
 
 namespace {
 
-void Digita(QWidget *Campo, const QString &Texto) {
-    Campo->setFocus();
-    QTest::keyClick(Campo, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Campo, Qt::Key_Backspace);
-    QTest::keyClick(Campo, Qt::Key_Home);
-    QTest::keyClicks(Campo, Texto);
-}
-
 // A date field as a clerk types it: the digits only, the mask adds the slashes.
-void DigitaData(QWidget *Campo, const QString &Data) { Digita(Campo, QString(Data).remove(u'/')); }
+void DigitaData(QWidget *Campo, const QString &Data) {
+    Redigita(Campo, QString(Data).remove(u'/'));
+}
 
 } // namespace
 
@@ -62,12 +59,7 @@ class TstTelasRelatorio : public QObject {
     QPointer<TFTelaRelatorio> Tela;
     int NumeroPdf = 0;
 
-    template <typename T> T *C(const char *Nome) {
-        T *c = Tela->findChild<T *>(QString::fromLatin1(Nome));
-        if (!c)
-            qFatal("controle %s não encontrado", Nome);
-        return c;
-    }
+    template <typename T> T *C(const char *Nome) { return ztest::Controle<T>(Tela, Nome); }
 
     // A screen opened as the menu opens it (shown, not waited for), on the test's templates.
     void Abre(const QString &Qual) {
@@ -98,7 +90,7 @@ class TstTelasRelatorio : public QObject {
             Folha->CbMes->setFocus();
             Folha->CbMes->setCurrentIndex(D.month() - 1);
             QTest::keyClick(Folha->CbMes, Qt::Key_Return);
-            Digita(Folha->EdAno, QString::number(D.year()));
+            Redigita(Folha->EdAno, QString::number(D.year()));
             QTest::keyClick(Folha->EdAno, Qt::Key_Return);
             QCOMPARE(Folha->EdDataf->maskedText(), Fim);
         } else if (Tela->findChild<QWidget *>(QStringLiteral("EdDatai"))) {
@@ -608,7 +600,7 @@ void TstTelasRelatorio::periodoPeloMes() {
     QTest::keyClick(Folha->CbMes, Qt::Key_Return);
     QCOMPARE(Tela->focusWidget(), Folha->EdAno);
     QCOMPARE(Folha->EdDatai->maskedText(), QStringLiteral("  /  /  "));
-    Digita(Folha->EdAno, ano);
+    Redigita(Folha->EdAno, ano);
     QTest::keyClick(Folha->EdAno, Qt::Key_Return);
     QCOMPARE(Folha->EdDatai->maskedText(), inicio);
     QCOMPARE(Folha->EdDataf->maskedText(), fim);
