@@ -1,5 +1,7 @@
 #include "platform/db/EmbeddedEngine.h"
 
+#include "platform/db/PrivateFolder.h"
+
 #include <firebird/Interface.h>
 
 #include <QByteArray>
@@ -10,11 +12,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -51,18 +51,8 @@ void linkTo(const QString &link, const QString &target) {
 }
 
 #ifdef Q_OS_UNIX
-// A folder of this user alone (created 0700, or already one: a real folder of this user,
-// narrowed to 0700), so that nobody else can put settings of theirs before our engine.
-bool privateFolder(const QByteArray &path) {
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st = {};
-    if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
-        return false;
-    return (st.st_mode & 0777) == 0700 || chmod(path.constData(), 0700) == 0;
-}
-
-// In the user's runtime folder, else in the temporary folder; empty when neither will do.
+// In the user's runtime folder, else in the temporary folder; empty when neither will do. A
+// folder of this user alone, so that nobody else can put settings of theirs before our engine.
 QString ownFolder() {
     QByteArray base = qgetenv("XDG_RUNTIME_DIR");
     QByteArray path = base + "/zelvora-firebird";
@@ -71,7 +61,7 @@ QString ownFolder() {
         path = (base.isEmpty() ? QByteArray("/tmp") : base) + "/zelvora-firebird-" +
                QByteArray::number(geteuid());
     }
-    return privateFolder(path) ? QFile::decodeName(path) : QString();
+    return MakePrivateFolder(path) ? QFile::decodeName(path) : QString();
 }
 #endif
 

@@ -1,4 +1,5 @@
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/RuntimeFolder.h"
 #include "platform/desktop/TopLevelWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <xcb/xcb.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zdesktop;
@@ -82,6 +84,49 @@ class TestDesktop : public QObject {
     }
 
 private slots:
+    // Without XDG_RUNTIME_DIR: the folder named after this user in TMPDIR when it is ours or
+    // can be made (mode 0700), a fresh one of ours when a link or a file holds that name.
+    void runtimeFolder_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("our folder, open to others") << "folder 0755" << true;
+        QTest::newRow("a link to our folder") << "link" << false;
+        QTest::newRow("a file") << "file" << false;
+    }
+    void runtimeFolder() {
+        QFETCH(QString, before);
+        QFETCH(bool, named);
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmpdir = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            qputenv("TMPDIR", tmpdir);
+        });
+        QTemporaryDir tmp;
+        const QByteArray name =
+            QFile::encodeName(tmp.path()) + "/zelvora-runtime-" + QByteArray::number(geteuid());
+        if (before == "folder 0755") {
+            QVERIFY(QDir().mkdir(QFile::decodeName(name)));
+            QCOMPARE(::chmod(name.constData(), 0755), 0);
+        } else if (before == "link") {
+            QVERIFY(QDir().mkdir(tmp.filePath("elsewhere")));
+            QVERIFY(QFile::link(tmp.filePath("elsewhere"), QFile::decodeName(name)));
+        } else if (before == "file") {
+            QFile file(QFile::decodeName(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        EnsureRuntimeFolder();
+        const QByteArray set = qgetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(set == name, named);
+        QVERIFY2(set.startsWith(QFile::encodeName(tmp.path()) + "/zelvora-runtime-"), set);
+        struct stat st = {};
+        QCOMPARE(::lstat(set.constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+    }
+
     void adapterAddressRule_data() {
         QTest::addColumn<Uuid>("first");
         QTest::addColumn<Uuid>("second");
