@@ -20,10 +20,10 @@ void Aviso(const QString &Texto) { zforms::Atencao(Texto, MsgIcon::Warning); }
 } // namespace
 
 TBibliotecaModelos::TBibliotecaModelos(TCatalogoModelos &Catalogo, QString Pasta)
-    : FCatalogo(Catalogo), FPasta(std::move(Pasta)) {}
+    : catalogo_(Catalogo), pasta_(std::move(Pasta)) {}
 
 QString TBibliotecaModelos::Arquivo(const QString &Nome) const {
-    return QDir(FPasta).filePath(Nome + QStringLiteral(".rtm"));
+    return QDir(pasta_).filePath(Nome + QStringLiteral(".rtm"));
 }
 
 std::optional<QString> TBibliotecaModelos::ProblemaNoNome(const QString &Nome) {
@@ -52,7 +52,7 @@ bool TBibliotecaModelos::NomeAceito(const QString &Nome) const {
 }
 
 bool TBibliotecaModelos::JaCadastrado(const QString &Tipo, const QString &Nome) const {
-    if (!FCatalogo.Existe(Tipo, Nome))
+    if (!catalogo_.Existe(Tipo, Nome))
         return false;
     zforms::MessageBox(QGuiApplication::applicationDisplayName(),
                        QStringLiteral("Modelo já Cadastrado"), MsgIcon::None, zforms::Ok);
@@ -93,16 +93,16 @@ bool TBibliotecaModelos::CriaModelo(const QString &Tipo) {
     const QString Nome = Escolha->Nome;
     if (!NomeAceito(Nome) || JaCadastrado(Tipo, Nome))
         return false;
-    if (!CopiaArquivo(QDir(FPasta).filePath(Escolha->Base), Arquivo(Nome)))
+    if (!CopiaArquivo(QDir(pasta_).filePath(Escolha->Base), Arquivo(Nome)))
         return false;
-    FCatalogo.Adiciona(Nome, Tipo);
+    catalogo_.Adiciona(Nome, Tipo);
     return true;
 }
 
 bool TBibliotecaModelos::CopiaModelo(const QString &Tipo) {
-    if (!FCatalogo.TemAtual())
+    if (!catalogo_.TemAtual())
         return false;
-    const QString Atual = FCatalogo.NomeAtual();
+    const QString Atual = catalogo_.NomeAtual();
     const QString Origem = Arquivo(Atual);
     const std::optional<QString> Resposta =
         zforms::InputBox(QStringLiteral("Cópia de Relatório") + QDir::toNativeSeparators(Origem),
@@ -113,7 +113,7 @@ bool TBibliotecaModelos::CopiaModelo(const QString &Tipo) {
         return false;
     if (!CopiaArquivo(Origem, Arquivo(*Resposta)))
         return false;
-    FCatalogo.Adiciona(*Resposta, Tipo);
+    catalogo_.Adiciona(*Resposta, Tipo);
     return true;
 }
 
@@ -148,14 +148,14 @@ bool TBibliotecaModelos::ImportaModelo(const QString &Tipo) {
         if (!CopiaArquivo(Escolhido, Destino))
             return false;
     }
-    FCatalogo.Adiciona(Nome, Tipo);
+    catalogo_.Adiciona(Nome, Tipo);
     return true;
 }
 
 bool TBibliotecaModelos::RenomeiaModelo() {
-    if (!FCatalogo.TemAtual())
+    if (!catalogo_.TemAtual())
         return false;
-    const QString Atual = FCatalogo.NomeAtual();
+    const QString Atual = catalogo_.NomeAtual();
     const std::optional<QString> Resposta = zforms::InputBox(
         QStringLiteral("Renomear Relatório"), QStringLiteral("Digite o novo mone"), Atual);
     if (!Resposta || !NomeAceito(*Resposta))
@@ -169,12 +169,12 @@ bool TBibliotecaModelos::RenomeiaModelo() {
                            zforms::Ok);
         return false;
     }
-    FCatalogo.RenomeiaAtual(*Resposta);
+    catalogo_.RenomeiaAtual(*Resposta);
     return true;
 }
 
 bool TBibliotecaModelos::ExcluiModelo() {
-    if (!FCatalogo.TemAtual())
+    if (!catalogo_.TemAtual())
         return false;
     const int Botoes = zforms::Yes | zforms::No;
     if (zforms::MessageBox(QStringLiteral("Atenção"), QStringLiteral("Apagar Modelo?"),
@@ -183,13 +183,13 @@ bool TBibliotecaModelos::ExcluiModelo() {
     if (zforms::MessageBox(QStringLiteral("Atenção"),
                            QStringLiteral("Excluir tambem o arquivo do disco?"), MsgIcon::None,
                            Botoes) == zforms::Yes) {
-        const QString Arq = Arquivo(FCatalogo.NomeAtual());
+        const QString Arq = Arquivo(catalogo_.NomeAtual());
         if (QFile::exists(Arq) && !QFile::remove(Arq)) {
             Aviso(QStringLiteral("Não foi possível apagar o arquivo \"%1\".")
                       .arg(QDir::toNativeSeparators(Arq)));
             return false;
         }
     }
-    FCatalogo.ExcluiAtual();
+    catalogo_.ExcluiAtual();
     return true;
 }

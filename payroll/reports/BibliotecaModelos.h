@@ -40,7 +40,7 @@ public:
     // The file-open dialog of ImportaModelo; an empty text when cancelled.
     std::function<QString()> EscolheArquivo;
 
-    QString Pasta() const { return FPasta; }
+    QString Pasta() const { return pasta_; }
     QString Arquivo(const QString &Nome) const;
 
     // Each returns true when the catalogue changed.
@@ -58,6 +58,6 @@ private:
     bool JaCadastrado(const QString &Tipo, const QString &Nome) const;
     bool CopiaArquivo(const QString &Origem, const QString &Destino) const;
 
-    TCatalogoModelos &FCatalogo;
-    QString FPasta;
+    TCatalogoModelos &catalogo_;
+    QString pasta_;
 };

@@ -7,27 +7,29 @@
 namespace s = zelvora::schema;
 namespace R = s::RELATORIOS;
 
-bool TCatalogoRelatorios::TemAtual() const { return Q.Active() && !Q.IsEmpty(); }
+bool TCatalogoRelatorios::TemAtual() const {
+    return relatorios_.Active() && !relatorios_.IsEmpty();
+}
 
 QString TCatalogoRelatorios::NomeAtual() const {
-    return Q.FieldByName(R::NOME)->Value().toString();
+    return relatorios_.FieldByName(R::NOME)->Value().toString();
 }
 
 bool TCatalogoRelatorios::Existe(const QString &Tipo, const QString &Nome) const {
-    if (!Q.Active())
+    if (!relatorios_.Active())
         return false;
-    Q.FetchAll();
-    const zdb::Field *FNome = Q.FieldByName(R::NOME);
-    const zdb::Field *FTipo = Q.FieldByName(R::TIPO);
-    for (int Linha = 0; Linha < Q.RecordCount(); ++Linha)
-        if (Q.RowValue(Linha, FNome).toString() == Nome &&
-            Q.RowValue(Linha, FTipo).toString() == Tipo)
+    relatorios_.FetchAll();
+    const zdb::Field *FNome = relatorios_.FieldByName(R::NOME);
+    const zdb::Field *FTipo = relatorios_.FieldByName(R::TIPO);
+    for (int Linha = 0; Linha < relatorios_.RecordCount(); ++Linha)
+        if (relatorios_.RowValue(Linha, FNome).toString() == Nome &&
+            relatorios_.RowValue(Linha, FTipo).toString() == Tipo)
             return true;
     return false;
 }
 
 void TCatalogoRelatorios::Commita() {
-    zdb::Transaction *T = Q.GetTransaction();
+    zdb::Transaction *T = relatorios_.GetTransaction();
     if (!T)
         return;
     if (!T->Active())
@@ -36,20 +38,20 @@ void TCatalogoRelatorios::Commita() {
 }
 
 void TCatalogoRelatorios::Adiciona(const QString &Nome, const QString &Tipo) {
-    Q.Append();
-    Q.FieldByName(R::NOME)->SetValue(Nome);
-    Q.FieldByName(R::TIPO)->SetValue(Tipo);
-    Q.Post();
+    relatorios_.Append();
+    relatorios_.FieldByName(R::NOME)->SetValue(Nome);
+    relatorios_.FieldByName(R::TIPO)->SetValue(Tipo);
+    relatorios_.Post();
     Commita();
 }
 
 void TCatalogoRelatorios::RenomeiaAtual(const QString &Nome) {
-    Q.Edit();
-    Q.FieldByName(R::NOME)->SetValue(Nome);
-    Q.Post();
+    relatorios_.Edit();
+    relatorios_.FieldByName(R::NOME)->SetValue(Nome);
+    relatorios_.Post();
 }
 
 void TCatalogoRelatorios::ExcluiAtual() {
-    Q.Delete();
+    relatorios_.Delete();
     Commita();
 }

@@ -9,7 +9,7 @@ class Query;
 
 class TCatalogoRelatorios : public TCatalogoModelos {
 public:
-    explicit TCatalogoRelatorios(zdb::Query &QRelatorios) : Q(QRelatorios) {}
+    explicit TCatalogoRelatorios(zdb::Query &QRelatorios) : relatorios_(QRelatorios) {}
     bool TemAtual() const override;
     QString NomeAtual() const override;
     bool Existe(const QString &Tipo, const QString &Nome) const override;
@@ -19,5 +19,5 @@ public:
 
 private:
     void Commita();
-    zdb::Query &Q;
+    zdb::Query &relatorios_;
 };

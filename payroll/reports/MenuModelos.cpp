@@ -38,18 +38,18 @@ bool TemModelo() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty()
 
 TMenuModelos::TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes,
                            std::function<void()> AbreDesigner, QWidget *Janela)
-    : QObject(Janela), FTipo(std::move(Tipo)), FOpcoes(Opcoes),
-      FAbreDesigner(std::move(AbreDesigner)), FMenu(new QMenu(Janela)) {
-    FMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    : QObject(Janela), tipo_(std::move(Tipo)), opcoes_(Opcoes),
+      abreDesigner_(std::move(AbreDesigner)), menu_(new QMenu(Janela)) {
+    menu_->setObjectName(QStringLiteral("PopupMenu1"));
     Novo1 = Item("Novo1", QStringLiteral("Novo"), QStringLiteral("F2"));
     Copiar1 = Item("Copiar1", QStringLiteral("Copiar"), QStringLiteral("Ctrl+C"));
     Excluir1 = Item("Excluir1", QStringLiteral("Excluir"), QStringLiteral("Ctrl+Del"));
     Importar1 = Item("Importar1", QStringLiteral("Importar"), QStringLiteral("Ins"));
-    Renomear1 = FOpcoes.Renomear
+    Renomear1 = opcoes_.Renomear
                     ? Item("Renomear1", QStringLiteral("Renomear"), QStringLiteral("F4"))
                     : nullptr;
     Favoritos1 =
-        FOpcoes.Favoritos
+        opcoes_.Favoritos
             ? Item("Favoritos1", QStringLiteral("Adicionar a Relatórois Favoritos"), QString())
             : nullptr;
     connect(Novo1, &QAction::triggered, this, &TMenuModelos::Novo);
@@ -63,14 +63,14 @@ TMenuModelos::TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes,
 QAction *TMenuModelos::Item(const char *Nome, const QString &Texto, const QString &Atalho) {
     // The shortcut is shown after a tab and run by the window's key preview (TrataTecla), so
     // that it works from any control of the window, edits included.
-    const bool ComAtalho = FOpcoes.Atalhos && !Atalho.isEmpty();
-    QAction *A = FMenu->addAction(ComAtalho ? Texto + u'\t' + Atalho : Texto);
+    const bool ComAtalho = opcoes_.Atalhos && !Atalho.isEmpty();
+    QAction *A = menu_->addAction(ComAtalho ? Texto + u'\t' + Atalho : Texto);
     A->setObjectName(QString::fromLatin1(Nome));
     return A;
 }
 
 bool TMenuModelos::TrataTecla(int Key, Qt::KeyboardModifiers Shift) {
-    if (!FOpcoes.Atalhos)
+    if (!opcoes_.Atalhos)
         return false;
     const bool Ctrl = Shift & Qt::ControlModifier;
     const Qt::KeyboardModifiers Outros = Shift & ~(Qt::ControlModifier | Qt::KeypadModifier);
@@ -102,23 +102,23 @@ void TMenuModelos::Adiciona(const std::function<bool()> &Operacao, bool MesmoSem
     });
     if (Falhou)
         return;
-    const bool Segue = FOpcoes.Designer == TOpcoesMenuModelos::Seguimento::AposAdicao
+    const bool Segue = opcoes_.Designer == TOpcoesMenuModelos::Seguimento::AposAdicao
                            ? Adicionou
                            : MesmoSemAdicao || TemModelo();
     if (Segue)
-        FAbreDesigner();
+        abreDesigner_();
 }
 
 void TMenuModelos::Novo() {
-    Adiciona([this] { return GaranteBuilder()->CriaModelo(FTipo); }, false);
+    Adiciona([this] { return GaranteBuilder()->CriaModelo(tipo_); }, false);
 }
 
 void TMenuModelos::Copiar() {
-    Adiciona([this] { return GaranteBuilder()->CopiaModelo(FTipo); }, true);
+    Adiciona([this] { return GaranteBuilder()->CopiaModelo(tipo_); }, true);
 }
 
 void TMenuModelos::Importar() {
-    Adiciona([this] { return GaranteBuilder()->ImportaModelo(FTipo); }, true);
+    Adiciona([this] { return GaranteBuilder()->ImportaModelo(tipo_); }, true);
 }
 
 void TMenuModelos::Excluir() {

@@ -49,7 +49,7 @@ public:
     TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes, std::function<void()> AbreDesigner,
                  QWidget *Janela);
 
-    QMenu *Menu() const { return FMenu; }
+    QMenu *Menu() const { return menu_; }
     // Runs the item whose shortcut this is; true when the key was one (consume it then).
     bool TrataTecla(int Key, Qt::KeyboardModifiers Shift);
 
@@ -68,8 +68,8 @@ private:
     void Adiciona(const std::function<bool()> &Operacao, bool MesmoSemAdicao);
     QAction *Item(const char *Nome, const QString &Texto, const QString &Atalho);
 
-    QString FTipo;
-    TOpcoesMenuModelos FOpcoes;
-    std::function<void()> FAbreDesigner;
-    QMenu *FMenu;
+    QString tipo_;
+    TOpcoesMenuModelos opcoes_;
+    std::function<void()> abreDesigner_;
+    QMenu *menu_;
 };

@@ -18,11 +18,11 @@ const QString SecaoFoco = QStringLiteral("FOCO");
 }
 
 TSaidaRelatorio::TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela)
-    : FTipo(std::move(Tipo)), FPrepara(std::move(Prepara)), FJanela(Janela) {}
+    : tipo_(std::move(Tipo)), prepara_(std::move(Prepara)), janela_(Janela) {}
 
 void TSaidaRelatorio::Prepara() {
     zforms::Hourglass Ampulheta;
-    FPrepara();
+    prepara_();
 }
 
 bool TSaidaRelatorio::Executa(const std::function<void()> &Saida) {
@@ -39,8 +39,8 @@ bool TSaidaRelatorio::Executa(const std::function<void()> &Saida) {
 bool TSaidaRelatorio::Visualizar() {
     return Executa([this] {
         FBuilder->Report.setDevice(zrep::Device::Screen);
-        FBuilder->Report.print(FJanela);
-        GravaIni(SecaoFoco, FTipo, QStringLiteral("V"));
+        FBuilder->Report.print(janela_);
+        GravaIni(SecaoFoco, tipo_, QStringLiteral("V"));
     });
 }
 
@@ -48,8 +48,8 @@ bool TSaidaRelatorio::Imprimir() {
     return Executa([this] {
         zforms::Hourglass Ampulheta; // the pages are made and sent without a window of their own
         FBuilder->Report.setDevice(zrep::Device::Printer);
-        FBuilder->Report.print(FJanela);
-        GravaIni(SecaoFoco, FTipo, QStringLiteral("I"));
+        FBuilder->Report.print(janela_);
+        GravaIni(SecaoFoco, tipo_, QStringLiteral("I"));
     });
 }
 
@@ -57,7 +57,7 @@ bool TSaidaRelatorio::Configurar() {
     return Executa([] { FBuilder->MostraDesigner(); });
 }
 
-QString TSaidaRelatorio::Foco() const { return LeIni(SecaoFoco, FTipo); }
+QString TSaidaRelatorio::Foco() const { return LeIni(SecaoFoco, tipo_); }
 
 void TSaidaRelatorio::AplicaFoco(QWidget *Video, QWidget *Impressora) const {
     const QString Valor = Foco();

@@ -46,9 +46,9 @@ private:
     bool Executa(const std::function<void()> &Saida);
     void Prepara();
 
-    QString FTipo;
-    std::function<void()> FPrepara;
-    QWidget *FJanela;
+    QString tipo_;
+    std::function<void()> prepara_;
+    QWidget *janela_;
 };
 
 // Closes the query, gives it the statement, lets Parametros set its parameters, names the

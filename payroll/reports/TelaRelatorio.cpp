@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
-    : zforms::Form(parent), FTipo(Tipo), FSaida(
+    : zforms::Form(parent), tipo_(Tipo), saida_(
                                              Tipo, [this] { PreparaDados(); }, this) {
     setObjectName(Tipo);
     PreparaJanelaBranca(this);
@@ -80,11 +80,11 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     Tudo->addLayout(Corpo);
     resize(480, 430);
 
-    FMenu = new TMenuModelos(
+    menu_ = new TMenuModelos(
         Tipo, {}, [this] { BtnConfigurarClick(); }, this);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &Posicao) { FMenu->Menu()->exec(mapToGlobal(Posicao)); });
+            [this](const QPoint &Posicao) { menu_->Menu()->exec(mapToGlobal(Posicao)); });
 
     connect(ImVideo, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnVideoClick);
     connect(BtnVideo, &QPushButton::clicked, this, &TFTelaRelatorio::BtnVideoClick);
@@ -104,9 +104,9 @@ TFTelaRelatorio::~TFTelaRelatorio() = default;
 
 TFBuilder &TFTelaRelatorio::Host() const { return *GaranteBuilder(); }
 
-bool TFTelaRelatorio::BtnVideoClick() { return FSaida.Visualizar(); }
-bool TFTelaRelatorio::BtnImpressoraClick() { return FSaida.Imprimir(); }
-bool TFTelaRelatorio::BtnConfigurarClick() { return FSaida.Configurar(); }
+bool TFTelaRelatorio::BtnVideoClick() { return saida_.Visualizar(); }
+bool TFTelaRelatorio::BtnImpressoraClick() { return saida_.Imprimir(); }
+bool TFTelaRelatorio::BtnConfigurarClick() { return saida_.Configurar(); }
 
 void TFTelaRelatorio::DBGrid1Abre() {
     if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
@@ -118,10 +118,10 @@ void TFTelaRelatorio::CarregaModeloAtual() {
     Host().Report.setDocumentName(QStringLiteral("Zelvora - ") + LbTitulo->Titulo());
 }
 
-void TFTelaRelatorio::FormShow() { FSaida.AplicaFoco(BtnVideo, BtnImpressora); }
+void TFTelaRelatorio::FormShow() { saida_.AplicaFoco(BtnVideo, BtnImpressora); }
 
 void TFTelaRelatorio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-    if (FMenu->TrataTecla(Key, Shift)) {
+    if (menu_->TrataTecla(Key, Shift)) {
         Key = 0;
         return;
     }

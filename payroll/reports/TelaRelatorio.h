@@ -42,14 +42,14 @@ public:
     TFTelaRelatorio(const QString &Tipo, QWidget *parent);
     ~TFTelaRelatorio() override;
 
-    QString TipoRelatorio() const { return FTipo; }
+    QString TipoRelatorio() const { return tipo_; }
 
     // The outputs (F6, F7, F8); each answers whether it got to the end.
     bool BtnVideoClick();
     bool BtnImpressoraClick();
     bool BtnConfigurarClick();
 
-    TMenuModelos *MenuModelos() const { return FMenu; }
+    TMenuModelos *MenuModelos() const { return menu_; }
 
 protected:
     // The host's queries and pipelines and the template; throws to stop the output.
@@ -72,7 +72,7 @@ protected:
 private:
     void DBGrid1Abre();
 
-    QString FTipo;
-    TSaidaRelatorio FSaida;
-    TMenuModelos *FMenu;
+    QString tipo_;
+    TSaidaRelatorio saida_;
+    TMenuModelos *menu_;
 };

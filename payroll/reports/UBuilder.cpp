@@ -94,8 +94,8 @@ TFBuilder::TFBuilder(QWidget *parent)
                       {QStringLiteral("Mes"), 255},
                       {QStringLiteral("Ano"), 255}},
                      u','),
-      FPasta(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Relatorios"))),
-      FCatalogo(std::make_unique<TCatalogoRelatorios>(Dm->QRelatorios)) {
+      pasta_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Relatorios"))),
+      catalogo_(std::make_unique<TCatalogoRelatorios>(Dm->QRelatorios)) {
     setObjectName(QStringLiteral("FBuilder"));
     setWindowTitle(QStringLiteral("Relatório"));
     setWindowState(Qt::WindowMaximized);
@@ -110,7 +110,7 @@ TFBuilder::TFBuilder(QWidget *parent)
         return TNovoModelo{Dialogo.EdNome->text(), Dialogo.ArquivoBase()};
     };
     OpenDialog1 = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), FPasta,
+        return QFileDialog::getOpenFileName(this, QString(), pasta_,
                                             QStringLiteral("Relatórios (*.rtm)"));
     };
 
@@ -185,11 +185,11 @@ void TFBuilder::ConfiguraReport() {
 }
 
 QString TFBuilder::ArquivoModelo(const QString &Nome) const {
-    return QDir(FPasta).filePath(Nome + QStringLiteral(".rtm"));
+    return QDir(pasta_).filePath(Nome + QStringLiteral(".rtm"));
 }
 
 TBibliotecaModelos TFBuilder::Biblioteca() {
-    TBibliotecaModelos B(*FCatalogo, FPasta);
+    TBibliotecaModelos B(*catalogo_, pasta_);
     B.PedeNovoModelo = NovoModelo;
     B.EscolheArquivo = OpenDialog1;
     return B;

@@ -33,8 +33,8 @@ public:
     zrep::TextPipeline PipeTexto, PipeTexto2, PipeDataCheque;
 
     // The templates folder ("Relatorios" beside the executable) and a template's file.
-    QString PastaRelatorios() const { return FPasta; }
-    void SetPastaRelatorios(const QString &Pasta) { FPasta = Pasta; }
+    QString PastaRelatorios() const { return pasta_; }
+    void SetPastaRelatorios(const QString &Pasta) { pasta_ = Pasta; }
     QString ArquivoModelo(const QString &Nome) const;
 
     // Template library on the data module's QRelatorios. True when the catalogue changed.
@@ -64,8 +64,8 @@ private:
     void ConfiguraReport();
     TBibliotecaModelos Biblioteca();
 
-    QString FPasta;
-    std::unique_ptr<TCatalogoModelos> FCatalogo;
+    QString pasta_;
+    std::unique_ptr<TCatalogoModelos> catalogo_;
 };
 
 // The one report host of the program, or null.

@@ -47,10 +47,10 @@ TOpcoesMenuModelos OpcoesMenu() {
 
 TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     : zforms::Form(parent),
-      FTipo(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
-      FSaida(
-          FTipo, [this] { PreparaDados(); }, this) {
-    setObjectName(FTipo);
+      tipo_(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
+      saida_(
+          tipo_, [this] { PreparaDados(); }, this) {
+    setObjectName(tipo_);
     PreparaJanelaBranca(this);
     SetDefaultCloseAction(zforms::CloseAction::Free);
 
@@ -143,11 +143,11 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     setTabOrder(EdMes, EdAno);
     setTabOrder(EdAno, SpeedButton3);
 
-    FMenu = new TMenuModelos(
-        FTipo, OpcoesMenu(), [this] { ImConfigClick(); }, this);
+    menu_ = new TMenuModelos(
+        tipo_, OpcoesMenu(), [this] { ImConfigClick(); }, this);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &Posicao) { FMenu->Menu()->exec(DBGrid1->mapToGlobal(Posicao)); });
+            [this](const QPoint &Posicao) { menu_->Menu()->exec(DBGrid1->mapToGlobal(Posicao)); });
 
     connect(ImVideo, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImVideoClick);
     connect(ImImpressora, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImImpressoraClick);
@@ -155,7 +155,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFRelMovFuncSalaraio::DBGrid1Abre);
 
-    Dm->FiltraRelatorios(FTipo);
+    Dm->FiltraRelatorios(tipo_);
     GaranteBuilder();
 }
 
@@ -164,9 +164,9 @@ TFRelMovFuncSalaraio::~TFRelMovFuncSalaraio() {
         FRelMovFuncSalaraio = nullptr;
 }
 
-bool TFRelMovFuncSalaraio::ImVideoClick() { return FSaida.Visualizar(); }
-bool TFRelMovFuncSalaraio::ImImpressoraClick() { return FSaida.Imprimir(); }
-bool TFRelMovFuncSalaraio::ImConfigClick() { return FSaida.Configurar(); }
+bool TFRelMovFuncSalaraio::ImVideoClick() { return saida_.Visualizar(); }
+bool TFRelMovFuncSalaraio::ImImpressoraClick() { return saida_.Imprimir(); }
+bool TFRelMovFuncSalaraio::ImConfigClick() { return saida_.Configurar(); }
 
 void TFRelMovFuncSalaraio::DBGrid1Abre() {
     if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
@@ -210,7 +210,7 @@ void TFRelMovFuncSalaraio::FormShow() {
     const QDate Hoje = QDate::currentDate();
     EdMes->setCurrentText(QStringLiteral("%1").arg(Hoje.month(), 2, 10, QChar(u'0')));
     EdAno->setMaskedText(QString::number(Hoje.year()));
-    const bool Matricial = LeIni(SecaoImpressoras, FTipo) == QLatin1String("M");
+    const bool Matricial = LeIni(SecaoImpressoras, tipo_) == QLatin1String("M");
     (Matricial ? RbMatricial : RbOutros)->setChecked(true);
     PintaImpressora();
     DBGrid1->setFocus();
@@ -254,7 +254,7 @@ void TFRelMovFuncSalaraio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
 void TFRelMovFuncSalaraio::FormClose(zforms::CloseAction &Action) {
     Dm->QRelatorios.Close();
     try {
-        GravaIni(SecaoImpressoras, FTipo,
+        GravaIni(SecaoImpressoras, tipo_,
                  RbMatricial->isChecked() ? QStringLiteral("M") : QStringLiteral("O"));
     } catch (const std::exception &Erro) {
         zforms::Application::ShowException(Erro);

@@ -41,8 +41,8 @@ public:
     explicit TFRelMovFuncSalaraio(QWidget *parent = nullptr);
     ~TFRelMovFuncSalaraio() override;
 
-    QString TipoRelatorio() const { return FTipo; }
-    TMenuModelos *MenuModelos() const { return FMenu; }
+    QString TipoRelatorio() const { return tipo_; }
+    TMenuModelos *MenuModelos() const { return menu_; }
 
     // The outputs (F6, F7, F8); each answers whether it got to the end.
     bool ImVideoClick();
@@ -69,9 +69,9 @@ private:
     void DBGrid1Abre();
     void PintaImpressora();
 
-    QString FTipo;
-    TSaidaRelatorio FSaida;
-    TMenuModelos *FMenu;
+    QString tipo_;
+    TSaidaRelatorio saida_;
+    TMenuModelos *menu_;
 };
 
 // The hidden instance the program creates at start; it lives until the program ends.

@@ -14,13 +14,13 @@ namespace Tot = s::SPTOTALMOVFUNC;
 
 TFRelPamentos::TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF,
                              QWidget *parent)
-    : TFTelaRelatorio(QStringLiteral("FRelPamentos"), parent), FEdDataI(EdDataI),
-      FEdDataF(EdDataF) {}
+    : TFTelaRelatorio(QStringLiteral("FRelPamentos"), parent), edDataI_(EdDataI),
+      edDataF_(EdDataF) {}
 
 void TFRelPamentos::PreparaDados() {
     // The dates and the employee before anything runs.
-    const QDate DataI = DataDoCampo(FEdDataI);
-    const QDate DataF = DataDoCampo(FEdDataF);
+    const QDate DataI = DataDoCampo(edDataI_);
+    const QDate DataF = DataDoCampo(edDataF_);
     const int Funcionario = CodigoAtual(
         Dm->QFuncionarios, F::CODFUNCIONARIO,
         QStringLiteral("Nenhum funcionário escolhido: escolha um com F3 na tela de cálculo."));

@@ -21,5 +21,5 @@ protected:
     void PreparaDados() override;
 
 private:
-    const zdbctl::MaskEdit *FEdDataI, *FEdDataF;
+    const zdbctl::MaskEdit *edDataI_, *edDataF_;
 };
