@@ -584,28 +584,20 @@ void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
     const QString Caption = text();
     const QSize Text =
         Caption.isEmpty() ? QSize(0, 0) : Canvas.fontMetrics().size(Qt::TextShowMnemonic, Caption);
-    const int W = R.width();
-    const int H = R.height();
     const bool Horizontal = Layout == blGlyphLeft || Layout == blGlyphRight;
-
-    QPoint GlyphPos;
-    QPoint TextPos;
-    if (Horizontal) {
-        GlyphPos.setY((H - Glyph.height() + 1) / 2);
-        TextPos.setY((H - Text.height() + 1) / 2);
-    } else {
-        GlyphPos.setX((W - Glyph.width() + 1) / 2);
-        TextPos.setX((W - Text.width() + 1) / 2);
-    }
+    const auto Along = [Horizontal](const QSize &S) { return Horizontal ? S.width() : S.height(); };
+    const auto Across = [Horizontal](const QSize &S) {
+        return Horizontal ? S.height() : S.width();
+    };
 
     int Margin = margin_;
     int Spacing = spacing_;
     if (Text.width() == 0 || Glyph.width() == 0)
         Spacing = 0;
 
-    const int C = Horizontal ? W : H;
-    const int G = Horizontal ? Glyph.width() : Glyph.height();
-    const int T = Horizontal ? Text.width() : Text.height();
+    const int C = Along(R.size());
+    const int G = Along(Glyph);
+    const int T = Along(Text);
     if (Margin == -1) {
         if (Spacing == -1) {
             Margin = (C - (G + T)) / 3;
@@ -617,27 +609,17 @@ void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
         Spacing = (C - (Margin + G) - T) / 2;
     }
 
-    switch (Layout) {
-    case blGlyphLeft:
-        GlyphPos.setX(Margin);
-        TextPos.setX(Margin + Glyph.width() + Spacing);
-        break;
-    case blGlyphRight:
-        GlyphPos.setX(W - Margin - Glyph.width());
-        TextPos.setX(GlyphPos.x() - Spacing - Text.width());
-        break;
-    case blGlyphTop:
-        GlyphPos.setY(Margin);
-        TextPos.setY(Margin + Glyph.height() + Spacing);
-        break;
-    case blGlyphBottom:
-        GlyphPos.setY(H - Margin - Glyph.height());
-        TextPos.setY(GlyphPos.y() - Spacing - Text.height());
-        break;
-    }
-    GlyphPos += R.topLeft();
-    TextPos += R.topLeft();
-    const QRect TextBounds(TextPos, Text);
+    // Along the layout's axis the glyph stands at the margin from its side and the caption
+    // after it; across the axis both are centred.
+    const bool FromFarSide = Layout == blGlyphRight || Layout == blGlyphBottom;
+    const int GlyphAt = FromFarSide ? C - Margin - G : Margin;
+    const int TextAt = FromFarSide ? GlyphAt - Spacing - T : Margin + G + Spacing;
+    const auto Place = [&](int At, const QSize &S) {
+        const int Centred = (Across(R.size()) - Across(S) + 1) / 2;
+        return R.topLeft() + (Horizontal ? QPoint(At, Centred) : QPoint(Centred, At));
+    };
+    const QPoint GlyphPos = Place(GlyphAt, Glyph);
+    const QRect TextBounds(Place(TextAt, Text), Text);
 
     const QPalette &Colours = palette();
     const TButtonGlyph::TFaceColours Face{Colours.color(QPalette::Normal, QPalette::Button),

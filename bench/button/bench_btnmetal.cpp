@@ -6,14 +6,13 @@
 
 #include "shared/BtnMetal.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,13 +94,3 @@ BENCHMARK(BM_MakePaintFreeNoGlyph)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrose
 BENCHMARK(BM_MakePaintFreeDisabled)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Repaint)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintFromImageList)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
