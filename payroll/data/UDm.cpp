@@ -229,7 +229,7 @@ void TDm::ConfiguraRegras() {
 
 void TDm::Conecta() {
     // What a procedure takes is known per connection: another database may differ.
-    connect(&Db, &zdb::Database::disconnected, this, [this] { EntradasProcedimentos.clear(); });
+    connect(&Db, &zdb::Database::disconnected, this, [this] { entradasProcedimentos_.clear(); });
     ConectaBanco(Db);
 }
 
@@ -365,8 +365,8 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
 
 bool TDm::ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada) {
     const QString procedimento = MaiusculasAscii(Procedimento);
-    auto conhecido = EntradasProcedimentos.constFind(procedimento);
-    if (conhecido == EntradasProcedimentos.constEnd()) {
+    auto conhecido = entradasProcedimentos_.constFind(procedimento);
+    if (conhecido == entradasProcedimentos_.constEnd()) {
         zdb::Transaction leitura(&Db);
         leitura.SetParams({QStringLiteral("read_committed"), QStringLiteral("rec_version"),
                            QStringLiteral("nowait"), QStringLiteral("read")});
@@ -387,7 +387,7 @@ bool TDm::ProcedimentoTemEntrada(const QString &Procedimento, const QString &Ent
             entradas.insert(q.RowValue(i, nome).toString());
         q.Close();
         leitura.Commit();
-        conhecido = EntradasProcedimentos.insert(procedimento, entradas);
+        conhecido = entradasProcedimentos_.insert(procedimento, entradas);
     }
     return conhecido->contains(MaiusculasAscii(Entrada));
 }

@@ -93,7 +93,7 @@ private:
     void QMovFuncionariosCODTIPOMOVFUNCChange(zdb::Field &field);
 
     // Input parameters of the procedures asked about on this connection.
-    QHash<QString, QSet<QString>> EntradasProcedimentos;
+    QHash<QString, QSet<QString>> entradasProcedimentos_;
 };
 
 // The one data module of the program.

@@ -85,11 +85,11 @@ void TFAlterarMov::AbreMovimento(int CodMovFuncionario) {
 
 // A refused value shows its error and the dialog stays open with what was typed.
 void TFAlterarMov::BitBtn1Click() {
-    if (Edicao.TentaGravar())
+    if (edicao_.TentaGravar())
         SetModalResult(zforms::mrOk);
 }
 
 void TFAlterarMov::BitBtn2Click() {
-    Edicao.Cancela();
+    edicao_.Cancela();
     SetModalResult(zforms::mrCancel);
 }

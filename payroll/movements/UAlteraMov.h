@@ -36,7 +36,7 @@ private:
     void BitBtn2Click();
 
     // The movement alone: the commit or rollback is the pay calculation's.
-    TEdicaoRegistro Edicao{QMovFuncionarios};
+    TEdicaoRegistro edicao_{QMovFuncionarios};
 
     zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
     QPushButton *BitBtn1, *BitBtn2;

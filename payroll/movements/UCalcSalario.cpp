@@ -32,7 +32,7 @@ namespace Mov = s::SPACRESDESCFUNC;
 namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
-TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), Edicao(Dm->Ts) {
+TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm->Ts) {
     setObjectName(QStringLiteral("FCalcSalario"));
     PreparaJanelaBranca(this);
 
@@ -308,10 +308,10 @@ void TFCalcSalario::ExcluirClick() {
 
 void TFCalcSalario::BtnImprimirClick() { (new TFRelPamentos(EdDataI, EdDataF, this))->ShowModal(); }
 
-void TFCalcSalario::BtnGravarClick() { Edicao.Grava(); }
+void TFCalcSalario::BtnGravarClick() { edicao_.Grava(); }
 
 void TFCalcSalario::BtnCancelarClick() {
-    Edicao.Cancela();
+    edicao_.Cancela();
     if (Dm->QSpMov.Active())
         ReabreMovimentos();
 }

@@ -59,7 +59,7 @@ private:
     template <typename F> void Protegido(F &&f);
 
     // "Gravar" and "Cancelar": the main transaction's work, the movement edits and deletions.
-    TEdicaoRegistro Edicao;
+    TEdicaoRegistro edicao_;
 
     QComboBox *CbMes;
     QLineEdit *EdAno;

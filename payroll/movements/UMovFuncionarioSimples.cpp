@@ -19,7 +19,7 @@ namespace s = zelvora::schema;
 namespace M = s::MOVFUNCIONARIO;
 
 TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
-    : zforms::Form(parent), Movimento(Dm->QMovFuncionarios), Edicao(Movimento, Dm->Ts) {
+    : zforms::Form(parent), movimento_(Dm->QMovFuncionarios), edicao_(movimento_, Dm->Ts) {
     setObjectName(QStringLiteral("FMovFuncionarioSimples"));
     PreparaJanelaBranca(this);
 
@@ -142,7 +142,7 @@ void TFMovFuncionarioSimples::BtnLocFuncClick() {
     if (ExecutaLocalizador() != zforms::mrOk)
         return;
     const QVariant codigo = Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value();
-    Movimento.FieldByName(M::CODFUNCIONARIO)->SetValue(codigo);
+    movimento_.FieldByName(M::CODFUNCIONARIO)->SetValue(codigo);
 }
 
 void TFMovFuncionarioSimples::FormShow() {
@@ -155,7 +155,7 @@ void TFMovFuncionarioSimples::FormShow() {
     for (int i = 0; i < QNomes.RecordCount(); ++i)
         EdDescricao->addItem(QNomes.RowValue(i, descricao).toString());
     EdDescricao->setCurrentIndex(-1);
-    EdDescricao->setEditText(Movimento.FieldByName(M::DESCRICAO)->AsString());
+    EdDescricao->setEditText(movimento_.FieldByName(M::DESCRICAO)->AsString());
     EdDescricao->blockSignals(false);
     QNomes.Close();
     DBLookupComboBox1->setFocus();
@@ -184,16 +184,16 @@ void TFMovFuncionarioSimples::FormKeyDown(int &key, Qt::KeyboardModifiers) {
 // A save refused (the required employee or type, a refused text, the server's refusal) shows
 // its error and the entry stays as typed.
 void TFMovFuncionarioSimples::BtnGravarClick() {
-    if (Edicao.TentaGravar())
+    if (edicao_.TentaGravar())
         Close();
 }
 
 void TFMovFuncionarioSimples::BtnCancelarClick() {
-    Edicao.Cancela();
+    edicao_.Cancela();
     Close();
 }
 
-bool TFMovFuncionarioSimples::FormCloseQuery() { return Edicao.PodeFechar(); }
+bool TFMovFuncionarioSimples::FormCloseQuery() { return edicao_.PodeFechar(); }
 
 void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
     action = zforms::CloseAction::Free;

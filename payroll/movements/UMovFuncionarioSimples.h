@@ -40,9 +40,9 @@ private:
     void BtnGravarClick();
     void BtnCancelarClick();
 
-    zdb::Query &Movimento;
+    zdb::Query &movimento_;
     // Saving and cancelling the movement in the main transaction; the close question.
-    TEdicaoRegistro Edicao;
+    TEdicaoRegistro edicao_;
 
     zdbctl::DBEdit *DBEdit1, *DBEdit2, *DBEdit3;
     zdbctl::DBLookupComboBox *DBLookupComboBox1;
