@@ -4,10 +4,11 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FbApi.h"
-#include "platform/db/FilterExpression.h"
 #include "platform/db/MasterLink.h"
 #include "platform/db/RecordSet.h"
+#include "platform/db/Resync.h"
 #include "platform/db/RowCursor.h"
+#include "platform/db/RowFilter.h"
 #include "platform/db/RowLayout.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -67,15 +68,20 @@ constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 
 struct Query::Private {
     explicit Private(Query *owner)
-        : q(owner), current(*owner, rows), changes(rows, layout), masterLink(*owner) {}
+        : q(owner), current(*owner, rows), changes(rows, layout), masterLink(*owner),
+          filter(*owner),
+          resync(
+              *owner, layout, [this] { dropServerObjects(); },
+              [this](const std::vector<QVariant> &asRead) {
+                  Transaction &t = activeTransaction();
+                  return writer.reread(*q, *update, asRead, attachment(), t.handle());
+              }) {}
 
     Query *q;
     QPointer<Database> db;
     QPointer<Transaction> tr;
     QPointer<Transaction> watched; // the transaction whose hard end closes this dataset
-    QMetaObject::Connection trEnding, dbClosing, trCommitted, trRolledBack, dbLost, dbBack;
-    bool reopenDue = false;          // the connection was made again while a row was in edit
-    bool writtenUncommitted = false; // a change reached the server since the last commit
+    QMetaObject::Connection trEnding, dbClosing;
 
     QStringList sql;
     ParamList params;
@@ -110,13 +116,10 @@ struct Query::Private {
 
     detail::MasterLink masterLink;
 
+    detail::RowFilter filter;
+    detail::Resync resync;
+
     int tag = 0;
-    QString filterText;
-    std::shared_ptr<const FilterExpression> filterExpr;
-    std::function<bool(Query &)> predicate;
-    bool filtered = false;
-    const char *peek = nullptr;
-    bool peeking = false;
 
     // --- helpers ---
     QString name() const {
@@ -148,23 +151,8 @@ struct Query::Private {
         t->EnsureActive();
         if (watched != t) {
             QObject::disconnect(trEnding);
-            QObject::disconnect(trCommitted);
-            QObject::disconnect(trRolledBack);
             trEnding = QObject::connect(t, &Transaction::aboutToEnd, q, [this] { q->Close(); });
-            trCommitted = QObject::connect(t, &Transaction::committed, q,
-                                           [this] { writtenUncommitted = false; });
-            trRolledBack = QObject::connect(t, &Transaction::rolledBack, q, [this](bool retaining) {
-                if (retaining)
-                    rereadAfterRollback();
-            });
-            QObject::disconnect(dbLost);
-            QObject::disconnect(dbBack);
-            if (Database *d = t->GetDatabase()) {
-                dbLost = QObject::connect(d, &Database::connectionLost, q,
-                                          [this] { dropServerObjects(); });
-                dbBack =
-                    QObject::connect(d, &Database::reconnected, q, [this] { reopenWhereItWas(); });
-            }
+            resync.watch(*t);
             watched = t;
         }
         return *t;
@@ -189,21 +177,6 @@ struct Query::Private {
         cursorTra = nullptr;
     }
 
-    bool passes(const char *row) {
-        if (!filtered || (!filterExpr && !predicate))
-            return true;
-        peek = row;
-        peeking = true;
-        const Undo restore([this] {
-            peeking = false;
-            peek = nullptr;
-        });
-        if (filterExpr &&
-            !filterExpr->matches([this](const QString &f) { return q->FieldByName(f)->Value(); }))
-            return false;
-        return !predicate || predicate(*q);
-    }
-
     // Fetches until `wanted` more visible rows arrived or the result ended.
     int fetch(int wanted) {
         if (allFetched || wanted <= 0)
@@ -225,7 +198,7 @@ struct Query::Private {
                     st.raise();
                 Record rec{
                     layout.packMessage(buffer, att, cursorTra), {}, UpdateStatus::Unmodified};
-                const bool shown = passes(rec.data.get());
+                const bool shown = filter.passes(rec.data.get());
                 rows.append(std::move(rec), shown);
                 arrived += shown ? 1 : 0;
             }
@@ -265,7 +238,7 @@ struct Query::Private {
     }
 
     void rebuildVisible() {
-        rows.rebuild([this](const Record &r) { return !r.data || passes(r.data.get()); });
+        rows.rebuild([this](const Record &r) { return !r.data || filter.passes(r.data.get()); });
         emit q->recordsReset();
         current.drop();
         if (rows.rowCount() == 0)
@@ -328,7 +301,7 @@ struct Query::Private {
     // After Post, Cancel, ApplyUpdates, CancelUpdates: what waited for the row in edit to
     // be posted or cancelled and the changes to be applied or cancelled.
     void changesSettled() {
-        reopenWhereItWas();
+        resync.catchUp();
         masterLink.follow();
     }
 
@@ -394,8 +367,7 @@ struct Query::Private {
 
     void startNewRow(bool append);
 
-    // The connection was lost: its statements and cursor are let go (their server side is
-    // gone); the rows, a row in edit and changes not applied stay.
+    // The connection was lost: its statements and cursor are gone on the server.
     void dropServerObjects() {
         cursor.reset();
         cursorTra = nullptr;
@@ -403,67 +375,8 @@ struct Query::Private {
         preparedText.clear();
         writer.reset();
         generator.reset();
-        writtenUncommitted = false; // its transaction's work is gone with it
-        if (state != DatasetState::Inactive) {
+        if (state != DatasetState::Inactive)
             allFetched = true;
-            reopenDue = true;
-        }
-    }
-
-    // Once the connection is made again, an open dataset runs its select again and goes
-    // back to the row it was on; one with a row in edit or changes not applied does so
-    // after they are posted and applied, or cancelled.
-    void reopenWhereItWas() {
-        if (!reopenDue || state != DatasetState::Browse || changes.pending())
-            return;
-        reopenDue = false;
-        reopenOnRow();
-    }
-
-    // Cancelling the edit of a row whose save was refused because another workstation
-    // changed it: the row is read again, so the user sees what the other saved and types
-    // the change over that. When it cannot be read, it stays as it was.
-    void rereadStaleRow() {
-        Record *r = currentRecord();
-        if (!r || !r->stale || r->status != UpdateStatus::Unmodified || !update)
-            return;
-        r->stale = false;
-        try {
-            Transaction &t = activeTransaction();
-            const std::vector<QVariant> now =
-                writer.reread(*q, *update, layout.values(r->data.get()), attachment(), t.handle());
-            if (!now.empty())
-                r->data = layout.packValues(now);
-        } catch (const Error &) {
-            // The connection may be gone: the row keeps what was read before.
-        }
-    }
-
-    // A retaining rollback undid on the server what this dataset wrote since the last
-    // commit; its rows would still show it (and a later save of such a row would write it
-    // again), so they are read again, keeping the current row number. A row in edit or
-    // changes not yet applied stay as they are: re-reading would throw them away.
-    void rereadAfterRollback() {
-        if (!writtenUncommitted || state != DatasetState::Browse || changes.pending())
-            return;
-        reopenOnRow();
-    }
-
-    // Runs the select again and goes back to the row number it was on; when that fails
-    // (the connection may be gone) the dataset stays closed rather than showing rows the
-    // server may no longer have.
-    void reopenOnRow() {
-        const int recNo = q->RecNo();
-        try {
-            q->Close();
-            q->Open();
-            if (recNo > 1) {
-                fetch(recNo - rows.rowCount());
-                q->SetRecNo(std::min(recNo, rows.rowCount()));
-            }
-        } catch (const Error &) {
-            // Stays closed.
-        }
     }
 };
 
@@ -611,9 +524,8 @@ void Query::Close() {
     d->clearRows();
     d->edit.clear();
     d->modified = false;
-    d->writtenUncommitted = false;
     d->masterLink.forget();
-    d->reopenDue = false;
+    d->resync.closed();
     d->current.moveTo(-1, RowCursor::Quiet);
     d->allFetched = true;
     d->setState(DatasetState::Inactive);
@@ -681,8 +593,8 @@ QList<Field *> Query::Fields() const {
 int Query::FieldCount() const { return int(d->fields.size()); }
 
 QVariant Query::fieldValue(const Field *f) const {
-    if (d->peeking)
-        return d->peek ? d->layout.value(d->peek, f->m_index) : QVariant();
+    if (const char *candidate = d->filter.candidate())
+        return d->layout.value(candidate, f->m_index);
     if (d->state == DatasetState::Inactive)
         return {};
     if (IsEditing())
@@ -885,7 +797,7 @@ void Query::Post() {
         const std::vector<QVariant> after = d->writeChange(
             from == DatasetState::Insert ? InsertRow : Modify, d->edit, old, recIndex);
         d->rows.record(recIndex).data = d->layout.packValues(after);
-        d->writtenUncommitted = true;
+        d->resync.wrote();
         d->leaveEdit();
         if (AfterPost)
             AfterPost(*this);
@@ -933,7 +845,8 @@ void Query::Cancel() {
         emit rowRemoved(at);
         d->current.moveTo(std::min(d->returnTo, RecordCount() - 1), RowCursor::RowsChanged);
     } else {
-        d->rereadStaleRow();
+        if (Record *r = d->currentRecord())
+            d->resync.cancelled(*r);
         d->setState(DatasetState::Browse);
         emit rowChanged(d->current.row());
         emit dataChanged(nullptr);
@@ -958,7 +871,7 @@ void Query::Delete() {
     const int at = d->current.row();
     if (!d->cached) {
         d->writeChange(DeleteRow, d->nulls(), d->layout.values(d->rows.row(at).data.get()));
-        d->writtenUncommitted = true;
+        d->resync.wrote();
     }
     Record removed = d->rows.takeAt(at);
     const bool queued = d->cached && d->changes.queueDelete(removed);
@@ -1021,7 +934,7 @@ void Query::ApplyUpdates() {
                          [this](detail::UpdateWriter::Kind kind, const std::vector<QVariant> &now,
                                 const std::vector<QVariant> &old,
                                 int record) { return d->writeChange(kind, now, old, record); });
-    d->writtenUncommitted = true;
+    d->resync.wrote();
     for (const int record : written)
         if (const int row = d->rows.rowOfRecord(record); row >= 0)
             emit rowChanged(row);
@@ -1057,28 +970,25 @@ void Query::SetTag(int tag) { d->tag = tag; }
 // --- filter and locate ---
 
 void Query::SetFilter(const QString &expression) {
-    d->filterExpr = expression.trimmed().isEmpty() ? nullptr : FilterExpression::parse(expression);
-    d->filterText = expression;
-    if (d->filtered)
+    d->filter.setExpression(expression);
+    if (d->filter.enabled())
         d->refilter();
 }
 
-QString Query::Filter() const { return d->filterText; }
+QString Query::Filter() const { return d->filter.expression(); }
 
 void Query::SetFilterPredicate(std::function<bool(Query &)> predicate) {
-    d->predicate = std::move(predicate);
-    if (d->filtered)
+    d->filter.setPredicate(std::move(predicate));
+    if (d->filter.enabled())
         d->refilter();
 }
 
 void Query::SetFiltered(bool filtered) {
-    if (filtered == d->filtered)
-        return;
-    d->filtered = filtered;
-    d->refilter();
+    if (d->filter.setEnabled(filtered))
+        d->refilter();
 }
 
-bool Query::Filtered() const { return d->filtered; }
+bool Query::Filtered() const { return d->filter.enabled(); }
 
 bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOptions options) {
     d->requireActive();
