@@ -12,6 +12,9 @@
 namespace zdb {
 
 class Query;
+namespace detail {
+class FieldList;
+}
 
 // A field of a dataset: presentation settings plus access to the value of the dataset's
 // current row (or of the row being edited). Fields are owned by their Query.
@@ -85,7 +88,7 @@ public:
     QVariant convert(const QVariant &value) const;
 
 private:
-    friend class Query;
+    friend class detail::FieldList;
     void checkRange(double value) const;
     Query *m_dataset;
     QString m_name;

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FbApi.h"
+#include "platform/db/FieldList.h"
 #include "platform/db/MasterLink.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/Resync.h"
@@ -18,7 +19,6 @@
 #include "platform/db/Win1252.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -40,26 +40,6 @@ QString trimTrailingBlanks(const QString &s) {
     return s.left(n);
 }
 
-// Field names for the result's columns: a name already used (case aside) gets the first
-// free number, "TIPO" -> "TIPO_1", "TIPO_2"; names the result holds itself are not free.
-QStringList distinctFieldNames(const std::vector<fb::Column> &cols) {
-    QSet<QString> taken;
-    for (const fb::Column &c : cols)
-        taken.insert(c.name.toUpper());
-    QSet<QString> given;
-    QStringList names;
-    for (const fb::Column &c : cols) {
-        QString n = c.name;
-        if (given.contains(n.toUpper()))
-            for (int k = 1; taken.contains(n.toUpper()); ++k)
-                n = QStringLiteral("%1_%2").arg(c.name).arg(k);
-        taken.insert(n.toUpper());
-        given.insert(n.toUpper());
-        names << n;
-    }
-    return names;
-}
-
 constexpr auto Modify = detail::UpdateWriter::Modify;
 constexpr auto InsertRow = detail::UpdateWriter::Insert;
 constexpr auto DeleteRow = detail::UpdateWriter::Delete;
@@ -68,8 +48,8 @@ constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 
 struct Query::Private {
     explicit Private(Query *owner)
-        : q(owner), current(*owner, rows), changes(rows, layout), masterLink(*owner),
-          filter(*owner),
+        : q(owner), fields(*owner), current(*owner, rows), changes(rows, layout),
+          masterLink(*owner), filter(*owner),
           resync(
               *owner, layout, [this] { dropServerObjects(); },
               [this](const std::vector<QVariant> &asRead) {
@@ -92,8 +72,7 @@ struct Query::Private {
     ITransaction *cursorTra = nullptr;
     qint64 rowsAffected = 0;
 
-    std::vector<std::unique_ptr<Field>> fields;
-    bool autoFields = false;
+    detail::FieldList fields;
     detail::RowLayout layout;
 
     detail::RecordSet rows;
@@ -246,51 +225,6 @@ struct Query::Private {
         current.moveTo(current.first(), RowCursor::AtStart | RowCursor::RowsChanged);
     }
 
-    // Binds the result's columns to the fields, creating fields when none were declared.
-    void bindFields() {
-        const std::vector<fb::Column> &cols = stmt->columns();
-        auto columnOf = [&](const QString &n) {
-            for (size_t i = 0; i < cols.size(); ++i)
-                if (cols[i].name.compare(n, Qt::CaseInsensitive) == 0)
-                    return int(i);
-            return -1;
-        };
-        if (fields.empty() || autoFields) {
-            const QStringList names = distinctFieldNames(cols);
-            std::vector<std::unique_ptr<Field>> next;
-            for (size_t i = 0; i < cols.size(); ++i) {
-                const fb::Column &c = cols[i];
-                std::unique_ptr<Field> f;
-                for (auto &old : fields)
-                    if (old && old->FieldName() == names[qsizetype(i)] && old->DataType() == c.type)
-                        f = std::move(old);
-                if (!f) {
-                    const int size = isTextType(c.type) && c.type != FieldType::Memo ? c.length : 0;
-                    f = std::make_unique<Field>(q, names[qsizetype(i)], c.type, size, -c.scale);
-                }
-                next.push_back(std::move(f));
-            }
-            fields = std::move(next);
-            autoFields = true;
-        }
-        std::vector<int> columnOfSlot;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            Field &f = *fields[i];
-            const int c = autoFields ? int(i) : columnOf(f.FieldName());
-            if (c < 0)
-                throw DataError(
-                    QStringLiteral(
-                        "A consulta %1 não pôde ser aberta: o campo %2%3 não está no resultado.")
-                        .arg(name(), f.FieldName(),
-                             f.DisplayLabel() == f.FieldName()
-                                 ? QString()
-                                 : QStringLiteral(" (\"%1\")").arg(f.DisplayLabel())));
-            f.m_index = int(i);
-            columnOfSlot.push_back(c);
-        }
-        layout.build(cols, columnOfSlot);
-    }
-
     QVariantList paramValues(const QStringList &names) const {
         QVariantList values;
         for (const QString &n : names)
@@ -305,7 +239,7 @@ struct Query::Private {
         masterLink.follow();
     }
 
-    std::vector<QVariant> nulls() const { return std::vector<QVariant>(fields.size()); }
+    std::vector<QVariant> nulls() const { return std::vector<QVariant>(size_t(fields.count())); }
 
     // Writes one change through the update object; returns the row's values afterwards.
     // A refusal because another workstation changed the row marks record `record` stale.
@@ -346,7 +280,7 @@ struct Query::Private {
     }
 
     void checkRequired() const {
-        for (const auto &f : fields) {
+        for (const auto &f : fields.all()) {
             if (!f->Required())
                 continue;
             const QVariant &v = edit[size_t(f->Index())];
@@ -494,7 +428,7 @@ void Query::Open() {
     d->cursorTra = t.handle();
     d->allFetched = false;
     try {
-        d->bindFields();
+        d->layout.build(d->stmt->columns(), d->fields.bind(d->stmt->columns(), d->name()));
         d->clearRows();
         d->current.drop();
         d->fetch(1);
@@ -551,15 +485,7 @@ Field *Query::AddField(const QString &name, FieldType type, int size, int scale)
     if (Active())
         throw DataError(QStringLiteral("Campos só podem ser declarados com a consulta %1 fechada.")
                             .arg(d->name()));
-    if (d->autoFields) {
-        d->fields.clear();
-        d->autoFields = false;
-    }
-    if (FindField(name))
-        throw DataError(QStringLiteral("O campo %1 já foi declarado em %2.").arg(name, d->name()));
-    d->fields.push_back(std::make_unique<Field>(this, name, type, size, scale));
-    d->fields.back()->m_index = int(d->fields.size() - 1);
-    return d->fields.back().get();
+    return &d->fields.declare(name, type, size, scale, d->name());
 }
 
 void Query::ClearFields() {
@@ -567,15 +493,9 @@ void Query::ClearFields() {
         throw DataError(QStringLiteral("Campos só podem ser removidos com a consulta %1 fechada.")
                             .arg(d->name()));
     d->fields.clear();
-    d->autoFields = false;
 }
 
-Field *Query::FindField(const QString &name) const {
-    for (const auto &f : d->fields)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
-}
+Field *Query::FindField(const QString &name) const { return d->fields.find(name); }
 
 Field *Query::FieldByName(const QString &name) const {
     if (Field *f = FindField(name))
@@ -585,23 +505,23 @@ Field *Query::FieldByName(const QString &name) const {
 
 QList<Field *> Query::Fields() const {
     QList<Field *> out;
-    for (const auto &f : d->fields)
+    for (const auto &f : d->fields.all())
         out << f.get();
     return out;
 }
 
-int Query::FieldCount() const { return int(d->fields.size()); }
+int Query::FieldCount() const { return d->fields.count(); }
 
 QVariant Query::fieldValue(const Field *f) const {
     if (const char *candidate = d->filter.candidate())
-        return d->layout.value(candidate, f->m_index);
+        return d->layout.value(candidate, f->Index());
     if (d->state == DatasetState::Inactive)
         return {};
     if (IsEditing())
-        return d->edit[size_t(f->m_index)];
+        return d->edit[size_t(f->Index())];
     const int cur = d->current.row();
     const Record *r = cur >= 0 ? &d->rows.row(cur) : nullptr;
-    return r && r->data ? d->layout.value(r->data.get(), f->m_index) : QVariant();
+    return r && r->data ? d->layout.value(r->data.get(), f->Index()) : QVariant();
 }
 
 void Query::setFieldValue(Field *f, const QVariant &value, bool byUser) {
@@ -613,7 +533,7 @@ void Query::setFieldValue(Field *f, const QVariant &value, bool byUser) {
     QVariant v = f->convert(value);
     if (isTextType(f->DataType()) && !v.isNull())
         win1252::encode(v.toString(), QStringLiteral("\"%1\"").arg(f->DisplayLabel()));
-    d->edit[size_t(f->m_index)] = v;
+    d->edit[size_t(f->Index())] = v;
     if (byUser)
         d->modified = true;
     emit dataChanged(f);
@@ -712,9 +632,9 @@ QVariant Query::RowValue(int row, const Field *field) const {
     if (!field || field->DataSet() != this || row < 0 || row >= RecordCount())
         return {};
     if (row == d->current.row() && IsEditing())
-        return d->edit[size_t(field->m_index)];
+        return d->edit[size_t(field->Index())];
     const Record &r = d->rows.row(row);
-    return r.data ? d->layout.value(r.data.get(), field->m_index) : QVariant();
+    return r.data ? d->layout.value(r.data.get(), field->Index()) : QVariant();
 }
 
 UpdateStatus Query::RowStatus(int row) const {
