@@ -5,6 +5,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/FieldList.h"
+#include "platform/db/LocateKey.h"
 #include "platform/db/MasterLink.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/Resync.h"
@@ -32,13 +33,6 @@ using detail::RowData;
 using detail::Undo;
 
 namespace {
-
-QString trimTrailingBlanks(const QString &s) {
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
 
 constexpr auto Modify = detail::UpdateWriter::Modify;
 constexpr auto InsertRow = detail::UpdateWriter::Insert;
@@ -301,14 +295,20 @@ struct Query::Private {
 
     void startNewRow(bool append);
 
-    // The connection was lost: its statements and cursor are gone on the server.
-    void dropServerObjects() {
-        cursor.reset();
-        cursorTra = nullptr;
+    // The statement and those of the update object and the generator go; the next use
+    // prepares them again.
+    void dropStatements() {
         stmt.reset();
         preparedText.clear();
         writer.reset();
         generator.reset();
+    }
+
+    // The connection was lost: its statements and cursor are gone on the server.
+    void dropServerObjects() {
+        cursor.reset();
+        cursorTra = nullptr;
+        dropStatements();
         if (state != DatasetState::Inactive)
             allFetched = true;
     }
@@ -326,9 +326,7 @@ Query::~Query() {
     } catch (const Error &) {
     }
     d->closeCursor();
-    d->stmt.reset();
-    d->writer.reset();
-    d->generator.reset();
+    d->dropStatements();
 }
 
 // --- connection ---
@@ -343,9 +341,7 @@ void Query::SetDatabase(Database *database) {
     if (database)
         d->dbClosing = connect(database, &Database::aboutToClose, this, [this] {
             Close();
-            Unprepare();
-            d->writer.reset();
-            d->generator.reset();
+            d->dropStatements();
         });
 }
 
@@ -849,11 +845,10 @@ void Query::ApplyUpdates() {
     d->checkBrowseMode();
     if (!UpdatesPending())
         return;
-    const std::vector<int> written =
-        d->changes.apply(d->activeTransaction(),
-                         [this](detail::UpdateWriter::Kind kind, const std::vector<QVariant> &now,
-                                const std::vector<QVariant> &old,
-                                int record) { return d->writeChange(kind, now, old, record); });
+    const std::vector<int> written = d->changes.apply(
+        d->activeTransaction(), [this](auto kind, const auto &now, const auto &old, int record) {
+            return d->writeChange(kind, now, old, record);
+        });
     d->resync.wrote();
     for (const int record : written)
         if (const int row = d->rows.rowOfRecord(record); row >= 0)
@@ -913,52 +908,11 @@ bool Query::Filtered() const { return d->filter.enabled(); }
 bool Query::Locate(const QString &fieldNames, const QVariant &values, LocateOptions options) {
     d->requireActive();
     d->checkBrowseMode();
-    QList<Field *> keyFields;
-    for (const QString &n : fieldNames.split(u';', Qt::SkipEmptyParts))
-        keyFields << FieldByName(n.trimmed());
-    QVariantList wanted;
-    if (keyFields.size() == 1)
-        wanted << values;
-    else
-        wanted = values.toList();
-    if (wanted.size() != keyFields.size())
-        throw DataError(QStringLiteral("Locate em %1: %2 campo(s) e %3 valor(es).")
-                            .arg(d->name())
-                            .arg(keyFields.size())
-                            .arg(wanted.size()));
-    const Qt::CaseSensitivity cs =
-        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    const bool partial = options.testFlag(LocateOption::PartialKey);
-    auto matches = [&](int row) {
-        for (qsizetype k = 0; k < keyFields.size(); ++k) {
-            const Field *f = keyFields[k];
-            const QVariant have = RowValue(row, f);
-            const QVariant want = wanted[k];
-            if (have.isNull() || want.isNull()) {
-                if (have.isNull() != want.isNull())
-                    return false;
-                continue;
-            }
-            if (isTextType(f->DataType())) {
-                // Trailing blanks do not count, as in SQL (CHAR values come padded).
-                const QString h = trimTrailingBlanks(have.toString()), w = want.toString();
-                if (partial ? !h.startsWith(w, cs) : h.compare(trimTrailingBlanks(w), cs) != 0)
-                    return false;
-            } else if (isNumericType(f->DataType())) {
-                bool ok = false;
-                const double w = f->convert(want).toDouble(&ok);
-                if (!ok || have.toDouble() != w)
-                    return false;
-            } else if (f->convert(want) != have) {
-                return false;
-            }
-        }
-        return true;
-    };
+    const detail::LocateKey key(*this, fieldNames, values, options, d->name());
     for (int row = 0;; ++row) {
         if (row >= RecordCount() && d->fetch(256) == 0) // in batches: one signal per batch
             return false;
-        if (matches(row)) {
+        if (key.matches(row)) {
             d->current.moveTo(row);
             return true;
         }
