@@ -1,7 +1,7 @@
 #include "platform/db/Query.h"
 
 #include "platform/db/ChangeCache.h"
-#include "platform/db/Database.h"
+#include "platform/db/DatabaseLink.h"
 #include "platform/db/Errors.h"
 #include "platform/db/FbApi.h"
 #include "platform/db/FieldList.h"
@@ -42,8 +42,11 @@ constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 
 struct Query::Private {
     explicit Private(Query *owner)
-        : q(owner), fields(*owner), current(*owner, rows), changes(rows, layout),
-          masterLink(*owner), filter(*owner),
+        : q(owner),
+          link(
+              *owner, [this] { dropStatements(); }, [this](Transaction &t) { resync.watch(t); }),
+          fields(*owner), current(*owner, rows), changes(rows, layout), masterLink(*owner),
+          filter(*owner),
           resync(
               *owner, layout, [this] { dropServerObjects(); },
               [this](const std::vector<QVariant> &asRead) {
@@ -52,10 +55,7 @@ struct Query::Private {
               }) {}
 
     Query *q;
-    QPointer<Database> db;
-    QPointer<Transaction> tr;
-    QPointer<Transaction> watched; // the transaction whose hard end closes this dataset
-    QMetaObject::Connection trEnding, dbClosing;
+    detail::DatabaseLink link;
 
     QStringList sql;
     ParamList params;
@@ -98,38 +98,8 @@ struct Query::Private {
     QString name() const {
         return q->objectName().isEmpty() ? QStringLiteral("(consulta)") : q->objectName();
     }
-    Database *database() const {
-        if (db)
-            return db;
-        if (tr)
-            return tr->GetDatabase();
-        return nullptr;
-    }
-    Transaction *transaction() const {
-        if (tr)
-            return tr;
-        Database *d = database();
-        return d ? d->DefaultTransaction() : nullptr;
-    }
-    IAttachment *attachment() const {
-        Database *d = database();
-        if (!d)
-            throw DataError(QStringLiteral("A consulta %1 não tem banco de dados.").arg(name()));
-        return d->requireAttachment();
-    }
-    Transaction &activeTransaction() {
-        Transaction *t = transaction();
-        if (!t)
-            throw DataError(QStringLiteral("A consulta %1 não tem transação.").arg(name()));
-        t->EnsureActive();
-        if (watched != t) {
-            QObject::disconnect(trEnding);
-            trEnding = QObject::connect(t, &Transaction::aboutToEnd, q, [this] { q->Close(); });
-            resync.watch(*t);
-            watched = t;
-        }
-        return *t;
-    }
+    IAttachment *attachment() const { return link.attachment(name()); }
+    Transaction &activeTransaction() { return link.activeTransaction(name()); }
     Record *currentRecord() {
         const int cur = current.row();
         return cur >= 0 && cur < rows.rowCount() ? &rows.row(cur) : nullptr;
@@ -331,32 +301,13 @@ Query::~Query() {
 
 // --- connection ---
 
-void Query::SetDatabase(Database *database) {
-    if (database == d->db)
-        return;
-    Close();
-    Unprepare();
-    QObject::disconnect(d->dbClosing);
-    d->db = database;
-    if (database)
-        d->dbClosing = connect(database, &Database::aboutToClose, this, [this] {
-            Close();
-            d->dropStatements();
-        });
-}
+void Query::SetDatabase(Database *database) { d->link.setDatabase(database); }
 
-Database *Query::GetDatabase() const { return d->database(); }
+Database *Query::GetDatabase() const { return d->link.database(); }
 
-void Query::SetTransaction(Transaction *transaction) {
-    if (transaction == d->tr)
-        return;
-    Close();
-    d->tr = transaction;
-    if (transaction && !d->db && transaction->GetDatabase())
-        SetDatabase(transaction->GetDatabase());
-}
+void Query::SetTransaction(Transaction *transaction) { d->link.setTransaction(transaction); }
 
-Transaction *Query::GetTransaction() const { return d->transaction(); }
+Transaction *Query::GetTransaction() const { return d->link.transaction(); }
 
 // --- statement ---
 
