@@ -141,48 +141,43 @@ namespace {
 }
 } // namespace
 
-void Transaction::Commit() {
-    if (!Active())
-        throw DataError(QStringLiteral("A transação não está ativa."));
-    emit aboutToEnd();
-    fb::Status st;
-    m_handle->commit(&st);
-    if (st.failed())
-        raiseFailedEnd(st, m_handle);
-    m_handle.release(); // a successful commit released it
-    emit committed(false);
-}
+void Transaction::Commit() { end(Ending::Commit); }
+void Transaction::Rollback() { end(Ending::Rollback); }
+void Transaction::CommitRetaining() { end(Ending::CommitRetaining); }
+void Transaction::RollbackRetaining() { end(Ending::RollbackRetaining); }
 
-void Transaction::Rollback() {
+// A hard end closes the datasets first and lets the handle go (the server released it); a
+// retaining one keeps both.
+void Transaction::end(Ending how) {
     if (!Active())
         throw DataError(QStringLiteral("A transação não está ativa."));
-    emit aboutToEnd();
+    const bool retaining = how == Ending::CommitRetaining || how == Ending::RollbackRetaining;
+    const bool commit = how == Ending::Commit || how == Ending::CommitRetaining;
+    if (!retaining)
+        emit aboutToEnd();
     fb::Status st;
-    m_handle->rollback(&st);
+    switch (how) {
+    case Ending::Commit:
+        m_handle->commit(&st);
+        break;
+    case Ending::Rollback:
+        m_handle->rollback(&st);
+        break;
+    case Ending::CommitRetaining:
+        m_handle->commitRetaining(&st);
+        break;
+    case Ending::RollbackRetaining:
+        m_handle->rollbackRetaining(&st);
+        break;
+    }
     if (st.failed())
         raiseFailedEnd(st, m_handle);
-    m_handle.release(); // so did a successful rollback
-    emit rolledBack(false);
-}
-
-void Transaction::CommitRetaining() {
-    if (!Active())
-        throw DataError(QStringLiteral("A transação não está ativa."));
-    fb::Status st;
-    m_handle->commitRetaining(&st);
-    if (st.failed())
-        raiseFailedEnd(st, m_handle);
-    emit committed(true);
-}
-
-void Transaction::RollbackRetaining() {
-    if (!Active())
-        throw DataError(QStringLiteral("A transação não está ativa."));
-    fb::Status st;
-    m_handle->rollbackRetaining(&st);
-    if (st.failed())
-        raiseFailedEnd(st, m_handle);
-    emit rolledBack(true);
+    if (!retaining)
+        m_handle.release();
+    if (commit)
+        emit committed(retaining);
+    else
+        emit rolledBack(retaining);
 }
 
 QVariantList Transaction::Execute(const QString &sql, const QVariantList &params) {

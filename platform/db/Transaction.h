@@ -67,6 +67,8 @@ signals:
 private:
     friend class Database;
     void close(); // ends an active transaction as OnClose says
+    enum class Ending { Commit, Rollback, CommitRetaining, RollbackRetaining };
+    void end(Ending how);
     void databaseGone();
     void connectionGone(); // the connection was lost: the handle is let go, nothing else
 
