@@ -2,6 +2,7 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
+#include "payroll/ui/EdicaoRegistro.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/UFuncionario.h"
 
@@ -105,9 +106,7 @@ void TFPesqFuncionario::ImExcluirClick() {
     zdb::Field *status = q.FieldByName(s::FUNCIONARIOS::STATUS);
     status->SetAsString(status->AsString().trimmed() == QLatin1String("A") ? QStringLiteral("I")
                                                                            : QStringLiteral("A"));
-    Dm->Ts.EnsureActive();
-    q.Post();
-    Dm->Ts.CommitRetaining();
+    TEdicaoRegistro(q, Dm->Ts).Grava();
 }
 
 void TFPesqFuncionario::GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,
