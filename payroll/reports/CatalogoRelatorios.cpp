@@ -32,8 +32,7 @@ void TCatalogoRelatorios::Commita() {
     zdb::Transaction *T = relatorios_.GetTransaction();
     if (!T)
         return;
-    if (!T->Active())
-        T->StartTransaction();
+    T->EnsureActive();
     T->CommitRetaining();
 }
 
