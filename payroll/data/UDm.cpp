@@ -297,8 +297,7 @@ void TDm::RegistraLogin(int CodUsuario, const QString &Logado) {
     QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::NOMEPC).SetAsString(NomeComputador());
     QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::IP).SetAsString(IPComputador());
     QSpLogaUsuario.ParamByName(s::SPLOGAUSURIO::LOGADO).SetAsString(Logado);
-    QSpLogaUsuario.ExecSQL();
-    Ts.EnsureActive();
+    QSpLogaUsuario.ExecSQL(); // runs in Ts, started when inactive
     Ts.CommitRetaining();
 }
 
