@@ -2,6 +2,7 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
+#include "payroll/reports/SaidaRelatorio.h"
 #include "payroll/reports/UBuilder.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/forms/Application.h"
@@ -31,8 +32,6 @@ template <typename F> void Protegido(F &&f) {
         zforms::Application::ShowException(Erro);
     }
 }
-
-bool TemModelo() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty(); }
 
 } // namespace
 
@@ -104,7 +103,7 @@ void TMenuModelos::Adiciona(const std::function<bool()> &Operacao, bool MesmoSem
         return;
     const bool Segue = opcoes_.Designer == TOpcoesMenuModelos::Seguimento::AposAdicao
                            ? Adicionou
-                           : MesmoSemAdicao || TemModelo();
+                           : MesmoSemAdicao || HaModeloNaLista();
     if (Segue)
         abreDesigner_();
 }

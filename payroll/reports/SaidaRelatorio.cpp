@@ -57,6 +57,8 @@ bool TSaidaRelatorio::Configurar() {
     return Executa([] { FBuilder->MostraDesigner(); });
 }
 
+bool TSaidaRelatorio::VisualizarDaLista() { return HaModeloNaLista() && Visualizar(); }
+
 QString TSaidaRelatorio::Foco() const { return LeIni(SecaoFoco, tipo_); }
 
 void TSaidaRelatorio::AplicaFoco(QWidget *Video, QWidget *Impressora) const {
@@ -77,13 +79,15 @@ void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
     Q.Open();
 }
 
+bool HaModeloNaLista() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty(); }
+
 void CarregaModeloAtual(TFBuilder &Host) {
-    zdb::Query &Modelos = Dm->QRelatorios;
-    if (!Modelos.Active() || Modelos.IsEmpty())
+    if (!HaModeloNaLista())
         throw zdb::DataError(
             QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. Crie um com "
                            "\"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
-    Host.CarregaModelo(Host.ArquivoModelo(Modelos.FieldByName(s::RELATORIOS::NOME)->AsString()));
+    Host.CarregaModelo(
+        Host.ArquivoModelo(Dm->QRelatorios.FieldByName(s::RELATORIOS::NOME)->AsString()));
 }
 
 int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensagem) {

@@ -5,6 +5,8 @@
 //   Saida.Visualizar();   // F6: prepare, preview on the screen, then FOCO = "V"
 //   Saida.Imprimir();     // F7: prepare, print, then FOCO = "I"
 //   Saida.Configurar();   // F8: prepare, the designer (modal) on the loaded template
+//   Saida.VisualizarDaLista();   // Enter or double click on the template list: Visualizar,
+//                                // or nothing when the list is empty
 //   Saida.AplicaFoco(BtnVideo, BtnImpressora);   // on show, by the stored FOCO
 //
 // The preparation runs under the hourglass (restored also on error), and so does the printing. Any
@@ -36,6 +38,7 @@ public:
     bool Visualizar();
     bool Imprimir();
     bool Configurar();
+    bool VisualizarDaLista();
 
     // FOCO as stored for the type: "V", "I", or anything else.
     QString Foco() const;
@@ -56,6 +59,9 @@ private:
 void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
                      const QStringList &Sql,
                      const std::function<void(zdb::Query &)> &Parametros = {});
+
+// Whether the data module's template list (QRelatorios) is open and holds a template.
+bool HaModeloNaLista();
 
 // Loads the current template of the data module's template list (QRelatorios) into the host's
 // report. An empty list is refused with its own message; a missing or damaged file with the

@@ -93,8 +93,8 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     connect(ImConfig, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
     connect(BtnConfigurar, &QPushButton::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
-    connect(DBGrid1, &zdbctl::DBGrid::returnPressed, this, &TFTelaRelatorio::DBGrid1Abre);
-    connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFTelaRelatorio::DBGrid1Abre);
+    connect(DBGrid1, &zdbctl::DBGrid::returnPressed, this, [this] { saida_.VisualizarDaLista(); });
+    connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
     Dm->FiltraRelatorios(Tipo);
     GaranteBuilder();
@@ -107,11 +107,6 @@ TFBuilder &TFTelaRelatorio::Host() const { return *GaranteBuilder(); }
 bool TFTelaRelatorio::BtnVideoClick() { return saida_.Visualizar(); }
 bool TFTelaRelatorio::BtnImpressoraClick() { return saida_.Imprimir(); }
 bool TFTelaRelatorio::BtnConfigurarClick() { return saida_.Configurar(); }
-
-void TFTelaRelatorio::DBGrid1Abre() {
-    if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
-        BtnVideoClick();
-}
 
 void TFTelaRelatorio::CarregaModeloAtual() {
     ::CarregaModeloAtual(Host());

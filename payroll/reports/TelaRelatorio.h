@@ -70,8 +70,6 @@ protected:
     TBtnMetal *BtnVideo, *BtnImpressora, *BtnConfigurar, *SpeedButton3;
 
 private:
-    void DBGrid1Abre();
-
     QString tipo_;
     TSaidaRelatorio saida_;
     TMenuModelos *menu_;

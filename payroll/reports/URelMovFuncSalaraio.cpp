@@ -153,7 +153,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     connect(ImImpressora, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImImpressoraClick);
     connect(ImConfig, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImConfigClick);
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
-    connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, &TFRelMovFuncSalaraio::DBGrid1Abre);
+    connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
     Dm->FiltraRelatorios(tipo_);
     GaranteBuilder();
@@ -167,11 +167,6 @@ TFRelMovFuncSalaraio::~TFRelMovFuncSalaraio() {
 bool TFRelMovFuncSalaraio::ImVideoClick() { return saida_.Visualizar(); }
 bool TFRelMovFuncSalaraio::ImImpressoraClick() { return saida_.Imprimir(); }
 bool TFRelMovFuncSalaraio::ImConfigClick() { return saida_.Configurar(); }
-
-void TFRelMovFuncSalaraio::DBGrid1Abre() {
-    if (Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty())
-        ImVideoClick();
-}
 
 // Month and year as typed go to the procedure as texts; the employee's code is an integer
 // read from the employee list's current row.
@@ -241,7 +236,7 @@ void TFRelMovFuncSalaraio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
         Key = 0;
         QWidget *Foco = focusWidget();
         if (Foco && (Foco == DBGrid1 || DBGrid1->isAncestorOf(Foco)))
-            DBGrid1Abre();
+            saida_.VisualizarDaLista();
         else
             focusNextChild();
         break;

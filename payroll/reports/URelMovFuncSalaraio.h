@@ -66,7 +66,6 @@ protected:
 
 private:
     void PreparaDados();
-    void DBGrid1Abre();
     void PintaImpressora();
 
     QString tipo_;

@@ -13,6 +13,7 @@
 #include "payroll/reports/URelPamentos.h"
 #include "payroll/reports/URelVales.h"
 #include "platform/db/Transaction.h"
+#include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/MessageBox.h"
@@ -533,6 +534,16 @@ void TstTelasRelatorio::entradaRecusada() {
     else if (caso != QLatin1String("datas vazias"))
         Periodo(QStringLiteral("01/04/05"), QStringLiteral("30/04/05"));
     const QStringList Antes = FBuilder->QMaster.SQL();
+    if (caso == QLatin1String("lista vazia")) {
+        // Enter or a double click on the empty template list does nothing, not even a box.
+        FechaDialogo Nada;
+        auto *Grade = C<zdbctl::DBGrid>("DBGrid1");
+        Grade->setFocus();
+        QTest::keyClick(Grade, Qt::Key_Return);
+        QTest::mouseDClick(Grade->viewport(), Qt::LeftButton);
+        QVERIFY(Nada.Abertos.isEmpty());
+        QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
+    }
     QString Texto;
     if (caso == QLatin1String("impressora")) {
         qputenv("ZELVORA_PRINTER_PDF",
