@@ -9,10 +9,12 @@ class Transaction;
 
 class TEdicaoRegistro {
 public:
-    // The record and its transaction: the record screens, the movement entry.
+    // The record and its transaction: the record screens, the movement entry, the employee
+    // list's Ativar/Inativar.
     TEdicaoRegistro(zdb::Query &dataset, zdb::Transaction &transacao)
         : dataset_(&dataset), transacao_(&transacao) {}
-    // The transaction's work alone: the pay calculation, whose grids are read-only.
+    // The transaction's work alone: the pay calculation, whose grids are read-only, and the
+    // monthly generation.
     explicit TEdicaoRegistro(zdb::Transaction &transacao) : transacao_(&transacao) {}
     // The record alone, its transaction left to the owner's next commit or rollback: the
     // movement edit dialog.
