@@ -3,7 +3,6 @@
 #include "platform/db/PrivateFolder.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QtGlobal>
 
 #include <cstdlib>
