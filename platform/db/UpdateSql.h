@@ -4,10 +4,8 @@
 #include <QStringList>
 
 namespace zdb {
-struct TableLayout;
-}
 
-namespace zdb {
+struct TableLayout;
 
 // The four statements that write a cached-updates dataset's rows. ":NAME" is the row's
 // new value of field NAME, ":OLD_NAME" its value as read from the server.
