@@ -92,11 +92,13 @@ void TestDbLayout::fieldsFromLayout() {
     QCOMPARE(q.FieldCount(), 3);
     const Field *cod = q.Fields().at(0), *nome = q.Fields().at(1), *valor = q.Fields().at(2);
     QCOMPARE(cod->FieldName(), QStringLiteral("COD"));
+    QCOMPARE(cod->DataType(), FieldType::Integer);
     QVERIFY(cod->Required());
     QCOMPARE(nome->DataType(), FieldType::String);
     QCOMPARE(nome->Size(), 40);
     QVERIFY(!nome->Required());
     QCOMPARE(valor->DataType(), FieldType::Numeric);
+    QCOMPARE(valor->Size(), 18);
     QCOMPARE(valor->Scale(), 2);
 
     Query parte;
