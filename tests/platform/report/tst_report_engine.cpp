@@ -180,6 +180,26 @@ struct Fixture {
 
 QString money(double v) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), v); }
 
+// The lines of a template's text, each block's "Key = value" lines in key order, without
+// comments, indentation and the lines listed in `leftOut`.
+QStringList valueLines(const QString &text, const QStringList &leftOut) {
+    QStringList lines, values;
+    for (const QString &raw : text.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#') || leftOut.contains(line))
+            continue;
+        if (line.contains(QStringLiteral(" = "))) {
+            values << line;
+            continue;
+        }
+        values.sort();
+        lines << values << line;
+        values.clear();
+    }
+    values.sort();
+    return lines << values;
+}
+
 } // namespace
 
 class TestReportEngine : public QObject {
@@ -257,8 +277,9 @@ void TestReportEngine::templateRoundTrip() {
 }
 
 // Every template shipped with the payroll reads and is written back as before: the text it
-// writes has the digest noted here (changing a template changes its digest), reads back to the
-// same template and is written again unchanged.
+// writes holds every value the file gives, block by block (less the values the file spells out
+// at their default), has the digest noted here (changing a template changes its digest), reads
+// back to the same template and is written again unchanged.
 void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("sha256");
@@ -290,6 +311,14 @@ void TestReportEngine::shippedTemplatesWriteBackAsRead() {
     QFETCH(QByteArray, sha256);
     const Template t = loadTemplate(file);
     const QString text = templateToText(t);
+    QFile shipped(file);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QStringList atDefault = {QStringLiteral("FontSize = 9"), QStringLiteral("PenWidth = 0.2"),
+                                   QStringLiteral("Text = \"\"")};
+    const QStringList written = valueLines(text, {});
+    const QStringList given = valueLines(QString::fromUtf8(shipped.readAll()), atDefault);
+    for (qsizetype i = 0; i < std::max(written.size(), given.size()); ++i)
+        QCOMPARE(written.value(i), given.value(i)); // the first line that differs
     QCOMPARE(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex(), sha256);
     const Template back = templateFromText(text, file);
     QVERIFY(back == t);
