@@ -102,8 +102,6 @@ public:
         QColor Shadow;
     };
 
-    explicit TButtonGlyph(std::function<void()> OnChange) : onChange_(std::move(OnChange)) {}
-
     const QImage &Glyph() const { return original_; }
 
     void SetGlyph(const QImage &Value, std::optional<QColor> FixedTransparent = std::nullopt) {
@@ -114,7 +112,6 @@ public:
             transparentColor_ = *fixedTransparent_;
         else if (!original_.isNull())
             transparentColor_ = QColor::fromRgba(BottomLeft(original_));
-        Changed();
     }
 
     int NumGlyphs() const { return numGlyphs_; }
@@ -122,10 +119,7 @@ public:
     void SetNumGlyphs(int Value) {
         Invalidate();
         numGlyphs_ = Value;
-        Changed();
     }
-
-    void SetNotify(bool On) { notify_ = On; }
 
     QSize GlyphSize() const {
         if (original_.isNull())
@@ -144,11 +138,6 @@ public:
     void Invalidate() { built_.fill(QImage()); }
 
 private:
-    void Changed() {
-        if (notify_ && onChange_)
-            onChange_();
-    }
-
     // The image of a state, built on first use and kept until the glyph or its colours change;
     // null while there is no glyph.
     const QImage &StateImage(TButtonState State, const TFaceColours &Colours) {
@@ -228,8 +217,6 @@ private:
         return Result;
     }
 
-    std::function<void()> onChange_;
-    bool notify_ = true;
     QImage original_;
     std::optional<QColor> fixedTransparent_;
     QColor transparentColor_{128, 128, 0};
@@ -249,7 +236,7 @@ TBtnMetal::TBtnMetal(const QString &Caption, QWidget *parent) : QPushButton(Capt
 TBtnMetal::~TBtnMetal() = default;
 
 void TBtnMetal::Init() {
-    glyph_ = std::make_unique<TButtonGlyph>([this] { update(); });
+    glyph_ = std::make_unique<TButtonGlyph>();
     // Enter is handled through the active flag, not through Qt's auto-default buttons.
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -519,18 +506,6 @@ void TBtnMetal::PaintGradient(QPainter &Canvas, const QRect &R, bool Pressed) {
 }
 
 void TBtnMetal::paintEvent(QPaintEvent *) {
-    // The glyph bitmap taken from the image list lives for this paint only; changes made to
-    // the glyph while painting do not ask for another paint.
-    struct TPaintScope {
-        TBtnMetal *Button;
-        explicit TPaintScope(TBtnMetal *B) : Button(B) { Button->glyph_->SetNotify(false); }
-        ~TPaintScope() {
-            if (Button->imageList_)
-                Button->glyph_->SetGlyph(QImage());
-            Button->glyph_->SetNotify(true);
-        }
-    } Scope(this);
-
     QPainter Canvas(this);
     const QRect Client = rect();
     const bool Pressed = isDown();
@@ -563,6 +538,7 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
 
     if (active_)
         R = Client.adjusted(1, 1, -1, -1);
+    // The glyph taken from the image list lives for this paint only.
     if (imageList_)
         glyph_->SetGlyph(imageList_->GetBitmap(imageIndex_));
     if (Pressed)
@@ -575,6 +551,8 @@ void TBtnMetal::paintEvent(QPaintEvent *) {
 
     if (active_ && FocusState && focoPontilhado_)
         DrawFocusRect(Canvas, Client.adjusted(4, 4, -4, -4));
+    if (imageList_)
+        glyph_->SetGlyph(QImage());
 }
 
 void TBtnMetal::DrawGlyphAndCaption(QPainter &Canvas, const QRect &R, int State,
