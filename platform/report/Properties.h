@@ -35,13 +35,6 @@ template <> const Choices &choices<CalcKind>();
 template <> const Choices &choices<CalcScope>();
 template <> const Choices &choices<BandKind>();
 
-template <typename E> QString choiceLabel(E value) {
-    for (const Choice &c : choices<E>())
-        if (c.value == QVariant::fromValue(value))
-            return QString::fromUtf8(c.label);
-    return {};
-}
-
 // How the designer edits a property; None keeps it out of the designer's panels.
 enum class Editor {
     None,

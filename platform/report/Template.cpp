@@ -1,7 +1,5 @@
 #include "platform/report/Template.h"
 
-#include "platform/report/Properties.h"
-
 #include <QSet>
 
 namespace zrep {
@@ -97,7 +95,5 @@ QString bandCaption(const Band &band) {
     }
     return {};
 }
-
-QString componentKindName(ComponentKind kind) { return choiceLabel(kind); }
 
 } // namespace zrep

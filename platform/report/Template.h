@@ -109,6 +109,5 @@ struct Template {
 };
 
 QString bandCaption(const Band &band);
-QString componentKindName(ComponentKind kind);
 
 } // namespace zrep

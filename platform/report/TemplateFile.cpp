@@ -3,7 +3,6 @@
 #include "platform/report/Properties.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
