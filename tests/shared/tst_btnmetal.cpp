@@ -131,6 +131,7 @@ private slots:
     void mouseOverCaption();
     void disabledLook();
     void disabledFromStrip();
+    void glyphImagesFollowGlyphAndPalette();
     void layout_data();
     void layout();
     void properties_data();
@@ -460,6 +461,34 @@ void TstBtnMetal::disabledFromStrip() {
     QCOMPARE(At(Disabled, 45, 11), Light);
     // Olive became the face colour, then transparent: the gradient shows.
     QCOMPARE(Rgb(At(Disabled, 44, 17)), Rgb(At(Disabled, 2, 17)));
+}
+
+// The images a button makes of its glyph are its own, and are made again when the glyph or the
+// palette they are made of changes.
+void TstBtnMetal::glyphImagesFollowGlyphAndPalette() {
+    TWindow W;
+    DialogLook(W.Button);
+    W.Button->setGlyph(RedGlyph());
+    auto *Other = new TBtnMetal(&W.Window);
+    Other->setGeometry(105, 10, 95, 28);
+    DialogLook(Other);
+    Other->setGlyph(RedGlyph(8, Qt::blue));
+    Other->show();
+    QCOMPARE(Find(W.Face(), Red), QRect(46, 12, 4, 4));
+    const QImage OtherFace = Other->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Find(OtherFace, Qt::blue), QRect(46, 12, 4, 4));
+    QVERIFY(Find(OtherFace, Red).isEmpty());
+
+    W.Button->setGlyph(RedGlyph(8, Qt::magenta));
+    QCOMPARE(Find(W.Face(), Qt::magenta), QRect(46, 12, 4, 4));
+    QVERIFY(Find(W.Face(), Red).isEmpty());
+
+    W.Button->setEnabled(false);
+    QCOMPARE(Find(W.Face(), PaletteRgb(W.Button, QPalette::Dark)), QRect(46, 12, 4, 4));
+    QPalette Colours = W.Button->palette();
+    Colours.setColor(QPalette::Dark, QColor(0, 100, 0));
+    W.Button->setPalette(Colours);
+    QCOMPARE(Find(W.Face(), QColor(0, 100, 0)), QRect(46, 12, 4, 4));
 }
 
 void TstBtnMetal::layout_data() {
