@@ -75,8 +75,10 @@ public:
         const T &shown = o ? *o : defaults;
         for (const auto &[p, w] : m_editors) {
             const Edit<T> &e = p->edit;
+            const bool offersNames = e.editor == Editor::Pipelines || e.editor == Editor::Fields;
             showValue(w, e.editor, p->access.get(shown),
-                      m_hooks.names ? m_hooks.names(e.editor, shown) : QStringList(), m);
+                      offersNames && m_hooks.names ? m_hooks.names(e.editor, shown) : QStringList(),
+                      m);
             const bool applies = !e.applies || e.applies(shown);
             if (m_rows == Rows::Hide)
                 m_form->setRowVisible(w, applies);
