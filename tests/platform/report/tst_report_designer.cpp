@@ -29,6 +29,7 @@ private slots:
     void unknownFieldsAreMarked();
     void addResizeAlignDeleteAndProperties();
     void propertyPanelFollowsTheComponent();
+    void fieldListFollowsThePipeline();
     void pageSetupOffersPaperChoices();
     void previewNavigatesAndFinds();
 };
@@ -273,6 +274,44 @@ void TestReportDesigner::propertyPanelFollowsTheComponent() {
     QCOMPARE(designer.findChild<QDoubleSpinBox *>(QStringLiteral("EdEspessura"))->value(), 0.5);
     vertical->setChecked(false);
     QVERIFY(!designer.templ().band(BandKind::Detail)->components[1].lineVertical);
+}
+
+// The data list offers the run's pipelines and the field list the fields of the component's
+// pipeline; choosing another pipeline offers its fields and keeps the field as typed.
+void TestReportDesigner::fieldListFollowsThePipeline() {
+    MemoryPipeline employees(QStringLiteral("FUNCIONARIO"),
+                             {QStringLiteral("NOME"), QStringLiteral("SALARIO")});
+    MemoryPipeline departments(QStringLiteral("DEPTO"), {QStringLiteral("SIGLA")});
+    Report report;
+    report.addPipeline(&employees);
+    report.addPipeline(&departments);
+    Component name;
+    name.kind = ComponentKind::DataText;
+    name.pipeline = QStringLiteral("FUNCIONARIO");
+    name.field = QStringLiteral("NOME");
+    report.templ().ensureBand(BandKind::Detail).components = {name};
+    Designer designer(report);
+    designer.show();
+    auto *canvas = designer.findChild<DesignCanvas *>(QStringLiteral("CanvasRelatorio"));
+    canvas->select(detailEntry(*canvas), 0);
+    auto *pipelines = designer.findChild<QComboBox *>(QStringLiteral("CbPipeline"));
+    auto *fields = designer.findChild<QComboBox *>(QStringLiteral("CbCampo"));
+    const auto items = [](const QComboBox *c) {
+        QStringList texts;
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+        return texts;
+    };
+    QCOMPARE(items(pipelines), (QStringList{"FUNCIONARIO", "DEPTO"}));
+    QCOMPARE(items(fields), (QStringList{"NOME", "SALARIO"}));
+    QCOMPARE(fields->currentText(), QStringLiteral("NOME"));
+
+    pipelines->setCurrentText(QStringLiteral("DEPTO"));
+    QCOMPARE(items(fields), QStringList{"SIGLA"});
+    QCOMPARE(fields->currentText(), QStringLiteral("NOME"));
+    const Component &c = designer.templ().band(BandKind::Detail)->components[0];
+    QCOMPARE(c.pipeline, QStringLiteral("DEPTO"));
+    QCOMPARE(c.field, QStringLiteral("NOME"));
 }
 
 void TestReportDesigner::pageSetupOffersPaperChoices() {
