@@ -189,6 +189,13 @@ private slots:
                 << QStringLiteral("%1 %2").arg(p.value("NAME").toString(), describe(p));
         QCOMPARE(in, declared(layout->params, false));
         QCOMPARE(out, declared(layout->results, false));
+        // Selectable procedures are read with SELECT, the others run with EXECUTE PROCEDURE.
+        const auto kind = dbtest::rows((contract ? m_contract : m_db)->connection(),
+                                       "SELECT RDB$PROCEDURE_TYPE AS KIND FROM RDB$PROCEDURES\n"
+                                       "WHERE RDB$PROCEDURE_NAME = :P",
+                                       {{"P", QString::fromLatin1(layout->name)}});
+        QCOMPARE(kind.size(), 1);
+        QCOMPARE(kind.first().value("KIND").toInt() == 1, layout->selectable);
     }
 
     void splitScript_data() {
