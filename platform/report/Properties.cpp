@@ -183,7 +183,12 @@ template <> const std::vector<Property<Group>> &properties<Group>() {
     using enum PropertyType;
     using enum Editor;
     static const std::vector<Property<Group>> p{
-        {.key = "Name", .type = Text, .access = at<&Group::name>, .always = true},
+        {.key = "Name",
+         .type = Text,
+         .access = at<&Group::name>,
+         .always = true,
+         .valid = [](const Group &g) { return !g.name.isEmpty(); },
+         .invalid = "grupo sem nome"},
         {.key = "Field", .type = Text, .access = at<&Group::field>},
         {.key = "NewPage",
          .type = Flag,

@@ -293,8 +293,6 @@ public:
             else if (c.type == GroupBlock) {
                 Group g;
                 read(c, g);
-                if (g.name.isEmpty())
-                    fail(c.line, QStringLiteral("grupo sem nome"));
                 t.groups.push_back(g);
             } else if (c.type == BandBlock)
                 t.bands.push_back(readBand(c, 0));

@@ -339,6 +339,9 @@ void TestReportEngine::damagedFileRefused_data() {
                                 << QStringLiteral("danificado");
     QTest::newRow("bad kind") << QByteArray(good).replace("Kind = Detail", "Kind = Rodape")
                               << QStringLiteral("danificado");
+    QTest::newRow("group without a name")
+        << QByteArray(good).replace("Name = \"Filial\"", "Name = \"\"")
+        << QStringLiteral("grupo sem nome");
     QTest::newRow("newer version")
         << QByteArray(good).replace("ZELVORA-RTM 1", "ZELVORA-RTM 9") << QStringLiteral("versão 9");
     QTest::newRow("missing") << QByteArray("<none>") << QStringLiteral("Não foi possível abrir");
