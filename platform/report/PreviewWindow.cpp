@@ -265,12 +265,6 @@ void PreviewWindow::keyPressEvent(QKeyEvent *e) {
     QDialog::keyPressEvent(e);
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent *e) {
-    QDialog::resizeEvent(e);
-    if (m_zoom <= 0)
-        updateZoom();
-}
-
 bool PreviewWindow::eventFilter(QObject *watched, QEvent *e) {
     if (watched == m_scroll->viewport() && e->type() == QEvent::Resize && m_zoom <= 0)
         updateZoom();

@@ -382,6 +382,12 @@ void TestReportDesigner::previewNavigatesAndFinds() {
     QVERIFY(QTest::qWaitForWindowExposed(&fitted));
     auto *scroll = fitted.findChild<QScrollArea *>();
     QTRY_VERIFY(qAbs(scroll->widget()->width() - (scroll->viewport()->width() - 8)) <= 4);
+    // and again when the window is made narrower
+    const int wide = scroll->viewport()->width();
+    fitted.setWindowState(Qt::WindowNoState);
+    fitted.resize(wide / 2, 500);
+    QTRY_VERIFY(scroll->viewport()->width() < wide);
+    QTRY_VERIFY(qAbs(scroll->widget()->width() - (scroll->viewport()->width() - 8)) <= 4);
 }
 
 QTEST_MAIN(TestReportDesigner)
