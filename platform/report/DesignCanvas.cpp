@@ -2,6 +2,7 @@
 
 #include "platform/report/Designer.h"
 #include "platform/report/Document.h"
+#include "platform/report/Properties.h"
 
 #include <QDragEnterEvent>
 #include <QKeyEvent>
@@ -171,25 +172,9 @@ QString DesignCanvas::designText(const Component &c) const {
     case ComponentKind::Memo:
         return c.field.isEmpty() ? c.text : QStringLiteral("Memo: %1").arg(c.field);
     case ComponentKind::SystemVar:
-        switch (c.sysVar) {
-        case SystemVarKind::PageNumber:
-            return QStringLiteral("Nº da página");
-        case SystemVarKind::PageCount:
-            return QStringLiteral("Total de páginas");
-        case SystemVarKind::PageNofM:
-            return QStringLiteral("Página N de M");
-        case SystemVarKind::PrintDate:
-            return QStringLiteral("Data de impressão");
-        case SystemVarKind::PrintTime:
-            return QStringLiteral("Hora de impressão");
-        case SystemVarKind::PrintDateTime:
-            return QStringLiteral("Data e hora");
-        }
-        break;
-    case ComponentKind::Calc: {
-        static const char *names[] = {"Soma", "Contagem", "Mínimo", "Máximo", "Média"};
-        return QStringLiteral("%1(%2)").arg(QString::fromUtf8(names[int(c.calc)]), c.field);
-    }
+        return choiceLabel(c.sysVar);
+    case ComponentKind::Calc:
+        return QStringLiteral("%1(%2)").arg(choiceLabel(c.calc), c.field);
     case ComponentKind::SubReport:
         return QStringLiteral("Sub-relatório %1: %2").arg(c.name, c.pipeline);
     case ComponentKind::Image:

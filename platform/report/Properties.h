@@ -35,6 +35,15 @@ template <> const Choices &choices<CalcKind>();
 template <> const Choices &choices<CalcScope>();
 template <> const Choices &choices<BandKind>();
 
+// The designer's label of an enumeration's value.
+template <typename E> QString choiceLabel(E value) {
+    const QVariant v = QVariant::fromValue(value);
+    for (const Choice &c : choices<E>())
+        if (c.value == v)
+            return QString::fromUtf8(c.label);
+    return {};
+}
+
 // How the designer edits a property; None keeps it out of the designer's panels.
 enum class Editor {
     None,
