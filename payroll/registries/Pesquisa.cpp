@@ -13,8 +13,10 @@ bool TemIndiceSemAcento(zdb::Query &dataset, const QString &tabela, const QStrin
     static QHash<const zdb::Database *, QHash<QString, bool>> conhecidos;
     zdb::Database *db = dataset.GetDatabase();
     if (!conhecidos.contains(db)) {
+        // Once per database object: its answers go with it and are emptied when it connects
+        // again (removing it there would connect these a second time at the next search).
         QObject::connect(db, &QObject::destroyed, [db] { conhecidos.remove(db); });
-        QObject::connect(db, &zdb::Database::connected, [db] { conhecidos.remove(db); });
+        QObject::connect(db, &zdb::Database::connected, [db] { conhecidos[db].clear(); });
     }
     QHash<QString, bool> &doBanco = conhecidos[db];
     const QString chave = tabela.toUpper() + QLatin1Char('.') + coluna.toUpper();

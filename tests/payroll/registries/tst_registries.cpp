@@ -264,6 +264,38 @@ private slots:
         q.Close();
     }
 
+    // Whether the index that ignores accents is there is asked once per connection: each
+    // time the database connects again it is asked anew, so an index dropped or made in
+    // between is seen by the next search.
+    void pesquisa_indice_a_cada_conexao() {
+        ztest::TempDatabase banco(ztest::Content::Demo);
+        zdb::Database &db = banco.connection();
+        const auto achados = [&db] {
+            zdb::Transaction t(&db);
+            zdb::Query q;
+            q.SetDatabase(&db);
+            q.SetTransaction(&t);
+            PesquisaPorInicio(q, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"),
+                              QStringLiteral("joao"));
+            const QStringList nomes = Coluna(q, "NOME");
+            q.Close();
+            t.Commit();
+            return nomes;
+        };
+        const QStringList joao{"JOÃO BATISTA OLIVEIRA"};
+        QCOMPARE(achados(), joao);
+        db.Execute(QStringLiteral("DROP INDEX IX_FUNCIONARIOS_NOMEPTBR"));
+        QCOMPARE(achados(), joao); // the answer of this connection stands
+        db.Close();
+        db.Open();
+        QCOMPARE(achados(), QStringList{});
+        db.Execute(QStringLiteral("CREATE INDEX IX_FUNCIONARIOS_NOMEPTBR ON FUNCIONARIOS "
+                                  "COMPUTED BY (NOME COLLATE WIN_PTBR)"));
+        db.Close();
+        db.Open();
+        QCOMPARE(achados(), joao);
+    }
+
     // F2, F3, F4 and Esc from the search box and from the grid; F5 only on the employee list.
     void teclas_data() {
         QTest::addColumn<QString>("lista");
