@@ -26,25 +26,6 @@ TFFuncionario::TFFuncionario(QWidget *parent)
     auto *faixa = new TFaixaTitulo(QStringLiteral("Funcionários"), {}, this);
     faixa->setGeometry(0, 0, width(), 30);
 
-    const QList<QWidget *> campos{ui->EdNome,
-                                  ui->DBEdit2,
-                                  ui->DBEdit3,
-                                  ui->DBEdit4,
-                                  ui->DBEdit5,
-                                  ui->DBLookupComboBox1,
-                                  ui->DBEdit6,
-                                  ui->DBEdit7,
-                                  ui->DBEdit8,
-                                  ui->DBEdit9,
-                                  ui->DBEdit10,
-                                  ui->DBEdit11,
-                                  ui->DBEdit12,
-                                  ui->DBEdit13,
-                                  ui->DBComboBox1,
-                                  ui->DBLookupComboBox2,
-                                  ui->DBLookupComboBox3,
-                                  ui->DBLookupComboBox4,
-                                  ui->DBLookupComboBox5};
     namespace F = s::FUNCIONARIOS;
     const std::pair<zdbctl::DBEdit *, const char *> edicoes[] = {
         {ui->EdNome, F::NOME},          {ui->DBEdit2, F::ENDERECO},
@@ -54,12 +35,18 @@ TFFuncionario::TFFuncionario(QWidget *parent)
         {ui->DBEdit9, F::CPF},          {ui->DBEdit10, F::RG},
         {ui->DBEdit11, F::SALARIO},     {ui->DBEdit12, F::DESCONTOMAX},
         {ui->DBEdit13, F::COMISSAO}};
+    // Enter in any of them moves on (CampoKeyPress).
+    const auto enterAvanca = [this](QWidget *c) {
+        AoDigitar(c, [this](QChar &k) { CampoKeyPress(k); });
+    };
     for (const auto &[e, campo] : edicoes) {
         e->setDataField(campo);
         e->setDataSource(&Dm->DsFuncionarios);
+        enterAvanca(e);
     }
     ui->DBComboBox1->setDataField(F::TIPOCOMISSAO);
     ui->DBComboBox1->setDataSource(&Dm->DsFuncionarios);
+    enterAvanca(ui->DBComboBox1);
     // Each lookup: the employee's column, the list, the list's key and the column it shows.
     struct Lista {
         zdbctl::DBLookupComboBox *combo;
@@ -83,9 +70,8 @@ TFFuncionario::TFFuncionario(QWidget *parent)
         l.combo->setListField(l.mostrada);
         l.combo->setDataSource(&Dm->DsFuncionarios);
         l.combo->setListSource(l.lista);
+        enterAvanca(l.combo);
     }
-    for (QWidget *c : campos)
-        AoDigitar(c, [this](QChar &k) { CampoKeyPress(k); });
 
     // A CPF whose check digits are wrong is reported once typed in full, and kept as typed
     // (existing records may hold such numbers). After the keystroke, not inside it.
