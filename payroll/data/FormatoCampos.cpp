@@ -155,13 +155,11 @@ void DeclaraCampos(zdb::Query &q, const TLeiaute &leiaute) {
 
 QString AvisoCpf(const QString &cpf) {
     const QString digitos = cpf.trimmed();
-    if (digitos.size() != 11 || zfmt::isValidCpf(digitos))
+    // The picture takes exactly 11 digits; any other text comes back as it was.
+    const QString impresso = zfmt::formatDigits(QStringLiteral("999.999.999-99"), digitos);
+    if (impresso == digitos || zfmt::isValidCpf(digitos))
         return {};
-    for (QChar c : digitos)
-        if (!c.isDigit())
-            return {};
-    return QStringLiteral(
-               "O CPF %1.%2.%3-%4 não confere com os seus dígitos verificadores. Confira o "
-               "número: ele fica gravado como foi digitado.")
-        .arg(digitos.left(3), digitos.mid(3, 3), digitos.mid(6, 3), digitos.mid(9));
+    return QStringLiteral("O CPF %1 não confere com os seus dígitos verificadores. Confira o "
+                          "número: ele fica gravado como foi digitado.")
+        .arg(impresso);
 }
