@@ -233,17 +233,6 @@ void TDm::Conecta() {
     ConectaBanco(Db);
 }
 
-void TDm::LeConfiguracao(QString &Modo, QString &IP, QString &Dir, QString &TipoServidor,
-                         QString &Senha, QString &Unidade) {
-    const TConfiguracao c = ::LeConfiguracao();
-    Modo = c.Modo;
-    IP = c.IP;
-    Dir = c.Dir;
-    TipoServidor = c.TipoServidor;
-    Senha = c.Senha;
-    Unidade = c.Unidade;
-}
-
 void TDm::AplicaAtualizacoes(zdb::Query &dataset) { dataset.ApplyUpdates(); }
 
 void TDm::QFuncionariosAfterInsert(zdb::Query &q) {

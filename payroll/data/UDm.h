@@ -55,9 +55,6 @@ public:
         DsCidades, DsCargos, DsDepartamentos, DsTipoMovFunc, DsMovFuncionarios, DsRelatorios,
         DsSpMov, DsComissaoMov, DsTotalMovFunc, DsUsuarioLogado, DsVerificaAcesso;
 
-    // Section "Dados" of the installation settings (SENHA still scrambled).
-    void LeConfiguracao(QString &Modo, QString &IP, QString &Dir, QString &TipoServidor,
-                        QString &Senha, QString &Unidade);
     // Records on the server that the user logged in at this workstation, then commits Ts
     // with retaining.
     void RegistraLogin(int CodUsuario, const QString &Logado);
