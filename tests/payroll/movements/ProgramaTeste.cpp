@@ -16,7 +16,6 @@
 ProgramaTeste::ProgramaTeste() : estacao_(std::make_unique<EstacaoTeste>()) {
     Dm = new TDm;
     CriaLocalizador();
-    FAlterarMov = new TFAlterarMov;
 }
 
 ProgramaTeste::~ProgramaTeste() {

@@ -1,7 +1,8 @@
 #pragma once
-// remivo's movement screens on a throwaway demo database: the data module and the windows
-// that start-up creates for them (locator, movement edit dialog), and the locator's answer
-// scripted from inside its modal loop (tests/support/Telas.h drives the other windows).
+// remivo's movement screens on a throwaway demo database: the data module, the locator named
+// as the shell names it (the movement edit dialog is made on first use, as in the program),
+// and the locator's answer scripted from inside its modal loop (tests/support/Telas.h drives
+// the other windows).
 
 #include "tests/payroll/data/EstacaoTeste.h"
 
