@@ -179,6 +179,14 @@ private slots:
         QCOMPARE(r.value(5).toDouble(), 123.45);
         QCOMPARE(r.value(6).toString(), QStringLiteral("N"));
         QCOMPARE(r.value(7).toString(), QStringLiteral("Teste %1 %2").arg(abridor).arg(codTipo));
+        // The employee the window showed is the one the movement was written for.
+        if (!localizador.isEmpty())
+            QCOMPARE(nomeMostrado,
+                     programa
+                         ->Valor(QStringLiteral(
+                                     "SELECT NOME FROM FUNCIONARIOS WHERE CODFUNCIONARIO = :F"),
+                                 {funcionario})
+                         .toString());
     }
 
     // Without a type the save is refused with the required-field message and the entry stays
