@@ -269,7 +269,8 @@ private slots:
     }
 
     // A month or year that is not a number, or a month above 12, stops the run with the
-    // conversion error before anything is written (employee 900 fails; 901 would be copied).
+    // conversion error before anything is written (both employees have a movement that a
+    // valid month would carry).
     void erros_data() {
         QTest::addColumn<QStringList>("primeiro");
         QTest::addColumn<QString>("mes");
