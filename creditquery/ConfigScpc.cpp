@@ -24,6 +24,5 @@ QString LeEnderecoBaseScpc() { return LeIni(Secao, QStringLiteral("URL")).trimme
 
 QString LeServidorSocketScpc() {
     const QString servidor = LeIni(Secao, QStringLiteral("SERVIDOR")).trimmed();
-    const QString base = LeEnderecoBaseScpc();
-    return servidor.isEmpty() && !base.isEmpty() ? QUrl(base).host() : servidor;
+    return servidor.isEmpty() ? QUrl(LeEnderecoBaseScpc()).host() : servidor;
 }

@@ -407,6 +407,33 @@ private slots:
         QCOMPARE(janela.host->text(), QString()); // no built-in server either
     }
 
+    // The hidden connection group's server: key SERVIDOR, else the host of URL, else empty.
+    void servidorDoSocket_data() {
+        QTest::addColumn<QString>("servidor");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("nenhum") << ""
+                                << ""
+                                << "";
+        QTest::newRow("do endereço") << ""
+                                     << "https://scpc.example:8443"
+                                     << "scpc.example";
+        QTest::newRow("próprio") << "socket.example"
+                                 << "https://scpc.example"
+                                 << "socket.example";
+    }
+    void servidorDoSocket() {
+        QFETCH(QString, servidor);
+        QFETCH(QString, url);
+        CrivexFixture fixture;
+        GravaIni("SCPC", "SERVIDOR", servidor);
+        fixture.GravaEnderecoScpc(url);
+        zforms::ScriptedPrompts caixas;
+        TDm dm;
+        TFCONSULTASCPCSocket janela(dm, {"crivex", CrivexFixture::Token()});
+        QTEST(janela.host->text(), "mostrado");
+    }
+
     // The window's close button (a close event) ends the program's event loop.
     void fecharEncerraOPrograma() {
         CrivexFixture fixture;
