@@ -465,8 +465,7 @@ void TFCONSULTASCPCSocket::SpeedButton2Click() {
     if (!IniciaAtualizador(pastaAtualizador_, compilacao))
         return;
     emit AtualizadorIniciado();
-    Close();
-    QCoreApplication::quit();
+    Close(); // FormClose ends the program
 }
 
 void TFCONSULTASCPCSocket::ConectarClick() {

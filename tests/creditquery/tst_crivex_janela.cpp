@@ -505,7 +505,9 @@ private slots:
         TFCONSULTASCPCSocket janela(dm, {"crivex", CrivexFixture::Token()});
         janela.SetPastaAtualizador(pasta.path());
         QSignalSpy iniciado(&janela, &TFCONSULTASCPCSocket::AtualizadorIniciado);
-        janela.SpeedButton2->click();
+        QTimer::singleShot(0, &janela, [&] { janela.SpeedButton2->click(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0); // the program ends
         QCOMPARE(iniciado.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pasta.filePath("argumentos.txt")), 10000);
         QFile lido(pasta.filePath("argumentos.txt"));
