@@ -51,6 +51,16 @@ public:
     QTcpServer servidor;
     QList<QByteArray> pedidos;
 
+    // The request lines of the bureau queries, in order (the browser may also ask for
+    // /favicon.ico).
+    QList<QByteArray> Consultas() const {
+        QList<QByteArray> consultas;
+        for (const QByteArray &p : pedidos)
+            if (p.contains("/cgi-bin/spcnweb"))
+                consultas << p;
+        return consultas;
+    }
+
 private:
     QHash<QTcpSocket *, QByteArray> recebido_;
 };
@@ -126,10 +136,7 @@ private slots:
         // "Consultar" sits at the bottom right of the panel, left of "Sair".
         xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
 
-        QTRY_VERIFY_WITH_TIMEOUT(
-            std::any_of(scpc.pedidos.cbegin(), scpc.pedidos.cend(),
-                        [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); }),
-            60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scpc.Consultas().isEmpty(), 60000);
         const QByteArray esperado =
             "GET /cgi-bin/spcnweb?HTML_PROGRAMA=md020010.int&HTML_ACESSO=CPUXCPU"
             "&HTML_PROGRAMA=md020010.int&HTML_PROCESSA=CON&HTML_CODIGO=7766&HTML_SENHA=x%26y%3D1"
@@ -138,15 +145,7 @@ private slots:
             "&HTML_CPF=" + fixture.CpfDoCliente() +
             "&HTML_UF=&HTML_BANCO=&HTML_AGENCIA_NRO=&HTML_CONTA_NRO=&HTML_CHEQUEI_NRO=&HTML_QTDE="
             " HTTP/1.1";
-        // The last query the bureau received (the browser may also ask for /favicon.ico).
-        const auto ultimaConsulta = [&] {
-            QByteArray pedido;
-            for (const QByteArray &p : scpc.pedidos)
-                if (p.contains("/cgi-bin/spcnweb"))
-                    pedido = p;
-            return pedido;
-        };
-        QCOMPARE(ultimaConsulta(), esperado);
+        QCOMPARE(scpc.Consultas().last(), esperado);
 
         QImage resposta;
         QTRY_VERIFY_WITH_TIMEOUT((resposta = xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() +
@@ -156,14 +155,9 @@ private slots:
         QCOMPARE(resposta.width(), 960);
 
         // A second query keeps the full layout and asks again.
-        const auto consultas = [&] {
-            return std::count_if(
-                scpc.pedidos.cbegin(), scpc.pedidos.cend(),
-                [](const QByteArray &p) { return p.contains("/cgi-bin/spcnweb"); });
-        };
         xvfb.Clica(xvfb.EsperaJanela(titulo, 5000), 960 - 162 + 37, resposta.height() - 32 + 12);
-        QTRY_COMPARE_WITH_TIMEOUT(consultas(), 2, 30000);
-        QCOMPARE(ultimaConsulta(), esperado);
+        QTRY_COMPARE_WITH_TIMEOUT(scpc.Consultas().size(), 2, 30000);
+        QCOMPARE(scpc.Consultas().last(), esperado);
         QCOMPARE(
             xvfb.Captura(titulo, CrivexFixture::PastaArtefatos() + "/crivex-resposta-2.png").size(),
             resposta.size());
@@ -204,7 +198,7 @@ private slots:
         QVERIFY(!janela.isEmpty());
         QTest::qWait(1000);
         xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
-        QTRY_VERIFY_WITH_TIMEOUT(!scpc.pedidos.isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!scpc.Consultas().isEmpty(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()).size() > 1, 30000);
         QTest::qWait(1000);
 
