@@ -2,18 +2,15 @@
 // makes the embedded browser ask a loopback server for exactly the composed address, and
 // the server's page is shown. Screenshots are left in the build folder.
 
-#include "creditquery/EnderecoScpc.h"
 #include "tests/creditquery/CrivexFixture.h"
 #include "tests/creditquery/Xvfb.h"
 
 #include <QDir>
 #include <QImage>
-#include <QLocale>
 #include <QScopeGuard>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>

@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QFile>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
