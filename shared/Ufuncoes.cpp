@@ -121,7 +121,8 @@ TLeituraIni LeArquivoIni(const QString &caminho) {
     if (lidos > LimiteArquivoIni)
         return grande();
     bytes.truncate(lidos);
-    if (bytes.count('\n') + bytes.count('\r') > 2 * LimiteLinhasIni)
+    // One line end each: CR LF, LF or a lone CR.
+    if (bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n") > LimiteLinhasIni)
         return grande();
     if (bytes.startsWith(MarcaUtf8)) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

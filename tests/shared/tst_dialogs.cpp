@@ -334,6 +334,12 @@ private slots:
         QTest::newRow("50 MB") << "huge"
                                << "refused"
                                << "grande demais";
+        QTest::newRow("100,000 lines ending in CR LF") << "crlf lines"
+                                                       << "read"
+                                                       << "";
+        QTest::newRow("100,005 lines") << "lf lines"
+                                       << "refused"
+                                       << "grande demais";
     }
     void unusableSettingsFile() {
         QFETCH(QString, kind);
@@ -353,6 +359,10 @@ private slots:
             content = QByteArray("\x01\x02 lixo [sem\nfim\xFF", 18);
         else if (kind == "huge")
             content = QByteArray(50 << 20, '\n');
+        else if (kind == "crlf lines")
+            content = dados + QByteArray("\r\n").repeated(LimiteLinhasIni - 5);
+        else if (kind == "lf lines")
+            content = QByteArray(dados).replace("\r\n", "\n") + QByteArray(LimiteLinhasIni, '\n');
         if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == "link" || kind == "dangling") {
