@@ -53,8 +53,6 @@ void DBEdit::userEdited() {
     link_.typed();
 }
 
-void DBEdit::commit() { link_.commit(); }
-
 void DBEdit::focusInEvent(QFocusEvent *event) {
     MaskEdit::focusInEvent(event);
     if (link_.pending() || !link_.field())

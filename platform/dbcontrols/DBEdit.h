@@ -22,9 +22,6 @@ public:
 
     void setReadOnly(bool readOnly);
 
-    // Writes a pending text to the field now; throws zdb::DataError when it is refused.
-    void commit();
-
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
