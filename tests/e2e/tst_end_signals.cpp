@@ -7,13 +7,13 @@
 #include "platform/db/Errors.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
+#include "tests/e2e/Programas.h"
 #include "tests/support/TestDatabase.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,28 +21,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool tool(const QStringList &args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QStringLiteral(ZELVORA_DB_EXE), args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QStringList windowsOf(qint64 pid, const QString &title) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
-             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput())
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-} // namespace
 
 class TstEndSignals : public QObject {
     Q_OBJECT
@@ -58,12 +36,12 @@ class TstEndSignals : public QObject {
         QStringList demo = {"demo", name};
         if (onServer)
             demo << "--password" << ztest::testServerPassword();
-        if (!tool(demo))
+        if (!ztest::Ferramenta(demo))
             return false;
         QStringList handover = {"handover", name, "--customer", "1"};
         if (onServer)
             handover << "--password" << ztest::testServerPassword();
-        if (!tool(handover))
+        if (!ztest::Ferramenta(handover))
             return false;
         qputenv("ZELVORA_HOME", home.toLocal8Bit());
         GravaInstalacaoLinux(
@@ -118,7 +96,7 @@ private slots:
                           ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
                           : QStringList{});
         QVERIFY(process.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ztest::JanelasDe(process.processId(), window).isEmpty(), 30000);
         ::kill(pid_t(process.processId()), SIGTERM);
         QVERIFY(process.waitForFinished(5000));
         const QString output = QString::fromLocal8Bit(process.readAll());
@@ -189,7 +167,7 @@ private slots:
                 process.waitForFinished(5000);
             }
         });
-        QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(process.processId(), window).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ztest::JanelasDe(process.processId(), window).isEmpty(), 30000);
         QTest::qWait(500);
 
         ::kill(pid_t(process.processId()), signal);

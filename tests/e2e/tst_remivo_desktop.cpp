@@ -5,6 +5,7 @@
 #include "database/ZelvoraDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/desktop/TopLevelWindow.h"
+#include "tests/e2e/Programas.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,16 +17,13 @@
 
 namespace {
 
+using ztest::Ferramenta;
+using ztest::JanelasDe;
+using ztest::Xdotool;
+
 const QString ExecutavelRemivo = QStringLiteral(REMIVO_EXE);
 const QString Artefatos = QStringLiteral(E2E_ARTIFACTS_DIR);
 const QString TituloPrincipal = QStringLiteral("Zelvora-Folha de Pagamento");
-
-bool Ferramenta(const QStringList &args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QStringLiteral(ZELVORA_DB_EXE), args);
-    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 // A workstation folder with the demo database, prepared as scripts/demo.sh does; without
 // its users when asked.
@@ -38,22 +36,6 @@ void PreparaEstacao(const QString &pasta, bool semUsuarios) {
         local.name = banco;
         zdatabase::openDatabase(local)->Execute(QStringLiteral("DELETE FROM USUARIOS"));
     }
-}
-
-QStringList Xdotool(const QStringList &args) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), args);
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput())
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-// Windows of the process with that title (exactly), as xdotool finds them.
-QStringList JanelasDe(qint64 pid, const QString &titulo) {
-    return Xdotool({QStringLiteral("search"), QStringLiteral("--all"),
-                    QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
-                    QStringLiteral("--name"),
-                    QLatin1Char('^') + QRegularExpression::escape(titulo) + QLatin1Char('$')});
 }
 
 void Fotografa(const QString &nome) {
