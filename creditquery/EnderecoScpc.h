@@ -1,9 +1,10 @@
 #pragma once
 // Web address of a query to the SCPC bureau's web service.
 
+#include "shared/EnderecoBaseScpc.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
 // What the main window sends, field by field, in the order of the address.
 struct CamposConsulta {
@@ -20,16 +21,6 @@ struct CamposConsulta {
     QString Cheque;
     QString Qtde;
 };
-
-// A value or base address that cannot go into a query address; the text is for the user.
-class ErroEnderecoScpc : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Checks the base address: https (http only for this computer), a host, no path, query,
-// fragment or user part. Returns it without a trailing "/"; throws ErroEnderecoScpc.
-QString ValidaEnderecoBaseScpc(const QString &base);
 
 // One query value, percent-encoded: letters, digits and "-._~" stay, every other byte of
 // its Windows-1252 form becomes %XX. Throws ErroEnderecoScpc for a character that

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/desktop/Desktop.h"
+#include "shared/EnderecoBaseScpc.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
@@ -11,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -159,14 +159,14 @@ void writeBureauAddress(const Command &c, QTextStream &out) {
     const QString url = c.options.value(QStringLiteral("--url")).trimmed();
     if (url.isEmpty())
         throw UsageError{QStringLiteral("falta a opção --url")};
-    const QUrl parsed(url, QUrl::StrictMode);
-    const QString scheme = parsed.scheme().toLower();
-    if (!parsed.isValid() || parsed.host().isEmpty() ||
-        (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
-        !(parsed.path().isEmpty() || parsed.path() == QLatin1String("/")) || parsed.hasQuery())
+    // The rule crivex reads the address by: what it would refuse is not written.
+    try {
+        ValidaEnderecoBaseScpc(url);
+    } catch (const ErroEnderecoScpc &) {
         throw UsageError{
             QStringLiteral("Endereço do SCPC inválido: %1 (use https://servidor[:porta])")
                 .arg(url)};
+    }
     qputenv("ZELVORA_HOME", c.location.name.toLocal8Bit());
     GravaIni(QStringLiteral("SCPC"), QStringLiteral("URL"), url);
     out << "Endereço do SCPC gravado em " << ArquivoIni() << ": " << url << "\n";

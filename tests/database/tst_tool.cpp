@@ -151,10 +151,15 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray content = f.readAll();
         QCOMPARE(content.count("\r\n"), content.count('\n'));
-        r = tool({"scpc", home, "--url", "ftp://x"});
-        QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains("Endereço do SCPC inválido"), qPrintable(r.err));
-        QCOMPARE(LeIni("SCPC", "URL"), QStringLiteral("http://127.0.0.1:8123"));
+        // What crivex would refuse to send to is not written: plain http off this computer
+        // (the password goes in the address), a user part, a fragment, another scheme.
+        for (const char *refused : {"ftp://x", "http://bureau.example.com",
+                                    "https://cliente@bureau.example.com", "https://bureau#x"}) {
+            r = tool({"scpc", home, "--url", refused});
+            QCOMPARE(r.exitCode, 2);
+            QVERIFY2(r.err.contains("Endereço do SCPC inválido"), qPrintable(r.err));
+            QCOMPARE(LeIni("SCPC", "URL"), QStringLiteral("http://127.0.0.1:8123"));
+        }
     }
 
     void synthAddsEmployees() {
