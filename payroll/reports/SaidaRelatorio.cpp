@@ -3,6 +3,7 @@
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
+#include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/forms/Application.h"
@@ -77,6 +78,16 @@ void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
         Parametros(Q);
     Pipe.setUserName(Nome);
     Q.Open();
+}
+
+std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDataI,
+                                                    const zdbctl::MaskEdit *EdDataF) {
+    const QDate DataI = DataDoCampo(EdDataI);
+    const QDate DataF = DataDoCampo(EdDataF);
+    return [DataI, DataF](zdb::Query &Q) {
+        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
+        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
+    };
 }
 
 bool HaModeloNaLista() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty(); }

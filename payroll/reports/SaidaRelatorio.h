@@ -26,6 +26,9 @@ class TFBuilder;
 namespace zdb {
 class Query;
 }
+namespace zdbctl {
+class MaskEdit;
+}
 namespace zrep {
 class DbPipeline;
 }
@@ -59,6 +62,12 @@ private:
 void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
                      const QStringList &Sql,
                      const std::function<void(zdb::Query &)> &Parametros = {});
+
+// The period of two date fields as the parameters DATAI and DATAF, for PreparaConsulta. Both
+// fields are read here, so that one that is not a date stops the preparation before anything
+// runs (DataDoCampo's message).
+std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDataI,
+                                                    const zdbctl::MaskEdit *EdDataF);
 
 // Whether the data module's template list (QRelatorios) is open and holds a template.
 bool HaModeloNaLista();

@@ -4,7 +4,6 @@
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
-#include "platform/db/Query.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -100,8 +99,7 @@ void TFRelFolha::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
 
 void TFRelFolha::PreparaDados() {
     // Both dates before anything runs: a field that is not a date stops here.
-    const QDate DataI = DataDoCampo(EdDatai);
-    const QDate DataF = DataDoCampo(EdDataf);
+    const auto Periodo = ParametrosPeriodo(EdDatai, EdDataf);
     TFBuilder &B = Host();
 
     QStringList Funcionarios = {QStringLiteral("SELECT * FROM %1").arg(F::Table),
@@ -116,10 +114,6 @@ void TFRelFolha::PreparaDados() {
     Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
-    const auto Periodo = [&](zdb::Query &Q) {
-        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
-        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
-    };
     // Where the procedure also takes the employee (CODFUNC), it reads only the master row's
     // employee's movements instead of the whole period's once per employee of the report.
     const auto Procedimento = [](const QString &Nome, const QString &Entrada) {

@@ -3,7 +3,6 @@
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
-#include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Query.h"
 
 namespace s = zelvora::schema;
@@ -19,17 +18,12 @@ TFRelPamentos::TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::Mask
 
 void TFRelPamentos::PreparaDados() {
     // The dates and the employee before anything runs.
-    const QDate DataI = DataDoCampo(edDataI_);
-    const QDate DataF = DataDoCampo(edDataF_);
+    const auto Periodo = ParametrosPeriodo(edDataI_, edDataF_);
     const int Funcionario = CodigoAtual(
         Dm->QFuncionarios, F::CODFUNCIONARIO,
         QStringLiteral("Nenhum funcionário escolhido: escolha um com F3 na tela de cálculo."));
     const QString Codigo = QString::number(Funcionario);
     TFBuilder &B = Host();
-    const auto Periodo = [&](zdb::Query &Q) {
-        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
-        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
-    };
 
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"),
                     {QStringLiteral("SELECT * FROM %1").arg(F::Table),

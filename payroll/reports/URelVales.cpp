@@ -4,7 +4,6 @@
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
-#include "platform/db/Query.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -55,8 +54,7 @@ TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVa
 
 void TFRelVales::PreparaDados() {
     // Both dates before anything runs: a field that is not a date stops here.
-    const QDate DataI = DataDoCampo(EdDatai);
-    const QDate DataF = DataDoCampo(EdDataf);
+    const auto Periodo = ParametrosPeriodo(EdDatai, EdDataf);
     TFBuilder &B = Host();
 
     QStringList Movimentos = {
@@ -72,11 +70,7 @@ void TFRelVales::PreparaDados() {
                               QStringLiteral(
                                   "Nenhum tipo de movimento para escolher em \"Por tipo\".")));
     Movimentos << QStringLiteral("ORDER BY F.NOME");
-    PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"), Movimentos,
-                    [&](zdb::Query &Q) {
-                        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
-                        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
-                    });
+    PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"), Movimentos, Periodo);
 
     CarregaModeloAtual();
 }
