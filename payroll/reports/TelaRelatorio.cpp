@@ -15,15 +15,38 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+TJanelaRelatorio PreparaJanelaRelatorio(zforms::Form *Janela, const QString &Tipo,
+                                        const QString &Titulo) {
+    Janela->setObjectName(Tipo);
+    PreparaJanelaBranca(Janela);
+    Janela->SetDefaultCloseAction(zforms::CloseAction::Free);
+    auto *Faixa = new TFaixaTitulo(Titulo, {}, Janela);
+    zforms::MoveWindowByDragging(Faixa);
+    auto *Corpo = new QVBoxLayout;
+    Corpo->setContentsMargins(12, 10, 12, 12);
+    Corpo->setSpacing(8);
+    auto *Tudo = new QVBoxLayout(Janela);
+    Tudo->setContentsMargins(0, 0, 0, 0);
+    Tudo->setSpacing(0);
+    Tudo->addWidget(Faixa);
+    Tudo->addLayout(Corpo);
+    return {Faixa, Corpo};
+}
+
+TBtnMetal *CriaBotaoSair(zforms::Form *Janela) {
+    auto *Sair = new TBtnMetal(Janela);
+    Sair->setObjectName(QStringLiteral("SpeedButton3"));
+    Sair->setText(QStringLiteral("Sair-Esc"));
+    Sair->setFixedSize(80, 24);
+    QObject::connect(Sair, &QPushButton::clicked, Janela, [Janela] { Janela->Close(); });
+    return Sair;
+}
+
 TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     : zforms::Form(parent), tipo_(Tipo), saida_(
                                              Tipo, [this] { PreparaDados(); }, this) {
-    setObjectName(Tipo);
-    PreparaJanelaBranca(this);
-    SetDefaultCloseAction(zforms::CloseAction::Free);
-
-    LbTitulo = new TFaixaTitulo(QStringLiteral("Imprimir"), {}, this);
-    zforms::MoveWindowByDragging(LbTitulo);
+    const TJanelaRelatorio Janela = PreparaJanelaRelatorio(this, Tipo, QStringLiteral("Imprimir"));
+    LbTitulo = Janela.Faixa;
 
     Campos = new QGridLayout;
     Campos->setHorizontalSpacing(10);
@@ -61,23 +84,12 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
                             QStringLiteral("Configurar Relatório"), FiguraConfigurar(40),
                             "BtnConfigurar", QStringLiteral("F8"), ImConfig, BtnConfigurar));
     Saidas->addStretch(1);
-    SpeedButton3 = new TBtnMetal(this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setText(QStringLiteral("Sair-Esc"));
-    SpeedButton3->setFixedSize(80, 24);
+    SpeedButton3 = CriaBotaoSair(this);
     Saidas->addWidget(SpeedButton3, 0, Qt::AlignBottom);
 
-    auto *Corpo = new QVBoxLayout;
-    Corpo->setContentsMargins(12, 10, 12, 12);
-    Corpo->setSpacing(8);
-    Corpo->addLayout(Campos);
-    Corpo->addWidget(DBGrid1, 1);
-    Corpo->addLayout(Saidas);
-    auto *Tudo = new QVBoxLayout(this);
-    Tudo->setContentsMargins(0, 0, 0, 0);
-    Tudo->setSpacing(0);
-    Tudo->addWidget(LbTitulo);
-    Tudo->addLayout(Corpo);
+    Janela.Corpo->addLayout(Campos);
+    Janela.Corpo->addWidget(DBGrid1, 1);
+    Janela.Corpo->addLayout(Saidas);
     resize(480, 430);
 
     menu_ = new TMenuModelos(
@@ -92,7 +104,6 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     connect(BtnImpressora, &QPushButton::clicked, this, &TFTelaRelatorio::BtnImpressoraClick);
     connect(ImConfig, &TImagemBotao::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
     connect(BtnConfigurar, &QPushButton::clicked, this, &TFTelaRelatorio::BtnConfigurarClick);
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
     connect(DBGrid1, &zdbctl::DBGrid::returnPressed, this, [this] { saida_.VisualizarDaLista(); });
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 

@@ -18,14 +18,15 @@
 // non-empty template list previews; F2, Ctrl+C, Ctrl+Del, Ins, F4 the popup's items. A screen
 // that handles keys of its own does so in FormKeyDown and then calls this one's.
 //
-// The pieces are usable without the frame (the salary receipt screen does): TSaidaRelatorio
-// (SaidaRelatorio.h), CriaGradeModelos and TMenuModelos (MenuModelos.h), and
-// zforms::MoveWindowByDragging for the band.
+// The pieces are usable without the frame (the salary receipt screen does): the window
+// (PreparaJanelaRelatorio, CriaBotaoSair below), TSaidaRelatorio (SaidaRelatorio.h), and
+// CriaGradeModelos and TMenuModelos (MenuModelos.h).
 
 #include "payroll/reports/SaidaRelatorio.h"
 #include "platform/forms/Form.h"
 
 class QGridLayout;
+class QVBoxLayout;
 class TBtnMetal;
 class TFBuilder;
 class TFaixaTitulo;
@@ -34,6 +35,18 @@ class TMenuModelos;
 namespace zdbctl {
 class DBGrid;
 }
+
+// The window of a report screen: named Tipo (its report type), white and borderless, freed on
+// closing; on top the title band, which moves the window when dragged, over the body, which
+// the screen fills.
+struct TJanelaRelatorio {
+    TFaixaTitulo *Faixa;
+    QVBoxLayout *Corpo;
+};
+TJanelaRelatorio PreparaJanelaRelatorio(zforms::Form *Janela, const QString &Tipo,
+                                        const QString &Titulo);
+// "Sair-Esc" (SpeedButton3), which closes the window.
+TBtnMetal *CriaBotaoSair(zforms::Form *Janela);
 
 class TFTelaRelatorio : public zforms::Form {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/reports/FigurasSaida.h"
 #include "payroll/reports/MenuModelos.h"
+#include "payroll/reports/TelaRelatorio.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/ElementosTela.h"
 #include "platform/db/Query.h"
@@ -11,7 +12,6 @@
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormRegistry.h"
-#include "platform/forms/WindowDrag.h"
 #include "shared/BtnMetal.h"
 #include "shared/Ufuncoes.h"
 
@@ -50,12 +50,9 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
       tipo_(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
       saida_(
           tipo_, [this] { PreparaDados(); }, this) {
-    setObjectName(tipo_);
-    PreparaJanelaBranca(this);
-    SetDefaultCloseAction(zforms::CloseAction::Free);
-
-    LbTitulo = new TFaixaTitulo(QStringLiteral("Funcionários"), {}, this);
-    zforms::MoveWindowByDragging(LbTitulo);
+    const TJanelaRelatorio Janela =
+        PreparaJanelaRelatorio(this, tipo_, QStringLiteral("Funcionários"));
+    LbTitulo = Janela.Faixa;
 
     DBGrid1 = CriaGradeModelos(this);
 
@@ -106,10 +103,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     Panel2->setVisible(false);
     connect(RbMatricial, &QRadioButton::toggled, this, &TFRelMovFuncSalaraio::PintaImpressora);
 
-    SpeedButton3 = new TBtnMetal(this);
-    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
-    SpeedButton3->setText(QStringLiteral("Sair-Esc"));
-    SpeedButton3->setFixedSize(80, 24);
+    SpeedButton3 = CriaBotaoSair(this);
 
     auto *Periodo = new QGridLayout;
     Periodo->setHorizontalSpacing(10);
@@ -125,18 +119,10 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
         Saidas->addWidget(I);
     Saidas->addStretch(1);
     Saidas->addWidget(SpeedButton3, 0, Qt::AlignBottom);
-    auto *Corpo = new QVBoxLayout;
-    Corpo->setContentsMargins(12, 10, 12, 12);
-    Corpo->setSpacing(8);
-    Corpo->addWidget(DBGrid1, 1);
-    Corpo->addLayout(Periodo);
-    Corpo->addWidget(Panel2);
-    Corpo->addLayout(Saidas);
-    auto *Tudo = new QVBoxLayout(this);
-    Tudo->setContentsMargins(0, 0, 0, 0);
-    Tudo->setSpacing(0);
-    Tudo->addWidget(LbTitulo);
-    Tudo->addLayout(Corpo);
+    Janela.Corpo->addWidget(DBGrid1, 1);
+    Janela.Corpo->addLayout(Periodo);
+    Janela.Corpo->addWidget(Panel2);
+    Janela.Corpo->addLayout(Saidas);
     resize(400, 400);
     setTabOrder(DBGrid1, CbFunc);
     setTabOrder(CbFunc, EdMes);
@@ -152,7 +138,6 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
     connect(ImVideo, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImVideoClick);
     connect(ImImpressora, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImImpressoraClick);
     connect(ImConfig, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImConfigClick);
-    connect(SpeedButton3, &QPushButton::clicked, this, [this] { Close(); });
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
     Dm->FiltraRelatorios(tipo_);

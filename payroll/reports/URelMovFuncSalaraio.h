@@ -8,8 +8,8 @@
 // employee list is named "FRelMovFuncSalaraio_1": its templates are the catalogue rows of that
 // type, and the templates it creates, copies or imports are stored under it.
 //
-// Built from the pieces of the report screens (TSaidaRelatorio, CriaGradeModelos,
-// TMenuModelos, zforms::MoveWindowByDragging) with controls and keys of its own:
+// Built from the pieces of the report screens (PreparaJanelaRelatorio, CriaBotaoSair,
+// TSaidaRelatorio, CriaGradeModelos, TMenuModelos) with controls and keys of its own:
 // F6/F7/F8 the outputs, Esc closes, Enter on a non-empty template list (or a double click)
 // previews, Enter elsewhere moves to the next control. The popup of the template list holds
 // "Novo", "Copiar", "Excluir" and "Importar" (no shortcuts, no "Renomear"); the designer

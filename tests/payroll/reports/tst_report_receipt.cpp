@@ -16,6 +16,7 @@
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/BtnMetal.h"
 #include "shared/Ufuncoes.h"
 #include "tests/support/Telas.h"
 
@@ -99,6 +100,7 @@ private slots:
     void menuModelos_data();
     void menuModelos();
     void impressaoDaListaDeFuncionarios();
+    void sair();
 };
 
 void TstReciboSalarial::initTestCase() {
@@ -410,6 +412,17 @@ void TstReciboSalarial::impressaoDaListaDeFuncionarios() {
     QTest::keyClick(&Lista, Qt::Key_P, Qt::ControlModifier);
     Relogio.stop();
     QCOMPARE(Vistas, QStringList{Tipo + QStringLiteral(" modal")});
+}
+
+// "Sair-Esc" closes and frees the window, which gives back the report host; the hidden
+// instance stays.
+void TstReciboSalarial::sair() {
+    Abre();
+    QCOMPARE(Tela->SpeedButton3->text(), QStringLiteral("Sair-Esc"));
+    QTest::mouseClick(Tela->SpeedButton3, Qt::LeftButton);
+    QTRY_VERIFY(!Tela);
+    QVERIFY(!FormAberto(FBuilder));
+    QVERIFY(FRelMovFuncSalaraio);
 }
 
 QTEST_MAIN(TstReciboSalarial)

@@ -178,6 +178,7 @@ private slots:
     void menuModelos_data();
     void menuModelos();
     void folhaNoBancoDaSuite();
+    void sair();
 };
 
 void TstTelasRelatorio::initTestCase() {
@@ -697,6 +698,16 @@ void TstTelasRelatorio::folhaNoBancoDaSuite() {
     QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
     QVERIFY(Textos.first().contains(QStringLiteral("LIMITE INICIO")));
     QCOMPARE(Textos.last(), Textos.first());
+}
+
+// "Sair-Esc" closes and frees the screen, which gives back the report host.
+void TstTelasRelatorio::sair() {
+    Abre(QStringLiteral("Vales"));
+    auto *Sair = C<QPushButton>("SpeedButton3");
+    QCOMPARE(Sair->text(), QStringLiteral("Sair-Esc"));
+    QTest::mouseClick(Sair, Qt::LeftButton);
+    QTRY_VERIFY(!Tela);
+    QVERIFY(!FormAberto(FBuilder));
 }
 
 QTEST_MAIN(TstTelasRelatorio)
