@@ -6,6 +6,7 @@
 #include "ReportsFixture.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/reports/SaidaRelatorio.h"
 #include "payroll/reports/UBuilder.h"
 #include "platform/format/NumberFormat.h"
 #include "platform/report/TemplateFile.h"
@@ -109,16 +110,10 @@ const QStringList ColunasRecibo = {
     "SALARIO",          "TOTALACRESCIMO", "TOTALCOMISSAO", "TOTALDESCONTO",
     "TOTALVENCIMENTOS", "TOTALSALARIO"};
 
-void Prepara(zdb::Query &Q, zrep::Pipeline &P, const QString &Nome, const QStringList &Sql,
-             bool Datas) {
-    Q.Close();
-    Q.SetSQL(Sql);
-    if (Datas) {
-        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(Inicio());
-        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(Fim());
-    }
-    P.setUserName(Nome);
-    Q.Open();
+// DATAI and DATAF: the month.
+void Datas(zdb::Query &Q) {
+    Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(Inicio());
+    Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(Fim());
 }
 
 } // namespace
@@ -236,25 +231,24 @@ void TestReportTemplates::templatesNameOnlyPromisedColumns() {
 
 void TestReportTemplates::payroll() {
     // as the payroll report screen prepares the host
-    Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
-            {QStringLiteral("SELECT * FROM FUNCIONARIOS"), QStringLiteral("WHERE STATUS ='A'"),
-             QStringLiteral("ORDER BY NOME")},
-            false);
-    Prepara(B->Q1, B->Pipe1, QStringLiteral("MOVIMENTACAO"),
-            {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
-             QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
-             QStringLiteral("ORDER BY TIPO")},
-            true);
-    Prepara(B->Q2, B->Pipe2, QStringLiteral("COMISSAO"),
-            {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
-             QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
-            true);
-    Prepara(B->Q3, B->Pipe3, QStringLiteral("TOTAL"),
-            {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")},
-            true);
-    Prepara(B->Q4, B->Pipe4, QStringLiteral("FILIAL"),
-            {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")},
-            false);
+    PreparaConsulta(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
+                    {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
+                     QStringLiteral("WHERE STATUS ='A'"), QStringLiteral("ORDER BY NOME")});
+    PreparaConsulta(B->Q1, B->Pipe1, QStringLiteral("MOVIMENTACAO"),
+                    {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
+                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
+                     QStringLiteral("ORDER BY TIPO")},
+                    Datas);
+    PreparaConsulta(B->Q2, B->Pipe2, QStringLiteral("COMISSAO"),
+                    {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
+                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")},
+                    Datas);
+    PreparaConsulta(
+        B->Q3, B->Pipe3, QStringLiteral("TOTAL"),
+        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")}, Datas);
+    PreparaConsulta(
+        B->Q4, B->Pipe4, QStringLiteral("FILIAL"),
+        {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")});
     B->ExportaTexto(Periodo(), QStringLiteral("Periodo"));
     const QString Texto = Imprime(QStringLiteral("Folha Mensal"));
 
@@ -287,14 +281,15 @@ void TestReportTemplates::payroll() {
 }
 
 void TestReportTemplates::vouchers() {
-    Prepara(B->QMaster, B->PipeMaster, QStringLiteral("MOVIMENTACAO"),
-            {QStringLiteral(
-                 "select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from movfuncionario mf"),
-             QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
-             QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
-             QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF"),
-             QStringLiteral("ORDER BY F.NOME")},
-            true);
+    PreparaConsulta(
+        B->QMaster, B->PipeMaster, QStringLiteral("MOVIMENTACAO"),
+        {QStringLiteral(
+             "select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from movfuncionario mf"),
+         QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
+         QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
+         QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF"),
+         QStringLiteral("ORDER BY F.NOME")},
+        Datas);
     QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
     const QString Texto = Imprime(QStringLiteral("Vales"));
     QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")),
@@ -315,24 +310,25 @@ void TestReportTemplates::vouchers() {
 
 void TestReportTemplates::paymentStatement() {
     const QString Codigo = QStringLiteral("2");
-    Prepara(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
-            {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
-             QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
-            false);
-    Prepara(B->Q1, B->Pipe1, QStringLiteral("MOV"),
-            {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
-             QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo,
-             QStringLiteral("ORDER BY FOLHA DESC")},
-            true);
-    B->Q2.Close();
-    B->Q2.SetSQL(
-        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")});
-    B->Q2.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(Codigo.toInt());
-    Prepara(B->Q2, B->Pipe2, QStringLiteral("TOTAL"), B->Q2.SQL(), true);
-    Prepara(B->Q3, B->Pipe3, QStringLiteral("COMISSAO"),
-            {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
-             QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
-            true);
+    PreparaConsulta(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
+                    {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
+                     QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo});
+    PreparaConsulta(B->Q1, B->Pipe1, QStringLiteral("MOV"),
+                    {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
+                     QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo,
+                     QStringLiteral("ORDER BY FOLHA DESC")},
+                    Datas);
+    PreparaConsulta(
+        B->Q2, B->Pipe2, QStringLiteral("TOTAL"),
+        {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")},
+        [&](zdb::Query &Q) {
+            Datas(Q);
+            Q.ParamByName(QStringLiteral("CODFUNCIONARIO")).SetAsInteger(Codigo.toInt());
+        });
+    PreparaConsulta(B->Q3, B->Pipe3, QStringLiteral("COMISSAO"),
+                    {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
+                     QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
+                    Datas);
     const QString Texto = Imprime(QStringLiteral("Pagamentos"));
     QVERIFY2(Texto.contains(QStringLiteral("DEMONSTRATIVO DE PAGAMENTO")),
              qPrintable(Texto.left(400)));
@@ -349,14 +345,15 @@ void TestReportTemplates::paymentStatement() {
 }
 
 void TestReportTemplates::salaryReceipts() {
-    B->QMaster.Close();
-    B->QMaster.SetSQL({QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)"),
-                       QStringLiteral("ORDER BY NOME")});
-    B->QMaster.ParamByName(QStringLiteral("MES"))
-        .SetAsString(Inicio().toString(QStringLiteral("MM")));
-    B->QMaster.ParamByName(QStringLiteral("ANO")).SetAsString(QString::number(Inicio().year()));
-    B->PipeMaster.setUserName(QStringLiteral("Funcionarios"));
-    B->QMaster.Open();
+    PreparaConsulta(
+        B->QMaster, B->PipeMaster, QStringLiteral("Funcionarios"),
+        {QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)"),
+         QStringLiteral("ORDER BY NOME")},
+        [](zdb::Query &Q) {
+            Q.ParamByName(QStringLiteral("MES"))
+                .SetAsString(Inicio().toString(QStringLiteral("MM")));
+            Q.ParamByName(QStringLiteral("ANO")).SetAsString(QString::number(Inicio().year()));
+        });
     int Funcionarios = 0;
     QStringList Cpfs;
     for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next()) {
