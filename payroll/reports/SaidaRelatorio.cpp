@@ -109,12 +109,3 @@ int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensa
         throw zdb::DataError(Mensagem);
     return Campo->AsInteger();
 }
-
-void AbreListaCompartilhada(zdb::Query &Q) {
-    if (!Q.Active())
-        Q.Open();
-    const int Atual = Q.RecNo();
-    Q.FetchAll();
-    if (Atual > 0)
-        Q.SetRecNo(Atual);
-}

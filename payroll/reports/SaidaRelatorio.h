@@ -80,7 +80,3 @@ void CarregaModeloAtual(TFBuilder &Host);
 // The integer value of a key column of a shared dataset's current row, to go into a statement;
 // throws with Mensagem when the dataset has no current row or the column is empty.
 int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensagem);
-
-// A shared list a screen offers (branches, movement types): opened when closed, with its
-// statement as it stands, and all its rows fetched; the current row stays where it was.
-void AbreListaCompartilhada(zdb::Query &Q);

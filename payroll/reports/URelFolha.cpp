@@ -67,8 +67,8 @@ TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFo
     setTabOrder(SpeedButton3, CbMes);
     setTabOrder(CbMes, EdAno);
 
-    AbreListaCompartilhada(Dm->QTipoMovFunc);
-    AbreListaCompartilhada(Dm->QFiliais);
+    Dm->AbreQuery(Dm->QTipoMovFunc, true);
+    Dm->AbreQuery(Dm->QFiliais, true);
 }
 
 void TFRelFolha::FormShow() {

@@ -49,7 +49,7 @@ TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVa
     setTabOrder(BtnImpressora, BtnConfigurar);
     setTabOrder(BtnConfigurar, SpeedButton3);
 
-    AbreListaCompartilhada(Dm->QTipoMovFunc);
+    Dm->AbreQuery(Dm->QTipoMovFunc, true);
 }
 
 void TFRelVales::PreparaDados() {
