@@ -60,17 +60,22 @@ const QString rowGone =
 
 } // namespace
 
+void UpdateWriter::Prepared::ready(const QString &sql, Firebird::IAttachment *att,
+                                   Firebird::ITransaction *tra) {
+    if (stmt && text == sql)
+        return;
+    const PositionalSql pos = toPositional(sql);
+    stmt = std::make_unique<fb::Statement>(att, tra, pos.sql);
+    names = pos.names;
+    text = sql;
+}
+
 UpdateWriter::Prepared &UpdateWriter::prepareBuilt(const QString &text, Firebird::IAttachment *att,
                                                    Firebird::ITransaction *tra) {
     if (m_built.size() > 64)
         m_built.clear();
     Prepared &p = m_built[text];
-    if (!p.stmt) {
-        const PositionalSql pos = toPositional(text);
-        p.stmt = std::make_unique<fb::Statement>(att, tra, pos.sql);
-        p.names = pos.names;
-        p.text = text;
-    }
+    p.ready(text, att, tra);
     return p;
 }
 
@@ -149,13 +154,7 @@ UpdateWriter::Prepared &UpdateWriter::prepare(int slot, const QStringList &lines
                                               Firebird::IAttachment *att,
                                               Firebird::ITransaction *tra) {
     Prepared &p = m_prepared[slot];
-    const QString text = lines.join(u'\n');
-    if (!p.stmt || p.text != text) {
-        const PositionalSql pos = toPositional(text);
-        p.stmt = std::make_unique<fb::Statement>(att, tra, pos.sql);
-        p.names = pos.names;
-        p.text = text;
-    }
+    p.ready(lines.join(u'\n'), att, tra);
     return p;
 }
 

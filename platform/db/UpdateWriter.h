@@ -44,6 +44,8 @@ private:
         QString text;
         QStringList names;
         std::unique_ptr<fb::Statement> stmt;
+        // Prepares `sql` unless it is the text already prepared.
+        void ready(const QString &sql, Firebird::IAttachment *att, Firebird::ITransaction *tra);
     };
     Prepared &prepare(int slot, const QStringList &lines, Firebird::IAttachment *att,
                       Firebird::ITransaction *tra);
