@@ -110,10 +110,8 @@ Firebird::IMaster *startClientLibrary() {
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty("FIREBIRD")) {
         folder = ownFolder();
-        if (!folder.isEmpty()) {
-            writeIfDifferent(folder + QStringLiteral("/firebird.conf"), OwnSettings);
+        if (!folder.isEmpty())
             qputenv("FIREBIRD", QFile::encodeName(folder));
-        }
     }
 #endif
     Firebird::IMaster *master = Firebird::fb_get_master_interface();
