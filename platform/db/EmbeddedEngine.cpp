@@ -13,6 +13,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <functional>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -38,16 +39,22 @@ void writeIfDifferent(const QString &path, const QByteArray &content) {
         file.commit();
 }
 
+// What `make` creates under a name of this process takes the place of `path` in one rename:
+// other processes see the old entry or the new one, never none.
+void replaceAtOnce(const QString &path, const std::function<bool(const QString &)> &make) {
+    const QString fresh = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(fresh);
+    if (make(fresh) &&
+        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::remove(fresh);
+}
+
 // `link` points at `target`, replaced at once when it pointed elsewhere.
 void linkTo(const QString &link, const QString &target) {
     const QFileInfo info(link);
     if (info.isSymLink() && info.symLinkTarget() == QFileInfo(target).absoluteFilePath())
         return;
-    const QString fresh = link + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
-    QFile::remove(fresh);
-    if (QFile::link(target, fresh) &&
-        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(link).constData()) != 0)
-        QFile::remove(fresh);
+    replaceAtOnce(link, [&](const QString &fresh) { return QFile::link(target, fresh); });
 }
 
 #ifdef Q_OS_UNIX
@@ -71,11 +78,7 @@ void copyIfDifferent(const QString &copy, const QString &source) {
     if (have.isFile() && !have.isSymLink() && have.size() == want.size() &&
         have.lastModified() >= want.lastModified())
         return;
-    const QString fresh = copy + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
-    QFile::remove(fresh);
-    if (QFile::copy(source, fresh) &&
-        std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(copy).constData()) != 0)
-        QFile::remove(fresh);
+    replaceAtOnce(copy, [&](const QString &fresh) { return QFile::copy(source, fresh); });
 }
 
 // Our folder holds what the installation's holds: links, but the character set modules
