@@ -1,6 +1,7 @@
 // The data layer through a Firebird server on loopback (several workstations).
 
 #include "platform/db/Database.h"
+#include "platform/db/DeclareFields.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -148,36 +149,31 @@ void TestDbServer::lockConflictBetweenWorkstationsThroughTheServer() {
 
 namespace {
 
-const QStringList cadColumns{QStringLiteral("COD"),   QStringLiteral("NOME"),
-                             QStringLiteral("SIGLA"), QStringLiteral("SALARIO"),
-                             QStringLiteral("VALOR"), QStringLiteral("TAXA"),
-                             QStringLiteral("DATA"),  QStringLiteral("OBS")};
+constexpr ColumnLayout CadColumns[] = {
+    {"COD", FieldType::Integer, 0, 0, true},
+    {"NOME", FieldType::String, 40},
+    {"SIGLA", FieldType::FixedChar, 3},
+    {"SALARIO", FieldType::Double},
+    {"VALOR", FieldType::Numeric, 18, 2},
+    {"TAXA", FieldType::Float},
+    {"DATA", FieldType::Date},
+    {"OBS", FieldType::String, 20},
+};
+constexpr const char *CadKey[] = {"COD"};
+constexpr TableLayout Cad{"CAD", CadColumns, CadKey, nullptr};
 
 // One workstation's dataset over a CAD row, set up as the data module sets up its registries:
-// declared fields, cached updates, every column in the modify statement keyed by the old key,
-// the refresh statement, and each post applied at once.
+// fields and update statements from the table's layout (every column in the modify statement
+// keyed by the old key, the refresh statement), cached updates, and each post applied at once.
 struct Workstation {
     Workstation(std::unique_ptr<Database> database, int cod)
         : db(std::move(database)), tr(db.get()) {
         q.SetTransaction(&tr);
         q.SetSQL({QStringLiteral("select * from CAD where COD = %1").arg(cod)});
-        q.AddField(QStringLiteral("COD"), FieldType::Integer);
-        q.AddField(QStringLiteral("NOME"), FieldType::String, 40)
-            ->SetDisplayLabel(QStringLiteral("Nome"));
-        q.AddField(QStringLiteral("SIGLA"), FieldType::FixedChar, 3);
-        q.AddField(QStringLiteral("SALARIO"), FieldType::Double)
-            ->SetDisplayLabel(QStringLiteral("Salário"));
-        q.AddField(QStringLiteral("VALOR"), FieldType::Numeric, 18, 2);
-        q.AddField(QStringLiteral("TAXA"), FieldType::Float);
-        q.AddField(QStringLiteral("DATA"), FieldType::Date);
-        q.AddField(QStringLiteral("OBS"), FieldType::String, 20);
-        QStringList assignments;
-        for (const QString &c : cadColumns)
-            assignments << QStringLiteral("  %1 = :%1").arg(c);
-        up.SetRefreshSQL({QStringLiteral("SELECT * FROM CAD"), QStringLiteral("WHERE COD = :COD")});
-        up.SetModifySQL(QStringList{QStringLiteral("UPDATE CAD SET")}
-                        << assignments.join(QStringLiteral(",\n"))
-                        << QStringLiteral("WHERE COD = :OLD_COD"));
+        DeclareFields(q, Cad);
+        q.FieldByName(QStringLiteral("NOME"))->SetDisplayLabel(QStringLiteral("Nome"));
+        q.FieldByName(QStringLiteral("SALARIO"))->SetDisplayLabel(QStringLiteral("Salário"));
+        up.SetFromLayout(Cad);
         q.SetCachedUpdates(true);
         q.SetUpdateObject(&up);
         q.AfterPost = [](Query &self) { self.ApplyUpdates(); };
