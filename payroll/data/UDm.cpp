@@ -335,20 +335,23 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
         q.ParamByName(s::SPTOTALMOVFUNC::CODFUNCIONARIO).SetAsInteger(CodFuncionario);
         q.Open();
     };
-    // Where the procedure also takes the employee (CODFUNC), it reads only that employee's
-    // rows; the restriction line stays either way.
-    const auto movimentosDoFuncionario = [this](const QString &procedimento) -> QStringList {
-        const QString entradas =
-            ProcedimentoTemEntrada(procedimento, QString::fromLatin1(s::SPACRESDESCFUNC::CODFUNC))
-                ? QStringLiteral("(:DATAI, :DATAF, :CODFUNCIONARIO)")
-                : QStringLiteral("(:DATAI, :DATAF)");
-        return {QStringLiteral("SELECT * FROM ") + procedimento + entradas,
+    const auto movimentosDoFuncionario = [this](const char *procedimento) -> QStringList {
+        return {SelecionaMovimentosDoPeriodo(QString::fromLatin1(procedimento)),
                 QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")};
     };
-    reabre(QSpMov, movimentosDoFuncionario(QString::fromLatin1(s::SPACRESDESCFUNC::Name)));
-    reabre(QComissaoMov, movimentosDoFuncionario(QString::fromLatin1(s::SPCOMISSAOMOV::Name)));
+    reabre(QSpMov, movimentosDoFuncionario(s::SPACRESDESCFUNC::Name));
+    reabre(QComissaoMov, movimentosDoFuncionario(s::SPCOMISSAOMOV::Name));
     reabre(QTotalMovFunc,
            {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
+}
+
+QString TDm::SelecionaMovimentosDoPeriodo(const QString &Procedimento) {
+    // SPACRESDESCFUNC and SPCOMISSAOMOV name their employee input alike.
+    const bool porFuncionario =
+        ProcedimentoTemEntrada(Procedimento, QString::fromLatin1(s::SPACRESDESCFUNC::CODFUNC));
+    return QStringLiteral("SELECT * FROM ") + Procedimento +
+           (porFuncionario ? QStringLiteral("(:DATAI, :DATAF, :CODFUNCIONARIO)")
+                           : QStringLiteral("(:DATAI, :DATAF)"));
 }
 
 bool TDm::ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada) {

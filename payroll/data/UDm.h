@@ -69,6 +69,10 @@ public:
     // Whether the stored procedure of this database takes the input parameter (names as the
     // server keeps them; letter case aside). Asked once per procedure and connection.
     bool ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada);
+    // "SELECT * FROM" a movement procedure of the period (:DATAI, :DATAF), also passing
+    // :CODFUNCIONARIO where this database's procedure takes the employee (CODFUNC), so that it
+    // reads only that employee's rows. The caller adds its own WHERE on CODFUNCIONARIO.
+    QString SelecionaMovimentosDoPeriodo(const QString &Procedimento);
     // Reopens the movement types of one kind ("A" additions, "D" discounts).
     void FiltraTipoMov(const QString &Tipo);
     // Reopens the report models of one report screen (its form name).

@@ -114,21 +114,15 @@ void TFRelFolha::PreparaDados() {
     Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
-    // Where the procedure also takes the employee (CODFUNC), it reads only the master row's
-    // employee's movements instead of the whole period's once per employee of the report.
-    const auto Procedimento = [](const QString &Nome, const QString &Entrada) {
-        return Dm->ProcedimentoTemEntrada(Nome, Entrada)
-                   ? QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2)")
-                         .arg(Nome, F::CODFUNCIONARIO)
-                   : QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Nome);
-    };
+    // Where the procedure also takes the employee, it reads only the master row's employee's
+    // movements instead of the whole period's once per employee of the report.
     PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
-                    {Procedimento(Mov::Name, Mov::CODFUNC),
+                    {Dm->SelecionaMovimentosDoPeriodo(Mov::Name),
                      QStringLiteral("WHERE %1=:%2").arg(Mov::CODFUNCIONARIO, F::CODFUNCIONARIO),
                      QStringLiteral("ORDER BY %1").arg(Mov::TIPO)},
                     Periodo);
     PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"),
-                    {Procedimento(Com::Name, Com::CODFUNC),
+                    {Dm->SelecionaMovimentosDoPeriodo(Com::Name),
                      QStringLiteral("WHERE %1=:%2").arg(Com::CODFUNCIONARIO, F::CODFUNCIONARIO)},
                     Periodo);
     PreparaConsulta(
