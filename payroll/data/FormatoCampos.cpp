@@ -112,6 +112,7 @@ void FormataDinheiro(zdb::Field &campo, bool moeda) {
     else
         campo.SetDisplayFormat(FormatoValor);
     campo.SetEditFormat(QStringLiteral("0.00"));
+    campo.SetDecimals(2);
     campo.SetMinValue(-MaiorValorMonetario);
     campo.SetMaxValue(MaiorValorMonetario);
 }

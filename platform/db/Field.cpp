@@ -106,6 +106,8 @@ QVariant Field::convert(const QVariant &value) const {
         double d = isText ? parseNumber(value.toString(), &ok) : value.toDouble(&ok);
         if (!ok || std::isnan(d))
             return refuse();
+        if (Decimals() >= 0)
+            d = zfmt::roundDecimal(d, Decimals());
         if (d == 0.0)
             d = 0.0; // -0 is stored as 0
         checkRange(d);
@@ -142,6 +144,12 @@ QVariant Field::convert(const QVariant &value) const {
         break;
     }
     return value;
+}
+
+int Field::Decimals() const {
+    if (m_decimals >= 0)
+        return m_decimals;
+    return m_type == FieldType::Numeric ? m_scale : -1;
 }
 
 void Field::checkRange(double value) const {

@@ -48,6 +48,11 @@ public:
     void SetCurrency(bool currency) { m_currency = currency; }
     // The range a number takes; a value outside it is refused with a message giving the
     // range. Both 0 (the default): any value.
+    // Decimals a number keeps: what is set is rounded half up on its decimal digits
+    // (zfmt::roundDecimal), so 1950,555 is stored as 1950,56. Unset (-1): a Numeric column
+    // keeps its scale, other numbers are stored as given.
+    int Decimals() const;
+    void SetDecimals(int decimals) { m_decimals = decimals; }
     double MinValue() const { return m_minValue; }
     void SetMinValue(double value) { m_minValue = value; }
     double MaxValue() const { return m_maxValue; }
@@ -104,6 +109,7 @@ private:
     QString m_displayFormat;
     QString m_editFormat;
     QString m_editMask;
+    int m_decimals = -1;
     double m_minValue = 0;
     double m_maxValue = 0;
 };

@@ -266,6 +266,17 @@ std::optional<double> parseNumber(const QString &input) {
     return v;
 }
 
+double roundDecimal(double value, int decimals) {
+    if (!std::isfinite(value) || decimals < 0 || decimals > 15)
+        return value;
+    const Decimal d = toDecimal(std::abs(value), decimals);
+    if (d.isZero())
+        return 0.0;
+    const QString text = (value < 0 ? QStringLiteral("-") : QString()) + d.integer +
+                         (d.fraction.isEmpty() ? QString() : u'.' + d.fraction);
+    return text.toDouble();
+}
+
 std::optional<qlonglong> parseInteger(const QString &input) {
     static const QRegularExpression shape(QStringLiteral(R"(^[+-]?(\d{1,3}(?:\.\d{3})+|\d+)$)"));
     QString text = withoutBlanks(input);

@@ -35,6 +35,12 @@ bool isNumberPicture(const QString &format);
 std::optional<double> parseNumber(const QString &text);
 std::optional<qlonglong> parseInteger(const QString &text);
 
+// The value rounded half up (away from zero) to the given decimals on its first 15
+// significant digits, as the formats above show it: on the decimal digits a person typed,
+// not on the binary fraction behind them (1.00499999…), so 1,005 -> 1,01 and 2,675 -> 2,68.
+// -0 comes back as 0.
+double roundDecimal(double value, int decimals);
+
 // Portuguese texts of the input errors, for the messages the controls raise.
 QString invalidNumberMessage(const QString &text);
 QString invalidIntegerMessage(const QString &text);

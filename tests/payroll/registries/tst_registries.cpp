@@ -621,6 +621,19 @@ private slots:
                                            << "SALARIO"
                                            << "999999999,99"
                                            << "999.999.999,99" << QVariant(999999999.99);
+        // A third decimal is rounded half up to cents when typed, and stored so.
+        QTest::newRow("salario com tres casas") << "DBEdit11"
+                                                << "SALARIO"
+                                                << "1950,555"
+                                                << "1.950,56" << QVariant(1950.56);
+        QTest::newRow("salario milesimo") << "DBEdit11"
+                                          << "SALARIO"
+                                          << "0,001"
+                                          << "0,00" << QVariant(0.0);
+        QTest::newRow("des. max. meio centavo") << "DBEdit12"
+                                                << "DESCONTOMAX"
+                                                << "1,005"
+                                                << "1,01" << QVariant(1.01);
         QTest::newRow("des. max.") << "DBEdit12"
                                    << "DESCONTOMAX"
                                    << "1200"

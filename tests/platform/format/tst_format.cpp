@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 class TstFormat : public QObject {
     Q_OBJECT
 private slots:
@@ -15,6 +17,8 @@ private slots:
     void currencyAndFixed();
     void numbersTyped_data();
     void numbersTyped();
+    void roundedToCents_data();
+    void roundedToCents();
     void twoDigitYearWindow_data();
     void twoDigitYearWindow();
     void datesTyped_data();
@@ -104,6 +108,31 @@ void TstFormat::numbersTyped() {
     QCOMPARE(read.has_value(), valid);
     if (valid)
         QCOMPARE(*read, value);
+}
+
+void TstFormat::roundedToCents_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    // Half up on the decimal digits, not on the binary fraction (1.005 is 1.00499999…).
+    QTest::newRow("1,005") << 1.005 << 1.01;
+    QTest::newRow("2,675") << 2.675 << 2.68;
+    QTest::newRow("1950,555") << 1950.555 << 1950.56;
+    QTest::newRow("0,001") << 0.001 << 0.0;
+    QTest::newRow("0,005") << 0.005 << 0.01;
+    QTest::newRow("-2,675") << -2.675 << -2.68;
+    QTest::newRow("-0,004") << -0.004 << 0.0;
+    QTest::newRow("carry 9,995") << 9.995 << 10.0;
+    QTest::newRow("carry 999999999,995") << 999999999.995 << 1000000000.0;
+    QTest::newRow("already cents") << 999999999.99 << 999999999.99;
+    QTest::newRow("integer") << 1950.0 << 1950.0;
+}
+
+void TstFormat::roundedToCents() {
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    const double got = zfmt::roundDecimal(value, 2);
+    QCOMPARE(got, rounded);
+    QVERIFY(!std::signbit(got) || rounded < 0);
 }
 
 void TstFormat::twoDigitYearWindow_data() {
