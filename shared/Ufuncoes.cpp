@@ -2,6 +2,7 @@
 
 #include "platform/db/Win1252.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/files/SafeFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "shared/IniFile.h"
 #include "shared/UMensagem.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -148,7 +148,8 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
     const QString caminho = ArquivoIni();
     const auto falha = [&](const QString &motivo) {
         return EErroConfiguracao(
-            QStringLiteral("Não foi possível gravar o arquivo de configuração \"%1\": %2.")
+            QStringLiteral(
+                "Não foi possível gravar o arquivo de configuração \"%1\": %2. Nada foi gravado.")
                 .arg(QDir::toNativeSeparators(caminho), motivo));
     };
     const QByteArray s = toFile(secao);
@@ -172,18 +173,15 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
         throw falha(QString::fromUtf8(error.what()));
     }
 
-    // Written beside and renamed over: a failure never leaves half a file. It holds
-    // passwords: readable by its owner alone, whatever it was before.
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        throw falha(arquivo.errorString());
-    if (leitura.Utf8)
-        arquivo.write(MarcaUtf8 + zdb::win1252::decode(ini.Content()).toUtf8());
-    else
-        arquivo.write(ini.Content());
-    arquivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!arquivo.commit())
-        throw falha(arquivo.errorString());
+    // Replaced whole or not at all, never through a link. It holds passwords: readable by
+    // its owner alone, whatever it was before.
+    const QByteArray conteudo =
+        leitura.Utf8 ? MarcaUtf8 + zdb::win1252::decode(ini.Content()).toUtf8() : ini.Content();
+    try {
+        zfile::replaceFile(caminho, conteudo, {zfile::Links::Refuse, 0600});
+    } catch (const zfile::FileError &erro) {
+        throw falha(erro.reason());
+    }
 }
 
 QString LeIni(const QString &secao, const QString &chave) {

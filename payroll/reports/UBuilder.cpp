@@ -5,6 +5,7 @@
 #include "payroll/reports/CatalogoRelatorios.h"
 #include "payroll/reports/UModeloNovoRel.h"
 #include "platform/db/Transaction.h"
+#include "platform/files/SafeFile.h"
 #include "platform/report/TemplateFile.h"
 #include "shared/Ufuncoes.h"
 
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <stdexcept>
@@ -215,11 +215,7 @@ void TFBuilder::ExportaTexto(const QString &Linha, const QString &NomePipe) {
             QStringLiteral("O texto \"%1\" tem caracteres que o arquivo \"%2\" não pode guardar.")
                 .arg(Linha, Arquivo)
                 .toStdString());
-    QSaveFile F(Arquivo);
-    if (!F.open(QIODevice::WriteOnly) || F.write(Bytes) != Bytes.size() || !F.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
-                                     .arg(Arquivo, F.errorString())
-                                     .toStdString());
+    zfile::replaceFile(Arquivo, Bytes); // the old line stays when the new one cannot be written
     PipeTexto.setFileName(Arquivo);
     PipeTexto.setUserName(NomePipe);
     PipeTexto.open();

@@ -1,6 +1,8 @@
 #include "platform/db/EmbeddedEngine.h"
 
+#include "platform/db/Errors.h"
 #include "platform/db/PrivateFolder.h"
+#include "platform/files/SafeFile.h"
 
 #include <firebird/Interface.h>
 
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <functional>
@@ -29,15 +30,6 @@ const char *const OwnSettings =
     "# mode (Super: one process per database file) does not allow. The first value of a\n"
     "# setting counts, so this one stands before the installation's settings.\n"
     "ServerMode = SuperClassic\n";
-
-void writeIfDifferent(const QString &path, const QByteArray &content) {
-    QFile current(path);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
-        return;
-    QSaveFile file(path); // whole or not at all: other processes may read it meanwhile
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
-        file.commit();
-}
 
 // What `make` creates under a name of this process takes the place of `path` in one rename:
 // other processes see the old entry or the new one, never none.
@@ -108,6 +100,19 @@ void mirror(const QString &folder, const QDir &installation) {
 
 } // namespace
 
+void writeEngineSettings(const QString &path, const QByteArray &content) {
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == content)
+        return;
+    try {
+        zfile::replaceFile(path, content); // whole or not at all: other processes may read it
+    } catch (const zfile::FileError &e) {
+        throw Error(QStringLiteral("Não foi possível gravar as configurações do banco de dados "
+                                   "local \"%1\": %2. O banco de dados não foi aberto.")
+                        .arg(path, e.reason()));
+    }
+}
+
 Firebird::IMaster *startClientLibrary() {
     QString folder;
 #ifdef Q_OS_UNIX
@@ -129,7 +134,12 @@ Firebird::IMaster *startClientLibrary() {
     if (dir.exists(QStringLiteral("firebird.conf")))
         settings +=
             "include " + QFile::encodeName(dir.filePath(QStringLiteral("firebird.conf"))) + '\n';
-    writeIfDifferent(folder + QStringLiteral("/firebird.conf"), settings);
+    try {
+        writeEngineSettings(folder + QStringLiteral("/firebird.conf"), settings);
+    } catch (const Error &) {
+        qunsetenv("FIREBIRD"); // the next use tries again, from the start
+        throw;
+    }
     mirror(folder, dir);
     return master;
 }

@@ -14,6 +14,9 @@
 // includes the installation's own, and which links everything else of the installation (character
 // sets, messages, plugins).
 
+#include <QByteArray>
+#include <QString>
+
 namespace Firebird {
 class IMaster;
 }
@@ -22,5 +25,9 @@ namespace zdb::fb {
 
 // Starts the client library, with our engine settings when they apply.
 Firebird::IMaster *startClientLibrary();
+
+// Makes the engine's settings file `path` hold `content`, unless it does already. Throws
+// zdb::Error, naming the file and why, when it cannot be written: the old file stays whole.
+void writeEngineSettings(const QString &path, const QByteArray &content);
 
 } // namespace zdb::fb

@@ -1,9 +1,9 @@
 #include "platform/report/TemplateFile.h"
 
+#include "platform/files/SafeFile.h"
 #include "platform/report/Properties.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -395,16 +395,13 @@ Template loadTemplate(const QString &fileName) {
 }
 
 void saveTemplate(const Template &t, const QString &fileName) {
-    QSaveFile f(fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        throw TemplateError(
-            QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": %2")
-                .arg(fileName, f.errorString()));
-    f.write(templateToText(t).toUtf8());
-    if (!f.commit())
-        throw TemplateError(
-            QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": %2")
-                .arg(fileName, f.errorString()));
+    try {
+        zfile::replaceFile(fileName, templateToText(t).toUtf8());
+    } catch (const zfile::FileError &e) {
+        throw TemplateError(QStringLiteral("Não foi possível gravar o modelo de relatório \"%1\": "
+                                           "%2. O arquivo ficou como estava.")
+                                .arg(fileName, e.reason()));
+    }
 }
 
 } // namespace zrep

@@ -4,6 +4,7 @@
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 
+#include "tests/support/SmallDisk.h"
 #include "tests/support/Workstation.h"
 #include "zelvora_build_config.h"
 
@@ -206,6 +207,37 @@ private slots:
             QVERIFY2(e.Mensagem().startsWith("Não foi possível gravar o arquivo de configuração"),
                      qPrintable(e.Mensagem()));
         }
+    }
+
+    // What was on file stays whole, and the user is told why.
+    void fullDiskKeepsTheFileWhole_data() {
+        QTest::addColumn<int>("oldValue");
+        QTest::addColumn<int>("newValue");
+        QTest::addColumn<bool>("fill");
+        QTest::newRow("a few bytes, nothing free") << 200 << 10 << true;
+        QTest::newRow("more than the disk holds") << 24000 << 70000 << false;
+    }
+    void fullDiskKeepsTheFileWhole() {
+        QFETCH(int, oldValue);
+        QFETCH(int, newValue);
+        QFETCH(bool, fill);
+        ztest::SmallDisk disk(64 * 1024);
+        if (!disk.mounted())
+            QSKIP("mounting a small disk needs root");
+        qputenv("ZELVORA_HOME", QFile::encodeName(disk.path()));
+        const QByteArray old =
+            "[DADOS]\r\nTIPOSERVIDOR=L\r\nDIR=" + QByteArray(oldValue, 'd') + "\r\n";
+        writeFile(ArquivoIni(), old);
+        if (fill)
+            disk.fill();
+        try {
+            GravaIni("FOCO", "FRelFolha", QString(newValue, 'V'));
+            QFAIL("reported as written");
+        } catch (const EErroConfiguracao &e) {
+            QVERIFY2(e.Mensagem().contains("o disco está cheio"), qPrintable(e.Mensagem()));
+            QVERIFY2(e.Mensagem().contains(ArquivoIni()), qPrintable(e.Mensagem()));
+        }
+        QCOMPARE(readFile(ArquivoIni()), old);
     }
 
     void scramblingShiftsEveryByteAndWraps() {

@@ -7,6 +7,7 @@
 #include "payroll/reports/UBuilder.h"
 #include "platform/report/TemplateFile.h"
 #include "shared/Ufuncoes.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QProcess>
@@ -22,6 +23,7 @@ private slots:
     void poolAtCreation();
     void defaultsAndCompanyQuery();
     void exportTextTwiceKeepsSecondLine();
+    void exportTextOnFullDiskKeepsTheLine();
     void shippedTemplatesLoad_data();
     void shippedTemplatesLoad();
     void payrollTemplateOverDemoDatabase();
@@ -148,6 +150,26 @@ void TestReportHost::exportTextTwiceKeepsSecondLine() {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              B->ExportaTexto(QStringLiteral("MARÇO ☃"), QStringLiteral("Periodo")));
     QCOMPARE(ConteudoDe(TFBuilder::ArquivoExporta()), QStringLiteral("JANEIRO de 2005,ABC,DEF\n"));
+}
+
+void TestReportHost::exportTextOnFullDiskKeepsTheLine() {
+    ztest::SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        QSKIP("mounting a small disk needs root");
+    const auto restore =
+        qScopeGuard([home = qgetenv("ZELVORA_HOME")] { qputenv("ZELVORA_HOME", home); });
+    qputenv("ZELVORA_HOME", QFile::encodeName(disk.path()));
+    TFBuilder *B = GaranteBuilder();
+    B->ExportaTexto(QStringLiteral("DEZEMBRO de 2004"), QStringLiteral("Periodo"));
+    disk.fill();
+    try {
+        B->ExportaTexto(QStringLiteral("JANEIRO de 2005"), QStringLiteral("Periodo"));
+        QFAIL("reported as written");
+    } catch (const std::runtime_error &e) {
+        QVERIFY2(QString::fromUtf8(e.what()).contains(QStringLiteral("o disco está cheio")),
+                 e.what());
+    }
+    QCOMPARE(ConteudoDe(TFBuilder::ArquivoExporta()), QStringLiteral("DEZEMBRO de 2004\n"));
 }
 
 void TestReportHost::shippedTemplatesLoad_data() {
