@@ -30,7 +30,14 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
                    QStringLiteral("ORDER BY %1").arg(M::DESCRICAO)});
     QNomes.AddField(M::DESCRICAO, zdb::FieldType::String, 40);
 
-    auto *faixa = new TFaixaTitulo(QStringLiteral("Acrescimo\\Desconto"), {}, this);
+    // The title names the kind the opener chose.
+    const QString tipo = movimento_.FieldByName(M::TIPO)->AsString();
+    const QString titulo = tipo == QLatin1String("A")   ? QStringLiteral("Acréscimo")
+                           : tipo == QLatin1String("D") ? QStringLiteral("Desconto")
+                                                        : QStringLiteral("Acrescimo\\Desconto");
+    setWindowTitle(titulo);
+    auto *faixa = new TFaixaTitulo(titulo, {}, this);
+    faixa->setObjectName(QStringLiteral("LbTitulo"));
 
     DBEdit1 = new zdbctl::DBEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));

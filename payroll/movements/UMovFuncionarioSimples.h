@@ -2,6 +2,7 @@
 // TFMovFuncionarioSimples: records one addition or discount against one employee. The
 // opener has appended a row to Dm->QMovFuncionarios and set its TIPO; creating the window
 // closes the shared employee list and runs the employee locator before the window shows.
+// Its title (band and window) is the kind of that row: "Acréscimo" or "Desconto".
 // F6 saves, Esc cancels, Enter moves to the next control. The window frees itself on close.
 
 #include "payroll/ui/EdicaoRegistro.h"

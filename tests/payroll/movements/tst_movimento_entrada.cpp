@@ -6,6 +6,7 @@
 #include "payroll/registries/UPesqFuncionario.h"
 #include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/UPRincipal.h"
+#include "payroll/ui/ElementosTela.h"
 #include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBComboBox.h"
 #include "platform/dbcontrols/DBEdit.h"
@@ -91,7 +92,7 @@ private slots:
     }
 
     // A movement saved with F6 from each opener: TIPO, employee, type, TIPOMOV, date and value
-    // reach the database. "Calcular em" takes the type's own setting.
+    // reach the database. "Calcular em" takes the type's own setting; the title is the kind.
     void gravaDeCadaAbridor_data() {
         QTest::addColumn<QString>("abridor");
         QTest::addColumn<QString>("tipo");
@@ -129,7 +130,7 @@ private slots:
         ScriptedPrompts caixas;
         const int antes = UltimoMovimento(*programa);
         const QDate data(2026, 3, 15);
-        QString nomeMostrado, rotuloMostrado, radioMostrado;
+        QString nomeMostrado, rotuloMostrado, radioMostrado, tituloMostrado, tituloJanela;
         bool tipoPrimeiro = false, enterParaDescricao = false;
         QPointer<zforms::Form> entrada;
 
@@ -137,6 +138,9 @@ private slots:
             entrada = janela;
             nomeMostrado = Controle<zdbctl::DBEdit>(janela, "DBEdit1")->text();
             rotuloMostrado = Controle<QLabel>(janela, "LbTipo")->text();
+            if (auto *faixa = janela->findChild<TFaixaTitulo *>())
+                tituloMostrado = faixa->Titulo();
+            tituloJanela = janela->windowTitle();
             auto *tipos = Controle<zdbctl::DBLookupComboBox>(janela, "DBLookupComboBox1");
             tipoPrimeiro = janela->focusWidget() == tipos;
             QTest::keyClicks(tipos, tipoMov);
@@ -162,6 +166,11 @@ private slots:
         QVERIFY(enterParaDescricao);
 
         QCOMPARE(rotuloMostrado, rotulo);
+        // The title says what is being entered, from either opener.
+        const QString titulo =
+            tipo == QLatin1String("A") ? QStringLiteral("Acréscimo") : QStringLiteral("Desconto");
+        QCOMPARE(tituloMostrado, titulo);
+        QCOMPARE(tituloJanela, titulo);
         QCOMPARE(radioMostrado, calcularEm);
 
         QCOMPARE(Novos(antes), 1);
