@@ -59,17 +59,11 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     DBEdit6 = edicao("DBEdit6", &Dm->DsFuncionarios, s::FUNCIONARIOS::NOME, nullptr);
     BtnLocFunc = botao("BtnLocFunc", QStringLiteral("F3"));
 
-    CbMes = new QComboBox(this);
-    CbMes->setObjectName(QStringLiteral("CbMes"));
-    CbMes->addItems(MesesReferencia());
-    EdAno = new QLineEdit(this);
-    EdAno->setObjectName(QStringLiteral("EdAno"));
-    EdDataI = new zdbctl::MaskEdit(this);
-    EdDataI->setObjectName(QStringLiteral("EdDataI"));
-    EdDataI->setEditMask(MascaraDataPeriodo());
-    EdDataF = new zdbctl::MaskEdit(this);
-    EdDataF->setObjectName(QStringLiteral("EdDataF"));
-    EdDataF->setEditMask(MascaraDataPeriodo());
+    periodo_ = new TCamposPeriodo(this, QStringLiteral("EdDataI"), QStringLiteral("EdDataF"));
+    CbMes = periodo_->CbMes;
+    EdAno = periodo_->EdAno;
+    EdDataI = periodo_->EdDataI;
+    EdDataF = periodo_->EdDataF;
 
     Grid = new zdbctl::DBGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
@@ -125,14 +119,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     cabeca->addWidget(rotulo(QStringLiteral("Funcionário")), 0, 0);
     cabeca->addWidget(DBEdit6, 0, 1, 1, 3);
     cabeca->addWidget(BtnLocFunc, 0, 4);
-    cabeca->addWidget(rotulo(QStringLiteral("Mês de Referência")), 1, 0);
-    cabeca->addWidget(rotulo(QStringLiteral("Ano")), 1, 1);
-    cabeca->addWidget(rotulo(QStringLiteral("Data Inicial")), 1, 2);
-    cabeca->addWidget(rotulo(QStringLiteral("Data Final")), 1, 3);
-    cabeca->addWidget(CbMes, 2, 0);
-    cabeca->addWidget(EdAno, 2, 1);
-    cabeca->addWidget(EdDataI, 2, 2);
-    cabeca->addWidget(EdDataF, 2, 3);
+    periodo_->Dispoe(cabeca, 1, 0);
 
     auto *totais = new QGridLayout;
     const std::pair<const char *, zdbctl::DBEdit *> campos[] = {{"Total de Acréscimo", DBEdit2},
@@ -205,9 +192,7 @@ template <typename F> void TFCalcSalario::Protegido(F &&f) {
 }
 
 void TFCalcSalario::FormShow() {
-    const QDate hoje = QDate::currentDate();
-    CbMes->setCurrentIndex(hoje.month() - 1);
-    EdAno->setText(QString::number(hoje.year()));
+    periodo_->MostraMesAtual();
     CbMes->setFocus();
 }
 
@@ -251,7 +236,7 @@ void TFCalcSalario::FigurasDoFuncionario() {
         q->Close();
 }
 
-void TFCalcSalario::PreencheDatas() { PreenchePeriodo(CbMes, EdAno, EdDataI, EdDataF); }
+void TFCalcSalario::PreencheDatas() { periodo_->Preenche(); }
 
 int TFCalcSalario::FuncionarioAtual() const {
     const zdb::Query &f = Dm->QFuncionarios;

@@ -19,6 +19,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class TBtnMetal;
+class TCamposPeriodo;
 namespace zdbctl {
 class DBEdit;
 class DBGrid;
@@ -61,6 +62,7 @@ private:
     // "Gravar" and "Cancelar": the main transaction's work, the movement edits and deletions.
     TEdicaoRegistro edicao_;
 
+    TCamposPeriodo *periodo_;
     QComboBox *CbMes;
     QLineEdit *EdAno;
     zdbctl::DBEdit *DBEdit6, *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;

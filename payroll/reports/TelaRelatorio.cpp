@@ -5,13 +5,16 @@
 #include "payroll/reports/MenuModelos.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/ElementosTela.h"
+#include "payroll/ui/PeriodoReferencia.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/forms/WindowDrag.h"
 #include "shared/BtnMetal.h"
 
 #include <QGridLayout>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -124,9 +127,36 @@ void TFTelaRelatorio::CarregaModeloAtual() {
     Host().Report.setDocumentName(QStringLiteral("Zelvora - ") + LbTitulo->Titulo());
 }
 
-void TFTelaRelatorio::FormShow() { saida_.AplicaFoco(BtnVideo, BtnImpressora); }
+TCamposPeriodo *TFTelaRelatorio::CriaPeriodo() {
+    periodo_ = new TCamposPeriodo(this, QStringLiteral("EdDatai"), QStringLiteral("EdDataf"));
+    periodo_->Dispoe(Campos, 0, 0);
+    periodo_->DatasAcompanhamMesEAno();
+    return periodo_;
+}
+
+void TFTelaRelatorio::FormShow() {
+    if (periodo_) {
+        periodo_->MostraMesAtual();
+        periodo_->CbMes->setFocus();
+    }
+    saida_.AplicaFoco(BtnVideo, BtnImpressora);
+}
 
 void TFTelaRelatorio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+    if (periodo_ && (Key == Qt::Key_Return || Key == Qt::Key_Enter)) {
+        QWidget *Foco = focusWidget();
+        if (Foco == periodo_->CbMes) {
+            Key = 0;
+            periodo_->EdAno->setFocus();
+            return;
+        }
+        if (Foco == periodo_->EdAno) {
+            Key = 0;
+            periodo_->Preenche();
+            focusNextChild();
+            return;
+        }
+    }
     if (menu_->TrataTecla(Key, Shift)) {
         Key = 0;
         return;

@@ -8,14 +8,17 @@
 // (right button anywhere, shortcuts from any control).
 //
 // A screen derives from it with its report type (its component name, "FRelFolha"), adds its
-// controls to Campos and writes PreparaDados: the host's queries and pipelines, then
+// controls to Campos (CriaPeriodo puts the reference period on its first two rows) and writes
+// PreparaDados: the host's queries and pipelines, then
 // CarregaModeloAtual (template and document name "Zelvora - Imprimir"). The frame runs the
 // preparation under the hourglass before every output and designer opening (TSaidaRelatorio),
 // keeps FOCO, and on closing gives back the template list (FechaQuery), destroys the report
 // host and frees the window.
 //
 // Keys: F3 template list; F6/F7/F8 the outputs; Esc closes; Enter or a double click on a
-// non-empty template list previews; F2, Ctrl+C, Ctrl+Del, Ins, F4 the popup's items. A screen
+// non-empty template list previews; F2, Ctrl+C, Ctrl+Del, Ins, F4 the popup's items; with the
+// period, Enter in the month moves to the year and Enter in the year fills the period and
+// moves on. A screen
 // that handles keys of its own does so in FormKeyDown and then calls this one's.
 //
 // The pieces are usable without the frame (the salary receipt screen does): the window
@@ -31,6 +34,7 @@ class TBtnMetal;
 class TFBuilder;
 class TFaixaTitulo;
 class TImagemBotao;
+class TCamposPeriodo;
 class TMenuModelos;
 namespace zdbctl {
 class DBGrid;
@@ -70,8 +74,12 @@ protected:
     // Loads the current template and names the document "Zelvora - " + the title.
     void CarregaModeloAtual();
     TFBuilder &Host() const;
+    // The reference period on the first two rows of Campos (date fields EdDatai and EdDataf):
+    // on show this month and year, and the dates follow the month and the year as they change.
+    TCamposPeriodo *CriaPeriodo();
 
-    // Reads FOCO: empty or "V" focuses BtnVideo, "I" BtnImpressora.
+    // Shows this month in the period (focusing the month), then reads FOCO: empty or "V"
+    // focuses BtnVideo, "I" BtnImpressora.
     void FormShow() override;
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(zforms::CloseAction &Action) override;
@@ -86,4 +94,5 @@ private:
     QString tipo_;
     TSaidaRelatorio saida_;
     TMenuModelos *menu_;
+    TCamposPeriodo *periodo_ = nullptr;
 };

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace s = zelvora::schema;
@@ -22,20 +21,11 @@ namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
 TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFolha"), parent) {
-    CbMes = new QComboBox(this);
-    CbMes->setObjectName(QStringLiteral("CbMes"));
-    CbMes->addItems(MesesReferencia());
-    EdAno = new QLineEdit(this);
-    EdAno->setObjectName(QStringLiteral("EdAno"));
-    EdAno->setMaximumWidth(70);
-    EdDatai = new zdbctl::MaskEdit(this);
-    EdDatai->setObjectName(QStringLiteral("EdDatai"));
-    EdDatai->setEditMask(MascaraDataPeriodo());
-    EdDataf = new zdbctl::MaskEdit(this);
-    EdDataf->setObjectName(QStringLiteral("EdDataf"));
-    EdDataf->setEditMask(MascaraDataPeriodo());
-    for (zdbctl::MaskEdit *E : {EdDatai, EdDataf})
-        E->setMaximumWidth(90);
+    const TCamposPeriodo *Periodo = CriaPeriodo();
+    CbMes = Periodo->CbMes;
+    EdAno = Periodo->EdAno;
+    EdDatai = Periodo->EdDataI;
+    EdDataf = Periodo->EdDataF;
     CbFilial = new QCheckBox(QStringLiteral("Por Filial"), this);
     CbFilial->setObjectName(QStringLiteral("CbFilial"));
     DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
@@ -43,15 +33,6 @@ TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFo
     DBLookupComboBox1->setListSource(&Dm->DsFiliais);
     DBLookupComboBox1->setKeyField(s::FILIAIS::CODFILIAL);
     DBLookupComboBox1->setListField(s::FILIAIS::NOME);
-
-    Campos->addWidget(new QLabel(QStringLiteral("Mês de Referência"), this), 0, 0);
-    Campos->addWidget(new QLabel(QStringLiteral("Ano"), this), 0, 1);
-    Campos->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 2);
-    Campos->addWidget(new QLabel(QStringLiteral("Data Final"), this), 0, 3);
-    Campos->addWidget(CbMes, 1, 0);
-    Campos->addWidget(EdAno, 1, 1);
-    Campos->addWidget(EdDatai, 1, 2);
-    Campos->addWidget(EdDataf, 1, 3);
     Campos->addWidget(CbFilial, 2, 0);
     Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
 
@@ -69,32 +50,6 @@ TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFo
 
     Dm->AbreQuery(Dm->QTipoMovFunc, true);
     Dm->AbreQuery(Dm->QFiliais, true);
-}
-
-void TFRelFolha::FormShow() {
-    const QDate Hoje = QDate::currentDate();
-    CbMes->setCurrentIndex(Hoje.month() - 1);
-    EdAno->setText(QString::number(Hoje.year()));
-    CbMes->setFocus();
-    TFTelaRelatorio::FormShow();
-}
-
-void TFRelFolha::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        QWidget *Foco = focusWidget();
-        if (Foco == CbMes) {
-            Key = 0;
-            EdAno->setFocus();
-            return;
-        }
-        if (Foco == EdAno) {
-            Key = 0;
-            PreenchePeriodo(CbMes, EdAno, EdDatai, EdDataf);
-            focusNextChild();
-            return;
-        }
-    }
-    TFTelaRelatorio::FormKeyDown(Key, Shift);
 }
 
 void TFRelFolha::PreparaDados() {

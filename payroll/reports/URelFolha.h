@@ -1,9 +1,9 @@
 #pragma once
 // TFRelFolha: the payroll report. Every active employee (or those of one branch with
 // "Por Filial") with the period's additions and discounts, commissions and pay totals, from
-// a template of type "FRelFolha". The period comes from the two date fields, which Enter in
-// the year fills from the reference month; the period text "Periodo" is the month name and
-// the year as shown.
+// a template of type "FRelFolha". The period comes from the two date fields, which show the
+// reference month and year (and Enter in the year fills again); the period text "Periodo" is
+// the month name and the year as shown.
 
 #include "payroll/reports/TelaRelatorio.h"
 
@@ -28,6 +28,4 @@ public:
 
 protected:
     void PreparaDados() override;
-    void FormShow() override;
-    void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
 };

@@ -11,19 +11,15 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLabel>
 
 namespace s = zelvora::schema;
 
 TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVales"), parent) {
-    EdDatai = new zdbctl::MaskEdit(this);
-    EdDatai->setObjectName(QStringLiteral("EdDatai"));
-    EdDataf = new zdbctl::MaskEdit(this);
-    EdDataf->setObjectName(QStringLiteral("EdDataf"));
-    for (zdbctl::MaskEdit *E : {EdDatai, EdDataf}) {
-        E->setEditMask(MascaraDataPeriodo());
-        E->setMaximumWidth(90);
-    }
+    const TCamposPeriodo *Periodo = CriaPeriodo();
+    CbMes = Periodo->CbMes;
+    EdAno = Periodo->EdAno;
+    EdDatai = Periodo->EdDataI;
+    EdDataf = Periodo->EdDataF;
     Cbtipo = new QCheckBox(QStringLiteral("Por tipo"), this);
     Cbtipo->setObjectName(QStringLiteral("Cbtipo"));
     DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
@@ -31,15 +27,10 @@ TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVa
     DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
     DBLookupComboBox1->setKeyField(s::TIPOMOVFUNC::CODTIPOMOVFUNC);
     DBLookupComboBox1->setListField(s::TIPOMOVFUNC::DESCRICAO);
-
-    Campos->addWidget(new QLabel(QStringLiteral("Data Inicial"), this), 0, 0);
-    Campos->addWidget(new QLabel(QStringLiteral("Data Final"), this), 0, 1);
-    Campos->addWidget(EdDatai, 1, 0);
-    Campos->addWidget(EdDataf, 1, 1);
     Campos->addWidget(Cbtipo, 2, 0);
-    Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 2);
-    Campos->setColumnStretch(2, 1);
+    Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
 
+    // As on the payroll screen: the dates first; Enter in the year moves on to them.
     setTabOrder(EdDatai, EdDataf);
     setTabOrder(EdDataf, Cbtipo);
     setTabOrder(Cbtipo, DBLookupComboBox1);
@@ -48,6 +39,8 @@ TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVa
     setTabOrder(BtnVideo, BtnImpressora);
     setTabOrder(BtnImpressora, BtnConfigurar);
     setTabOrder(BtnConfigurar, SpeedButton3);
+    setTabOrder(SpeedButton3, CbMes);
+    setTabOrder(CbMes, EdAno);
 
     Dm->AbreQuery(Dm->QTipoMovFunc, true);
 }

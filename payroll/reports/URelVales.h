@@ -3,10 +3,14 @@
 // the period, both dates included, of every employee or, with "Por tipo", of the movement type
 // picked in the list, ordered by employee name, from a template of type "FRelVales". The
 // movement's kind keeps the name TIPO; the type's description reaches templates as TIPO_1.
+// The period's fields are those of the payroll screen: the reference month and year, and the
+// two dates that follow them (and may be typed over).
 
 #include "payroll/reports/TelaRelatorio.h"
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 namespace zdbctl {
 class DBLookupComboBox;
 class MaskEdit;
@@ -17,6 +21,8 @@ class TFRelVales : public TFTelaRelatorio {
 public:
     explicit TFRelVales(QWidget *parent = nullptr);
 
+    QComboBox *CbMes;
+    QLineEdit *EdAno;
     zdbctl::MaskEdit *EdDatai, *EdDataf;
     zdbctl::DBLookupComboBox *DBLookupComboBox1;
     QCheckBox *Cbtipo;

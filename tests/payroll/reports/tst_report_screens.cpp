@@ -12,6 +12,7 @@
 #include "payroll/reports/URelFolha.h"
 #include "payroll/reports/URelPamentos.h"
 #include "payroll/reports/URelVales.h"
+#include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Transaction.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
@@ -175,6 +176,8 @@ private slots:
     void entradaRecusada();
     void periodoPeloMes_data();
     void periodoPeloMes();
+    void periodoAoAbrir_data();
+    void periodoAoAbrir();
     void menuModelos_data();
     void menuModelos();
     void folhaNoBancoDaSuite();
@@ -479,9 +482,9 @@ void TstTelasRelatorio::entradaRecusada_data() {
     QTest::addColumn<QString>("tela");
     QTest::addColumn<QString>("caso");
     QTest::addColumn<QString>("mensagem");
-    QTest::newRow("data vazia") << "Folha"
-                                << "datas vazias"
-                                << "'  /  /  ' não é uma data válida";
+    QTest::newRow("sem ano") << "Folha"
+                             << "datas vazias"
+                             << "'  /  /  ' não é uma data válida";
     QTest::newRow("data impossível") << "Vales"
                                      << "31/02/05"
                                      << "'31/02/05' não é uma data válida";
@@ -532,6 +535,8 @@ void TstTelasRelatorio::entradaRecusada() {
     Abre(tela);
     if (caso == QLatin1String("31/02/05"))
         Periodo(caso, QStringLiteral("28/02/05"));
+    else if (caso == QLatin1String("datas vazias") && Tela->findChild<QLineEdit *>("EdAno"))
+        Redigita(C<QLineEdit>("EdAno"), QString()); // without a year the dates are emptied
     else if (caso != QLatin1String("datas vazias"))
         Periodo(QStringLiteral("01/04/05"), QStringLiteral("30/04/05"));
     const QStringList Antes = FBuilder->QMaster.SQL();
@@ -580,46 +585,101 @@ void TstTelasRelatorio::entradaRecusada() {
 }
 
 // Enter in the month moves to the year; Enter in the year fills the period from the fixed
-// table (February 28 also in leap years) or refuses a year with letters, and moves on.
+// table (February 28 also in leap years) or refuses a year with letters, and moves on. The
+// payroll and the voucher screens alike.
 void TstTelasRelatorio::periodoPeloMes_data() {
+    QTest::addColumn<QString>("tela");
     QTest::addColumn<int>("mes");
     QTest::addColumn<QString>("ano");
     QTest::addColumn<QString>("inicio");
     QTest::addColumn<QString>("fim");
-    QTest::newRow("fevereiro bissexto") << 2 << "2024"
-                                        << "01/02/24"
-                                        << "28/02/24";
-    QTest::newRow("dezembro") << 12 << "2005"
-                              << "01/12/05"
-                              << "31/12/05";
-    QTest::newRow("ano com letras") << 5 << "20x5"
-                                    << "  /  /  "
-                                    << "  /  /  ";
+    for (const char *Tela : {"Folha", "Vales"}) {
+        QTest::addRow("%s, fevereiro bissexto", Tela) << Tela << 2 << "2024"
+                                                      << "01/02/24"
+                                                      << "28/02/24";
+        QTest::addRow("%s, dezembro", Tela) << Tela << 12 << "2005"
+                                            << "01/12/05"
+                                            << "31/12/05";
+        QTest::addRow("%s, ano com letras", Tela) << Tela << 5 << "20x5"
+                                                  << "  /  /  "
+                                                  << "  /  /  ";
+    }
 }
 
 void TstTelasRelatorio::periodoPeloMes() {
+    QFETCH(QString, tela);
     QFETCH(int, mes);
     QFETCH(QString, ano);
     QFETCH(QString, inicio);
     QFETCH(QString, fim);
     ScriptedPrompts Caixas;
-    Abre(QStringLiteral("Folha"));
-    auto *Folha = qobject_cast<TFRelFolha *>(Tela.data());
-    QCOMPARE(Folha->CbMes->currentIndex(), QDate::currentDate().month() - 1);
-    QCOMPARE(Folha->EdAno->text(), QString::number(QDate::currentDate().year()));
-    Folha->CbMes->setFocus();
-    Folha->CbMes->setCurrentIndex(mes - 1);
-    QTest::keyClick(Folha->CbMes, Qt::Key_Return);
-    QCOMPARE(Tela->focusWidget(), Folha->EdAno);
-    QCOMPARE(Folha->EdDatai->maskedText(), QStringLiteral("  /  /  "));
-    Redigita(Folha->EdAno, ano);
-    QTest::keyClick(Folha->EdAno, Qt::Key_Return);
-    QCOMPARE(Folha->EdDatai->maskedText(), inicio);
-    QCOMPARE(Folha->EdDataf->maskedText(), fim);
-    QCOMPARE(Tela->focusWidget(), Folha->EdDatai);
+    Abre(tela);
+    auto *CbMes = C<QComboBox>("CbMes");
+    auto *EdAno = C<QLineEdit>("EdAno");
+    auto *EdDatai = C<zdbctl::MaskEdit>("EdDatai");
+    auto *EdDataf = C<zdbctl::MaskEdit>("EdDataf");
+    const QDate Hoje = QDate::currentDate();
+    QCOMPARE(CbMes->currentIndex(), Hoje.month() - 1);
+    QCOMPARE(EdAno->text(), QString::number(Hoje.year()));
+    CbMes->setFocus();
+    CbMes->setCurrentIndex(mes - 1);
+    QTest::keyClick(CbMes, Qt::Key_Return);
+    QCOMPARE(Tela->focusWidget(), EdAno);
+    // The dates already follow the month picked, in this year.
+    QCOMPARE(EdDatai->maskedText(), QDate(Hoje.year(), mes, 1).toString(u"dd/MM/yy"));
+    Redigita(EdAno, ano);
+    QTest::keyClick(EdAno, Qt::Key_Return);
+    QCOMPARE(EdDatai->maskedText(), inicio);
+    QCOMPARE(EdDataf->maskedText(), fim);
+    QCOMPARE(Tela->focusWidget(), EdDatai);
     QCOMPARE(Caixas.messages.size(), ano == QLatin1String("20x5") ? 1 : 0);
     if (!Caixas.messages.isEmpty())
         QCOMPARE(Caixas.messages.first().text, QStringLiteral("Digite um ano válido"));
+}
+
+// On opening, the period is this month's, ready for an output; it follows the month and the
+// year as they are changed, without Enter; a year that is not four digits empties it.
+void TstTelasRelatorio::periodoAoAbrir_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::newRow("folha") << "Folha";
+    QTest::newRow("vales") << "Vales";
+}
+
+void TstTelasRelatorio::periodoAoAbrir() {
+    QFETCH(QString, tela);
+    ScriptedPrompts Caixas;
+    Abre(tela);
+    auto *CbMes = C<QComboBox>("CbMes");
+    auto *EdAno = C<QLineEdit>("EdAno");
+    auto *EdDatai = C<zdbctl::MaskEdit>("EdDatai");
+    auto *EdDataf = C<zdbctl::MaskEdit>("EdDataf");
+    const QDate Hoje = QDate::currentDate();
+    const QDate Inicio(Hoje.year(), Hoje.month(), 1);
+    QCOMPARE(EdDatai->maskedText(), Inicio.toString(u"dd/MM/yy"));
+    QCOMPARE(EdDataf->maskedText(),
+             QDate(Hoje.year(), Hoje.month(), UltimoDiaDoMes(Hoje.month())).toString(u"dd/MM/yy"));
+    // F7 at once prints this month.
+    const QString Pdf = QDir(Saidas.path()).filePath(QStringLiteral("aoabrir-%1.pdf").arg(tela));
+    qputenv("ZELVORA_PRINTER_PDF", Pdf.toLocal8Bit());
+    QTest::keyClick(Tela, Qt::Key_F7);
+    QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
+    QVERIFY(QFile::exists(Pdf));
+    zdb::Query &ComPeriodo = tela == QLatin1String("Folha") ? FBuilder->Q1 : FBuilder->QMaster;
+    QCOMPARE(ComPeriodo.ParamByName(QStringLiteral("DATAI")).AsDate(), Inicio);
+
+    // The month from the keyboard, then a year typed over: no Enter.
+    CbMes->setFocus();
+    QTest::keyClick(CbMes, Hoje.month() == 1 ? Qt::Key_Down : Qt::Key_Up);
+    const int Mes = CbMes->currentIndex() + 1;
+    QCOMPARE(EdDatai->maskedText(), QDate(Hoje.year(), Mes, 1).toString(u"dd/MM/yy"));
+    CbMes->setCurrentIndex(1);
+    Redigita(EdAno, QStringLiteral("2024"));
+    QCOMPARE(EdDatai->maskedText(), QStringLiteral("01/02/24"));
+    QCOMPARE(EdDataf->maskedText(), QStringLiteral("28/02/24"));
+    Redigita(EdAno, QStringLiteral("24"));
+    QCOMPARE(EdDatai->maskedText(), QStringLiteral("  /  /  "));
+    QCOMPARE(EdDataf->maskedText(), QStringLiteral("  /  /  "));
+    QVERIFY(Caixas.messages.isEmpty());
 }
 
 // The popup's items from their shortcuts, and whether the designer follows: "Novo" when a
