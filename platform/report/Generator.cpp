@@ -11,6 +11,8 @@
 #include <exception>
 #include <limits>
 #include <map>
+#include <cmath>
+#include <deque>
 #include <optional>
 
 namespace zrep {
@@ -49,6 +51,10 @@ public:
         m_device.setDotsPerMeterY(int(MeasureDpi / 0.0254));
     }
     QFont font(const FontSpec &spec) { return deviceFont(spec, MeasureDpi / 25.4, &m_device); }
+    double widthMm(const QString &text, const FontSpec &spec) {
+        const QFontMetricsF fm(font(spec), &m_device);
+        return fm.horizontalAdvance(text) * 25.4 / MeasureDpi;
+    }
     // Lines of `text` wrapped to `widthMm`, and the height of one line in mm.
     QStringList wrap(const QString &text, const FontSpec &spec, double widthMm,
                      double *lineHeightMm) {
@@ -125,9 +131,19 @@ struct Deferred {
     QString format;
 };
 
+// A value a calc takes in when its block is laid out; `acc` is that of the group or report the
+// block belongs to (empty for a page calc: the page's where the block lands).
 struct Update {
     const Component *calc;
+    AccPtr acc;
     QVariant value;
+};
+
+// A calc's text, set when its block is laid out, from the rows laid out before it.
+struct LateCalc {
+    size_t cmd = 0;
+    const Component *calc;
+    AccPtr acc; // empty for a page calc
 };
 
 struct Block {
@@ -135,7 +151,24 @@ struct Block {
     std::vector<DrawCmd> cmds;
     std::vector<Deferred> deferred;
     std::vector<Update> updates;
+    std::vector<LateCalc> lateCalcs;
     bool keepWithNext = false;
+    // a header printed again at the top of every new page until its group, record or
+    // sub-report ends
+    std::shared_ptr<const Block> repeat;
+};
+
+// What the generator hands to the page layout, in print order.
+struct Item {
+    enum Kind {
+        Put,       // a block
+        BeginUnit, // the blocks up to the matching EndUnit go to one page when they fit on one
+        EndUnit,
+        EndRepeat, // the last repeated header in force ends
+        NewPage,   // a group that starts a new page
+    } kind = Put;
+    bool released = false; // a unit no longer kept whole
+    Block block;
 };
 
 class Generator {
@@ -154,10 +187,9 @@ public:
         if (const Band *title = visibleBand(BandKind::Title))
             renderBand(*title, 0, main);
         walkMain();
-        flushPending();
         if (const Band *summary = visibleBand(BandKind::Summary))
             renderBand(*summary, 0, main);
-        flushPending();
+        drain(true);
         finishPage();
         resolve();
         return std::move(doc);
@@ -178,7 +210,18 @@ private:
 
     double y = 0, bodyBottom = 0;
     bool pageHasBody = false;
-    std::optional<Block> pending;
+
+    // Blocks wait here until their place can be decided: a unit until it ends or is taller
+    // than a page, a block that keeps with the next until what follows it is known.
+    std::deque<Item> queue;
+    double queuedHeight = 0;
+    int openUnits = 0;
+    std::vector<std::shared_ptr<const Block>> repeats; // headers in force, outermost first
+
+    struct GroupState {
+        bool unit = false, repeat = false;
+    };
+    std::vector<GroupState> groupState;
 
     const Band *visibleBand(BandKind kind, const QString &group = {}) const {
         const Band *b = t.band(kind, group);
@@ -198,6 +241,10 @@ private:
                     collectCalcs(c.bands, findPipeline(ctx.pipelines, c.pipeline));
             }
     }
+
+    // The accumulator a block's calc takes its value from: bound to the group or report the
+    // block is built in; a page calc's is the page's where the block lands.
+    AccPtr boundAcc(const Component *c) { return c->scope == CalcScope::Page ? nullptr : accs[c]; }
 
     AccPtr newAcc(const Component *c) {
         auto a = std::make_shared<Acc>();
@@ -233,6 +280,19 @@ private:
         const Band *header = visibleBand(BandKind::PageHeader);
         if (onThisPage(header))
             put(buildStatic(*header, 0, header->height, 0, true), false);
+        for (const std::shared_ptr<const Block> &r : repeats)
+            put(Block(*r), false);
+    }
+
+    // The body's height on a page that starts now, below its header and the repeated headers.
+    double freshRoom() const {
+        const Band *header = visibleBand(BandKind::PageHeader);
+        const Band *footer = visibleBand(BandKind::PageFooter);
+        double room = t.page.sheetHeight() - t.page.marginTop - t.page.marginBottom -
+                      (header ? header->height : 0) - (footer ? footer->height : 0);
+        for (const std::shared_ptr<const Block> &r : repeats)
+            room -= r->height;
+        return room;
     }
 
     void finishPage() {
@@ -248,37 +308,135 @@ private:
         newPage();
     }
 
-    // Places a block at the cursor, breaking the page first when it does not fit.
-    void place(Block b) {
-        if (pending) {
-            Block first = std::move(*pending);
-            pending.reset();
-            if (pageHasBody && y + first.height + b.height > bodyBottom)
-                breakPage();
-            put(std::move(first));
-        }
-        if (b.keepWithNext) {
-            pending = std::move(b);
-            return;
-        }
-        if (pageHasBody && y + b.height > bodyBottom)
-            breakPage();
-        put(std::move(b));
+    // ---- layout: what the generator emits, in order, placed on pages ---------------------
+
+    void queueBlock(Block b) {
+        queuedHeight += b.height;
+        Item it;
+        it.block = std::move(b);
+        queue.push_back(std::move(it));
+        drainIfDecidable();
     }
 
-    void flushPending() {
-        if (!pending)
-            return;
-        Block b = std::move(*pending);
-        pending.reset();
-        b.keepWithNext = false;
-        place(std::move(b));
+    void mark(Item::Kind kind) {
+        Item it;
+        it.kind = kind;
+        queue.push_back(std::move(it));
+        openUnits += kind == Item::BeginUnit ? 1 : kind == Item::EndUnit ? -1 : 0;
+        drainIfDecidable();
+    }
+
+    void drainIfDecidable() {
+        if (openUnits == 0 || queuedHeight > freshRoom())
+            drain(false);
+    }
+
+    // The height of the unit that begins at queue[i]: infinite when it is taller than a page
+    // (it then breaks where it must), nothing while it is still open and could fit (`final`:
+    // nothing more comes).
+    std::optional<double> unitHeight(size_t i, bool final) const {
+        double h = 0;
+        int depth = 0;
+        for (size_t j = i + 1; j < queue.size(); ++j) {
+            const Item &it = queue[j];
+            if (it.kind == Item::Put)
+                h += it.block.height;
+            else if (it.kind == Item::BeginUnit)
+                ++depth;
+            else if (it.kind == Item::EndUnit && depth-- == 0)
+                return h;
+        }
+        if (h > freshRoom())
+            return std::numeric_limits<double>::infinity();
+        return final ? std::optional<double>(h) : std::nullopt;
+    }
+
+    // What must go on the page together with the block at queue[i]: the block, and when it
+    // keeps with the next, what follows it (a whole unit that fits on a page). Nothing while
+    // that is not known yet. A unit too tall to go with the header before it is released:
+    // the header goes with its first part.
+    std::optional<double> leadHeight(size_t i, bool final) {
+        double h = 0;
+        for (size_t j = i; j < queue.size(); ++j) {
+            Item &it = queue[j];
+            switch (it.kind) {
+            case Item::Put:
+                h += it.block.height;
+                if (!it.block.keepWithNext)
+                    return h;
+                break;
+            case Item::BeginUnit: {
+                if (it.released)
+                    break;
+                const std::optional<double> u = unitHeight(j, final);
+                if (!u)
+                    return std::nullopt;
+                if (h + *u <= freshRoom())
+                    return h + *u;
+                it.released = true;
+                break;
+            }
+            case Item::NewPage:
+                return h;
+            case Item::EndUnit:
+            case Item::EndRepeat:
+                break;
+            }
+        }
+        return final ? std::optional<double>(h) : std::nullopt;
+    }
+
+    // Lays out from the front of the queue what can be decided (`final`: everything).
+    void drain(bool final) {
+        while (!queue.empty()) {
+            Item &front = queue.front();
+            switch (front.kind) {
+            case Item::Put: {
+                const std::optional<double> lead = leadHeight(0, final);
+                if (!lead)
+                    return;
+                const double need = *lead <= freshRoom() ? *lead : front.block.height;
+                if (pageHasBody && y + need > bodyBottom)
+                    breakPage();
+                Block b = std::move(front.block);
+                queue.pop_front();
+                queuedHeight -= b.height;
+                put(std::move(b));
+                continue;
+            }
+            case Item::BeginUnit: {
+                if (front.released)
+                    break;
+                const std::optional<double> h = unitHeight(0, final);
+                if (!h)
+                    return;
+                if (*h <= freshRoom() && pageHasBody && y + *h > bodyBottom)
+                    breakPage();
+                break;
+            }
+            case Item::EndRepeat:
+                repeats.pop_back();
+                break;
+            case Item::NewPage:
+                if (pageHasBody)
+                    breakPage();
+                break;
+            case Item::EndUnit:
+                break;
+            }
+            queue.pop_front();
+        }
     }
 
     // `body`: the block is page content (a block too tall for any page then breaks no further)
     void put(Block b, bool body = true) {
+        for (const LateCalc &l : b.lateCalcs)
+            b.cmds[l.cmd].text =
+                formatValue((l.acc ? l.acc : accs[l.calc])->value(), l.calc->displayFormat);
         for (const Update &u : b.updates)
-            accs[u.calc]->add(u.value, u.calc->calc == CalcKind::Count);
+            (u.acc ? u.acc : accs[u.calc])->add(u.value, u.calc->calc == CalcKind::Count);
+        if (b.repeat)
+            repeats.push_back(b.repeat);
         Page &page = doc.pages.back();
         const size_t base = page.cmds.size();
         for (DrawCmd &c : b.cmds) {
@@ -313,6 +471,7 @@ private:
             return;
         }
         std::vector<QString> current(t.groups.size());
+        groupState.assign(t.groups.size(), {});
         QHash<QString, QVariant> lastRow;
         bool firstRecord = true;
         for (; !main->eof(); main->next()) {
@@ -332,17 +491,25 @@ private:
             for (size_t g = changed; g < t.groups.size(); ++g) {
                 current[g] = groupValue(t.groups[g]);
                 resetScope(CalcScope::Group, t.groups[g].name);
-                flushPending();
-                if (t.groups[g].newPage && pageHasBody && !firstRecord)
-                    breakPage();
-                if (const Band *h = visibleBand(BandKind::GroupHeader, t.groups[g].name)) {
-                    Block b = buildStatic(*h, 0, h->height, 0, true);
+                if (t.groups[g].newPage && !firstRecord)
+                    mark(Item::NewPage);
+                const Band *h = visibleBand(BandKind::GroupHeader, t.groups[g].name);
+                groupState[g] = {h && h->keepTogether, h && h->repeatOnNewPage};
+                if (groupState[g].unit)
+                    mark(Item::BeginUnit);
+                if (h) {
+                    Block b = headerBlock(*h, 0, h->height, 0, true);
                     b.keepWithNext = true;
-                    place(std::move(b));
+                    queueBlock(std::move(b));
                 }
             }
-            if (detail)
+            if (detail) {
+                if (detail->keepTogether)
+                    mark(Item::BeginUnit);
                 renderRecord(*detail, 0, main);
+                if (detail->keepTogether)
+                    mark(Item::EndUnit);
+            }
             if (!t.groups.empty()) {
                 lastRow.clear();
                 for (const QString &f : main->fieldNames())
@@ -356,10 +523,24 @@ private:
     }
 
     void groupFooters(size_t downTo) {
-        flushPending(); // the last record's values count in the footers' totals
-        for (size_t g = t.groups.size(); g-- > downTo;)
+        for (size_t g = t.groups.size(); g-- > downTo;) {
             if (const Band *f = visibleBand(BandKind::GroupFooter, t.groups[g].name))
-                place(buildStatic(*f, 0, f->height, 0, false));
+                queueBlock(buildStatic(*f, 0, f->height, 0, false));
+            if (groupState[g].repeat)
+                mark(Item::EndRepeat);
+            if (groupState[g].unit)
+                mark(Item::EndUnit);
+        }
+    }
+
+    // A header's block; one that repeats on new pages carries its repeated copy, made now
+    // from the current row, with the band's continuation text.
+    Block headerBlock(const Band &band, double top, double height, double x0, bool headerBand) {
+        Block b = buildStatic(band, top, height, x0, headerBand);
+        if (band.repeatOnNewPage)
+            b.repeat =
+                std::make_shared<const Block>(buildStatic(band, top, height, x0, headerBand, true));
+        return b;
     }
 
     // ---- bands ------------------------------------------------------------------------------
@@ -372,7 +553,8 @@ private:
             for (auto &[calc, p] : calcPipeline)
                 if (p == pipeline)
                     updates.push_back(
-                        {calc, calc->field.isEmpty() ? QVariant() : pipeline->value(calc->field)});
+                        {calc, boundAcc(calc),
+                         calc->field.isEmpty() ? QVariant() : pipeline->value(calc->field)});
         renderBand(band, x0, pipeline, std::move(updates));
     }
 
@@ -388,21 +570,27 @@ private:
         const bool header = band.kind == BandKind::Title || band.kind == BandKind::GroupHeader;
         double segTop = 0;
         bool first = true;
+        // the part above the first sub-report is the record's header
+        const bool repeats = band.repeatOnNewPage && !subs.empty();
         auto emitSegment = [&](double top, double bottom, bool keep) {
             if (bottom <= top && !first)
                 return;
-            Block b = buildStatic(band, top, std::max(0.0, bottom - top), x0, header);
+            const double height = std::max(0.0, bottom - top);
+            Block b = first && repeats ? headerBlock(band, top, height, x0, header)
+                                       : buildStatic(band, top, height, x0, header);
             b.keepWithNext = keep;
             if (first)
                 b.updates = std::move(updates);
             first = false;
-            place(std::move(b));
+            queueBlock(std::move(b));
         };
         for (const Component *s : subs) {
             emitSegment(segTop, s->top, true);
             renderSubReport(*s, x0 + s->left);
             segTop = std::max(segTop, s->top + s->height);
         }
+        if (repeats)
+            mark(Item::EndRepeat);
         emitSegment(segTop, band.height, false);
     }
 
@@ -423,10 +611,11 @@ private:
         for (auto &[calc, acc] : accs)
             if (calc->scope == CalcScope::Group && calcPipeline[calc] == p && calc->group.isEmpty())
                 acc = newAcc(calc); // a sub-report's own totals restart for each master row
-        if (const Band *h = bandOf(BandKind::Title)) {
-            Block b = buildStatic(*h, 0, h->height, x0, true);
+        const Band *title = bandOf(BandKind::Title);
+        if (title) {
+            Block b = headerBlock(*title, 0, title->height, x0, true);
             b.keepWithNext = true;
-            place(std::move(b));
+            queueBlock(std::move(b));
         }
         if (const Band *d = bandOf(BandKind::Detail)) {
             if (empty)
@@ -434,10 +623,10 @@ private:
             for (; !p->eof(); p->next())
                 renderRecord(*d, x0, p);
         }
-        if (const Band *f = bandOf(BandKind::Summary)) {
-            flushPending();
+        if (const Band *f = bandOf(BandKind::Summary))
             renderBand(*f, x0, p);
-        }
+        if (title && title->repeatOnNewPage)
+            mark(Item::EndRepeat);
     }
 
     QVariant fieldValue(const Component &c) {
@@ -477,12 +666,48 @@ private:
         return d;
     }
 
-    // The components of `band` whose top lies in [top, bottom), as one block.
-    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand) {
+    // A label's or data text's text in its box: shrunk to its width down to the floor font
+    // size, wrapped to further lines (growing the box and the block), as the component says.
+    void addText(Block &b, const Component &c, const QRectF &box, const QString &text) {
+        DrawCmd d = textCmd(c, box, text);
+        // a little room kept for the rounding of the device the page is drawn on
+        const double room = c.width * 0.97;
+        if (c.shrinkToFit && c.minFontSize < d.font.size && !text.isEmpty()) {
+            const double full = measure.widthMm(text, d.font);
+            if (full > room) {
+                const double size = d.font.size;
+                d.font.size = std::max(c.minFontSize, std::floor(size * room / full * 4) / 4);
+                while (d.font.size > c.minFontSize && measure.widthMm(text, d.font) > room)
+                    d.font.size = std::max(c.minFontSize, d.font.size - 0.25);
+            }
+        }
+        if (c.wordWrap && !text.isEmpty()) {
+            double lineHeight = 0;
+            const QStringList lines = measure.wrap(text, d.font, room, &lineHeight);
+            d.text = lines.join(u'\n');
+            d.box.setHeight(std::max(c.height, lines.size() * lineHeight));
+            b.height = std::max(b.height, d.box.bottom());
+        }
+        b.cmds.push_back(std::move(d));
+    }
+
+    // The components of `band` whose top lies in [top, bottom), as one block; `continued`: a
+    // repeated header, the band's continuation text after the text of its widest text box.
+    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand,
+                      bool continued = false) {
         Block b;
         b.height = height;
         const double bottom = top + height;
         const double left = t.page.marginLeft + x0;
+        const Component *continuation = nullptr;
+        if (continued && !band.continuationText.isEmpty())
+            for (const Component &c : band.components)
+                if ((c.kind == ComponentKind::Label || c.kind == ComponentKind::DataText) &&
+                    (!continuation || c.width > continuation->width))
+                    continuation = &c;
+        const auto withContinuation = [&](const Component &c, const QString &text) {
+            return &c == continuation ? text + u' ' + band.continuationText : text;
+        };
         for (const Component &c : band.components) {
             if (c.kind == ComponentKind::SubReport)
                 continue;
@@ -493,13 +718,13 @@ private:
             QRectF box(left + c.left, c.top - top, c.width, c.height);
             switch (c.kind) {
             case ComponentKind::Label:
-                b.cmds.push_back(textCmd(c, box, c.text));
+                addText(b, c, box, withContinuation(c, c.text));
                 break;
             case ComponentKind::DataText: {
                 const QVariant v = fieldValue(c);
                 if (c.hideWhenEmpty && isEmptyValue(v))
                     break;
-                b.cmds.push_back(textCmd(c, box, formatValue(v, c.displayFormat)));
+                addText(b, c, box, withContinuation(c, formatValue(v, c.displayFormat)));
                 break;
             }
             case ComponentKind::Memo: {
@@ -607,7 +832,8 @@ private:
                     b.deferred.push_back({Deferred::Total, b.cmds.size(), acc, c.displayFormat});
                     b.cmds.push_back(textCmd(c, box, QString()));
                 } else {
-                    b.cmds.push_back(textCmd(c, box, formatValue(acc->value(), c.displayFormat)));
+                    b.lateCalcs.push_back({b.cmds.size(), &c, boundAcc(&c)});
+                    b.cmds.push_back(textCmd(c, box, QString()));
                 }
                 break;
             }

@@ -38,6 +38,13 @@ using enum ComponentKind;
 bool textual(const Component &c) { return !kindIn<Line, Rect, Image, SubReport>(c); }
 bool hasPen(const Component &c) { return kindIn<Line, Rect>(c) || textual(c); }
 
+template <BandKind... K> bool bandKindIn(const Band &b) { return ((b.kind == K) || ...); }
+// A band printed again on new pages: a group header, a detail band (its part above its first
+// sub-report), a sub-report's title.
+bool repeatable(const Band &b) {
+    return bandKindIn<BandKind::GroupHeader, BandKind::Detail, BandKind::Title>(b);
+}
+
 template <typename E> Choice choice(E value, const char *spelling, const char *label = "") {
     return {QVariant::fromValue(value), spelling, label};
 }
@@ -231,6 +238,21 @@ template <> const std::vector<Property<Band>> &properties<Band>() {
          .type = Flag,
          .access = at<&Band::visible>,
          .edit = {CheckBox, "CbVisivelBanda", "Visível", 4}},
+        {.key = "KeepTogether",
+         .type = Flag,
+         .access = at<&Band::keepTogether>,
+         .edit = {CheckBox, "CbManterJunto", "Manter junto na mesma página", 5,
+                  bandKindIn<BandKind::GroupHeader, BandKind::Detail>}},
+        {.key = "RepeatOnNewPage",
+         .type = Flag,
+         .access = at<&Band::repeatOnNewPage>,
+         .edit = {CheckBox, "CbRepetirNovaPagina", "Repetir no alto de cada nova página", 6,
+                  repeatable}},
+        {.key = "ContinuationText",
+         .type = Text,
+         .access = at<&Band::continuationText>,
+         .edit = {LineEdit, "EdTextoContinuacao", "Texto de continuação", 7, repeatable,
+                  "(continuação)"}},
     };
     return p;
 }
@@ -370,6 +392,21 @@ template <> const std::vector<Property<Component>> &properties<Component>() {
          .type = Flag,
          .access = at<&Component::lineVertical>,
          .edit = {CheckBox, "CbVertical", "Linha vertical", 20, kindIn<Line>}},
+        {.key = "ShrinkToFit",
+         .type = Flag,
+         .access = at<&Component::shrinkToFit>,
+         .edit = {CheckBox, "CbReduzirFonte", "Reduzir a fonte para caber", 26,
+                  kindIn<Label, DataText>}},
+        {.key = "MinFontSize",
+         .type = Number,
+         .access = at<&Component::minFontSize>,
+         .valid = [](const Component &c) { return c.minFontSize > 0 && c.minFontSize <= 500; },
+         .edit = {Points, "EdFonteMinima", "Fonte mínima", 27, kindIn<Label, DataText>}},
+        {.key = "WordWrap",
+         .type = Flag,
+         .access = at<&Component::wordWrap>,
+         .edit = {CheckBox, "CbQuebrarLinha", "Quebrar em mais linhas", 28,
+                  kindIn<Label, DataText>}},
     };
     return p;
 }

@@ -60,6 +60,11 @@ struct Component {
     bool stretch = false;  // memo and sub-report grow with their content
     bool hideWhenEmpty = false;
     bool autoSize = false;
+    // Label and data text too wide for their box: the font shrinks, down to minFontSize,
+    // and/or the text wraps to further lines (the box and its band growing with them).
+    bool shrinkToFit = false;
+    double minFontSize = 6; // points
+    bool wordWrap = false;
     SystemVarKind sysVar = SystemVarKind::PageNumber;
     CalcKind calc = CalcKind::Sum;
     CalcScope scope = CalcScope::Report;
@@ -81,6 +86,14 @@ struct Band {
     bool printOnFirstPage = true; // page header/footer
     bool stretch = false;
     bool visible = true;
+    // Group header: the group (header, records, footer) moves whole to the next page when it
+    // fits on one page; detail: so does each record with its sub-reports.
+    bool keepTogether = false;
+    // Group header, the part of a detail band above its first sub-report, a sub-report's
+    // title: printed again at the top of each new page its group, record or sub-report goes
+    // on to, with continuationText after the text of its widest text box.
+    bool repeatOnNewPage = false;
+    QString continuationText;
     std::vector<Component> components;
     bool operator==(const Band &) const = default;
 };

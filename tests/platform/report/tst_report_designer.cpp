@@ -32,6 +32,7 @@ private slots:
     void fieldListFollowsThePipeline();
     void pageSetupOffersPaperChoices();
     void previewNavigatesAndFinds();
+    void bandPageRulesStoredInTheFile();
 };
 
 static int detailEntry(const DesignCanvas &canvas) {
@@ -213,11 +214,13 @@ void TestReportDesigner::propertyPanelFollowsTheComponent() {
 
     // rows in order; '-' marks those hidden for a calc, '|' those hidden for a line
     const QStringList rows = {
-        "EdNomeComp",      "EdTexto-|",   "CbPipeline|", "CbCampo|",         "EdFormato|",
-        "EdEsquerda",      "EdTopo",      "EdLargura",   "EdAltura",         "CbFonte|",
-        "EdTamanhoFonte|", "CbNegrito|",  "CbItalico|",  "BtnCor",           "CbAlinhamento|",
-        "CbBorda|",        "EdEspessura", "CbEsticar-|", "CbOcultarVazio-|", "CbVertical-",
-        "CbVariavel-|",    "CbFuncao|",   "CbEscopo|",   "EdGrupo|",         "BtnImagem-|"};
+        "EdNomeComp",   "EdTexto-|",        "CbPipeline|",      "CbCampo|",
+        "EdFormato|",   "EdEsquerda",       "EdTopo",           "EdLargura",
+        "EdAltura",     "CbFonte|",         "EdTamanhoFonte|",  "CbNegrito|",
+        "CbItalico|",   "BtnCor",           "CbAlinhamento|",   "CbBorda|",
+        "EdEspessura",  "CbEsticar-|",      "CbOcultarVazio-|", "CbVertical-",
+        "CbVariavel-|", "CbFuncao|",        "CbEscopo|",        "EdGrupo|",
+        "BtnImagem-|",  "CbReduzirFonte-|", "EdFonteMinima-|",  "CbQuebrarLinha-|"};
     QCOMPARE(form->rowCount(), int(rows.size()));
     auto widgetAt = [form](int row) {
         QLayoutItem *item = form->itemAt(row, QFormLayout::FieldRole);
@@ -388,6 +391,42 @@ void TestReportDesigner::previewNavigatesAndFinds() {
     fitted.resize(wide / 2, 500);
     QTRY_VERIFY(scroll->viewport()->width() < wide);
     QTRY_VERIFY(qAbs(scroll->widget()->width() - (scroll->viewport()->width() - 8)) <= 4);
+}
+
+// Keeping together and repeating on new pages: offered for a detail band, not for the page
+// header, and written to the template file.
+void TestReportDesigner::bandPageRulesStoredInTheFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Vales.rtm"));
+    Template t;
+    t.ensureBand(BandKind::PageHeader).height = 10;
+    t.ensureBand(BandKind::Detail).height = 20;
+    saveTemplate(t, file);
+    Report report;
+    report.setTemplateFileName(file);
+    report.loadFromFile();
+    Designer designer(report);
+    designer.show();
+    auto *canvas = designer.findChild<DesignCanvas *>(QStringLiteral("CanvasRelatorio"));
+    auto *keep = designer.findChild<QCheckBox *>(QStringLiteral("CbManterJunto"));
+    auto *repeat = designer.findChild<QCheckBox *>(QStringLiteral("CbRepetirNovaPagina"));
+    auto *text = designer.findChild<QLineEdit *>(QStringLiteral("EdTextoContinuacao"));
+    QVERIFY(keep && repeat && text);
+    for (size_t i = 0; i < canvas->entries().size(); ++i)
+        if (canvas->entries()[i].band->kind == BandKind::PageHeader) {
+            canvas->select(int(i), -1);
+            QVERIFY(!keep->isEnabled() && !repeat->isEnabled() && !text->isEnabled());
+        }
+    canvas->select(detailEntry(*canvas), -1);
+    QVERIFY(keep->isEnabled() && repeat->isEnabled() && text->isEnabled());
+    keep->setChecked(true);
+    repeat->setChecked(true);
+    text->setText(QStringLiteral("(continuação)"));
+    emit text->editingFinished();
+    designer.findChild<QAction *>(QStringLiteral("AcSalvar"))->trigger();
+    const Band *detail = loadTemplate(file).band(BandKind::Detail);
+    QVERIFY(detail->keepTogether && detail->repeatOnNewPage);
+    QCOMPARE(detail->continuationText, QStringLiteral("(continuação)"));
 }
 
 QTEST_MAIN(TestReportDesigner)

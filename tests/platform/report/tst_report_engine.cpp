@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <map>
+#include <set>
+
 using namespace zrep;
 
 namespace {
@@ -227,6 +230,10 @@ private slots:
     void nestedSubReports();
     void rowTallerThanPageEndsUp();
     void printerOutputGoesToPdfFromEnvironment();
+    void blocksKeptWholeAndHeadersRepeated_data();
+    void blocksKeptWholeAndHeadersRepeated();
+    void textFitsItsBox_data();
+    void textFitsItsBox();
 };
 
 void TestReportEngine::templateRoundTrip() {
@@ -809,6 +816,242 @@ void TestReportEngine::printerOutputGoesToPdfFromEnvironment() {
     const int pages = int(report.generate().pages.size());
     QCOMPARE(int(text.split(u'\f', Qt::SkipEmptyParts).size()), 2 * pages);
     QCOMPARE(text.count(QStringLiteral("EMPREGADO 01")), 2);
+}
+
+namespace {
+
+// Employees with from 0 to 12 movements, two of them with more than a page holds; each
+// movement line reads "MOV <employee>-<n>", each header "EMPREGADO <employee>", each
+// employee's total "TOTAL <employee>".
+struct Paging {
+    MemoryPipeline emp{QStringLiteral("FUNCIONARIO"),
+                       {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME")}};
+    MemoryPipeline mov{
+        QStringLiteral("MOVIMENTACAO"),
+        {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("NOME"), QStringLiteral("DESCRICAO")}};
+    MemoryPipeline total{QStringLiteral("TOTAL"),
+                         {QStringLiteral("CODFUNCIONARIO"), QStringLiteral("TEXTO")}};
+    MemoryPipeline lines{mov.userName(), mov.fieldNames()}; // the movements, not linked
+    static constexpr int Employees = 60;
+    static int movements(int i) { return i == 7 || i == 31 ? 75 : (i * 7) % 13; }
+
+    Paging() {
+        std::vector<QVariantList> e, m, s;
+        for (int i = 1; i <= Employees; ++i) {
+            const QString name = QStringLiteral("EMPREGADO %1").arg(i, 2, 10, QChar(u'0'));
+            e.push_back({i, name});
+            s.push_back({i, QStringLiteral("TOTAL %1").arg(i)});
+            for (int k = 1; k <= movements(i); ++k)
+                m.push_back({i, name, QStringLiteral("MOV %1-%2").arg(i).arg(k)});
+        }
+        emp.setRows(e);
+        mov.setRows(m);
+        lines.setRows(m);
+        total.setRows(s);
+        mov.setMasterLink(&emp, QStringLiteral("CODFUNCIONARIO"), QStringLiteral("CODFUNCIONARIO"));
+        total.setMasterLink(&emp, QStringLiteral("CODFUNCIONARIO"),
+                            QStringLiteral("CODFUNCIONARIO"));
+    }
+
+    static Band pageBands(BandKind kind) {
+        Component n = comp(ComponentKind::SystemVar, 100, 0, 80, 5);
+        n.sysVar = SystemVarKind::PageNofM;
+        return band(kind, 8,
+                    {kind == BandKind::PageHeader ? label(QStringLiteral("CABEÇALHO"), 0, 0) : n});
+    }
+
+    // The payroll's shape: the employee's header above a sub-report of movements with column
+    // titles, then a sub-report of the employee's total.
+    Template records(bool keep) const {
+        Template t;
+        t.mainPipeline = QStringLiteral("FUNCIONARIO");
+        t.bands = {pageBands(BandKind::PageHeader), pageBands(BandKind::PageFooter)};
+        Component sub = comp(ComponentKind::SubReport, 5, 8, 170, 4);
+        sub.pipeline = QStringLiteral("MOVIMENTACAO");
+        Band titles = band(BandKind::Title, 5, {label(QStringLiteral("Descrição"), 0, 0)});
+        titles.repeatOnNewPage = keep;
+        sub.bands = {titles, band(BandKind::Detail, 5,
+                                  {dataText(QStringLiteral("MOVIMENTACAO"),
+                                            QStringLiteral("DESCRICAO"), 0, 0)})};
+        Component none = comp(ComponentKind::SubReport, 5, 13, 170, 4);
+        none.pipeline = QStringLiteral("TOTAL");
+        none.bands = {band(BandKind::Detail, 6,
+                           {dataText(QStringLiteral("TOTAL"), QStringLiteral("TEXTO"), 0, 0)})};
+        Band detail = band(BandKind::Detail, 19, {dataText({}, QStringLiteral("NOME"), 0, 1, 80)});
+        detail.components.push_back(sub);
+        detail.components.push_back(none);
+        detail.keepTogether = keep;
+        detail.repeatOnNewPage = keep;
+        detail.continuationText = QStringLiteral("(continuação)");
+        t.bands.push_back(detail);
+        return t;
+    }
+
+    // The vouchers' shape: the movements grouped by employee, the name in the group header.
+    Template groups(bool keep) const {
+        Template t;
+        t.mainPipeline = QStringLiteral("MOVIMENTACAO");
+        t.groups.push_back(
+            {QStringLiteral("Funcionario"), QStringLiteral("CODFUNCIONARIO"), false});
+        t.bands = {pageBands(BandKind::PageHeader), pageBands(BandKind::PageFooter)};
+        Band header =
+            band(BandKind::GroupHeader, 7, {dataText({}, QStringLiteral("NOME"), 0, 1, 80)},
+                 QStringLiteral("Funcionario"));
+        header.keepTogether = keep;
+        header.repeatOnNewPage = keep;
+        header.continuationText = QStringLiteral("(continuação)");
+        t.bands.push_back(header);
+        t.bands.push_back(
+            band(BandKind::Detail, 5, {dataText({}, QStringLiteral("DESCRICAO"), 5, 0)}));
+        Component count = comp(ComponentKind::Calc, 5, 0, 30, 5);
+        count.calc = CalcKind::Count;
+        count.scope = CalcScope::Group;
+        count.group = QStringLiteral("Funcionario");
+        count.displayFormat = QStringLiteral("0 movimentos");
+        t.bands.push_back(band(BandKind::GroupFooter, 6, {count}, QStringLiteral("Funcionario")));
+        return t;
+    }
+};
+
+// The texts of a page's body, top to bottom (page header and footer left out).
+QStringList bodyTexts(const Page &p) {
+    std::vector<const DrawCmd *> cmds;
+    for (const DrawCmd &c : p.cmds)
+        if (c.type == DrawCmd::Text && c.text != QStringLiteral("CABEÇALHO") &&
+            !c.text.startsWith(QStringLiteral("Página ")))
+            cmds.push_back(&c);
+    std::stable_sort(cmds.begin(), cmds.end(),
+                     [](auto *a, auto *b) { return a->box.top() < b->box.top(); });
+    QStringList texts;
+    for (const DrawCmd *c : cmds)
+        texts << c->text;
+    return texts;
+}
+
+} // namespace
+
+void TestReportEngine::blocksKeptWholeAndHeadersRepeated_data() {
+    QTest::addColumn<bool>("grouped");
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("records, as before") << false << false;
+    QTest::newRow("records kept together") << false << true;
+    QTest::newRow("groups, as before") << true << false;
+    QTest::newRow("groups kept together") << true << true;
+}
+
+// A header is never the last thing on a page; kept together, an employee's lines never
+// start a page without the employee's name, and an employee who fits on a page is on one.
+void TestReportEngine::blocksKeptWholeAndHeadersRepeated() {
+    QFETCH(bool, grouped);
+    QFETCH(bool, keep);
+    Paging f;
+    GenerateContext ctx;
+    ctx.pipelines = grouped ? std::vector<Pipeline *>{&f.lines}
+                            : std::vector<Pipeline *>{&f.emp, &f.mov, &f.total};
+    const Document doc = generate(grouped ? f.groups(keep) : f.records(keep), ctx);
+    QVERIFY(doc.pages.size() > 5);
+    static const QRegularExpression movRe(QStringLiteral("^MOV (\\d+)-(\\d+)$"));
+    static const QRegularExpression empRe(
+        QStringLiteral("^EMPREGADO (\\d+)( \\(continuação\\))?$"));
+    std::map<int, std::set<size_t>> pagesOf; // employee -> pages holding their lines
+    int lines = 0, continued = 0;
+    for (size_t i = 0; i < doc.pages.size(); ++i) {
+        const QStringList texts = bodyTexts(doc.pages[i]);
+        QVERIFY(!texts.isEmpty());
+        const QString last = texts.back();
+        QVERIFY2(!empRe.match(last).hasMatch() && last != QStringLiteral("Descrição"),
+                 qPrintable(QStringLiteral("page %1 ends with %2").arg(i + 1).arg(last)));
+        for (const QString &text : texts) {
+            if (auto m = movRe.match(text); m.hasMatch()) {
+                pagesOf[m.captured(1).toInt()].insert(i);
+                ++lines;
+            }
+            continued += empRe.match(text).hasMatch() && !empRe.match(text).captured(2).isEmpty();
+        }
+        if (!keep)
+            continue;
+        if (auto m = movRe.match(texts.front()); m.hasMatch())
+            QFAIL(
+                qPrintable(QStringLiteral("page %1 begins with %2").arg(i + 1).arg(texts.front())));
+        for (const QString &text : texts)
+            if (auto m = movRe.match(text); m.hasMatch())
+                QVERIFY2(texts.contains(QStringLiteral("EMPREGADO %1")
+                                            .arg(m.captured(1).toInt(), 2, 10, QChar(u'0'))) ||
+                             texts.contains(QStringLiteral("EMPREGADO %1 (continuação)")
+                                                .arg(m.captured(1).toInt(), 2, 10, QChar(u'0'))),
+                         qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(text)));
+    }
+    int expected = 0;
+    for (int e = 1; e <= Paging::Employees; ++e)
+        expected += Paging::movements(e);
+    QCOMPARE(lines, expected);
+    if (!keep) {
+        QCOMPARE(continued, 0);
+        return;
+    }
+    for (const auto &[e, pages] : pagesOf)
+        if (Paging::movements(e) < 40)
+            QVERIFY2(pages.size() == 1, qPrintable(QString::number(e)));
+    QVERIFY(pagesOf[7].size() >= 2 && pagesOf[31].size() >= 2);
+    QCOMPARE(continued, int(pagesOf[7].size() + pagesOf[31].size() - 2));
+}
+
+void TestReportEngine::textFitsItsBox_data() {
+    QTest::addColumn<bool>("shrink");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("shrinks its font") << true << false << 1;
+    QTest::newRow("wraps to a second line") << false << true << 2;
+}
+
+// A value wider than its box prints whole inside it (the box of each word of the PDF),
+// shrunk down to the floor or wrapped, and the band grows with the wrapped lines.
+void TestReportEngine::textFitsItsBox() {
+    QFETCH(bool, shrink);
+    QFETCH(bool, wrap);
+    QFETCH(int, lines);
+    const QString name = QStringLiteral("MARIA APARECIDA DOS SANTOS GONÇALVES SÁ"); // 40
+    MemoryPipeline rows(QStringLiteral("R"), {QStringLiteral("NOME")}, {{name}, {name}});
+    Template t;
+    t.mainPipeline = QStringLiteral("R");
+    Component c = dataText({}, QStringLiteral("NOME"), 20, 0, 60);
+    c.font.bold = true;
+    c.shrinkToFit = shrink;
+    c.minFontSize = 6;
+    c.wordWrap = wrap;
+    t.bands.push_back(band(BandKind::Detail, 6, {c, label(QStringLiteral("FIM"), 82, 0, 20)}));
+    GenerateContext ctx;
+    ctx.pipelines = {&rows};
+    const Document doc = generate(t, ctx);
+    const DrawCmd &first = doc.pages[0].cmds[0];
+    QCOMPARE(first.text.split(u'\n').join(u' '), name);
+    QCOMPARE(int(first.text.count(u'\n')) + 1, lines);
+    QVERIFY(first.font.size >= 6 && first.font.size <= 9);
+    QCOMPARE(first.font.size < 9, shrink);
+    // the second row starts below the wrapped lines of the first
+    QVERIFY(doc.pages[0].cmds[2].box.top() >= first.box.bottom() - 0.01);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("caixa.pdf"));
+    writePdf(doc, pdf);
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    const double mmPt = 72.0 / 25.4;
+    int words = 0;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(3) == QStringLiteral("FIM"))
+            continue;
+        ++words;
+        QVERIFY2(m.captured(1).toDouble() >= (t.page.marginLeft + 20) * mmPt - 0.5 &&
+                     m.captured(2).toDouble() <= (t.page.marginLeft + 80) * mmPt + 0.5,
+                 qPrintable(m.captured(3) + QStringLiteral(" ") + m.captured(2)));
+    }
+    QCOMPARE(words, 2 * int(name.split(u' ').size()));
 }
 
 QTEST_MAIN(TestReportEngine)
