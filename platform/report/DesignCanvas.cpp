@@ -174,7 +174,11 @@ QString DesignCanvas::designText(const Component &c) const {
     case ComponentKind::SystemVar:
         return choiceLabel(c.sysVar);
     case ComponentKind::Calc:
-        return QStringLiteral("%1(%2)").arg(choiceLabel(c.calc), c.field);
+        return QStringLiteral("%1(%2)").arg(choiceLabel(c.calc),
+                                            c.expression.isEmpty() ? c.field : c.expression);
+    case ComponentKind::Formula:
+        return c.expression.isEmpty() ? QStringLiteral("(campo calculado)")
+                                      : QStringLiteral("= %1").arg(c.expression);
     case ComponentKind::SubReport:
         return QStringLiteral("Sub-relatório %1: %2").arg(c.name, c.pipeline);
     case ComponentKind::Image:
@@ -194,8 +198,9 @@ void DesignCanvas::paintComponent(QPainter &p, const Entry &e, const Component &
                             c.kind == ComponentKind::Calc) &&
                            !c.field.isEmpty());
     const bool missing =
-        usesData &&
-        !m_designer.offers(c.pipeline, c.kind == ComponentKind::SubReport ? QString() : c.field);
+        (usesData && !m_designer.offers(
+                         c.pipeline, c.kind == ComponentKind::SubReport ? QString() : c.field)) ||
+        !m_designer.expressionProblem(c).isEmpty();
     switch (c.kind) {
     case ComponentKind::Line:
         p.setPen(QPen(c.color, std::max(1.0, c.penWidth * m_scale)));

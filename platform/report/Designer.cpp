@@ -1,5 +1,7 @@
 #include "platform/report/Designer.h"
 
+#include "platform/report/Expression.h"
+
 #include "platform/report/DesignCanvas.h"
 #include "platform/report/Generator.h"
 #include "platform/report/PreviewWindow.h"
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -201,6 +204,27 @@ bool Designer::offers(const QString &pipeline, const QString &field) const {
     return field.isEmpty() || fieldsOf(name).contains(field, Qt::CaseInsensitive);
 }
 
+QString Designer::expressionProblem(const Component &c) const {
+    if (c.expression.trimmed().isEmpty() ||
+        (c.kind != ComponentKind::Formula && c.kind != ComponentKind::Calc))
+        return {};
+    try {
+        const Expression e(c.expression);
+        for (const Expression::FieldRef &f : e.fields()) {
+            // a calc without a pipeline reads the records its band walks: not known here
+            if (f.pipeline.isEmpty() && c.kind == ComponentKind::Calc && c.pipeline.isEmpty())
+                continue;
+            const QString pipeline = f.pipeline.isEmpty() ? c.pipeline : f.pipeline;
+            if (!offers(pipeline, f.field))
+                return QStringLiteral("campo desconhecido: %1")
+                    .arg(f.pipeline.isEmpty() ? f.field : f.pipeline + u'.' + f.field);
+        }
+    } catch (const ExpressionError &e) {
+        return e.message();
+    }
+    return {};
+}
+
 void Designer::fillTree() {
     m_tree->clear();
     for (const QString &name : pipelineNames()) {
@@ -230,13 +254,20 @@ void Designer::buildProperties(QWidget *panel) {
     layout->addWidget(bandBox);
 
     m_componentBox = new QGroupBox(QStringLiteral("Componente"), panel);
+    auto *componentForm = new QFormLayout(m_componentBox);
     m_componentPanel = std::make_unique<PropertyPanel<Component>>(
-        new QFormLayout(m_componentBox), Rows::Hide,
+        componentForm, Rows::Hide,
         PropertyPanel<Component>::Hooks{[this] { return m_canvas->current(); }, edited, set,
                                         [this](Editor e, const Component &c) {
                                             return e == Editor::Pipelines ? pipelineNames()
                                                                           : fieldsOf(c.pipeline);
                                         }});
+    m_expressionProblem = new QLabel(m_componentBox);
+    m_expressionProblem->setObjectName(QStringLiteral("LbErroExpressao"));
+    m_expressionProblem->setWordWrap(true);
+    m_expressionProblem->setStyleSheet(QStringLiteral("color: #b00000"));
+    componentForm->insertRow(0, m_expressionProblem);
+    componentForm->setRowVisible(m_expressionProblem, false);
     layout->addWidget(m_componentBox);
     layout->addStretch();
 }
@@ -297,6 +328,11 @@ void Designer::selectionChanged() {
     m_componentBox->setEnabled(c);
     if (c)
         m_componentPanel->show(c, m);
+    const QString problem = c ? expressionProblem(*c) : QString();
+    m_expressionProblem->setText(problem.isEmpty() ? QString()
+                                                   : QStringLiteral("Expressão: ") + problem);
+    static_cast<QFormLayout *>(m_componentBox->layout())
+        ->setRowVisible(m_expressionProblem, !problem.isEmpty());
     m_loadingProps = false;
 }
 
@@ -383,8 +419,9 @@ void Designer::addComponent(ComponentKind kind) {
     }
     Component c;
     c.kind = kind;
-    static const char *prefixes[] = {"Texto",     "Campo",    "Memo",    "Imagem",      "Linha",
-                                     "Retangulo", "Variavel", "Calculo", "SubRelatorio"};
+    static const char *prefixes[] = {"Texto",        "Campo",         "Memo",     "Imagem",
+                                     "Linha",        "Retangulo",     "Variavel", "Calculo",
+                                     "SubRelatorio", "CampoCalculado"};
     c.name = m_t.uniqueComponentName(QString::fromLatin1(prefixes[int(kind)]));
     c.left = 2;
     c.top = 1;
@@ -412,6 +449,7 @@ void Designer::addComponent(ComponentKind kind) {
         c.sysVar = SystemVarKind::PageNofM;
         break;
     case ComponentKind::Calc:
+    case ComponentKind::Formula:
         c.align = HAlign::Right;
         c.displayFormat = QStringLiteral("###,##0.00");
         break;

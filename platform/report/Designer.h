@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QTreeWidget;
 
 namespace zrep {
@@ -42,6 +43,9 @@ public:
 
     // Whether the run offers this pipeline / field (the canvas marks those it does not).
     bool offers(const QString &pipeline, const QString &field) const;
+    // What is wrong with a component's expression (a syntax error, or a pipeline or field the
+    // run does not offer); empty when nothing is.
+    QString expressionProblem(const Component &c) const;
     QStringList pipelineNames() const;
     QStringList fieldsOf(const QString &pipeline) const;
 
@@ -71,6 +75,7 @@ private:
     DesignCanvas *m_canvas;
     QTreeWidget *m_tree;
     QWidget *m_componentBox;
+    QLabel *m_expressionProblem = nullptr; // what is wrong with the expression shown
     std::unique_ptr<PropertyPanel<Band>> m_bandPanel;
     std::unique_ptr<PropertyPanel<Group>> m_groupPanel;
     std::unique_ptr<PropertyPanel<Component>> m_componentPanel;

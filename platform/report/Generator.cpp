@@ -1,6 +1,9 @@
 #include "platform/report/Generator.h"
 
 #include "platform/format/ValueFormat.h"
+#include "platform/report/Expression.h"
+#include "platform/report/Properties.h"
+#include "platform/report/TemplateFile.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -176,7 +179,8 @@ public:
     Generator(const Template &t, const GenerateContext &ctx) : t(t), ctx(ctx) {}
 
     Document run() {
-        doc.title = t.name;
+        doc.title = templateName();
+        compileExpressions(t.bands);
         main = t.mainPipeline.isEmpty() ? ctx.defaultMain
                                         : findPipeline(ctx.pipelines, t.mainPipeline);
         collectCalcs(t.bands, main);
@@ -204,7 +208,8 @@ private:
 
     std::map<const Component *, AccPtr> accs; // current accumulator of each calc
     std::map<const Component *, Pipeline *> calcPipeline;
-    std::vector<std::pair<size_t, Deferred>> deferred; // page index, deferred text
+    std::map<const Component *, Expression> expressions; // calculated fields and calcs of one
+    std::vector<std::pair<size_t, Deferred>> deferred;   // page index, deferred text
     QHash<QByteArray, std::shared_ptr<const QImage>> images;
     QHash<QString, QVariant> *rowOverride = nullptr; // main pipeline values shown in group footers
 
@@ -245,6 +250,52 @@ private:
     // The accumulator a block's calc takes its value from: bound to the group or report the
     // block is built in; a page calc's is the page's where the block lands.
     AccPtr boundAcc(const Component *c) { return c->scope == CalcScope::Page ? nullptr : accs[c]; }
+
+    QString templateName() const { return ctx.templateName.isEmpty() ? t.name : ctx.templateName; }
+
+    [[noreturn]] void expressionFailed(const Component &c, const ExpressionError &e) const {
+        throw TemplateError(
+            QStringLiteral("A expressão de \"%1\" no modelo de relatório \"%2\" está errada: %3.")
+                .arg(c.name.isEmpty() ? choiceLabel(c.kind) : c.name, templateName(), e.message()));
+    }
+
+    void compileExpressions(const std::vector<Band> &bands) {
+        for (const Band &b : bands)
+            for (const Component &c : b.components) {
+                if ((c.kind == ComponentKind::Formula || c.kind == ComponentKind::Calc) &&
+                    !c.expression.trimmed().isEmpty()) {
+                    try {
+                        expressions.emplace(&c, Expression(c.expression));
+                    } catch (const ExpressionError &e) {
+                        expressionFailed(c, e);
+                    }
+                }
+                compileExpressions(c.bands);
+            }
+    }
+
+    // The value of a component's expression over the current records; names without a
+    // pipeline are fields of `own`.
+    QVariant evaluate(const Component &c, Pipeline *own) {
+        auto it = expressions.find(&c);
+        if (it == expressions.end())
+            return {};
+        try {
+            return it->second.evaluate([&](const Expression::FieldRef &ref) -> QVariant {
+                Pipeline *p =
+                    ref.pipeline.isEmpty() ? own : findPipeline(ctx.pipelines, ref.pipeline);
+                if (!p)
+                    return {};
+                if (rowOverride && p == main) {
+                    auto v = rowOverride->constFind(ref.field.toUpper());
+                    return v == rowOverride->constEnd() ? QVariant() : *v;
+                }
+                return p->value(ref.field);
+            });
+        } catch (const ExpressionError &e) {
+            expressionFailed(c, e);
+        }
+    }
 
     AccPtr newAcc(const Component *c) {
         auto a = std::make_shared<Acc>();
@@ -434,7 +485,8 @@ private:
             b.cmds[l.cmd].text =
                 formatValue((l.acc ? l.acc : accs[l.calc])->value(), l.calc->displayFormat);
         for (const Update &u : b.updates)
-            (u.acc ? u.acc : accs[u.calc])->add(u.value, u.calc->calc == CalcKind::Count);
+            (u.acc ? u.acc : accs[u.calc])
+                ->add(u.value, u.calc->calc == CalcKind::Count && u.calc->expression.isEmpty());
         if (b.repeat)
             repeats.push_back(b.repeat);
         Page &page = doc.pages.back();
@@ -552,9 +604,10 @@ private:
         if (pipeline && !pipeline->eof())
             for (auto &[calc, p] : calcPipeline)
                 if (p == pipeline)
-                    updates.push_back(
-                        {calc, boundAcc(calc),
-                         calc->field.isEmpty() ? QVariant() : pipeline->value(calc->field)});
+                    updates.push_back({calc, boundAcc(calc),
+                                       expressions.count(calc) ? evaluate(*calc, pipeline)
+                                       : calc->field.isEmpty() ? QVariant()
+                                                               : pipeline->value(calc->field)});
         renderBand(band, x0, pipeline, std::move(updates));
     }
 
@@ -727,6 +780,14 @@ private:
                 addText(b, c, box, withContinuation(c, formatValue(v, c.displayFormat)));
                 break;
             }
+            case ComponentKind::Formula: {
+                const QVariant v = evaluate(
+                    c, c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline));
+                if (c.hideWhenEmpty && isEmptyValue(v))
+                    break;
+                b.cmds.push_back(textCmd(c, box, formatValue(v, c.displayFormat)));
+                break;
+            }
             case ComponentKind::Memo: {
                 QString text = c.text;
                 if (!c.field.isEmpty()) {
@@ -878,9 +939,20 @@ void collectUsed(const std::vector<Band> &bands, const std::vector<Pipeline *> &
                  std::vector<Pipeline *> &used) {
     for (const Band &b : bands)
         for (const Component &c : b.components) {
-            if (Pipeline *p = findPipeline(all, c.pipeline))
-                if (std::find(used.begin(), used.end(), p) == used.end())
-                    used.push_back(p);
+            QStringList names{c.pipeline};
+            if (!c.expression.trimmed().isEmpty()) {
+                try {
+                    const Expression e(c.expression);
+                    for (const Expression::FieldRef &f : e.fields())
+                        names << f.pipeline;
+                } catch (const ExpressionError &) {
+                    // the run reports it
+                }
+            }
+            for (const QString &name : names)
+                if (Pipeline *p = findPipeline(all, name))
+                    if (std::find(used.begin(), used.end(), p) == used.end())
+                        used.push_back(p);
             if (c.kind == ComponentKind::SubReport)
                 collectUsed(c.bands, all, used);
         }

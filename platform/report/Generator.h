@@ -14,6 +14,7 @@ struct GenerateContext {
     std::vector<Pipeline *> pipelines; // what the run offers, by user name
     Pipeline *defaultMain = nullptr;   // used when the template names no main pipeline
     QDateTime printTime = QDateTime::currentDateTime();
+    QString templateName; // the document's title and the name errors give; empty: the template's
 };
 
 // Opens the pipelines the template uses that ask for it (closing them again at the end, also

@@ -82,7 +82,8 @@ static QToolButton *button(QWidget *parent, const char *name, const QString &tex
 PreviewWindow::PreviewWindow(Document doc, const QString &documentName, QWidget *parent)
     : QDialog(parent), m_doc(std::move(doc)), m_documentName(documentName) {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Visualização - %1").arg(documentName));
+    setWindowTitle(QStringLiteral("Visualização - %1")
+                       .arg(m_doc.title.isEmpty() ? documentName : m_doc.title));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
     auto *bar = new QHBoxLayout;

@@ -82,7 +82,8 @@ template <> const Choices &choices<ComponentKind>() {
                            choice(Rect, "Rect", "Retângulo"),
                            choice(SystemVar, "SystemVar", "Variável do sistema"),
                            choice(Calc, "Calc", "Cálculo"),
-                           choice(SubReport, "SubReport", "Sub-relatório")};
+                           choice(SubReport, "SubReport", "Sub-relatório"),
+                           choice(Formula, "Formula", "Campo calculado")};
     return c;
 }
 
@@ -302,15 +303,21 @@ template <> const std::vector<Property<Component>> &properties<Component>() {
          .type = Text,
          .access = at<&Component::pipeline>,
          .edit = {Pipelines, "CbPipeline", "Dados", 3,
-                  kindIn<DataText, Memo, Image, Calc, SubReport>}},
+                  kindIn<DataText, Memo, Image, Calc, SubReport, Formula>}},
         {.key = "Field",
          .type = Text,
          .access = at<&Component::field>,
          .edit = {Fields, "CbCampo", "Campo", 4, kindIn<DataText, Memo, Image, Calc>}},
+        {.key = "Expression",
+         .type = Text,
+         .access = at<&Component::expression>,
+         .edit = {LineEdit, "EdExpressao", "Expressão", 4, kindIn<Formula, Calc>,
+                  "SE(TIPOMOV = '%'; ARRED(FUNCIONARIO.SALARIO * VALOR / 100); VALOR)"}},
         {.key = "DisplayFormat",
          .type = Text,
          .access = at<&Component::displayFormat>,
-         .edit = {LineEdit, "EdFormato", "Formato", 5, kindIn<DataText, Memo, Calc, SystemVar>,
+         .edit = {LineEdit, "EdFormato", "Formato", 5,
+                  kindIn<DataText, Memo, Calc, SystemVar, Formula>,
                   "###,##0.00  ou  dd/mm/yy  ou  999.999.999-99"}},
         {.key = "FontFamily",
          .type = Text,
@@ -355,7 +362,8 @@ template <> const std::vector<Property<Component>> &properties<Component>() {
         {.key = "HideWhenEmpty",
          .type = Flag,
          .access = at<&Component::hideWhenEmpty>,
-         .edit = {CheckBox, "CbOcultarVazio", "Ocultar quando vazio", 19, kindIn<DataText, Memo>}},
+         .edit = {CheckBox, "CbOcultarVazio", "Ocultar quando vazio", 19,
+                  kindIn<DataText, Memo, Formula>}},
         {.key = "AutoSize", .type = Flag, .access = at<&Component::autoSize>},
         {.key = "Variable",
          .type = Choice,

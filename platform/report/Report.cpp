@@ -7,6 +7,7 @@
 #include "platform/report/TemplateFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -30,6 +31,10 @@ void Report::addPipeline(Pipeline *p) {
         m_pipelines.push_back(p);
 }
 
+QString Report::templateName() const {
+    return m_fileName.isEmpty() ? m_template.name : QFileInfo(m_fileName).completeBaseName();
+}
+
 Pipeline *Report::pipeline(const QString &userName) const {
     return findPipeline(m_pipelines, userName);
 }
@@ -41,9 +46,8 @@ Document Report::generate() const {
         std::find(ctx.pipelines.begin(), ctx.pipelines.end(), m_main) == ctx.pipelines.end())
         ctx.pipelines.push_back(m_main);
     ctx.defaultMain = m_main;
-    Document doc = zrep::generate(m_template, ctx);
-    doc.title = m_documentName;
-    return doc;
+    ctx.templateName = templateName();
+    return zrep::generate(m_template, ctx);
 }
 
 void Report::print(QWidget *parent) {

@@ -24,6 +24,9 @@ public:
     QString templateFileName() const { return m_fileName; }
     void setTemplateFileName(const QString &fileName) { m_fileName = fileName; }
     void loadFromFile(); // TemplateError naming the file
+    // The name users know the template by: its file's, without folder and ".rtm" (else the
+    // template's own). The title of the preview and of a PDF.
+    QString templateName() const;
     void saveToFile() const;
 
     // Pipelines are owned by the caller; user names may change at any time.

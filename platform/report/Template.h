@@ -28,7 +28,18 @@ struct PageSetup {
     bool operator==(const PageSetup &) const = default;
 };
 
-enum class ComponentKind { Label, DataText, Memo, Image, Line, Rect, SystemVar, Calc, SubReport };
+enum class ComponentKind {
+    Label,
+    DataText,
+    Memo,
+    Image,
+    Line,
+    Rect,
+    SystemVar,
+    Calc,
+    SubReport,
+    Formula // a calculated field: the value of `expression` (Expression.h)
+};
 enum class HAlign { Left, Center, Right };
 enum class SystemVarKind { PageNumber, PageCount, PageNofM, PrintDate, PrintTime, PrintDateTime };
 enum class CalcKind { Sum, Count, Min, Max, Avg };
@@ -50,6 +61,7 @@ struct Component {
     QString text;     // label caption, memo text when no field, sub-report caption
     QString pipeline; // data text, memo, image, calc, sub-report: the pipeline's user name
     QString field;
+    QString expression;    // calculated field; a calc adds it up instead of a field
     QString displayFormat; // "###,##0.00", "dd/mm/yy", ...
     FontSpec font;
     QColor color = Qt::black;

@@ -213,14 +213,36 @@ void TestReportDesigner::propertyPanelFollowsTheComponent() {
     QVERIFY(form);
 
     // rows in order; '-' marks those hidden for a calc, '|' those hidden for a line
-    const QStringList rows = {
-        "EdNomeComp",   "EdTexto-|",        "CbPipeline|",      "CbCampo|",
-        "EdFormato|",   "EdEsquerda",       "EdTopo",           "EdLargura",
-        "EdAltura",     "CbFonte|",         "EdTamanhoFonte|",  "CbNegrito|",
-        "CbItalico|",   "BtnCor",           "CbAlinhamento|",   "CbBorda|",
-        "EdEspessura",  "CbEsticar-|",      "CbOcultarVazio-|", "CbVertical-",
-        "CbVariavel-|", "CbFuncao|",        "CbEscopo|",        "EdGrupo|",
-        "BtnImagem-|",  "CbReduzirFonte-|", "EdFonteMinima-|",  "CbQuebrarLinha-|"};
+    const QStringList rows = {"LbErroExpressao-|",
+                              "EdNomeComp",
+                              "EdTexto-|",
+                              "CbPipeline|",
+                              "CbCampo|",
+                              "EdExpressao|",
+                              "EdFormato|",
+                              "EdEsquerda",
+                              "EdTopo",
+                              "EdLargura",
+                              "EdAltura",
+                              "CbFonte|",
+                              "EdTamanhoFonte|",
+                              "CbNegrito|",
+                              "CbItalico|",
+                              "BtnCor",
+                              "CbAlinhamento|",
+                              "CbBorda|",
+                              "EdEspessura",
+                              "CbEsticar-|",
+                              "CbOcultarVazio-|",
+                              "CbVertical-",
+                              "CbVariavel-|",
+                              "CbFuncao|",
+                              "CbEscopo|",
+                              "EdGrupo|",
+                              "BtnImagem-|",
+                              "CbReduzirFonte-|",
+                              "EdFonteMinima-|",
+                              "CbQuebrarLinha-|"};
     QCOMPARE(form->rowCount(), int(rows.size()));
     auto widgetAt = [form](int row) {
         QLayoutItem *item = form->itemAt(row, QFormLayout::FieldRole);
