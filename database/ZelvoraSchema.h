@@ -32,6 +32,13 @@ using zdb::TableLayout;
 // every cent exact in double precision and within numeric(18,2).
 inline constexpr double MaxMoneyAmount = 999999999.99;
 
+// The largest total, either sign, that the procedures' figures hold to the cent: double
+// precision keeps every cent exact below 2^53 cents (90.071.992.547.409,92; this is the round
+// figure below it), and their ROUND(x, 2) fails or wraps far beyond it. A total past it (data
+// written before MaxMoneyAmount and the 100 % rule, or by another program) is no figure to
+// show or print.
+inline constexpr double MaxComputedAmount = 90000000000000.00;
+
 // Tables ---------------------------------------------------------------------------------
 
 // Estados

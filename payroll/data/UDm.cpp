@@ -1,13 +1,16 @@
 #include "payroll/data/UDm.h"
 
 #include "payroll/data/FormatoCampos.h"
+#include "payroll/data/RegrasMovimento.h"
 #include "platform/db/Errors.h"
 #include <QCursor> // before the hourglass guard, which needs it
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/format/NumberFormat.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 
+#include <cmath>
 #include <initializer_list>
 
 TDm *Dm = nullptr;
@@ -223,6 +226,7 @@ void TDm::ConfiguraRegras() {
     QFuncionarios.AfterInsert = [this](zdb::Query &d) { QFuncionariosAfterInsert(d); };
     QTipoMovFunc.AfterInsert = [this](zdb::Query &d) { QTipoMovFuncAfterInsert(d); };
     QMovFuncionarios.AfterInsert = [this](zdb::Query &d) { QMovFuncionariosAfterInsert(d); };
+    QMovFuncionarios.BeforePost = ConfereValorMovimento;
     QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::CODTIPOMOVFUNC)->OnChange =
         [this](zdb::Field &f) { QMovFuncionariosCODTIPOMOVFUNCChange(f); };
 }
@@ -341,8 +345,38 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
     };
     reabre(QSpMov, movimentosDoFuncionario(s::SPACRESDESCFUNC::Name));
     reabre(QComissaoMov, movimentosDoFuncionario(s::SPCOMISSAOMOV::Name));
-    reabre(QTotalMovFunc,
-           {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
+    try {
+        reabre(QTotalMovFunc,
+               {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
+    } catch (const zdb::ServerError &e) {
+        // The server's own overflow while summing ("numeric overflow", "out of range").
+        constexpr std::intptr_t isc_arith_except = 335544321;
+        constexpr std::intptr_t isc_numeric_out_of_range = 335544916;
+        if (!e.hasCode(isc_arith_except) && !e.hasCode(isc_numeric_out_of_range))
+            throw;
+        QTotalMovFunc.Close();
+        throw zdb::DataError(TotaisForaDaFaixa() + QStringLiteral("\n\n") + e.message());
+    }
+    ConfereFaixaDosTotais();
+}
+
+QString TDm::TotaisForaDaFaixa() {
+    return QStringLiteral("Os totais deste funcionário no período passam do que o cálculo "
+                          "consegue somar com exatidão (%1): confira os valores dos "
+                          "movimentos, em especial os calculados em %.")
+        .arg(zfmt::formatFloat(QStringLiteral("###,##0.00"), s::MaxComputedAmount));
+}
+
+void TDm::ConfereFaixaDosTotais() {
+    if (QTotalMovFunc.IsEmpty())
+        return;
+    for (const zdb::Field *total : QTotalMovFunc.Fields()) {
+        const double valor = total->AsFloat();
+        if (std::isfinite(valor) && std::abs(valor) <= s::MaxComputedAmount)
+            continue;
+        QTotalMovFunc.Close(); // no wrong figure stays on the screen
+        throw zdb::DataError(TotaisForaDaFaixa());
+    }
 }
 
 QString TDm::SelecionaMovimentosDoPeriodo(const QString &Procedimento) {

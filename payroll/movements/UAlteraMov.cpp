@@ -2,6 +2,7 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/FormatoCampos.h"
+#include "payroll/data/RegrasMovimento.h"
 #include "payroll/data/UDm.h"
 #include "platform/dbcontrols/DBEdit.h"
 
@@ -31,6 +32,7 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
     UpMovFuncionarios.SetFromLayout(M::Layout);
     QMovFuncionarios.SetCachedUpdates(true);
     QMovFuncionarios.SetUpdateObject(&UpMovFuncionarios);
+    QMovFuncionarios.BeforePost = ConfereValorMovimento;
     QMovFuncionarios.AfterPost = [](zdb::Query &q) { q.ApplyUpdates(); };
     QMovFuncionarios.AfterDelete = [](zdb::Query &q) { q.ApplyUpdates(); };
     DsMovFuncionarios.SetDataSet(&QMovFuncionarios);

@@ -437,6 +437,47 @@ private slots:
         }
     }
 
+    // Totals the procedures cannot compute to the cent (data written by another program,
+    // before the 100 % rule) are refused with a message, not shown as a wrong figure.
+    void calculaMovimentosForaDaFaixa_data() {
+        QTest::addColumn<int>("movimentos");
+        QTest::newRow("soma que o servidor devolve") << 5; // 5 x 10^16: no exact cents
+        QTest::newRow("soma que o servidor recusa") << 11; // its ROUND overflows
+    }
+    void calculaMovimentosForaDaFaixa() {
+        QFETCH(int, movimentos);
+        const QDate inicio(2031, 5, 1), fim(2031, 5, 31);
+        const QVariant salario = estacao->Valor(
+            QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 3"));
+        estacao->Executa(QStringLiteral(
+            "UPDATE FUNCIONARIOS SET SALARIO = 999999999.99 WHERE CODFUNCIONARIO = 3"));
+        for (int i = 0; i < movimentos; ++i)
+            estacao->Executa(QStringLiteral(
+                "INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, CODTIPOMOVFUNC, "
+                "DATA, DESCRICAO, PAGO, TIPO, TIPOMOV, VALOR) VALUES (NEXT VALUE FOR "
+                "GEN_MOVFUNCIONARIO, 3, 3, '2031-05-10', 'FAIXA', 'N', 'D', '%', 999999999.99)"));
+        const auto volta = qScopeGuard([&] {
+            estacao->Executa(
+                QStringLiteral("DELETE FROM MOVFUNCIONARIO WHERE DESCRICAO = 'FAIXA'"));
+            estacao->Executa(QStringLiteral("UPDATE FUNCIONARIOS SET SALARIO = ? WHERE "
+                                            "CODFUNCIONARIO = 3"),
+                             {salario});
+        });
+        QString mensagem;
+        try {
+            Dm->CalculaMovimentos(3, inicio, fim);
+        } catch (const zdb::DataError &e) {
+            mensagem = e.message();
+        }
+        QVERIFY2(mensagem.contains(QStringLiteral("90.000.000.000.000,00")), qPrintable(mensagem));
+        QVERIFY(!Dm->QTotalMovFunc.Active());
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        // An ordinary month of the same employee computes again.
+        const QDate mes = estacao->Banco().demoMonth();
+        Dm->CalculaMovimentos(3, mes, mes.addMonths(1).addDays(-1));
+        QVERIFY(Dm->QTotalMovFunc.Active());
+    }
+
     // The hourglass goes away when the work fails.
     void ampulhetaRestauradaNoErro() {
         Dm->QSpMov.AddField(QStringLiteral("COLUNAINEXISTENTE"), zdb::FieldType::Integer);

@@ -152,7 +152,8 @@ private slots:
                              QStringLiteral("Teste %1 %2").arg(abridor).arg(codTipo));
             QTest::keyClick(janela->focusWidget(), Qt::Key_Return);
             Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit2"), QStringLiteral("150326"));
-            Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit3"), QStringLiteral("123,45"));
+            // A third decimal is rounded half up to cents (12,345 -> 12,35).
+            Redigita(Controle<zdbctl::DBEdit>(janela, "DBEdit3"), QStringLiteral("12,345"));
             const int item = Controle<zdbctl::DBRadioGroup>(janela, "DBRadioGroup2")->itemIndex();
             radioMostrado = item < 0
                                 ? QString()
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(r.value(2).toInt(), codTipo);
         QCOMPARE(r.value(3).toString(), calcularEm);
         QCOMPARE(r.value(4).toDate(), data);
-        QCOMPARE(r.value(5).toDouble(), 123.45);
+        QCOMPARE(r.value(5).toDouble(), 12.35);
         QCOMPARE(r.value(6).toString(), QStringLiteral("N"));
         QCOMPARE(r.value(7).toString(), QStringLiteral("Teste %1 %2").arg(abridor).arg(codTipo));
         // The employee the window showed is the one the movement was written for.
@@ -196,6 +197,48 @@ private slots:
                                      "SELECT NOME FROM FUNCIONARIOS WHERE CODFUNCIONARIO = :F"),
                                  {funcionario})
                          .toString());
+    }
+
+    // A "%" movement beyond 100 % is refused with one message, the entry kept as typed; at
+    // 100 % it saves.
+    void percentualAcimaDeCem() {
+        ScriptedPrompts caixas;
+        const int antes = UltimoMovimento(*programa);
+        bool continuaAberta = false;
+        QString valorDepois;
+        zdb::DatasetState estado = zdb::DatasetState::Inactive;
+        QPointer<zforms::Form> entrada;
+        Abre(QStringLiteral("menu"), QStringLiteral("D"), QStringLiteral("JULIANA"), 0,
+             [&](zforms::Form *janela) {
+                 entrada = janela;
+                 auto *tipos = Controle<zdbctl::DBLookupComboBox>(janela, "DBLookupComboBox1");
+                 QTest::keyClicks(tipos, QStringLiteral("INSS"));
+                 QTest::keyClick(tipos, Qt::Key_Return);
+                 auto *valor = Controle<zdbctl::DBEdit>(janela, "DBEdit3");
+                 Redigita(valor, QStringLiteral("100,01"));
+                 QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+                 continuaAberta = janela->isVisible();
+                 estado = Dm->QMovFuncionarios.State();
+                 valorDepois = valor->text();
+                 if (!continuaAberta)
+                     return;
+                 Redigita(valor, QStringLiteral("100"));
+                 QTest::keyClick(janela->focusWidget(), Qt::Key_F6);
+             });
+        QTRY_VERIFY(entrada.isNull());
+        QVERIFY(continuaAberta);
+        QCOMPARE(estado, zdb::DatasetState::Insert);
+        QVERIFY2(valorDepois.contains(QStringLiteral("100,01")), qPrintable(valorDepois));
+        QCOMPARE(caixas.messages.size(), 1);
+        QVERIFY2(caixas.messages.first().text.contains(QStringLiteral("100,00%")),
+                 qPrintable(caixas.messages.first().text));
+        QCOMPARE(Novos(antes), 1);
+        QCOMPARE(programa
+                     ->Valor(QStringLiteral("SELECT VALOR FROM MOVFUNCIONARIO WHERE "
+                                            "CODMOVFUNCIONARIO = :C"),
+                             {UltimoMovimento(*programa)})
+                     .toDouble(),
+                 100.0);
     }
 
     // Without a type the save is refused with the required-field message and the entry stays
