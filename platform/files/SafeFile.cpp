@@ -92,16 +92,16 @@ QString reasonFor(int error) {
 
 void replaceFile(const QString &path, QByteArrayView content, const WriteOptions &options) {
     const QFileInfo target(options.links == Links::Follow ? followed(path)
-                                                           : QFileInfo(path).absoluteFilePath());
+                                                          : QFileInfo(path).absoluteFilePath());
     const QByteArray name = QFile::encodeName(target.fileName());
     const auto fail = [&](int error) { return FileError(path, reasonFor(error), error); };
     const auto refuseLink = [&] {
-        return FileError(path, QStringLiteral("é um link simbólico: ele precisa ser um arquivo comum"),
-                         0);
+        return FileError(
+            path, QStringLiteral("é um link simbólico: ele precisa ser um arquivo comum"), 0);
     };
 
-    Descriptor folder(
-        ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
         throw fail(errno);
     struct stat old = {};

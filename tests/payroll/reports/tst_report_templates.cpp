@@ -375,6 +375,11 @@ void TestReportTemplates::salaryReceipts() {
     // one page per employee, each with two copies
     QCOMPARE(Texto.count(QStringLiteral("RECIBO DE PAGAMENTO DE SALÁRIO")), 2 * Funcionarios);
     QCOMPARE(Texto.count(u'\f'), Funcionarios);
+    const QStringList Paginas = Texto.split(u'\f', Qt::SkipEmptyParts);
+    for (qsizetype I = 0; I < Paginas.size(); ++I)
+        QVERIFY2(
+            Paginas[I].contains(QStringLiteral("Página %1 de %2").arg(I + 1).arg(Funcionarios)),
+            qPrintable(Paginas[I]));
     QVERIFY(Texto.contains(QStringLiteral("Assinatura do funcionário")));
     QVERIFY(Texto.contains(Inicio().toString(QStringLiteral("MM/yyyy"))));
     QVERIFY(Texto.contains(Dinheiro(

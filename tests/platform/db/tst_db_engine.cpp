@@ -24,7 +24,8 @@ private slots:
         disk.fill();
         zdb::fb::writeEngineSettings(conf, old); // the same: nothing to write
         try {
-            zdb::fb::writeEngineSettings(conf, "ServerMode = SuperClassic\ninclude /nova/firebird.conf\n");
+            zdb::fb::writeEngineSettings(
+                conf, "ServerMode = SuperClassic\ninclude /nova/firebird.conf\n");
             QFAIL("reported as written");
         } catch (const zdb::Error &e) {
             QVERIFY2(e.message().contains("o disco está cheio"), qPrintable(e.message()));

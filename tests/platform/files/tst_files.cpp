@@ -11,10 +11,10 @@
 
 #include <sys/stat.h>
 
-using ztest::readFile;
 using zfile::FileError;
 using zfile::Links;
 using zfile::replaceFile;
+using ztest::readFile;
 
 namespace {
 
@@ -65,7 +65,8 @@ private slots:
         }
         QCOMPARE(readFile(file), old);
         disk.free();
-        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"arquivo.txt"});
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"arquivo.txt"});
         replaceFile(file, "depois"); // once there is room again
         QCOMPARE(readFile(file), QByteArray("depois"));
     }

@@ -291,19 +291,19 @@ void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("sha256");
     const std::pair<const char *, const char *> shipped[] = {
-        {"Folha Mensal", "d5598b09b0c6086a39d504f07424103e3fed1fa7a659ad82812aad2437aa1961"},
-        {"Pagamentos", "f6028d950a883289171c447f6c1de968c3f3c097af6b84a2e4afe4b0aa6b5c1a"},
+        {"Folha Mensal", "cf9856c20b5729a2774da558a4caf3925051a0f05cbd40990b099e2db7964cd3"},
+        {"Pagamentos", "538302a8e9cd61103f811c3f467974b75c250ada085a31894dd0d556c294e107"},
         {"RELPADRAO A4 PAISAGEM",
-         "040b44c3a17ff96d0fad46d14fc57d7f3c34712ce634af46b6bac45aad772f10"},
-        {"RELPADRAO A4", "a6ecab80a9d9d0e8ecef9d5ed39b2b7bcd148c71d4b6717ddcd77f5259de6c29"},
+         "2552ae689f987fb435ca052ea87d0ef1910dfd22337e4a2ac0840572a7f3badd"},
+        {"RELPADRAO A4", "5e681bbf98e777539425e1b3ad4057bca7403cbcdca37f8b3fbf6bd84b9f2fd1"},
         {"RELPADRAO CONTINUO PAISAGEM",
-         "b2ecbe3a54af8f07a61a3a11bc34c1c62bc910f614beef93fd153611ac3bd00c"},
+         "b0c8d8ea7df3b0393f40702db19456da67415dccdbb167bf45764b13aaf807f5"},
         {"RELPADRAO CONTINUO RAZAO",
-         "2d332627c8c4d1aa59498ce82031784b22787c319d03bec54121892bcbf6a981"},
-        {"RELPADRAO CONTINUO", "806b22c062dc892a1ebb7728b4372f2f6e1c1e654a232614776366bec3811a88"},
-        {"RELPADRAO", "bba5c9de668f93d15d4605d7a176468a89e89efc502f9e4549c82c2e330da62a"},
-        {"Recibo Salarial", "f0f3c15c60ac5fdd917ac86e7acc93533914fbc20bc43da27988f3fd3c196d8b"},
-        {"Vales", "b67afca9d6afe0c1bd02ad1a7e1d64ab44a7b7a7bde56f2acd9f5aa58bff1c2d"}};
+         "50e100e3f724f749f4746a4fee901bf0faaf78d5c047161b8d22075f762fa95c"},
+        {"RELPADRAO CONTINUO", "26d5295420848d096d52b5be7486d5eb4a45ae6895256ab3befed800f0907199"},
+        {"RELPADRAO", "3b681f649476367268fff1ea219a3eeb23a30388b98102aff675b4f9733bf5a7"},
+        {"Recibo Salarial", "7743f004370193dcb37553e9f2ff3cdbbfbe0134602bb89085661aa1334d3f78"},
+        {"Vales", "de6245de5314fa6813f3c9b4ee7ca1a45834685c5debf7eaa97b6433909fcb05"}};
     const QDir folder(QDir(QString::fromUtf8(zelvora::build::SourceDir))
                           .filePath(QStringLiteral("payroll/reports/Relatorios")));
     QCOMPARE(folder.entryList({QStringLiteral("*.rtm")}, QDir::Files).size(),
