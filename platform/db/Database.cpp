@@ -99,14 +99,21 @@ void Database::Open() {
     try {
         attach();
     } catch (const ConnectionLost &e) {
-        throw ConnectionLost(e.serverText(), e.codes(), false); // nothing was lost yet
+        throw ConnectionLost(e.serverText(), e.codes(), ConnectionLost::During::Connecting);
     }
     emit connected();
 }
 
 IAttachment *Database::requireAttachment() const {
+    auto *self = const_cast<Database *>(this);
+    IAttachment *attachment = self->restoredAttachment();
+    self->announceReconnection();
+    return attachment;
+}
+
+IAttachment *Database::restoredAttachment() {
     if (m_lost || (m_attachment && m_checkedLosses != detail::connectionLosses()))
-        const_cast<Database *>(this)->recover();
+        recover();
     if (!m_attachment)
         throw DataError(QStringLiteral("O banco de dados não está conectado."));
     return m_attachment.get();
@@ -129,6 +136,15 @@ void Database::recover() {
     }
     attach(); // ConnectionLost while the server does not answer: tried again at the next use
     m_lost = false;
+    m_reconnectionDue = true;
+}
+
+// The datasets read again on reconnected() start their transactions: that happens here,
+// never inside a transaction start.
+void Database::announceReconnection() {
+    if (!m_reconnectionDue)
+        return;
+    m_reconnectionDue = false;
     emit reconnected();
 }
 
@@ -144,6 +160,7 @@ void Database::CreateDatabase(int pageSize) {
 void Database::Close() {
     if (!Connected())
         return;
+    m_reconnectionDue = false;
     if (!m_attachment) { // lost and not made again: nothing of it is left on the server
         m_lost = false;
         emit aboutToClose();

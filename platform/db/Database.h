@@ -77,14 +77,19 @@ private:
     QByteArray buildDpb(bool forCreate, int pageSize) const;
     void attach(bool create = false, int pageSize = 0);
     void recover();
+    // requireAttachment in two steps, so that a transaction start made again on a new
+    // connection holds its handle before the datasets, read again, open in it.
+    Firebird::IAttachment *restoredAttachment();
+    void announceReconnection(); // reconnected(), once per connection made again
 
     QString m_name;
     QStringList m_params;
     Transaction *m_defaultTransaction = nullptr;
     QList<Transaction *> m_transactions;
     fb::Ref<Firebird::IAttachment> m_attachment;
-    bool m_lost = false;          // gone, and not made again yet
-    unsigned m_checkedLosses = 0; // losses reported when this one was last known good
+    bool m_lost = false;            // gone, and not made again yet
+    bool m_reconnectionDue = false; // made again, not yet announced
+    unsigned m_checkedLosses = 0;   // losses reported when this one was last known good
 };
 
 } // namespace zdb

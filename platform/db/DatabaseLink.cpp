@@ -64,6 +64,9 @@ Transaction &DatabaseLink::activeTransaction(const QString &datasetName) {
     Transaction *t = transaction();
     if (!t)
         throw DataError(QStringLiteral("A consulta %1 não tem transação.").arg(datasetName));
+    // A lost connection is made again first: the handle the caller takes next is then one
+    // of the new connection, not one let go on the way.
+    attachment(datasetName);
     t->EnsureActive();
     if (m_watched != t) {
         QObject::disconnect(m_trEnding);

@@ -54,15 +54,30 @@ bool ServerError::hasCode(std::intptr_t code) const {
 
 static std::atomic<unsigned> losses{0};
 
+namespace {
+QString connectionLostMessage(const QString &serverText, ConnectionLost::During during) {
+    switch (during) {
+    case ConnectionLost::During::Connecting:
+        return serverText;
+    case ConnectionLost::During::Work:
+        return QStringLiteral("A conexão com o banco de dados foi perdida. O que foi digitado "
+                              "continua na tela: quando o servidor voltar a responder, tente de "
+                              "novo (a conexão é refeita).\n\n") +
+               serverText;
+    case ConnectionLost::During::Commit:
+        break;
+    }
+    return QStringLiteral("A conexão com o banco de dados foi perdida antes de a gravação ser "
+                          "confirmada: a alteração não foi gravada. O que foi digitado continua "
+                          "na tela: quando o servidor voltar a responder, grave de novo (a "
+                          "conexão é refeita).\n\n") +
+           serverText;
+}
+} // namespace
+
 ConnectionLost::ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes,
-                               bool established)
-    : ServerError(established
-                      ? QStringLiteral("A conexão com o banco de dados foi perdida. O que foi "
-                                       "digitado continua na tela: quando o servidor voltar a "
-                                       "responder, tente de novo (a conexão é refeita).\n\n") +
-                            serverText
-                      : serverText,
-                  std::move(codes)),
+                               During during)
+    : ServerError(connectionLostMessage(serverText, during), std::move(codes)),
       m_serverText(serverText) {}
 
 void throwServerError(const QString &message, std::vector<std::intptr_t> codes) {

@@ -62,12 +62,15 @@ public:
 
 // The connection to the database is gone (network errors, shutdown, lost connection).
 // message() says so in Portuguese, with the server's text below it (only the server's text
-// when no connection was established yet); serverText() is that text alone. The next use of
-// the connection makes it again when the server answers (Database).
+// when no connection was established yet; for a commit, that the change was not saved);
+// serverText() is that text alone. The next use of the connection makes it again when the
+// server answers (Database).
 class ConnectionLost : public ServerError {
 public:
+    // What was under way when the connection went.
+    enum class During { Connecting, Work, Commit };
     ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes,
-                   bool established = true);
+                   During during = During::Work);
     bool connectionBroken() const override { return true; }
     const QString &serverText() const { return m_serverText; }
 

@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace zdb {
 
@@ -42,9 +44,12 @@ constexpr auto DeleteRow = detail::UpdateWriter::Delete;
 
 struct Query::Private {
     explicit Private(Query *owner)
-        : q(owner),
-          link(
-              *owner, [this] { dropStatements(); }, [this](Transaction &t) { resync.watch(t); }),
+        : q(owner), link(
+                        *owner, [this] { dropStatements(); },
+                        [this](Transaction &t) {
+                            resync.watch(t);
+                            watchCommits(t);
+                        }),
           fields(*owner), current(*owner, rows), changes(rows, layout), masterLink(*owner),
           filter(*owner),
           resync(
@@ -94,6 +99,21 @@ struct Query::Private {
 
     int tag = 0;
 
+    // The last post whose change reached the server and is not committed yet. When the
+    // commit fails because the connection went, that work is gone on the server: the row
+    // goes back to the edit or insert it came from with the values as typed.
+    struct WrittenPost {
+        int record = -1;
+        Record before; // the record as it was before the post
+        std::vector<QVariant> typed;
+        DatasetState from = DatasetState::Edit;
+        bool modified = false;
+        quint64 rowsEpoch = 0;
+    };
+    std::optional<WrittenPost> uncommitted;
+    quint64 rowsEpoch = 0; // counts the times the rows were let go
+    QMetaObject::Connection commitDone, commitLost, rollbackDone;
+
     // --- helpers ---
     QString name() const {
         return q->objectName().isEmpty() ? QStringLiteral("(consulta)") : q->objectName();
@@ -124,8 +144,10 @@ struct Query::Private {
     int fetch(int wanted) {
         if (allFetched || wanted <= 0)
             return 0;
-        const int firstVisible = rows.rowCount();
         IAttachment *att = attachment();
+        if (allFetched)
+            return 0; // the connection was made again: the cursor went with the old one
+        const int firstVisible = rows.rowCount();
         unsigned char *buffer = stmt->outputBuffer();
         fb::Status st;
         int arrived = 0;
@@ -170,6 +192,53 @@ struct Query::Private {
     void clearRows() {
         rows.clear();
         changes.clear();
+        uncommitted.reset();
+        ++rowsEpoch;
+    }
+
+    void watchCommits(Transaction &t) {
+        for (const auto &c : {commitDone, commitLost, rollbackDone})
+            QObject::disconnect(c);
+        commitDone =
+            QObject::connect(&t, &Transaction::committed, q, [this] { uncommitted.reset(); });
+        rollbackDone =
+            QObject::connect(&t, &Transaction::rolledBack, q, [this] { uncommitted.reset(); });
+        commitLost = QObject::connect(&t, &Transaction::commitLost, q, [this] { putBackPost(); });
+    }
+
+    // Keeps `post` as the one to put back if its commit is lost, when its change reached the
+    // server (applied, rows not read again since).
+    void remember(WrittenPost post) {
+        uncommitted.reset();
+        if (post.rowsEpoch == rowsEpoch && post.record < rows.recordCount() &&
+            rows.record(post.record).status == UpdateStatus::Unmodified &&
+            state == DatasetState::Browse)
+            uncommitted = std::move(post);
+    }
+
+    // The commit of the remembered post was lost with the connection.
+    void putBackPost() {
+        std::optional<WrittenPost> post = std::exchange(uncommitted, std::nullopt);
+        if (!post || post->rowsEpoch != rowsEpoch || state != DatasetState::Browse ||
+            post->record >= rows.recordCount() ||
+            rows.record(post->record).status != UpdateStatus::Unmodified)
+            return;
+        const int row = rows.rowOfRecord(post->record);
+        if (row < 0)
+            return;
+        changes.takeBack(post->record, std::move(post->before));
+        current.setCurrent(row);
+        edit = std::move(post->typed);
+        modified = post->modified;
+        state = post->from;
+        try {
+            emit q->stateChanged(state);
+            emit q->rowChanged(row);
+            emit q->dataChanged(nullptr);
+        } catch (...) {
+            // The commit's error is the one to report; the row is in edit whatever a
+            // control made of the news.
+        }
     }
 
     // The filter changed: a row in edit is posted first, then the visible rows are rebuilt.
@@ -364,8 +433,9 @@ void Query::Open() {
         return;
     if (BeforeOpen)
         BeforeOpen(*this);
-    Prepare();
+    // The transaction first: a connection made again on the way lets the statement go.
     Transaction &t = d->activeTransaction();
+    Prepare();
     d->masterLink.bindParams();
     d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
     if (!d->stmt->returnsRows())
@@ -418,8 +488,8 @@ void Query::Close() {
 bool Query::Active() const { return d->state != DatasetState::Inactive; }
 
 void Query::ExecSQL() {
-    Prepare();
     Transaction &t = d->activeTransaction();
+    Prepare();
     d->stmt->bind(d->paramValues(d->positionalNames), t.handle());
     d->rowsAffected = d->stmt->execute(t.handle());
 }
@@ -597,6 +667,7 @@ DatasetState Query::State() const { return d->state; }
 void Query::Private::startNewRow(bool append) {
     requireActive();
     checkBrowseMode();
+    uncommitted.reset();
     if (q->BeforeInsert)
         q->BeforeInsert(*q);
     if (append)
@@ -633,6 +704,7 @@ void Query::Edit() {
         throw DataError(QStringLiteral("Não há registro para alterar em %1.").arg(d->name()));
     if (BeforeEdit)
         BeforeEdit(*this);
+    d->uncommitted.reset();
     d->edit = d->layout.values(r->data.get());
     d->modified = false;
     d->setState(DatasetState::Edit);
@@ -658,42 +730,53 @@ void Query::Post() {
 
     if (!d->cached) {
         // Written at once; the dataset leaves edit only when the server took the row.
+        Record &rec = d->rows.record(recIndex);
         const std::vector<QVariant> old =
-            from == DatasetState::Insert ? d->nulls()
-                                         : d->layout.values(d->rows.record(recIndex).data.get());
+            from == DatasetState::Insert ? d->nulls() : d->layout.values(rec.data.get());
         const std::vector<QVariant> after = d->writeChange(
             from == DatasetState::Insert ? InsertRow : Modify, d->edit, old, recIndex);
-        d->rows.record(recIndex).data = d->layout.packValues(after);
+        Private::WrittenPost written{
+            recIndex,           Record{std::move(rec.data), {}, rec.status},
+            std::move(d->edit), from,
+            d->modified,        d->rowsEpoch};
+        rec.data = d->layout.packValues(after);
         d->resync.wrote();
         d->leaveEdit();
         if (AfterPost)
             AfterPost(*this);
+        d->remember(std::move(written));
         d->changesSettled();
         return;
     }
 
     // Cached: the change waits in the dataset. AfterPost usually applies it; when the
-    // server refuses it there, the row goes back to the edit or insert it came from.
-    Record before = d->changes.post(recIndex, std::move(posted), from == DatasetState::Insert);
-    std::vector<QVariant> typed = std::move(d->edit);
-    const bool wasModified = d->modified;
-    d->leaveEdit();
+    // server refuses it there, or a control throws while the posted row is announced, the
+    // row goes back to the edit or insert it came from.
+    Private::WrittenPost written{
+        recIndex,
+        d->changes.post(recIndex, std::move(posted), from == DatasetState::Insert),
+        std::move(d->edit),
+        from,
+        d->modified,
+        d->rowsEpoch};
     const quint64 generation = d->changes.generation();
     Undo undo([&] {
         if (!d->untouchedSince(generation) || recIndex >= d->rows.recordCount())
             return;
-        d->changes.takeBack(recIndex, std::move(before));
+        d->changes.takeBack(recIndex, std::move(written.before));
         if (const int row = d->rows.rowOfRecord(recIndex); row >= 0)
             d->current.setCurrent(row);
-        d->edit = std::move(typed);
-        d->modified = wasModified;
+        d->edit = std::move(written.typed);
+        d->modified = written.modified;
         d->setState(from);
         emit rowChanged(d->current.row());
         emit dataChanged(nullptr);
     });
+    d->leaveEdit();
     if (AfterPost)
         AfterPost(*this);
     undo.dismiss();
+    d->remember(std::move(written));
     d->changesSettled();
 }
 
@@ -735,6 +818,7 @@ void Query::Delete() {
         throw DataError(QStringLiteral("Não há registro para excluir em %1.").arg(d->name()));
     if (BeforeDelete)
         BeforeDelete(*this);
+    d->uncommitted.reset();
     const int at = d->current.row();
     if (!d->cached) {
         d->writeChange(DeleteRow, d->nulls(), d->layout.values(d->rows.row(at).data.get()));
@@ -812,6 +896,7 @@ void Query::CancelUpdates() {
     if (!Active())
         return;
     Cancel();
+    d->uncommitted.reset();
     d->changes.cancel();
     d->rebuildVisible();
     d->changesSettled();

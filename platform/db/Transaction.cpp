@@ -100,7 +100,9 @@ void Transaction::StartTransaction() {
         throw DataError(QStringLiteral("A transação já está ativa."));
     if (!m_database)
         throw DataError(QStringLiteral("A transação não tem banco de dados."));
-    IAttachment *att = m_database->requireAttachment();
+    // A connection made again here is announced once this transaction holds its handle:
+    // the datasets read again then open in it instead of starting it a second time.
+    IAttachment *att = m_database->restoredAttachment();
     const QByteArray tpb = buildTpb();
     fb::Status st;
     fb::Ref<ITransaction> handle(att->startTransaction(
@@ -109,6 +111,7 @@ void Transaction::StartTransaction() {
         st.raise();
     m_handle = std::move(handle);
     emit started();
+    m_database->announceReconnection();
 }
 
 void Transaction::EnsureActive() {
@@ -127,19 +130,6 @@ void Transaction::databaseGone() {
 }
 
 void Transaction::connectionGone() { m_handle.reset(); }
-
-namespace {
-// Throws the error of a failed end. The transaction stays usable, except when the
-// connection is gone: then the handle is let go.
-[[noreturn]] void raiseFailedEnd(fb::Status &st, fb::Ref<ITransaction> &handle) {
-    try {
-        st.raise();
-    } catch (const ConnectionLost &) {
-        handle.reset();
-        throw;
-    }
-}
-} // namespace
 
 void Transaction::Commit() { end(Ending::Commit); }
 void Transaction::Rollback() { end(Ending::Rollback); }
@@ -171,13 +161,27 @@ void Transaction::end(Ending how) {
         break;
     }
     if (st.failed())
-        raiseFailedEnd(st, m_handle);
+        raiseFailedEnd(st, commit);
     if (!retaining)
         m_handle.release();
     if (commit)
         emit committed(retaining);
     else
         emit rolledBack(retaining);
+}
+
+// Throws the error of a failed end. The transaction stays usable, except when the connection
+// is gone: then the handle is let go, and a commit says that its work was not saved.
+void Transaction::raiseFailedEnd(fb::Status &st, bool commit) {
+    try {
+        st.raise();
+    } catch (const ConnectionLost &e) {
+        m_handle.reset();
+        if (!commit)
+            throw;
+        emit commitLost();
+        throw ConnectionLost(e.serverText(), e.codes(), ConnectionLost::During::Commit);
+    }
 }
 
 QVariantList Transaction::Execute(const QString &sql, const QVariantList &params) {

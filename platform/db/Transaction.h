@@ -13,6 +13,9 @@ class ITransaction;
 namespace zdb {
 
 class Database;
+namespace fb {
+class Status;
+}
 
 // A Firebird transaction. Params are the usual lines, by default "read_committed",
 // "rec_version", "nowait" ("concurrency", "consistency", "wait", "read", "write" are also
@@ -63,12 +66,16 @@ signals:
     void aboutToEnd();
     void committed(bool retaining);
     void rolledBack(bool retaining);
+    // A commit failed because the connection was lost: what was written since the last
+    // commit is gone on the server. The datasets put back in edit the row they wrote.
+    void commitLost();
 
 private:
     friend class Database;
     void close(); // ends an active transaction as OnClose says
     enum class Ending { Commit, Rollback, CommitRetaining, RollbackRetaining };
     void end(Ending how);
+    [[noreturn]] void raiseFailedEnd(fb::Status &st, bool commit);
     void databaseGone();
     void connectionGone(); // the connection was lost: the handle is let go, nothing else
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <utility>
 
 using namespace zdb;
 
@@ -90,6 +91,13 @@ QVariant scalar(Database &db, const QString &sql, const QVariantList &params = {
     return db.Execute(sql, params).value(0);
 }
 
+// The server ends the connection of `lost` (as when it goes away), asked through `survivor`.
+void loseConnection(Database &lost, Database &survivor) {
+    const QVariant id = scalar(lost, QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    survivor.Execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"),
+                     {id});
+}
+
 } // namespace
 
 class TestDbQuery : public QObject {
@@ -123,6 +131,11 @@ private slots:
     void refusedDeleteKeepsTheRow();
     void lockConflictBetweenTwoWorkstations();
     void lostConnectionKeepsTheEdit();
+    void controlThrowingDuringPostKeepsTheEdit_data();
+    void controlThrowingDuringPostKeepsTheEdit();
+    void reconnectionOpensDatasetsInTheTransactionBeingStarted();
+    void commitLostAfterPostPutsTheRowBackInEdit_data();
+    void commitLostAfterPostPutsTheRowBackInEdit();
     void dataSourceRelaysTheDataset();
     void directWritesWithoutCachedUpdates();
     void blobsRoundTrip();
@@ -976,6 +989,138 @@ void TestDbQuery::lostConnectionKeepsTheEdit() {
              QStringLiteral("Digitado"));
     QCOMPARE(theirs.q.RecNo(), 1);
     QCOMPARE(theirs.f("NOME")->AsString(), QStringLiteral("Digitado"));
+}
+
+// A control that throws while the posted row is announced (a list it reads fails) stops the
+// save: the row stays in edit with what was typed, nothing waits in the cache, and the next
+// post writes it.
+void TestDbQuery::controlThrowingDuringPostKeepsTheEdit_data() {
+    QTest::addColumn<QString>("signal");
+    QTest::newRow("stateChanged") << QStringLiteral("stateChanged");
+    QTest::newRow("rowChanged") << QStringLiteral("rowChanged");
+    QTest::newRow("dataChanged") << QStringLiteral("dataChanged");
+}
+
+void TestDbQuery::controlThrowingDuringPostKeepsTheEdit() {
+    QFETCH(QString, signal);
+    DbTestFixture f(schema);
+    FuncDataset ds(f.db, f.tr);
+    ds.q.Open();
+    ds.q.Edit();
+    ds.f("NOME")->SetAsString(QStringLiteral("Digitado"));
+    bool fails = true;
+    const auto control = [&] {
+        if (std::exchange(fails, false))
+            throw ServerError(QStringLiteral("Invalid resultset interface"), {});
+    };
+    QObject context;
+    if (signal == u"stateChanged")
+        connect(&ds.q, &Query::stateChanged, &context, control);
+    else if (signal == u"rowChanged")
+        connect(&ds.q, &Query::rowChanged, &context, control);
+    else
+        connect(&ds.q, &Query::dataChanged, &context, control);
+
+    QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.Post());
+    QCOMPARE(ds.q.State(), DatasetState::Edit);
+    QVERIFY(ds.q.Modified());
+    QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Digitado"));
+    QVERIFY(!ds.q.UpdatesPending());
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Ana Souza"));
+
+    ds.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Digitado"));
+}
+
+// The connection comes back while the transaction is being started (the save after the
+// server returned): the datasets read again on the way are opened in the transaction that
+// start gives, so their cursors still fetch and the save reaches the server.
+void TestDbQuery::reconnectionOpensDatasetsInTheTransactionBeingStarted() {
+    DbTestFixture f(schema);
+    auto otherDb = f.connectAgain();
+    Transaction otherTr(otherDb.get());
+    FuncDataset record(*otherDb, otherTr);
+    FuncDataset list(*otherDb, otherTr, false);
+    record.q.Open();
+    list.q.Open(); // one row fetched: the others are read as the list needs them
+    QVERIFY(!list.q.AllFetched());
+    record.q.Edit();
+    record.f("NOME")->SetAsString(QStringLiteral("Digitado"));
+    loseConnection(*otherDb, f.db);
+    QVERIFY_THROWS_EXCEPTION(ConnectionLost, record.q.Post());
+    QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
+    QVERIFY(!otherTr.Active());
+
+    otherTr.StartTransaction(); // the connection is made again here
+    QVERIFY(otherTr.Active());
+    QVERIFY(list.q.Active());
+    list.q.FetchAll();
+    QCOMPARE(list.q.RecordCount(), 3);
+    record.q.Post();
+    otherTr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Digitado"));
+    list.q.Close();
+    list.q.Open();
+    list.q.FetchAll();
+    QCOMPARE(list.q.RecordCount(), 3);
+}
+
+// The post reached the server and the connection went before the commit: the work is gone
+// there, so the row goes back to the edit or insert it came from with the typed values and
+// the message says the change was not saved; saving again writes it.
+void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit_data() {
+    QTest::addColumn<bool>("newRow");
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("alteração") << false << true;
+    QTest::newRow("inclusão") << true << true;
+    QTest::newRow("alteração, gravada de imediato") << false << false;
+    QTest::newRow("inclusão, gravada de imediato") << true << false;
+}
+
+void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit() {
+    QFETCH(bool, newRow);
+    QFETCH(bool, cached);
+    DbTestFixture f(schema);
+    auto otherDb = f.connectAgain();
+    Transaction otherTr(otherDb.get());
+    FuncDataset ds(*otherDb, otherTr, cached);
+    ds.q.SetCachedUpdates(cached);
+    ds.q.Open();
+    if (newRow)
+        ds.q.Append();
+    else
+        ds.q.Edit();
+    ds.f("NOME")->SetAsString(QStringLiteral("Digitado"));
+    const int cod = ds.f("COD")->AsInteger();
+    const QString written = QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE NOME = 'Digitado'");
+    ds.q.Post();
+    QCOMPARE(ds.q.State(), DatasetState::Browse);
+    QVERIFY(!ds.q.UpdatesPending());
+
+    loseConnection(*otherDb, f.db);
+    try {
+        otherTr.CommitRetaining();
+        QFAIL("committed through a connection that is gone");
+    } catch (const ConnectionLost &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("a alteração não foi gravada")),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(ds.q.State(), newRow ? DatasetState::Insert : DatasetState::Edit);
+    QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Digitado"));
+    QCOMPARE(ds.f("COD")->AsInteger(), cod);
+    QCOMPARE(scalar(f.db, written).toInt(), 0);
+
+    ds.q.Post();
+    otherTr.CommitRetaining();
+    QCOMPARE(scalar(f.db, written).toInt(), 1);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), newRow ? 4 : 3);
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COD FROM FUNC WHERE NOME = 'Digitado'")).toInt(),
+             cod);
 }
 
 void TestDbQuery::dataSourceRelaysTheDataset() {
