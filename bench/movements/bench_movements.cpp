@@ -1,7 +1,8 @@
 // Movements at scale, on embedded databases built by the synthetic-data loader:
-//  1. the monthly generation (TFAddMovFunc, "Iniciar", the list showing every employee)
-//     against one set-based INSERT ... SELECT making the same copies on an identical
-//     database: five pairs on fresh copies, each pair's ratio, min/median/max;
+//  1. the monthly generation (TFAddMovFunc, "Iniciar") on the employee list as the screen
+//     has it after Enter in an empty search box (every employee, in name order), against one
+//     set-based INSERT ... SELECT making the same copies on an identical database: five pairs
+//     on fresh copies, each pair's ratio, min/median/max;
 //  2. one employee's month (TDm::CalculaMovimentos: movements, commissions, totals, every
 //     row fetched) on a database with 100,000 employees, against the procedures called
 //     with the period only and restricted by the caller.
@@ -10,8 +11,10 @@
 // of N pages (gfix -buffers; the engine's default is 2048 pages of 8 KB).
 
 #include "database/ZelvoraDatabase.h"
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/movements/UAddMovFunc.h"
+#include "payroll/registries/Pesquisa.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -77,10 +80,12 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
     QFile::remove(copia);
     QFile::copy(mestre, copia);
 
-    // The window's loop, as "Iniciar" runs it on the employees the list shows.
+    // The window's loop, as "Iniciar" runs it on the employees the list shows: all of them,
+    // in the order of the list (by name), as Enter in its empty search box leaves them.
     Dm = new TDm;
     auto *janelaCopia = new TFAddMovFunc;
-    Dm->QFuncionarios.Open();
+    PesquisaPorInicio(Dm->QFuncionarios, zelvora::schema::FUNCIONARIOS::Table,
+                      zelvora::schema::FUNCIONARIOS::NOME, QString());
     janelaCopia->show();
     janelaCopia->findChild<QComboBox *>(QStringLiteral("EdMes"))->setEditText(MesDestino);
     janelaCopia->findChild<QLineEdit *>(QStringLiteral("EdAno"))
@@ -97,8 +102,8 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
     delete Dm;
     Dm = nullptr;
 
-    // The same copies in one statement: each employee's last movement (highest key) dated
-    // before June of the run's year.
+    // The same copies in one statement: each active employee's last movement (highest key)
+    // dated before June of the run's year.
     auto db = zdatabase::openDatabase(zdatabase::Location(copia));
     const QString insere =
         QStringLiteral("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, "
@@ -110,7 +115,7 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
                        " FROM FUNCIONARIOS F JOIN MOVFUNCIONARIO M ON M.CODMOVFUNCIONARIO ="
                        "   (SELECT MAX(U.CODMOVFUNCIONARIO) FROM MOVFUNCIONARIO U WHERE "
                        "U.CODFUNCIONARIO = F.CODFUNCIONARIO)"
-                       " WHERE M.DATA < DATE '%1-%2-01'")
+                       " WHERE M.DATA < DATE '%1-%2-01' AND F.STATUS = 'A'")
             .arg(Hoje.year())
             .arg(MesDestino);
     const int antesConjunto =

@@ -19,8 +19,10 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace s = zelvora::schema;
 
@@ -44,50 +46,71 @@ QDate DiaDez(const QString &mes, const QString &ano) {
 }
 
 // One batch: the employees' codes as a list of "code," followed by the day of the copies
-// and the first day of their month. For each employee, its movement with the highest key
-// is copied when it lies before that month; returns the number of copies.
+// and the first day of their month. For each active employee (STATUS "A" as the server has
+// it now), its movement with the highest key is copied when it lies before that month; an
+// employee of another status gets nothing and is counted. Returns the number of copies and
+// of the employees left out.
 const QString CopiaLote =
     QStringLiteral(
         "EXECUTE BLOCK (CODIGOS VARCHAR(%1) = ?, DIA DATE = ?, INICIO DATE = ?)\n"
-        "RETURNS (COPIAS INTEGER)\n"
+        "RETURNS (COPIAS INTEGER, INATIVOS INTEGER)\n"
         "AS\n"
         "DECLARE P INTEGER = 1;\n"
         "DECLARE FIM INTEGER;\n"
         "DECLARE CODIGO INTEGER;\n"
+        "DECLARE ACHADO SMALLINT;\n"
+        "DECLARE SITUACAO CHAR(1);\n"
         "BEGIN\n"
         "  COPIAS = 0;\n"
+        "  INATIVOS = 0;\n"
         "  WHILE (P <= CHAR_LENGTH(CODIGOS)) DO\n"
         "  BEGIN\n"
         "    FIM = POSITION(',', CODIGOS, P);\n"
         "    CODIGO = CAST(SUBSTRING(CODIGOS FROM P FOR FIM - P) AS INTEGER);\n"
         "    P = FIM + 1;\n"
-        "    INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, "
-        "TIPO, DATA,\n"
-        "                                CODTIPOMOVFUNC, TIPOMOV, PAGO)\n"
-        "      SELECT NEXT VALUE FOR GEN_MOVFUNCIONARIO, M.CODFUNCIONARIO, M.DESCRICAO, M.VALOR, "
-        "M.TIPO, :DIA,\n"
-        "             M.CODTIPOMOVFUNC, M.TIPOMOV, 'N'\n"
-        "      FROM MOVFUNCIONARIO M\n"
-        "      WHERE M.CODMOVFUNCIONARIO = (SELECT MAX(U.CODMOVFUNCIONARIO) FROM MOVFUNCIONARIO U\n"
-        "                                   WHERE U.CODFUNCIONARIO = :CODIGO)\n"
-        "        AND M.DATA < :INICIO;\n"
-        "    COPIAS = COPIAS + ROW_COUNT;\n"
+        "    ACHADO = 0;\n"
+        "    SITUACAO = NULL;\n"
+        "    SELECT 1, STATUS FROM FUNCIONARIOS WHERE CODFUNCIONARIO = :CODIGO\n"
+        "      INTO :ACHADO, :SITUACAO;\n"
+        "    IF (ACHADO = 1 AND SITUACAO IS DISTINCT FROM 'A') THEN\n"
+        "      INATIVOS = INATIVOS + 1;\n"
+        "    ELSE IF (ACHADO = 1) THEN\n"
+        "    BEGIN\n"
+        "      INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR,\n"
+        "                                  TIPO, DATA, CODTIPOMOVFUNC, TIPOMOV, PAGO)\n"
+        "        SELECT NEXT VALUE FOR GEN_MOVFUNCIONARIO, M.CODFUNCIONARIO, M.DESCRICAO,\n"
+        "               M.VALOR, M.TIPO, :DIA, M.CODTIPOMOVFUNC, M.TIPOMOV, 'N'\n"
+        "        FROM MOVFUNCIONARIO M\n"
+        "        WHERE M.CODMOVFUNCIONARIO = (SELECT MAX(U.CODMOVFUNCIONARIO)\n"
+        "                                     FROM MOVFUNCIONARIO U\n"
+        "                                     WHERE U.CODFUNCIONARIO = :CODIGO)\n"
+        "          AND M.DATA < :INICIO;\n"
+        "      COPIAS = COPIAS + ROW_COUNT;\n"
+        "    END\n"
         "  END\n"
         "  SUSPEND;\n"
         "END")
         .arg(TFAddMovFunc::Lote * 12); // a code is at most 11 characters and its comma
 
 // "Nenhuma movimentação copiada para 01/2027.", "1 movimentação ...", "12 movimentações copiadas
-// ...".
-QString Resumo(int copias, const QDate &dia) {
+// ..."; with the inactive employees left out: "...; 3 funcionários inativos ficaram de fora."
+QString Resumo(const TFAddMovFunc::Resultado &r, const QDate &dia) {
     const QString periodo =
         QStringLiteral("%1/%2").arg(dia.month(), 2, 10, QLatin1Char('0')).arg(dia.year());
-    if (copias == 0)
-        return QStringLiteral("Nenhuma movimentação copiada para %1.").arg(periodo);
-    if (copias == 1)
-        return QStringLiteral("1 movimentação copiada para %1.").arg(periodo);
-    return QStringLiteral("%1 movimentações copiadas para %2.")
-        .arg(zfmt::formatInteger(copias, QStringLiteral("#,##0")), periodo);
+    QString texto;
+    if (r.copias == 0)
+        texto = QStringLiteral("Nenhuma movimentação copiada para %1").arg(periodo);
+    else if (r.copias == 1)
+        texto = QStringLiteral("1 movimentação copiada para %1").arg(periodo);
+    else
+        texto = QStringLiteral("%1 movimentações copiadas para %2")
+                    .arg(zfmt::formatInteger(r.copias, QStringLiteral("#,##0")), periodo);
+    if (r.inativos == 1)
+        texto += QStringLiteral("; 1 funcionário inativo ficou de fora");
+    else if (r.inativos > 1)
+        texto += QStringLiteral("; %1 funcionários inativos ficaram de fora")
+                     .arg(zfmt::formatInteger(r.inativos, QStringLiteral("#,##0")));
+    return texto + QLatin1Char('.');
 }
 
 } // namespace
@@ -157,12 +180,12 @@ void TFAddMovFunc::SpeedButton1Click() {
     Inteiro(mesTexto);
     Inteiro(anoTexto);
     const QDate dia = DiaDez(mesTexto, anoTexto);
-    const int copias = Gera(dia);
+    const Resultado resultado = Gera(dia);
     TEdicaoRegistro(Dm->Ts).Grava(); // every batch in one commit
-    zforms::Atencao(Resumo(copias, dia), zforms::MsgIcon::Information);
+    zforms::Atencao(Resumo(resultado, dia), zforms::MsgIcon::Information);
 }
 
-int TFAddMovFunc::Gera(const QDate &dia) {
+TFAddMovFunc::Resultado TFAddMovFunc::Gera(const QDate &dia) {
     zdb::Query &funcionarios = Dm->QFuncionarios;
     funcionarios.Last(); // every row fetched; the list is left on its last row
     const int total = funcionarios.RecordCount();
@@ -170,20 +193,33 @@ int TFAddMovFunc::Gera(const QDate &dia) {
     Gauge1->setValue(0);
     repaint();
 
+    // The batches go in key order, whatever order the list shows (by name): each then reads
+    // and writes neighbouring pages of the movements and their indexes instead of pages all
+    // over them, which a large table no longer keeps in the page cache. The result does not
+    // depend on the order.
     const zdb::Field *codigo = funcionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO);
+    std::vector<int> codigos;
+    codigos.reserve(total);
+    for (int i = 0; i < total; ++i) {
+        const QVariant valor = funcionarios.RowValue(i, codigo);
+        if (!valor.isNull())
+            codigos.push_back(valor.toInt());
+    }
+    std::sort(codigos.begin(), codigos.end());
+
     const QDate inicio(dia.year(), dia.month(), 1);
-    int copias = 0;
-    for (int primeiro = 0; primeiro < total; primeiro += Lote) {
-        const int ultimo = qMin(total, primeiro + Lote);
-        QString codigos;
-        for (int i = primeiro; i < ultimo; ++i) {
-            const QVariant valor = funcionarios.RowValue(i, codigo);
-            if (!valor.isNull())
-                codigos += QString::number(valor.toInt()) + QLatin1Char(',');
-        }
-        copias += Dm->Ts.Execute(CopiaLote, {codigos, dia, inicio}).value(0).toInt();
-        Gauge1->setValue(ultimo);
+    Resultado resultado;
+    for (size_t primeiro = 0; primeiro < codigos.size(); primeiro += Lote) {
+        const size_t ultimo = qMin(codigos.size(), primeiro + Lote);
+        QString lote;
+        for (size_t i = primeiro; i < ultimo; ++i)
+            lote += QString::number(codigos[i]) + QLatin1Char(',');
+        const QVariantList r = Dm->Ts.Execute(CopiaLote, {lote, dia, inicio});
+        resultado.copias += r.value(0).toInt();
+        resultado.inativos += r.value(1).toInt();
+        Gauge1->setValue(int(ultimo));
         repaint();
     }
-    return copias;
+    Gauge1->setValue(total);
+    return resultado;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// TFAddMovFunc: carries each employee's last movement into a chosen month. For every row of
-// the shared employee list, the employee's last movement (the one with the highest key) is
-// copied to the 10th of the month typed when it lies in an earlier month (month and year
-// taken together). The copy keeps the movement's type, its "%"/"$" choice and TIPO, and is
-// unpaid. The employees go to the server in batches, each batch one statement; one commit
-// of the main transaction at the end, then a message with the number of copies. Esc closes
-// the window.
+// TFAddMovFunc: carries each employee's last movement into a chosen month. For every active
+// employee (STATUS "A") of the shared employee list, the employee's last movement (the one
+// with the highest key) is copied to the 10th of the month typed when it lies in an earlier
+// month (month and year taken together); inactive employees get nothing. The copy keeps the
+// movement's type, its "%"/"$" choice and TIPO, and is unpaid. The employees go to the server in
+// batches of neighbouring codes, each batch one statement; one commit of the main transaction at
+// the end, then a message with the number of copies and of the inactive employees left out. Esc
+// closes the window.
 
 #include "platform/forms/Form.h"
 
@@ -30,13 +31,19 @@ public:
     // Employees per statement.
     static constexpr int Lote = 500;
 
+    // What a run did: movements copied, employees left out for not being active.
+    struct Resultado {
+        int copias = 0;
+        int inativos = 0;
+    };
+
 protected:
     void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
     void FormShow() override;
 
 private:
-    // Copies for the employees the list shows; returns how many movements were copied.
-    int Gera(const QDate &dia);
+    // Copies for the active employees the list shows.
+    Resultado Gera(const QDate &dia);
 
     QComboBox *EdMes;
     zdbctl::MaskEdit *EdAno;

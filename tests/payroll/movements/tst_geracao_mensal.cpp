@@ -193,6 +193,47 @@ private slots:
                  QStringLiteral("Nenhuma movimentação copiada para 06/2026."));
     }
 
+    // Only active employees get a copy; the message counts the inactive ones left out. Each
+    // employee has one movement that the month would carry; STATUS as the list's rows give it.
+    void inativos_data() {
+        QTest::addColumn<QString>("situacoes");
+        QTest::addColumn<QString>("resumo");
+        QTest::newRow("um inativo") << "AI"
+                                    << "1 movimentação copiada para 06/2026; 1 funcionário "
+                                       "inativo ficou de fora.";
+        QTest::newRow("dois inativos") << "IAIA"
+                                       << "2 movimentações copiadas para 06/2026; 2 funcionários "
+                                          "inativos ficaram de fora.";
+        QTest::newRow("só inativos") << "I"
+                                     << "Nenhuma movimentação copiada para 06/2026; 1 funcionário "
+                                        "inativo ficou de fora.";
+    }
+    void inativos() {
+        QFETCH(QString, situacoes);
+        QFETCH(QString, resumo);
+        ScriptedPrompts caixas;
+        Prepara(QList<QStringList>(situacoes.size(), {QStringLiteral("2026-03-14")}));
+        for (int f = 0; f < situacoes.size(); ++f)
+            Executa(
+                QStringLiteral("UPDATE FUNCIONARIOS SET STATUS = '%1' WHERE CODFUNCIONARIO = %2")
+                    .arg(situacoes.at(f))
+                    .arg(Primeiro + f));
+        Dm->QFuncionarios.Close();
+        Dm->QFuncionarios.Open();
+        TFAddMovFunc janela;
+        janela.show();
+        Gera(janela, QStringLiteral("06"), QStringLiteral("2026"));
+        QCOMPARE(caixas.messages.size(), 1);
+        QCOMPARE(caixas.messages.first().text, resumo);
+        for (int f = 0; f < situacoes.size(); ++f)
+            QCOMPARE(programa
+                         ->Valor(QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO WHERE "
+                                                "CODFUNCIONARIO = %1 AND DATA = DATE '2026-06-10'")
+                                     .arg(Primeiro + f))
+                         .toInt(),
+                     situacoes.at(f) == QLatin1Char('A') ? 1 : 0);
+    }
+
     // "Last" is the movement with the highest key, whatever order the rows are stored or
     // returned in: here the higher key was written first.
     void oUltimoPelaChave() {
