@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -72,7 +73,7 @@ QString reasonFor(int error) {
         return QStringLiteral("o arquivo passaria do tamanho que o sistema permite");
     case EACCES:
     case EPERM:
-        return QStringLiteral("não há permissão para gravar nessa pasta ou nesse arquivo");
+        return QStringLiteral("não há permissão de acesso a essa pasta ou a esse arquivo");
     case EROFS:
         return QStringLiteral("o disco só permite leitura");
     case EIO:
@@ -157,6 +158,62 @@ void replaceFile(const QString &path, QByteArrayView content, const WriteOptions
     if (renameat(folder.get(), temporary.constData(), folder.get(), name.constData()) != 0)
         throw discard(errno);
     fsync(folder.get()); // the rename itself on the disk; the new file is in place either way
+}
+
+RegularFile readRegularFile(const QString &path, qint64 limit, Links links) {
+    RegularFile file;
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    Descriptor fd(::open(QFile::encodeName(path).constData(), flags));
+    if (fd.get() < 0) {
+        file.error = errno;
+        file.status = file.error == ENOENT || file.error == ENOTDIR   ? RegularFile::Missing
+                      : file.error == ELOOP && links == Links::Refuse ? RegularFile::Link
+                                                                      : RegularFile::Failed;
+        return file;
+    }
+    struct stat st = {};
+    if (fstat(fd.get(), &st) != 0) {
+        file.error = errno;
+        file.status = RegularFile::Failed;
+        return file;
+    }
+    if (S_ISDIR(st.st_mode) || !S_ISREG(st.st_mode)) {
+        file.status = S_ISDIR(st.st_mode) ? RegularFile::Folder : RegularFile::NotRegular;
+        return file;
+    }
+    file.status = RegularFile::TooLarge;
+    if (st.st_size > limit)
+        return file;
+    // Room for what the file holds and one byte more, which tells a file that grew meanwhile;
+    // never more than one byte past the limit.
+    const qsizetype most = qsizetype(limit) + 1;
+    QByteArray bytes(std::min<qsizetype>(st.st_size + 1, most), Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size == most)
+                break;
+            bytes.resize(std::min<qsizetype>(size * 2, most));
+        }
+        const ssize_t n = ::read(fd.get(), bytes.data() + size, size_t(bytes.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            file.error = errno;
+            file.status = RegularFile::Failed;
+            return file;
+        }
+        if (n == 0)
+            break;
+        size += n;
+    }
+    if (size > limit)
+        return file;
+    bytes.truncate(size);
+    file.status = RegularFile::Read;
+    file.bytes = std::move(bytes);
+    file.mode = st.st_mode & 07777;
+    return file;
 }
 
 } // namespace zfile

@@ -49,4 +49,18 @@ struct WriteOptions {
 // renamed through it, so the checks and the write concern the same objects.
 void replaceFile(const QString &path, QByteArrayView content, const WriteOptions &options = {});
 
+// A file read whole, or why not.
+struct RegularFile {
+    enum Status { Read, Missing, Link, Folder, NotRegular, TooLarge, Failed };
+    Status status = Missing;
+    QByteArray bytes;  // Read: the whole content
+    unsigned mode = 0; // Read: the file's mode
+    int error = 0;     // Failed: the system's error number (see reasonFor)
+};
+
+// Reads the file at `path` when it is a regular file of at most `limit` bytes. It is opened
+// without blocking (a FIFO or a device never holds the caller up), checked on the opened
+// descriptor, and never read past `limit`. Links::Refuse does not open a link (Link).
+RegularFile readRegularFile(const QString &path, qint64 limit, Links links = Links::Follow);
+
 } // namespace zfile

@@ -3,7 +3,6 @@
 #include "platform/files/SafeFile.h"
 #include "platform/report/Properties.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -17,6 +16,9 @@ const QString Magic = QStringLiteral("ZELVORA-RTM");
 // Deepest nesting of blocks a file may have; a real template stays far below it (sub-reports
 // nest at most nine deep). Deeper files are refused before the tree outgrows the stack.
 constexpr size_t MaxNesting = 64;
+
+// Largest file read as a template; a real one stays far below it.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
 // Blocks of the file.
 const QString TemplateBlock = QStringLiteral("Template");
@@ -377,15 +379,30 @@ Template templateFromText(const QString &text, const QString &sourceName) {
 }
 
 Template loadTemplate(const QString &fileName) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
+    using zfile::RegularFile;
+    const RegularFile file = zfile::readRegularFile(fileName, MaxFileSize);
+    switch (file.status) {
+    case RegularFile::Read:
+        break;
+    case RegularFile::Missing:
+    case RegularFile::Failed:
         throw TemplateError(
-            QStringLiteral("Não foi possível abrir o modelo de relatório \"%1\": %2")
-                .arg(fileName, f.errorString()));
-    if (f.size() > 64 * 1024 * 1024)
+            QStringLiteral("Não foi possível abrir o modelo de relatório \"%1\": %2.")
+                .arg(fileName, file.status == RegularFile::Missing
+                                   ? QStringLiteral("o arquivo não existe")
+                                   : zfile::reasonFor(file.error)));
+    case RegularFile::Link:
+    case RegularFile::Folder:
+    case RegularFile::NotRegular:
+        throw TemplateError(
+            QStringLiteral("O modelo de relatório \"%1\" não é um arquivo comum (é uma pasta, um "
+                           "dispositivo ou uma fila): ele não foi lido.")
+                .arg(fileName));
+    case RegularFile::TooLarge:
         throw TemplateError(
             QStringLiteral("O arquivo \"%1\" não é um modelo de relatório.").arg(fileName));
-    const QByteArray bytes = f.readAll();
+    }
+    const QByteArray &bytes = file.bytes;
     auto decoder = QStringDecoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || bytes.contains('\0'))
