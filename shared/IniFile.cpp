@@ -1,5 +1,8 @@
 #include "shared/IniFile.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -50,7 +53,7 @@ bool hasLineBreakOrNul(QByteArrayView v) {
 
 } // namespace
 
-TIniFile::TIniFile(const QByteArray &content) {
+TIniFile::TIniFile(const QByteArray &content, Encoding encoding) : encoding_(encoding) {
     // Lines end in CR LF, LF or a lone CR (files of old editors).
     qsizetype start = 0;
     const qsizetype size = content.size();
@@ -79,6 +82,15 @@ bool TIniFile::SameName(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
+bool TIniFile::sameName(QByteArrayView a, QByteArrayView b) const {
+    const auto ascii = [](QByteArrayView v) {
+        return std::all_of(v.begin(), v.end(), [](char c) { return (c & 0x80) == 0; });
+    };
+    if (encoding_ == Encoding::Win1252 || (ascii(a) && ascii(b)))
+        return SameName(a, b);
+    return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
+}
+
 TIniFile::Parsed TIniFile::parse(const QByteArray &text) {
     const QByteArrayView line = trimmed(text);
     if (line.isEmpty() || line.front() == ';')
@@ -100,7 +112,7 @@ qsizetype TIniFile::findSection(QByteArrayView section) const {
     const QByteArrayView wanted = trimmed(section);
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         const Parsed p = parse(lines_[i].text);
-        if (p.kind == Kind::Section && SameName(p.name, wanted))
+        if (p.kind == Kind::Section && sameName(p.name, wanted))
             return i;
     }
     return -1;
@@ -115,7 +127,7 @@ std::optional<QByteArray> TIniFile::Find(QByteArrayView section, QByteArrayView 
         const Parsed p = parse(lines_[i].text);
         if (p.kind == Kind::Section)
             break;
-        if (p.kind == Kind::Key && SameName(p.name, wanted))
+        if (p.kind == Kind::Key && sameName(p.name, wanted))
             return p.value.toByteArray();
     }
     return std::nullopt;
@@ -162,7 +174,7 @@ void TIniFile::WriteString(QByteArrayView section, QByteArrayView key, QByteArra
         const Parsed p = parse(lines_[i].text);
         if (p.kind == Kind::Section)
             break;
-        if (p.kind == Kind::Key && SameName(p.name, keyName)) {
+        if (p.kind == Kind::Key && sameName(p.name, keyName)) {
             lines_[i].text = entry;
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
-// The settings file format: sections "[NAME]" and lines "key=value", 8-bit text.
-// Section and key names match without regard to letter case (Windows-1252 letters); the
+// The settings file format: sections "[NAME]" and lines "key=value", Windows-1252 or UTF-8
+// text (names and values are given and returned in the file's own encoding).
+// Section and key names match without regard to letter case (accented letters too); the
 // first matching section and the first matching key count. A value is read without the
 // blanks around it and without one pair of matching quotes around it; a missing key reads
 // empty. Writing one key keeps every other byte of the file as it was.
@@ -13,8 +14,10 @@
 
 class TIniFile {
 public:
+    enum class Encoding { Win1252, Utf8 };
     TIniFile() = default;
-    explicit TIniFile(const QByteArray &content);
+    explicit TIniFile(const QByteArray &content, Encoding encoding = Encoding::Win1252);
+    Encoding encoding() const { return encoding_; }
 
     // The value, or nullopt when the section or the key is missing.
     std::optional<QByteArray> Find(QByteArrayView section, QByteArrayView key) const;
@@ -29,7 +32,7 @@ public:
 
     QByteArray Content() const;
 
-    // Letter-case-blind equality of names, Windows-1252 letters included.
+    // Letter-case-blind equality of Windows-1252 names.
     static bool SameName(QByteArrayView a, QByteArrayView b);
 
 private:
@@ -47,6 +50,9 @@ private:
     // Index of the first line of the first matching section's header, or -1.
     qsizetype findSection(QByteArrayView section) const;
     QByteArray newLineEnd() const;
+    // SameName in the file's encoding.
+    bool sameName(QByteArrayView a, QByteArrayView b) const;
 
     QList<Line> lines_;
+    Encoding encoding_ = Encoding::Win1252;
 };

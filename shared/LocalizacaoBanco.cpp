@@ -1,7 +1,6 @@
 #include "shared/LocalizacaoBanco.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/Win1252.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/URegistra.h"
 
@@ -43,8 +42,17 @@ TConfiguracao LeConfiguracao() {
     }
     if (leitura.Estado == TLeituraIni::Recusado)
         throw EErroConfiguracao(leitura.Motivo);
+    // A NUL would end the text where the database client reads it: another database opened,
+    // a password cut short.
     const auto chave = [&](const char *nome) {
-        return zdb::win1252::decode(leitura.Ini.ReadString("Dados", nome));
+        const QString valor = leitura.Le(QStringLiteral("Dados"), QString::fromLatin1(nome));
+        if (valor.contains(QChar(u'\0')))
+            throw EErroConfiguracao(
+                QStringLiteral("O arquivo de configuração \"%1\" tem um caractere nulo no valor "
+                               "da chave %2 da seção DADOS. Corrija-o e inicie o programa de "
+                               "novo.")
+                    .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(nome)));
+        return valor;
     };
     TConfiguracao config;
     config.Modo = chave("MODO");

@@ -13,10 +13,6 @@
 #include <QLocale>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,7 +62,33 @@ namespace {
 const QByteArray MarcaUtf8 = "\xEF\xBB\xBF";
 
 QString nomeArquivo(const QString &caminho) { return QDir::toNativeSeparators(caminho); }
+
+// UTF-8 when the bytes are valid UTF-8 holding something beyond ASCII (Windows-1252 text with
+// accents practically never is), or valid UTF-8 after a byte-order mark.
+bool ehUtf8(QByteArrayView bytes, bool marca) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(bytes);
+    const bool ascii = texto.size() == bytes.size(); // every other character takes more bytes
+    return !utf8.hasError() && (marca || !ascii);
+}
+
+// A text in the file's encoding; one Windows-1252 cannot hold is refused.
+QByteArray paraArquivo(const TLeituraIni &leitura, const QString &texto) {
+    return leitura.Utf8 ? texto.toUtf8() : toFile(texto);
+}
 } // namespace
+
+QString TLeituraIni::Le(const QString &secao, const QString &chave) const {
+    if (Estado != Legivel)
+        return QString();
+    if (Utf8)
+        return QString::fromUtf8(Ini.ReadString(secao.toUtf8(), chave.toUtf8()));
+    // A name Windows-1252 cannot hold cannot be in the file either.
+    if (!zdb::win1252::canEncode(secao) || !zdb::win1252::canEncode(chave))
+        return QString();
+    return zdb::win1252::decode(
+        Ini.ReadString(zdb::win1252::encode(secao), zdb::win1252::encode(chave)));
+}
 
 TLeituraIni LeArquivoIni(const QString &caminho) {
     TLeituraIni leitura;
@@ -76,20 +98,6 @@ TLeituraIni LeArquivoIni(const QString &caminho) {
                              .arg(nomeArquivo(caminho), motivo);
         return leitura;
     };
-    const QByteArray nome = QFile::encodeName(caminho);
-    struct stat st = {};
-    if (lstat(nome.constData(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return leitura;
-        return recusa(QStringLiteral("não pôde ser lido: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    }
-    if (S_ISLNK(st.st_mode))
-        return recusa(QStringLiteral("é um link simbólico: ele precisa ser um arquivo comum"));
-    if (S_ISDIR(st.st_mode))
-        return recusa(QStringLiteral("é uma pasta, não é um arquivo comum"));
-    if (!S_ISREG(st.st_mode))
-        return recusa(QStringLiteral("não é um arquivo comum"));
     const auto grande = [&] {
         return recusa(
             QStringLiteral("é grande demais para um arquivo de configuração (o limite é de "
@@ -97,46 +105,37 @@ TLeituraIni LeArquivoIni(const QString &caminho) {
                 .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(LimiteArquivoIni),
                      QLocale(QLocale::Portuguese, QLocale::Brazil).toString(LimiteLinhasIni)));
     };
-    if (st.st_size > LimiteArquivoIni)
-        return grande();
-    const int fd = open(nome.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return recusa(QStringLiteral("não pôde ser lido: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno))));
-    QByteArray bytes(LimiteArquivoIni + 1, Qt::Uninitialized);
-    qsizetype lidos = 0;
-    while (lidos < bytes.size()) {
-        const ssize_t n = read(fd, bytes.data() + lidos, size_t(bytes.size() - lidos));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        lidos += n;
-    }
-    struct stat aberto = {};
-    const bool comum = fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode);
-    close(fd);
-    if (!comum)
+    using zfile::RegularFile;
+    RegularFile arquivo = zfile::readRegularFile(caminho, LimiteArquivoIni, zfile::Links::Refuse);
+    switch (arquivo.status) {
+    case RegularFile::Read:
+        break;
+    case RegularFile::Missing:
+        return leitura;
+    case RegularFile::Link:
+        return recusa(QStringLiteral("é um link simbólico: ele precisa ser um arquivo comum"));
+    case RegularFile::Folder:
+        return recusa(QStringLiteral("é uma pasta, não é um arquivo comum"));
+    case RegularFile::NotRegular:
         return recusa(QStringLiteral("não é um arquivo comum"));
-    if (lidos > LimiteArquivoIni)
+    case RegularFile::TooLarge:
         return grande();
-    bytes.truncate(lidos);
+    case RegularFile::Failed:
+        return recusa(QStringLiteral("não pôde ser lido: %1").arg(zfile::reasonFor(arquivo.error)));
+    }
+    QByteArray &bytes = arquivo.bytes;
     // One line end each: CR LF, LF or a lone CR.
     if (bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n") > LimiteLinhasIni)
         return grande();
-    if (bytes.startsWith(MarcaUtf8)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString texto = utf8.decode(QByteArrayView(bytes).sliced(MarcaUtf8.size()));
-        if (!utf8.hasError() && zdb::win1252::canEncode(texto)) {
-            bytes = zdb::win1252::encode(texto);
-            leitura.Utf8 = true;
-        } else {
-            bytes.remove(0, MarcaUtf8.size());
-        }
-    }
+    leitura.MarcaUtf8 = bytes.startsWith(MarcaUtf8);
+    if (leitura.MarcaUtf8)
+        bytes.remove(0, MarcaUtf8.size());
+    leitura.Utf8 = ehUtf8(bytes, leitura.MarcaUtf8);
     leitura.Estado = TLeituraIni::Legivel;
-    leitura.Ini = TIniFile(bytes);
-    leitura.SomenteLeitura = !(st.st_mode & S_IWUSR) || access(nome.constData(), W_OK) != 0;
+    leitura.Ini =
+        TIniFile(bytes, leitura.Utf8 ? TIniFile::Encoding::Utf8 : TIniFile::Encoding::Win1252);
+    leitura.SomenteLeitura =
+        !(arquivo.mode & S_IWUSR) || access(QFile::encodeName(caminho).constData(), W_OK) != 0;
     return leitura;
 }
 
@@ -152,17 +151,17 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
                 "Não foi possível gravar o arquivo de configuração \"%1\": %2. Nada foi gravado.")
                 .arg(QDir::toNativeSeparators(caminho), motivo));
     };
-    const QByteArray s = toFile(secao);
-    QList<QPair<QByteArray, QByteArray>> bytes;
-    for (const auto &[chave, valor] : chaves)
-        bytes.append({toFile(chave), toFile(valor)});
-
     if (!QDir().mkpath(QFileInfo(caminho).absolutePath()))
         throw falha(QStringLiteral("a pasta não pôde ser criada"));
 
     TLeituraIni leitura = LeArquivoIni(caminho);
     if (leitura.Estado == TLeituraIni::Recusado)
         throw EErroConfiguracao(leitura.Motivo + QStringLiteral(" Nada foi gravado."));
+    // In the file's own encoding (a new file: Windows-1252).
+    const QByteArray s = paraArquivo(leitura, secao);
+    QList<QPair<QByteArray, QByteArray>> bytes;
+    for (const auto &[chave, valor] : chaves)
+        bytes.append({paraArquivo(leitura, chave), paraArquivo(leitura, valor)});
     if (leitura.SomenteLeitura)
         throw falha(QStringLiteral("o arquivo é somente leitura"));
     TIniFile &ini = leitura.Ini;
@@ -173,10 +172,9 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
         throw falha(QString::fromUtf8(error.what()));
     }
 
-    // Replaced whole or not at all, never through a link. It holds passwords: readable by
-    // its owner alone, whatever it was before.
-    const QByteArray conteudo =
-        leitura.Utf8 ? MarcaUtf8 + zdb::win1252::decode(ini.Content()).toUtf8() : ini.Content();
+    // Replaced whole or not at all, never through a link, its byte-order mark kept. It holds
+    // passwords: readable by its owner alone, whatever it was before.
+    const QByteArray conteudo = (leitura.MarcaUtf8 ? MarcaUtf8 : QByteArray()) + ini.Content();
     try {
         zfile::replaceFile(caminho, conteudo, {zfile::Links::Refuse, 0600});
     } catch (const zfile::FileError &erro) {
@@ -185,15 +183,7 @@ void GravaIni(const QString &secao, const TChavesIni &chaves) {
 }
 
 QString LeIni(const QString &secao, const QString &chave) {
-    const TLeituraIni leitura = LeArquivoIni(ArquivoIni());
-    if (leitura.Estado != TLeituraIni::Legivel)
-        return QString();
-    const TIniFile &ini = leitura.Ini;
-    // A name Windows-1252 cannot hold cannot be in the file either.
-    if (!zdb::win1252::canEncode(secao) || !zdb::win1252::canEncode(chave))
-        return QString();
-    return zdb::win1252::decode(
-        ini.ReadString(zdb::win1252::encode(secao), zdb::win1252::encode(chave)));
+    return LeArquivoIni(ArquivoIni()).Le(secao, chave);
 }
 
 namespace {

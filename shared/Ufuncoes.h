@@ -42,19 +42,24 @@ QString PastaEstacao();
 QString ArquivoIni();
 
 // The settings file as read, safely whatever it holds: only a regular file (never through
-// a link), at most LimiteArquivoIni bytes and LimiteLinhasIni lines. A file that starts
-// with the UTF-8 byte-order mark (what Windows Notepad saves as "UTF-8") is read as UTF-8
-// and written back so; lines may end in CR LF, LF or a lone CR (old editors).
+// a link), at most LimiteArquivoIni bytes and LimiteLinhasIni lines. Its encoding is UTF-8
+// when its bytes are valid UTF-8 (after a byte-order mark, as Windows Notepad saves "UTF-8",
+// or without one), else Windows-1252; every write keeps it, and the mark when there was one.
+// Lines may end in CR LF, LF or a lone CR (old editors).
 inline constexpr qint64 LimiteArquivoIni = 8 << 20;
 inline constexpr qsizetype LimiteLinhasIni = 100000;
 struct TLeituraIni {
     enum Estado { Ausente, Legivel, Recusado };
     Estado Estado = Ausente;
-    TIniFile Ini;
+    TIniFile Ini; // in the file's encoding
     bool Utf8 = false;
+    bool MarcaUtf8 = false;
     bool SomenteLeitura = false;
     // Recusado: why, in a sentence naming the file.
     QString Motivo;
+
+    // The key's value; empty when the file is not Legivel or the key is missing.
+    QString Le(const QString &secao, const QString &chave) const;
 };
 TLeituraIni LeArquivoIni(const QString &caminho);
 
@@ -63,7 +68,7 @@ TLeituraIni LeArquivoIni(const QString &caminho);
 // refused (see LeArquivoIni) or read-only: nothing is written then.
 void GravaIni(const QString &secao, const QString &chave, const QString &valor);
 // Writes several keys of one section in the order given, in one change of the file: either
-// all of them reach it or none.
+// all of them reach it or none. Only a Windows-1252 file refuses a character it cannot hold.
 using TChavesIni = QList<QPair<QString, QString>>;
 void GravaIni(const QString &secao, const TChavesIni &chaves);
 // The key's value; empty when the file, the section or the key is missing. Never creates

@@ -387,8 +387,7 @@ private slots:
         if (outcome == "read") {
             const TConfiguracao config = LeConfiguracao();
             QCOMPARE(config.TipoServidor, QString("L"));
-            QCOMPARE(config.Dir,
-                     kind == "bom" ? QString("/srv/zç") : QString("/srv/z\u00C3\u00A7"));
+            QCOMPARE(config.Dir, QString("/srv/zç")); // UTF-8 with or without the mark
             QCOMPARE(prompts.messages.size(), 0);
         } else if (outcome == "asked") {
             QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, LeConfiguracao());

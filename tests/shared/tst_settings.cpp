@@ -1,5 +1,6 @@
 // The settings file routines, the password scrambling and the database location rule.
 #include "platform/db/Win1252.h"
+#include "platform/db/Database.h"
 #include "shared/IniFile.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
@@ -12,6 +13,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ztest::readFile;
 
@@ -100,7 +108,7 @@ private slots:
                                             << "K"
                                             << "";
         QTest::newRow("garbage bytes")
-            << QByteArray("\xFF\xFE\x00[\x00]=\x9D\r\r\n[[[\n]]]=\n=\n", 24) << "S"
+            << QByteArrayLiteral("\xFF\xFE\x00[\x00]=\x9D\r\r\n[[[\n]]]=\n=\n") << "S"
             << "K"
             << "";
         QTest::newRow("section without closing bracket") << QByteArray("[S\nK=1\n") << "S"
@@ -167,6 +175,69 @@ private slots:
         GravaIni(section, key, value);
         QCOMPARE(readFile(ArquivoIni()), after);
         QCOMPARE(LeIni(section, key), value);
+    }
+
+    // The file's encoding is what its bytes are: valid UTF-8 (with or without the mark) or
+    // else Windows-1252; reading decodes it so and writing keeps it, mark included.
+    void encodingIsKept_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("mark, a character beyond Windows-1252 in a comment")
+            << QByteArray("\xEF\xBB\xBF; \xE6\x97\xA5\r\n[DADOS]\r\nDIR=/srv/jo\xC3\xA3o\r\n")
+            << "/srv/joão"
+            << QByteArray("\xEF\xBB\xBF; \xE6\x97\xA5\r\n[DADOS]\r\nDIR=/srv/jo\xC3\xA3o\r\n"
+                          "MODO=a\xC3\xA7\xC3\xA3o\xE6\x97\xA5\r\n");
+        QTest::newRow("UTF-8 without the mark")
+            << QByteArray("[DADOS]\nDIR=/srv/jo\xC3\xA3o\n") << "/srv/joão"
+            << QByteArray("[DADOS]\nDIR=/srv/jo\xC3\xA3o\nMODO=a\xC3\xA7\xC3\xA3o\xE6\x97\xA5\n");
+        QTest::newRow("mark on ASCII")
+            << QByteArray("\xEF\xBB\xBF[DADOS]\nDIR=/srv\n") << "/srv"
+            << QByteArray("\xEF\xBB\xBF[DADOS]\nDIR=/srv\nMODO=a\xC3\xA7\xC3\xA3o"
+                          "\xE6\x97\xA5\n");
+        QTest::newRow("Windows-1252")
+            << QByteArray("[DADOS]\nDIR=/srv/jo\xE3o\n") << "/srv/joão" << QByteArray();
+        QTest::newRow("mark before bytes that are not UTF-8")
+            << QByteArray("\xEF\xBB\xBF[DADOS]\nDIR=/srv/jo\xE3o\n") << "/srv/joão" << QByteArray();
+    }
+    void encodingIsKept() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        writeFile(ArquivoIni(), before);
+        QCOMPARE(LeIni("dados", "dir"), value);
+        if (after.isEmpty()) { // Windows-1252 cannot hold it: refused, and "ação" written so
+            QVERIFY_THROWS_EXCEPTION(EErroConfiguracao, GravaIni("DADOS", "MODO", "ação日"));
+            QCOMPARE(readFile(ArquivoIni()), before);
+            GravaIni("DADOS", "MODO", "ação");
+            QCOMPARE(readFile(ArquivoIni()), before + "MODO=a\xE7\xE3o\n");
+        } else {
+            GravaIni("DADOS", "MODO", "ação日");
+            QCOMPARE(readFile(ArquivoIni()), after);
+        }
+        QCOMPARE(LeIni("DADOS", "DIR"), value);
+    }
+
+    // A NUL would end the database's name or password where the client reads it.
+    void nulInDatabaseSettingsIsRefused_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("DIR") << QByteArray("DIR=/srv/outro\0/ignorado", 25) << "DIR";
+        QTest::newRow("SENHA") << QByteArray("SENHA=\xF2\0\xF0", 9) << "SENHA";
+    }
+    void nulInDatabaseSettingsIsRefused() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, key);
+        writeFile(ArquivoIni(), "[DADOS]\nTIPOSERVIDOR=L\nIP=\n" + line + "\n");
+        zdb::Database db;
+        try {
+            ConectaBanco(db);
+            QFAIL("connected");
+        } catch (const EErroConfiguracao &e) {
+            QVERIFY2(e.Mensagem().contains("caractere nulo no valor da chave " + key),
+                     qPrintable(e.Mensagem()));
+        }
+        QVERIFY(!db.Connected());
     }
 
     void writingRefusesWhatTheFileCannotHold_data() {
@@ -238,6 +309,48 @@ private slots:
             QVERIFY2(e.Mensagem().contains(ArquivoIni()), qPrintable(e.Mensagem()));
         }
         QCOMPARE(readFile(ArquivoIni()), old);
+    }
+
+    // The file swapped for a link and back while it is written, over and over: whatever the
+    // writer meets is refused or replaced, and the link's target is never written, its mode
+    // never changed.
+    void neverWritesThroughALinkSwappedIn() {
+        const QString target = home_.filePath("alvo");
+        writeFile(target, "intocado");
+        QCOMPARE(chmod(QFile::encodeName(target).constData(), 0644), 0);
+        writeFile(ArquivoIni(), "[S]\nK=0\n");
+        const QByteArray ini = QFile::encodeName(ArquivoIni());
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+            const QByteArray link = ini + ".link", file = ini + ".arquivo";
+            while (!stop) {
+                unlink(link.constData());
+                if (symlink(QFile::encodeName(target).constData(), link.constData()) == 0)
+                    rename(link.constData(), ini.constData());
+                const int fd = open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (fd >= 0 && write(fd, "[S]\nK=0\n", 8) == 8)
+                    rename(file.constData(), ini.constData());
+                close(fd);
+            }
+        });
+        int refused = 0;
+        for (int i = 0; i < 1500; ++i) {
+            try {
+                GravaIni("S", "K", QString::number(i));
+            } catch (const EErroConfiguracao &) {
+                ++refused;
+            }
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY(refused > 0);
+        qInfo("%d of 1500 writes refused", refused);
+        QCOMPARE(readFile(target), QByteArray("intocado"));
+        struct stat st = {};
+        QCOMPARE(stat(QFile::encodeName(target).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0644u);
+        QCOMPARE(QDir(PastaEstacao()).entryList({".ZELVORA.Ini.*"}, QDir::Hidden | QDir::Files),
+                 QStringList()); // no temporary left behind
     }
 
     void scramblingShiftsEveryByteAndWraps() {
