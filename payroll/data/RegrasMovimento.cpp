@@ -16,7 +16,8 @@ void ConfereValorMovimento(zdb::Query &movimento) {
         return;
     if (std::abs(valor->AsFloat()) <= MaiorPercentualMovimento)
         return;
-    const QString limite = zfmt::formatFloat(QStringLiteral("###,##0.00"), MaiorPercentualMovimento);
+    const QString limite =
+        zfmt::formatFloat(QStringLiteral("###,##0.00"), MaiorPercentualMovimento);
     throw zdb::DataError(
         QStringLiteral("Um movimento calculado em % não pode passar de %1%: o valor %2 é "
                        "maior. Corrija o valor ou escolha \"$\" em \"Calcular em\".")

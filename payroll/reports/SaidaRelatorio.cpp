@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
 
 #include <QWidget>
@@ -26,9 +27,18 @@ void TSaidaRelatorio::Prepara() {
     prepara_();
 }
 
-bool TSaidaRelatorio::Executa(const std::function<void()> &Saida) {
+void TSaidaRelatorio::SemDados(std::function<QString()> Vazio) { vazio_ = std::move(Vazio); }
+
+bool TSaidaRelatorio::Executa(const std::function<void()> &Saida, bool SoComDados) {
     try {
         Prepara();
+        if (SoComDados && vazio_) {
+            const QString Mensagem = vazio_();
+            if (!Mensagem.isEmpty()) {
+                zforms::Atencao(Mensagem, zforms::MsgIcon::Information);
+                return false;
+            }
+        }
         Saida();
         return true;
     } catch (const std::exception &Erro) {
@@ -38,24 +48,29 @@ bool TSaidaRelatorio::Executa(const std::function<void()> &Saida) {
 }
 
 bool TSaidaRelatorio::Visualizar() {
-    return Executa([this] {
-        FBuilder->Report.setDevice(zrep::Device::Screen);
-        FBuilder->Report.print(janela_);
-        GravaIni(SecaoFoco, tipo_, QStringLiteral("V"));
-    });
+    return Executa(
+        [this] {
+            FBuilder->Report.setDevice(zrep::Device::Screen);
+            FBuilder->Report.print(janela_);
+            GravaIni(SecaoFoco, tipo_, QStringLiteral("V"));
+        },
+        true);
 }
 
 bool TSaidaRelatorio::Imprimir() {
-    return Executa([this] {
-        zforms::Hourglass Ampulheta; // the pages are made and sent without a window of their own
-        FBuilder->Report.setDevice(zrep::Device::Printer);
-        FBuilder->Report.print(janela_);
-        GravaIni(SecaoFoco, tipo_, QStringLiteral("I"));
-    });
+    return Executa(
+        [this] {
+            zforms::Hourglass
+                Ampulheta; // the pages are made and sent without a window of their own
+            FBuilder->Report.setDevice(zrep::Device::Printer);
+            FBuilder->Report.print(janela_);
+            GravaIni(SecaoFoco, tipo_, QStringLiteral("I"));
+        },
+        true);
 }
 
 bool TSaidaRelatorio::Configurar() {
-    return Executa([] { FBuilder->MostraDesigner(); });
+    return Executa([] { FBuilder->MostraDesigner(); }, false);
 }
 
 bool TSaidaRelatorio::VisualizarDaLista() { return HaModeloNaLista() && Visualizar(); }

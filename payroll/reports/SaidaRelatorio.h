@@ -8,6 +8,7 @@
 //   Saida.VisualizarDaLista();   // Enter or double click on the template list: Visualizar,
 //                                // or nothing when the list is empty
 //   Saida.AplicaFoco(BtnVideo, BtnImpressora);   // on show, by the stored FOCO
+//   Saida.SemDados([this] { return ...; });       // "Nenhum ... no período." when empty
 //
 // The preparation runs under the hourglass (restored also on error), and so does the printing. Any
 // error (a date that is not a date, a query the server refuses, a template missing or damaged, a
@@ -43,17 +44,23 @@ public:
     bool Configurar();
     bool VisualizarDaLista();
 
+    // After the preparation of F6 and F7: the message when the report has nothing to print,
+    // empty when it has. An empty report is neither previewed nor printed: the message is
+    // shown ("Atenção"), FOCO is left as it was, and the output answers false.
+    void SemDados(std::function<QString()> Vazio);
+
     // FOCO as stored for the type: "V", "I", or anything else.
     QString Foco() const;
     // Empty or "V" focuses Video, "I" Impressora; any other value changes nothing.
     void AplicaFoco(QWidget *Video, QWidget *Impressora) const;
 
 private:
-    bool Executa(const std::function<void()> &Saida);
+    bool Executa(const std::function<void()> &Saida, bool SoComDados);
     void Prepara();
 
     QString tipo_;
     std::function<void()> prepara_;
+    std::function<QString()> vazio_;
     QWidget *janela_;
 };
 

@@ -48,6 +48,7 @@ TBtnMetal *CriaBotaoSair(zforms::Form *Janela) {
 TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     : zforms::Form(parent), tipo_(Tipo), saida_(
                                              Tipo, [this] { PreparaDados(); }, this) {
+    saida_.SemDados([this] { return NadaAImprimir(); });
     const TJanelaRelatorio Janela = PreparaJanelaRelatorio(this, Tipo, QStringLiteral("Imprimir"));
     LbTitulo = Janela.Faixa;
 

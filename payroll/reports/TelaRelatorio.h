@@ -71,6 +71,9 @@ public:
 protected:
     // The host's queries and pipelines and the template; throws to stop the output.
     virtual void PreparaDados() = 0;
+    // After PreparaDados, before F6 and F7: "Nenhum ... no período." when the report has
+    // nothing to print (it then is neither previewed nor printed), else empty.
+    virtual QString NadaAImprimir() = 0;
     // Loads the current template and names the document "Zelvora - " + the title.
     void CarregaModeloAtual();
     TFBuilder &Host() const;

@@ -4,6 +4,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
+#include "platform/db/Query.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -57,15 +58,16 @@ void TFRelFolha::PreparaDados() {
     const auto Periodo = ParametrosPeriodo(EdDatai, EdDataf);
     TFBuilder &B = Host();
 
-    QStringList Funcionarios = {QStringLiteral("SELECT * FROM %1").arg(F::Table),
-                                QStringLiteral("WHERE %1 ='A'").arg(F::STATUS)};
+    filtroFuncionarios_ = {QStringLiteral("WHERE %1 ='A'").arg(F::STATUS)};
     if (CbFilial->isChecked())
-        Funcionarios << QStringLiteral("AND %1=%2")
-                            .arg(F::CODFILIAL,
-                                 QString::number(CodigoAtual(
-                                     Dm->QFiliais, s::FILIAIS::CODFILIAL,
-                                     QStringLiteral(
-                                         "Nenhuma filial para escolher em \"Por Filial\"."))));
+        filtroFuncionarios_ << QStringLiteral("AND %1=%2")
+                                   .arg(F::CODFILIAL,
+                                        QString::number(CodigoAtual(
+                                            Dm->QFiliais, s::FILIAIS::CODFILIAL,
+                                            QStringLiteral("Nenhuma filial para escolher em "
+                                                           "\"Por Filial\"."))));
+    QStringList Funcionarios =
+        QStringList{QStringLiteral("SELECT * FROM %1").arg(F::Table)} + filtroFuncionarios_;
     Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
@@ -91,4 +93,26 @@ void TFRelFolha::PreparaDados() {
     CarregaModeloAtual();
     B.ExportaTexto(CbMes->currentText() + QStringLiteral(" de ") + EdAno->text(),
                    QStringLiteral("Periodo"));
+}
+
+// Nothing to print when no employee of the report has a movement or a commission in the
+// period (a month before the company's first records, a branch without movements).
+QString TFRelFolha::NadaAImprimir() {
+    const QString Funcionarios =
+        QStringLiteral("(SELECT %1 FROM %2 %3)")
+            .arg(F::CODFUNCIONARIO, F::Table, filtroFuncionarios_.join(u' '));
+    const auto Existe = [&](const char *Procedimento) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM %1(:DATAI, :DATAF) WHERE %2 IN %3)")
+            .arg(QLatin1String(Procedimento), QLatin1String(Mov::CODFUNCIONARIO), Funcionarios);
+    };
+    zdb::Query Q;
+    Q.SetDatabase(&Dm->Db);
+    Q.SetTransaction(Host().QMaster.GetTransaction());
+    Q.SetSQL({QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE"), Existe(Mov::Name),
+              QStringLiteral("OR"), Existe(Com::Name)});
+    ParametrosPeriodo(EdDatai, EdDataf)(Q);
+    Q.Open();
+    const bool Vazio = Q.Fields().front()->AsInteger() == 0;
+    Q.Close();
+    return Vazio ? QStringLiteral("Nenhum movimento no período.") : QString();
 }

@@ -28,4 +28,8 @@ public:
 
 protected:
     void PreparaDados() override;
+    QString NadaAImprimir() override;
+
+private:
+    QStringList filtroFuncionarios_; // the WHERE lines of the employees listed
 };

@@ -50,6 +50,10 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
       tipo_(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
       saida_(
           tipo_, [this] { PreparaDados(); }, this) {
+    saida_.SemDados([] {
+        return FBuilder->QMaster.IsEmpty() ? QStringLiteral("Nenhum recibo no período.")
+                                           : QString();
+    });
     const TJanelaRelatorio Janela =
         PreparaJanelaRelatorio(this, tipo_, QStringLiteral("Funcionários"));
     LbTitulo = Janela.Faixa;

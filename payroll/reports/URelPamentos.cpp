@@ -47,3 +47,12 @@ void TFRelPamentos::PreparaDados() {
 
     CarregaModeloAtual();
 }
+
+// The statement has nothing to show when the employee has no movement and no commission in
+// the period.
+QString TFRelPamentos::NadaAImprimir() {
+    const TFBuilder &B = Host();
+    return B.QMaster.IsEmpty() || (B.Q1.IsEmpty() && B.Q3.IsEmpty())
+               ? QStringLiteral("Nenhum movimento do funcionário no período.")
+               : QString();
+}

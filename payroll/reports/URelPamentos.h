@@ -19,6 +19,7 @@ public:
 
 protected:
     void PreparaDados() override;
+    QString NadaAImprimir() override;
 
 private:
     const zdbctl::MaskEdit *edDataI_, *edDataF_;

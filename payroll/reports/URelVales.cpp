@@ -67,3 +67,7 @@ void TFRelVales::PreparaDados() {
 
     CarregaModeloAtual();
 }
+
+QString TFRelVales::NadaAImprimir() {
+    return Host().QMaster.IsEmpty() ? QStringLiteral("Nenhum movimento no período.") : QString();
+}

@@ -29,4 +29,5 @@ public:
 
 protected:
     void PreparaDados() override;
+    QString NadaAImprimir() override;
 };

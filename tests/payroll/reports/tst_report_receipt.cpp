@@ -225,6 +225,8 @@ void TstReciboSalarial::entradaRecusada_data() {
     QTest::newRow("lista de funcionários vazia")
         << "05"
         << "2005" << true << "Nenhum funcionário escolhido";
+    QTest::newRow("mês sem recibos") << "01"
+                                     << "2000" << false << "Nenhum recibo no período.";
 }
 
 void TstReciboSalarial::entradaRecusada() {

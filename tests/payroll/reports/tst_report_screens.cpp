@@ -169,6 +169,8 @@ private slots:
     void listados();
     void periodoInclusivo_data();
     void periodoInclusivo();
+    void periodoVazio_data();
+    void periodoVazio();
     void pagamentoDaTelaDeCalculo();
     void foco_data();
     void foco();
@@ -256,6 +258,14 @@ void TstTelasRelatorio::preparacao() {
     QFETCH(QString, tela);
     QFETCH(bool, opcao);
     QFETCH(QStringList, pipes);
+    // something to print for the branch and the type chosen below: an INSS discount in the
+    // month for an active employee of "Matriz Campinas"
+    Executa(QStringLiteral(
+        "INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, DESCRICAO, VALOR, TIPO,"
+        " DATA, CODTIPOMOVFUNC, TIPOMOV, PAGO) SELECT FIRST 1 9200, CODFUNCIONARIO, 'INSS DE "
+        "ABRIL', 8, 'D', DATE '2005-04-05', 3, '%', 'N' FROM FUNCIONARIOS WHERE CODFILIAL = 1 "
+        "AND STATUS = 'A' AND NOT EXISTS (SELECT 1 FROM MOVFUNCIONARIO WHERE CODMOVFUNCIONARIO "
+        "= 9200)"));
     ScriptedPrompts Caixas;
     Dm->AbreQuery(Dm->QFuncionarios, true);
     QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), 9));
@@ -379,6 +389,42 @@ void TstTelasRelatorio::periodoInclusivo() {
     QVERIFY(Texto.contains(QStringLiteral("LIMITE FIM")));
     QVERIFY(!Texto.contains(QStringLiteral("LIMITE ANTES")));
     QVERIFY(!Texto.contains(QStringLiteral("LIMITE DEPOIS")));
+}
+
+// A period with nothing in it is neither printed nor previewed: the screen says so.
+void TstTelasRelatorio::periodoVazio_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<QString>("chave");
+    QTest::addColumn<QString>("mensagem");
+    QTest::newRow("folha") << "Folha"
+                           << "FRelFolha"
+                           << "Nenhum movimento no período.";
+    QTest::newRow("vales") << "Vales"
+                           << "FRelVales"
+                           << "Nenhum movimento no período.";
+    QTest::newRow("pagamentos") << "Pagamentos"
+                                << "FRelPamentos"
+                                << "Nenhum movimento do funcionário no período.";
+}
+
+void TstTelasRelatorio::periodoVazio() {
+    QFETCH(QString, tela);
+    QFETCH(QString, chave);
+    QFETCH(QString, mensagem);
+    GravaIni(QStringLiteral("FOCO"), chave, QString());
+    ScriptedPrompts Caixas;
+    Dm->AbreQuery(Dm->QFuncionarios, true);
+    QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), 9));
+    Abre(tela);
+    Periodo(QStringLiteral("01/01/00"), QStringLiteral("31/01/00"));
+    QVERIFY(Imprime().isEmpty());
+    FechaDialogo Previa;
+    QTest::keyClick(Tela->focusWidget() ? Tela->focusWidget() : Tela.data(), Qt::Key_F6);
+    QVERIFY2(Previa.Abertos.isEmpty(), qPrintable(Previa.Abertos.join(u' ')));
+    QCOMPARE(Caixas.messages.size(), 2);
+    for (const auto &Caixa : Caixas.messages)
+        QCOMPARE(Caixa.text, mensagem);
+    QCOMPARE(LeIni(QStringLiteral("FOCO"), chave), QString());
 }
 
 // "Imprimir" on the pay calculation screen: the statement follows the employee and the dates
