@@ -549,7 +549,7 @@ void Query::setFieldValue(Field *f, const QVariant &value, bool byUser) {
                 .arg(d->name(), f->DisplayLabel()));
     QVariant v = f->convert(value);
     if (isTextType(f->DataType()) && !v.isNull())
-        win1252::encode(v.toString(), QStringLiteral("\"%1\"").arg(f->DisplayLabel()));
+        v = win1252::typedText(v.toString(), QStringLiteral("\"%1\"").arg(f->DisplayLabel()));
     d->edit[size_t(f->Index())] = v;
     if (byUser)
         d->modified = true;

@@ -4,6 +4,7 @@
 
 #include "platform/db/Errors.h"
 #include "platform/db/ProgramEnd.h"
+#include "platform/db/Query.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void parametersReachTheServerAsValues_data();
     void parametersReachTheServerAsValues();
     void textThatWin1252CannotHoldIsRefusedBeforeSending();
+    void typedTextIsComposedAndControlsRefused_data();
+    void typedTextIsComposedAndControlsRefused();
     void executeProcedureReturnsItsOutput();
     void closeCommitsActiveTransactions();
     void rollbackDiscards();
@@ -84,6 +87,62 @@ void TestDbCore::textThatWin1252CannotHoldIsRefusedBeforeSending() {
         QVERIFY(e.message().contains(QStringLiteral("Ω")));
     }
     QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
+}
+
+// What the user types or pastes into a field: composed before it is checked, so a decomposed
+// "é" is the Windows-1252 "é"; a control character, which shows nothing, is refused by name.
+void TestDbCore::typedTextIsComposedAndControlsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::addColumn<QString>("named");
+    QTest::newRow("decomposed é") << QStringLiteral("Jose\u0301") << QStringLiteral("José") << "";
+    QTest::newRow("decomposed ç and ã")
+        << QStringLiteral("Conc\u0327a\u0303o") << QStringLiteral("Conção") << "";
+    QTest::newRow("tab and line breaks")
+        << QStringLiteral("a\tb\r\nc") << QStringLiteral("a\tb\r\nc") << "";
+    QTest::newRow("C1 U+0085") << QStringLiteral("A\u0085B") << ""
+                               << "U+0085";
+    QTest::newRow("C1 U+0081, a Windows-1252 byte") << QStringLiteral("A\u0081B") << ""
+                                                    << "U+0081";
+    QTest::newRow("C1 U+009D") << QStringLiteral("\u009D") << ""
+                               << "U+009D";
+    QTest::newRow("C0 U+0001") << QStringLiteral("A\u0001") << ""
+                               << "U+0001";
+    QTest::newRow("DEL") << QStringLiteral("A\u007F") << ""
+                         << "U+007F";
+    QTest::newRow("lone combining accent") << QStringLiteral("\u0301") << ""
+                                           << "U+0301";
+}
+
+void TestDbCore::typedTextIsComposedAndControlsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, named);
+    DbTestFixture f(schema);
+    Query q;
+    q.SetDatabase(&f.db);
+    q.SetSQL({QStringLiteral("select COD, NOME from PESSOA")});
+    q.Open();
+    q.Append();
+    Field *nome = q.FieldByName(QStringLiteral("NOME"));
+    nome->SetDisplayLabel(QStringLiteral("Nome"));
+    if (stored.isEmpty()) {
+        try {
+            nome->SetAsString(typed);
+            QFAIL("refused text accepted");
+        } catch (const DataError &e) {
+            QVERIFY2(e.message().contains(named) &&
+                         e.message().contains(QStringLiteral("\"Nome\"")),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(nome->IsNull());
+        return;
+    }
+    nome->SetAsString(typed);
+    QCOMPARE(nome->AsString(), stored);
+    // A statement's parameter is composed too.
+    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, ?)"), {typed});
+    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(), stored);
 }
 
 void TestDbCore::executeProcedureReturnsItsOutput() {
