@@ -355,7 +355,7 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
         if (!e.hasCode(isc_arith_except) && !e.hasCode(isc_numeric_out_of_range))
             throw;
         QTotalMovFunc.Close();
-        throw zdb::DataError(TotaisForaDaFaixa() + QStringLiteral("\n\n") + e.message());
+        throw zdb::DataError(TotaisForaDaFaixa() + QStringLiteral("\n\n") + e.serverText());
     }
     ConfereFaixaDosTotais();
 }

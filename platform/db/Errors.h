@@ -41,16 +41,24 @@ private:
 };
 
 // The server (or the client library on its behalf) reported an error. message() is the
-// server's own text; codes() holds every code of the status vector in order.
+// server's own text, below a sentence in Portuguese for the texts users meet most (a value
+// too long, a repeated key, a statement that no longer holds, ...); serverText() is that
+// text alone; codes() holds every code of the status vector in order.
 class ServerError : public Error {
 public:
-    ServerError(const QString &message, std::vector<std::intptr_t> codes);
+    ServerError(const QString &serverText, std::vector<std::intptr_t> codes);
+    const QString &serverText() const { return m_serverText; }
     const std::vector<std::intptr_t> &codes() const { return m_codes; }
     bool hasCode(std::intptr_t code) const;
     // Only the transaction is affected; the connection is still usable.
     virtual bool connectionBroken() const { return false; }
 
+protected:
+    ServerError(const QString &message, const QString &serverText,
+                std::vector<std::intptr_t> codes);
+
 private:
+    QString m_serverText;
     std::vector<std::intptr_t> m_codes;
 };
 
@@ -72,14 +80,10 @@ public:
     ConnectionLost(const QString &serverText, std::vector<std::intptr_t> codes,
                    During during = During::Work);
     bool connectionBroken() const override { return true; }
-    const QString &serverText() const { return m_serverText; }
-
-private:
-    QString m_serverText;
 };
 
-// Builds the exception that matches the codes, with the text given.
-[[noreturn]] void throwServerError(const QString &message, std::vector<std::intptr_t> codes);
+// Builds the exception that matches the codes, with the server's text given.
+[[noreturn]] void throwServerError(const QString &serverText, std::vector<std::intptr_t> codes);
 
 namespace detail {
 // How many lost connections were reported so far in this process: a connection checks

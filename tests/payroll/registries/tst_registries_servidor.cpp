@@ -56,7 +56,8 @@ private slots:
     void ficha_servidor_para_e_volta_data() {
         QTest::addColumn<bool>("entreGravacaoECommit");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("parado antes do F6") << false << "A conexão com o banco de dados foi perdida.";
+        QTest::newRow("parado antes do F6")
+            << false << "A conexão com o banco de dados foi perdida.";
         QTest::newRow("parado entre a gravação e o commit")
             << true << "a alteração não foi gravada";
     }
@@ -135,8 +136,9 @@ private slots:
         QCOMPARE(q.FieldByName(QStringLiteral("NOME"))->AsString(), digitado);
 
         // Saved for real: another workstation's change of the row meets no lock.
-        estacao->Executa(QStringLiteral("UPDATE FUNCIONARIOS SET NOME = ? WHERE CODFUNCIONARIO = ?"),
-                         {antes, codigo});
+        estacao->Executa(
+            QStringLiteral("UPDATE FUNCIONARIOS SET NOME = ? WHERE CODFUNCIONARIO = ?"),
+            {antes, codigo});
         QCOMPARE(NomeNoServidor(codigo), antes);
     }
 };

@@ -36,6 +36,10 @@ private slots:
     void endingOnASignalRollsBackAndDetaches();
     void lockConflictFailsAtOnceWithServerText();
     void otherServerErrorsCarryTextAndCodes();
+    void commonServerTextsGetAPortugueseSentence_data();
+    void commonServerTextsGetAPortugueseSentence();
+    void commonLibraryTextsGetAPortugueseSentence_data();
+    void commonLibraryTextsGetAPortugueseSentence();
 };
 
 void TestDbCore::createdDatabaseSpeaksWin1252() {
@@ -233,6 +237,113 @@ void TestDbCore::otherServerErrorsCarryTextAndCodes() {
         QVERIFY(!e.codes().empty());
     }
     QVERIFY_THROWS_EXCEPTION(ServerError, f.db.Execute(QStringLiteral("SELECT * FROM NAO_EXISTE")));
+}
+
+namespace {
+// message() is the sentence with the server's text below it, or that text alone.
+void checkWording(const ServerError &e, const QString &serverSays, const QString &sentence) {
+    const QString heading = sentence.isEmpty() ? QString() : sentence + QStringLiteral("\n\n");
+    QVERIFY2(e.message().startsWith(heading), qPrintable(e.message()));
+    const QString serverText = e.message().mid(heading.size());
+    QVERIFY2(serverText.contains(serverSays) && !serverText.contains(u'\u00e3'),
+             qPrintable(e.message()));
+}
+} // namespace
+
+// The texts a user meets most come with a sentence in Portuguese above the server's own.
+void TestDbCore::commonServerTextsGetAPortugueseSentence_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("serverSays");
+    QTest::addColumn<QString>("sentence");
+    const QString tooBig = QStringLiteral(
+        "Um valor não cabe no banco de dados: número grande demais, divisão por zero ou texto "
+        "longo demais.");
+    QTest::newRow("texto longo demais")
+        << "INSERT INTO PESSOA (COD, SIGLA) VALUES (2, 'ABCDE')"
+        << "string right truncation"
+        << "Um texto é mais longo do que o banco de dados aceita nesse campo.";
+    QTest::newRow("divisão por zero") << "SELECT 1 / 0 FROM RDB$DATABASE"
+                                      << "arithmetic exception" << tooBig;
+    QTest::newRow("chave repetida") << "INSERT INTO PESSOA (COD) VALUES (1)"
+                                    << "violation of PRIMARY or UNIQUE KEY"
+                                    << "Já existe um registro com a mesma chave no banco de dados.";
+    QTest::newRow("referência a um registro que não existe")
+        << "INSERT INTO FILHO (COD, PESSOA) VALUES (1, 99)"
+        << "violation of FOREIGN KEY"
+        << "O registro se refere a outro que não existe no banco de dados, ou outros registros "
+           "dependem dele.";
+    QTest::newRow("registro de que outros dependem")
+        << "DELETE FROM PESSOA WHERE COD = 1"
+        << "violation of FOREIGN KEY"
+        << "O registro se refere a outro que não existe no banco de dados, ou outros registros "
+           "dependem dele.";
+    QTest::newRow("regra do banco") << "INSERT INTO FILHO (COD, PESSOA, QTD) VALUES (2, 1, -1)"
+                                    << "CHECK constraint"
+                                    << "Um valor não atende a uma regra do banco de dados.";
+    QTest::newRow("obrigatório vazio")
+        << "INSERT INTO FILHO (COD) VALUES (NULL)"
+        << "validation error"
+        << "Um campo obrigatório ficou vazio, ou um valor não é aceito pelo banco de dados.";
+    QTest::newRow("conversão")
+        << "SELECT CAST('x' AS INTEGER) FROM RDB$DATABASE"
+        << "conversion error"
+        << "Um valor não pôde ser convertido para o tipo do campo no banco de dados.";
+    QTest::newRow("tabela que o banco não tem")
+        << "SELECT * FROM NAO_EXISTE"
+        << "Table unknown"
+        << "O banco de dados não tem uma tabela, coluna ou procedimento que o programa usa: "
+           "confira se ele está atualizado.";
+    QTest::newRow("erro de sintaxe, só o texto do servidor") << "SELECT FROM"
+                                                             << "Token unknown"
+                                                             << "";
+}
+
+void TestDbCore::commonServerTextsGetAPortugueseSentence() {
+    QFETCH(QString, sql);
+    QFETCH(QString, serverSays);
+    QFETCH(QString, sentence);
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral("CREATE TABLE FILHO (COD INTEGER NOT NULL PRIMARY KEY, "
+                                "PESSOA INTEGER REFERENCES PESSOA (COD), QTD INTEGER "
+                                "CHECK (QTD IS NULL OR QTD >= 0))"));
+    f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+    f.db.Execute(QStringLiteral("INSERT INTO FILHO (COD, PESSOA) VALUES (10, 1)"));
+    try {
+        f.db.Execute(sql);
+        QFAIL("the server accepted it");
+    } catch (const ServerError &e) {
+        checkWording(e, serverSays, sentence);
+    }
+}
+
+// Texts of the client library about the state of a statement or of itself.
+void TestDbCore::commonLibraryTextsGetAPortugueseSentence_data() {
+    QTest::addColumn<qint64>("code");
+    QTest::addColumn<QString>("serverText");
+    QTest::addColumn<QString>("sentence");
+    const QString statement = QStringLiteral(
+        "Uma consulta ao banco de dados deixou de valer (a conexão pode ter sido refeita): tente "
+        "de novo; se o erro continuar, feche a tela e abra-a de novo.");
+    QTest::newRow("resultset") << qint64(335545049) << "Invalid resultset interface" << statement;
+    QTest::newRow("cursor sem nome")
+        << qint64(336003089) << "Empty cursor name is not allowed" << statement;
+    QTest::newRow("texto longo para a biblioteca")
+        << qint64(335544382) << "Firebird::string - length exceeds predefined limit"
+        << "Um texto é longo demais para a biblioteca do banco de dados.";
+    QTest::newRow("erro desconhecido") << qint64(0) << "Unknown error"
+                                       << "O banco de dados informou um erro sem descrição.";
+}
+
+void TestDbCore::commonLibraryTextsGetAPortugueseSentence() {
+    QFETCH(qint64, code);
+    QFETCH(QString, serverText);
+    QFETCH(QString, sentence);
+    try {
+        throwServerError(serverText, code ? std::vector<std::intptr_t>{std::intptr_t(code)}
+                                          : std::vector<std::intptr_t>{});
+    } catch (const ServerError &e) {
+        checkWording(e, serverText, sentence);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDbCore)
