@@ -29,6 +29,8 @@ TFModeloNovoRel::TFModeloNovoRel(QWidget *parent) : zforms::Form(parent) {
     RbRetrato = new QRadioButton(QStringLiteral("Retrato"), Orientacao);
     RbPaisagem = new QRadioButton(QStringLiteral("Paisagem"), Orientacao);
     auto *LOrientacao = new QVBoxLayout(Orientacao);
+    for (QVBoxLayout *L : {LTamanho, LOrientacao})
+        L->setContentsMargins(6, 6, 6, 6);
     LOrientacao->addWidget(RbRetrato);
     LOrientacao->addWidget(RbPaisagem);
     LOrientacao->addStretch();
@@ -48,15 +50,16 @@ TFModeloNovoRel::TFModeloNovoRel(QWidget *parent) : zforms::Form(parent) {
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
     BtnCancelar->setToolTip(QStringLiteral("Esc"));
 
+    // "Orientação" as narrow as its choices, so that "Formulário Contínuo" is not cut
     auto *Grupos = new QHBoxLayout;
-    Grupos->addWidget(Tamanho, 3);
-    Grupos->addWidget(Orientacao, 2);
+    Grupos->addWidget(Tamanho, 1);
+    Grupos->addWidget(Orientacao, 0);
     auto *Botoes = new QHBoxLayout;
     Botoes->addStretch();
     Botoes->addWidget(BtnGravar);
     Botoes->addWidget(BtnCancelar);
     auto *Corpo = new QVBoxLayout;
-    Corpo->setContentsMargins(8, 4, 8, 8);
+    Corpo->setContentsMargins(6, 4, 6, 8);
     Corpo->addLayout(Grupos);
     Corpo->addWidget(LbNome);
     Corpo->addWidget(EdNome);

@@ -112,6 +112,13 @@ void TestReportLibrary::newTemplateDialog() {
     QCOMPARE(Dialogo.ArquivoBase(), base);
     QCOMPARE(Dialogo.EdNome->text(), QStringLiteral("Novo"));
     QCOMPARE(Dialogo.size(), QSize(284, 229));
+    // every choice's text has the room it needs
+    for (QRadioButton *Rb : Dialogo.findChildren<QRadioButton *>())
+        QVERIFY2(
+            Rb->width() >= Rb->sizeHint().width() &&
+                Rb->geometry().right() < Rb->parentWidget()->contentsRect().right() + 1,
+            qPrintable(Rb->text() +
+                       QStringLiteral(": %1 < %2").arg(Rb->width()).arg(Rb->sizeHint().width())));
 
     // Esc cancels, Enter in the name field saves
     QTimer::singleShot(0, &Dialogo, [&] { QTest::keyClick(Dialogo.EdNome, Qt::Key_Escape); });
