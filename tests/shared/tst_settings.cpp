@@ -104,6 +104,10 @@ private slots:
             << QByteArray("[SE\xC7\xC3O]\nA\xC7\xC3O=caf\xE9\n") << "seção"
             << "ação"
             << "café";
+        QTest::newRow("UTF-8 letters fold")
+            << QByteArray("[SE\xC3\x87\xC3\x83O]\nA\xC3\x87\xC3\x83O=caf\xC3\xA9\n") << "seção"
+            << "ação"
+            << "café";
         QTest::newRow("no sections at all") << QByteArray("lixo sem seções\x01\x02") << "S"
                                             << "K"
                                             << "";
