@@ -1,19 +1,17 @@
 // The payroll report of TFRelFolha at scale, from F7 to the PDF written (ZELVORA_PRINTER_PDF),
 // through the database pipelines and the server procedures of an embedded database built by
 // the synthetic-data loader: every employee active, five movements each in the month, sales
-// with commission for every third one. Two databases per size: our procedures, which take
-// the optional employee input CODFUNC (the screen passes the master row's employee to them),
-// and the procedures as the contracts give them (the screen then sends the two-input
-// statements restricted by CODFUNCIONARIO, so each employee's sub-reports read the period).
+// with commission for every third one. Two databases per size: our procedures, which take the
+// optional employee input CODFUNC (the screen passes the master row's employee to them), and the
+// procedures as the contracts give them, taking only the period (the screen then runs each once for
+// the whole report and hands each employee's rows to the sub-reports through the pipelines' index).
 //
 // Each run is a process of its own (peak memory is the run's): the screen created, the month
 // and year entered with Enter, F7 timed until the PDF is written. Prints per size and kind:
 // time min/median/max, cost per employee, pages, pages per second, peak memory.
 //
 // Run by hand: bench_payroll_report [sizes, default "1000,10000"] [runs, default 5]
-// [largest size measured without CODFUNC, default 3000: there each employee's sub-reports
-// read the whole period, so the cost grows with employees x movements (about an hour at
-// 10,000)].
+// [largest size measured without CODFUNC, default: every size].
 
 #include "database/ZelvoraDatabase.h"
 #include "payroll/data/UDm.h"
@@ -39,6 +37,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <sys/resource.h>
 #include <vector>
@@ -172,7 +171,7 @@ int main(int argc, char **argv) {
     for (const QString &T : (Args.size() > 1 ? Args[1] : QStringLiteral("1000,10000")).split(u','))
         Tamanhos << T.toInt();
     const int Rodadas = Args.size() > 2 ? Args[2].toInt() : 5;
-    const int MaiorSemEntrada = Args.size() > 3 ? Args[3].toInt() : 3000;
+    const int MaiorSemEntrada = Args.size() > 3 ? Args[3].toInt() : INT_MAX;
     QTemporaryDir Pasta;
     std::printf("Payroll report (TFRelFolha, F7 to PDF), %d cores\n", QThread::idealThreadCount());
     for (int N : Tamanhos) {
@@ -188,7 +187,7 @@ int main(int argc, char **argv) {
         const QString SemEntrada =
             QDir(Pasta.path()).filePath(QStringLiteral("contrato%1.gdb").arg(N));
         Cria(SemEntrada, N, zdatabase::Procedures::ContractOnly);
-        Mede(App.applicationFilePath(), SemEntrada, "without CODFUNC", N > 1000 ? 1 : Rodadas);
+        Mede(App.applicationFilePath(), SemEntrada, "without CODFUNC", Rodadas);
         QFile::remove(SemEntrada);
     }
     return 0;

@@ -92,6 +92,7 @@ void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
     if (Parametros)
         Parametros(Q);
     Pipe.setUserName(Nome);
+    Pipe.setMasterLink(nullptr, {}, {}); // the query's own master link, if any, serves it
     Q.Open();
 }
 

@@ -65,7 +65,7 @@ private:
 };
 
 // Closes the query, gives it the statement, lets Parametros set its parameters, names the
-// pipeline and opens the query.
+// pipeline (without a link of its own to a master pipeline) and opens the query.
 void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
                      const QStringList &Sql,
                      const std::function<void(zdb::Query &)> &Parametros = {});

@@ -183,6 +183,7 @@ private slots:
     void menuModelos_data();
     void menuModelos();
     void folhaNoBancoDaSuite();
+    void folhaNoBancoDaSuiteEmEscala();
     void sair();
 };
 
@@ -804,6 +805,51 @@ void TstTelasRelatorio::folhaNoBancoDaSuite() {
     QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
     QVERIFY(Textos.first().contains(QStringLiteral("LIMITE INICIO")));
     QCOMPARE(Textos.last(), Textos.first());
+}
+
+// At 300 more employees with their April movements and sales, the suite's database runs each
+// movement procedure of the period once for the whole payroll (not once per employee) and
+// prints for each employee the same lines as ours, which reads each employee's rows by the
+// employee.
+void TstTelasRelatorio::folhaNoBancoDaSuiteEmEscala() {
+    ScriptedPrompts Caixas;
+    QStringList Textos;
+    for (zdatabase::Procedures P :
+         {zdatabase::Procedures::Ours, zdatabase::Procedures::ContractOnly}) {
+        NovoBanco(P);
+        zdatabase::loadSyntheticData(Dm->Db, 300, QDate(2005, 4, 15));
+        Abre(QStringLiteral("Folha"));
+        Periodo(QStringLiteral("01/04/05"), QStringLiteral("30/04/05"));
+        int Execucoes[2] = {0, 0};
+        QObject::connect(&FBuilder->Q1, &zdb::Query::opened, Tela, [&] { ++Execucoes[0]; });
+        QObject::connect(&FBuilder->Q2, &zdb::Query::opened, Tela, [&] { ++Execucoes[1]; });
+        QString Texto = Imprime();
+        Texto.remove(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d")));
+        if (P == zdatabase::Procedures::ContractOnly) {
+            QCOMPARE(Execucoes[0], 1);
+            QCOMPARE(Execucoes[1], 1);
+        }
+        Textos << Texto;
+        Fecha();
+    }
+    QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
+    QVERIFY(Textos.first().contains(QStringLiteral("Horas extras")));
+    // Each employee's part (from the line with "Admissão:" to the next) holds the same lines,
+    // spacing aside (the PDF's text layout depends on the neighbouring lines); rows that tie
+    // in ORDER BY TIPO may come in another order from another procedure.
+    const auto Blocos = [](const QString &Texto) {
+        QList<QStringList> B(1);
+        for (const QString &Linha : Texto.split(u'\n')) {
+            if (Linha.contains(QStringLiteral("Admissão:")))
+                B.append(QStringList());
+            B.last() << Linha.simplified();
+        }
+        for (QStringList &L : B)
+            L.sort();
+        return B;
+    };
+    QCOMPARE(Blocos(Textos.first()).size(), 1 + 280); // 270 active of the 300, 10 of the demo
+    QCOMPARE(Blocos(Textos.last()), Blocos(Textos.first()));
 }
 
 // "Sair-Esc" closes and frees the screen, which gives back the report host.
