@@ -300,16 +300,14 @@ struct Query::Private {
         return changes.generation() == generation && state == DatasetState::Browse;
     }
 
-    void drawGeneratedKey() {
-        if (genField.isEmpty())
-            return;
-        Field *f = q->FindField(genField);
-        if (!f || !edit[size_t(f->Index())].isNull())
-            return;
+    // The generator's next key for a new row (null without a generator); drawing it is no
+    // change of the row.
+    QVariant drawGeneratedKey() {
+        Field *f = genField.isEmpty() ? nullptr : q->FindField(genField);
+        if (!f)
+            return {};
         Transaction &t = activeTransaction();
-        // Drawing the key is no change of the row.
-        edit[size_t(f->Index())] =
-            f->convert(generator.draw(genName, genIncrement, attachment(), t.handle()));
+        return f->convert(generator.draw(genName, genIncrement, attachment(), t.handle()));
     }
 
     void checkRequired() const {
@@ -670,13 +668,17 @@ void Query::Private::startNewRow(bool append) {
     uncommitted.reset();
     if (q->BeforeInsert)
         q->BeforeInsert(*q);
+    // The key before anything changes: a failure leaves the dataset as it was, and a lost
+    // connection made again on the way (the rows read again) comes before the new row.
+    const QVariant key = drawGeneratedKey();
     if (append)
         fetch(std::numeric_limits<int>::max());
     const int cur = current.row();
     const int at = append || cur < 0 ? rows.rowCount() : cur;
     edit = nulls();
     modified = false;
-    drawGeneratedKey(); // before anything changes: a failure leaves the dataset as it was
+    if (!key.isNull())
+        edit[size_t(q->FindField(genField)->Index())] = key;
     returnTo = append ? cur : at;
     rows.insertAt(at, Record{});
     emit q->rowInserted(at);

@@ -136,6 +136,7 @@ private slots:
     void reconnectionOpensDatasetsInTheTransactionBeingStarted();
     void commitLostAfterPostPutsTheRowBackInEdit_data();
     void commitLostAfterPostPutsTheRowBackInEdit();
+    void newRowRightAfterTheConnectionWasLost();
     void dataSourceRelaysTheDataset();
     void directWritesWithoutCachedUpdates();
     void blobsRoundTrip();
@@ -1121,6 +1122,33 @@ void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit() {
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), newRow ? 4 : 3);
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT COD FROM FUNC WHERE NOME = 'Digitado'")).toInt(),
              cod);
+}
+
+// "Novo" as the first thing after the server came back: the key is drawn on the connection
+// made again, and the rows read again on the way come before the new row is placed.
+void TestDbQuery::newRowRightAfterTheConnectionWasLost() {
+    DbTestFixture f(schema);
+    auto otherDb = f.connectAgain();
+    Transaction otherTr(otherDb.get());
+    FuncDataset ds(*otherDb, otherTr);
+    ds.q.Open();
+    ds.q.FetchAll();
+    loseConnection(*otherDb, f.db);
+    QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
+
+    ds.q.Append();
+    QCOMPARE(ds.q.State(), DatasetState::Insert);
+    QCOMPARE(ds.q.RecordCount(), 4);
+    QCOMPARE(ds.q.RecNo(), 4);
+    QCOMPARE(ds.f("COD")->AsInteger(), 101);
+    QVERIFY(ds.f("NOME")->IsNull());
+    ds.f("NOME")->SetAsString(QStringLiteral("Nova"));
+    ds.q.Post();
+    otherTr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 101")).toString(),
+             QStringLiteral("Nova"));
+    ds.q.Cancel();
+    QCOMPARE(ds.q.RecordCount(), 4);
 }
 
 void TestDbQuery::dataSourceRelaysTheDataset() {
