@@ -193,21 +193,37 @@ void Form::SetAlphaBlend(int value) {
 }
 
 void Form::centreOnScreen() {
+    ensurePolished();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     QRect frame = frameGeometry();
     frame.moveCenter(area.center());
-    move(frame.topLeft());
+    // The place of the client area (a frame not yet known counts as none): a window manager
+    // then maps the window exactly there, instead of fitting a frame at the place and moving
+    // the window inside it, a move that Qt is not always told of.
+    setGeometry(
+        QRect(frame.topLeft() + (geometry().topLeft() - frameGeometry().topLeft()), size()));
+}
+
+// The window is placed before the platform window is shown, so that it is mapped where it
+// belongs. Placed later (in the show event, once the native window exists), the place reaches a
+// window manager as a move that races its own placement of the frame: Qt may keep the frame's
+// first place as the window's while the window shows elsewhere, and popups, message boxes and
+// the accessibility interface then follow that wrong place until the window is moved again.
+void Form::setVisible(bool visible) {
+    if (visible && centred_ && !isVisible())
+        centreOnScreen();
+    QWidget::setVisible(visible);
 }
 
 void Form::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (centred_)
-        centreOnScreen();
     if (animationMs_ > 0)
         animateOpening();
     FormShow();

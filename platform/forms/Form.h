@@ -80,11 +80,13 @@ protected:
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose(CloseAction &action) {}
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Moves the window to the centre of its screen, sized as it will be shown.
     void centreOnScreen();
     void animateOpening();
 
