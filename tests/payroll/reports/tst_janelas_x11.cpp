@@ -84,9 +84,8 @@ bool IniciaXvfb(Processo &xvfb) {
     if (pipe(canal) != 0)
         return false;
     const QByteArray fd = QByteArray::number(canal[1]);
-    const bool iniciado = xvfb.Inicia({"Xvfb", "-displayfd", fd, "-screen", "0", "1366x768x24",
-                                       "-nolisten", "tcp"},
-                                      canal[1]);
+    const bool iniciado = xvfb.Inicia(
+        {"Xvfb", "-displayfd", fd, "-screen", "0", "1366x768x24", "-nolisten", "tcp"}, canal[1]);
     close(canal[1]);
     QByteArray numero;
     char c;
@@ -109,9 +108,8 @@ QString Xdotool(const QStringList &args) {
 // Where the X server shows a top-level window (its client area, in root coordinates).
 QRect NaTela(QWidget *janela) {
     QRect r;
-    const QString saida = Xdotool(
-        {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-         QString::number(janela->window()->winId())});
+    const QString saida = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
+                                   QString::number(janela->window()->winId())});
     for (const QString &linha : saida.split(u'\n')) {
         const QString valor = linha.section(u'=', 1);
         if (linha.startsWith(QLatin1String("X=")))
@@ -161,9 +159,8 @@ QString PastaArtefatos() {
 void Captura(const QString &nome) {
     if (qgetenv("ZTEST_GERENCIADOR").isEmpty())
         return; // the screenshots are taken under the window manager, as a clerk sees it
-    QProcess::execute(QStringLiteral("import"),
-                      {QStringLiteral("-window"), QStringLiteral("root"),
-                       QDir(PastaArtefatos()).filePath(nome)});
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                 QDir(PastaArtefatos()).filePath(nome)});
 }
 
 } // namespace
@@ -384,8 +381,7 @@ int main(int argc, char **argv) {
         bool gerenciado = false;
         while (atomo && !gerenciado && !prazo.hasExpired()) {
             xcb_get_property_reply_t *valor = xcb_get_property_reply(
-                conexao,
-                xcb_get_property(conexao, 0, raiz, atomo->atom, XCB_ATOM_WINDOW, 0, 1),
+                conexao, xcb_get_property(conexao, 0, raiz, atomo->atom, XCB_ATOM_WINDOW, 0, 1),
                 nullptr);
             gerenciado = valor && xcb_get_property_value_length(valor) > 0;
             free(valor);

@@ -61,9 +61,9 @@ std::vector<Pagina> PalavrasDoPdf(const QString &Pdf) {
             continue;
         }
         const double X0 = M.captured(1).toDouble(), Y0 = M.captured(2).toDouble();
-        Paginas.back().push_back({M.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
-                                  QRectF(QPointF(X0, Y0), QPointF(M.captured(3).toDouble(),
-                                                                  M.captured(4).toDouble()))});
+        Paginas.back().push_back(
+            {M.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+             QRectF(QPointF(X0, Y0), QPointF(M.captured(3).toDouble(), M.captured(4).toDouble()))});
     }
     return Paginas;
 }
@@ -163,8 +163,10 @@ void TstPaginasRelatorio::initTestCase() {
         (*D)->setEditMask(QStringLiteral("!99/99/00;1;_"));
     }
     DataI->setMaskedText(QDate(Hoje.year(), Hoje.month(), 1).toString(QStringLiteral("dd/MM/yy")));
-    DataF->setMaskedText(
-        QDate(Hoje.year(), Hoje.month(), 1).addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yy")));
+    DataF->setMaskedText(QDate(Hoje.year(), Hoje.month(), 1)
+                             .addMonths(1)
+                             .addDays(-1)
+                             .toString(QStringLiteral("dd/MM/yy")));
 }
 
 void TstPaginasRelatorio::cleanupTestCase() {
@@ -209,7 +211,8 @@ void TstPaginasRelatorio::folha() {
     QVERIFY2(Mensagens.isEmpty(), qPrintable(Mensagens.join(u'\n')));
     const QStringList Paginas = PaginasDoPdf(Pdf);
     QVERIFY2(Paginas.size() > 10, qPrintable(Paginas.value(0)));
-    static const QRegularExpression Cabecalho(QStringLiteral(R"(^\d+ (.+?)( \(continuação\))? Admissão:)"));
+    static const QRegularExpression Cabecalho(
+        QStringLiteral(R"(^\d+ (.+?)( \(continuação\))? Admissão:)"));
     static const QRegularExpression Linha(QStringLiteral(R"(^\d\d/\d\d/\d{4} )"));
     int Continuacoes = 0;
     for (qsizetype N = 0; N < Paginas.size(); ++N) {
@@ -217,10 +220,12 @@ void TstPaginasRelatorio::folha() {
         QVERIFY2(!C.isEmpty(), qPrintable(Paginas[N]));
         // a page begins with an employee's header (or the payroll's totals), never with lines
         // whose employee is not named on it
-        QVERIFY2(Cabecalho.match(C.first()).hasMatch() || C.first() == QLatin1String("TOTAIS DA FOLHA"),
+        QVERIFY2(Cabecalho.match(C.first()).hasMatch() ||
+                     C.first() == QLatin1String("TOTAIS DA FOLHA"),
                  qPrintable(QStringLiteral("page %1 begins with: %2").arg(N + 1).arg(C.first())));
         // and never ends with a header or column titles alone
-        QVERIFY2(!Cabecalho.match(C.last()).hasMatch() && !C.last().startsWith(QStringLiteral("Data Descrição")),
+        QVERIFY2(!Cabecalho.match(C.last()).hasMatch() &&
+                     !C.last().startsWith(QStringLiteral("Data Descrição")),
                  qPrintable(QStringLiteral("page %1 ends with: %2").arg(N + 1).arg(C.last())));
         if (C.first().contains(QStringLiteral("(continuação)"))) {
             ++Continuacoes;
@@ -278,11 +283,12 @@ void TstPaginasRelatorio::recibo() {
     const QStringList Paginas = PaginasDoPdf(Pdf);
     QVERIFY(Paginas.size() > Funcionarios / 2);
     for (qsizetype N = 0; N < Paginas.size(); ++N)
-        QVERIFY2(Paginas[N].contains(QStringLiteral("Página %1 de %2").arg(N + 1).arg(Paginas.size())),
-                 qPrintable(QString::number(N + 1)));
+        QVERIFY2(
+            Paginas[N].contains(QStringLiteral("Página %1 de %2").arg(N + 1).arg(Paginas.size())),
+            qPrintable(QString::number(N + 1)));
     ConfereSemSobreposicao(Pdf);
-    ConfereInteiros(Pdf, {Nome40, QStringLiteral("CTPS: ") + Ctps30,
-                          QStringLiteral("Série: ") + Serie15});
+    ConfereInteiros(
+        Pdf, {Nome40, QStringLiteral("CTPS: ") + Ctps30, QStringLiteral("Série: ") + Serie15});
 }
 
 QTEST_MAIN(TstPaginasRelatorio)
