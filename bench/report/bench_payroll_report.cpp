@@ -1,7 +1,7 @@
 // The payroll report of TFRelFolha at scale, from F7 to the PDF written (ZELVORA_PRINTER_PDF),
 // through the database pipelines and the server procedures of an embedded database built by
 // the synthetic-data loader: every employee active, five movements each in the month, sales
-// with commission for every third one. Two databases per size: our procedures, which take the
+// with commission for every third one, swept after building (gfix -sweep, on the PATH). Two databases per size: our procedures, which take the
 // optional employee input CODFUNC (the screen passes the master row's employee to them), and the
 // procedures as the contracts give them, taking only the period (the screen then runs each once for
 // the whole report and hands each employee's rows to the sub-reports through the pipelines' index).
@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <vector>
 
@@ -64,8 +65,18 @@ void Cria(const QString &Caminho, int Funcionarios, zdatabase::Procedures Proced
             .arg(Hoje.year()));
     Db->Execute(QStringLiteral("UPDATE FUNCIONARIOS SET STATUS = 'A'"));
     Db->Close();
-    std::printf("  %s: %d synthetic employees, %.1f s\n", qPrintable(QFileInfo(Caminho).fileName()),
-                Funcionarios, T.elapsed() / 1000.0);
+    // The mass update left an old version of every employee row: swept now, as an
+    // installation does after one, so that the first report does not clean them up as it reads.
+    QElapsedTimer Varredura;
+    Varredura.start();
+    if (QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-sweep"), QStringLiteral("-user"),
+                                                   QStringLiteral("SYSDBA"), Caminho}) != 0) {
+        std::fprintf(stderr, "bench_payroll_report: gfix -sweep failed\n");
+        std::exit(1);
+    }
+    std::printf("  %s: %d synthetic employees, %.1f s (sweep %.2f s)\n",
+                qPrintable(QFileInfo(Caminho).fileName()), Funcionarios, T.elapsed() / 1000.0,
+                Varredura.elapsed() / 1000.0);
     std::fflush(stdout);
 }
 
