@@ -37,7 +37,7 @@ int main(int argc, char **argv) {
     // Argument 1 is checked as the system passed it, before Qt takes out its own options.
     const QStringList argumentos = ArgumentosLinhaComando(argc, argv);
     PreparaNavegador();
-    zdesktop::BlockEndSignals();
+    zdesktop::CatchEndSignals();
     zdesktop::EnsureRuntimeFolder();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     zforms::Application app(argc, argv);

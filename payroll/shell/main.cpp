@@ -13,7 +13,7 @@
 #include "platform/forms/Application.h"
 
 int main(int argc, char **argv) {
-    zdesktop::BlockEndSignals();
+    zdesktop::CatchEndSignals();
     zdesktop::EnsureRuntimeFolder();
     // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
     if (const zdesktop::WindowId aberta = zdesktop::FindTopLevelWindow(

@@ -77,8 +77,8 @@ QString AdapterAddress() {
 }
 
 bool StartDetached(const QString &program, const QStringList &arguments) {
-    // Forked by hand so that the program starts without the signals this one blocks
-    // (EndSignals.h): the intermediate child ends at once, the program is nobody's child.
+    // Forked by hand so that the program is nobody's child (the intermediate child ends at
+    // once) and starts with no signal blocked, whichever thread of this one starts it.
     // A bare name is looked up on PATH here, before the fork.
     const QString path = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
     if (path.isEmpty())

@@ -3,39 +3,37 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
+#include <fcntl.h>
 #include <pthread.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace zdesktop {
 namespace {
 
 constexpr int EndSignalNumbers[] = {SIGTERM, SIGINT, SIGHUP};
-constexpr int CleanupSeconds = 10;
+constexpr time_t CleanupSeconds = 10;
 
-sigset_t endSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signalNumber : EndSignalNumbers) {
-        struct sigaction current = {};
-        sigaction(signalNumber, nullptr, &current);
-        if (current.sa_handler != SIG_IGN)
-            sigaddset(&set, signalNumber);
-    }
-    return set;
-}
+sigset_t g_shellMask;  // the mask the program was started with
+sigset_t g_endSignals; // the end signals it was not started to ignore
+int g_loopRead = -1;   // the watchdog writes the first signal's number here for the event loop
+int g_loopWrite = -1;
 
-sigset_t g_blocked;
-bool g_blockedSet = false;
+// In every child made by fork, before it runs anything: the mask of the shell.
+void restoreShellMask() { pthread_sigmask(SIG_SETMASK, &g_shellMask, nullptr); }
 
+// Ends the process by the signal's default action. Safe on any thread, whatever the others
+// hold: no lock is taken.
 [[noreturn]] void endBy(int signalNumber) {
-    std::fflush(nullptr);
-    std::signal(signalNumber, SIG_DFL);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signalNumber, &byDefault, nullptr);
     sigset_t one;
     sigemptyset(&one);
     sigaddset(&one, signalNumber);
@@ -44,46 +42,63 @@ bool g_blockedSet = false;
     _exit(128 + signalNumber);
 }
 
-// Ends the process when the cleanup takes too long or another signal comes meanwhile.
-void watch(int signalNumber) {
-    std::thread([signalNumber] {
-        const timespec limit{CleanupSeconds, 0};
-        sigtimedwait(&g_blocked, nullptr, &limit);
-        endBy(signalNumber);
-    }).detach();
+// The watchdog takes the signals: it hands the first to the event loop, then ends the
+// process within the bound, or at once on a second signal, whatever the event loop does.
+void watch() {
+    int first = -1;
+    while (first < 0)
+        first = sigwaitinfo(&g_endSignals, nullptr);
+    const auto number = static_cast<unsigned char>(first);
+    [[maybe_unused]] const ssize_t written = write(g_loopWrite, &number, 1);
+    const timespec bound{CleanupSeconds, 0};
+    sigtimedwait(&g_endSignals, nullptr, &bound);
+    endBy(first);
 }
 
 } // namespace
 
-void BlockEndSignals() {
-    if (g_blockedSet)
+void CatchEndSignals() {
+    static bool caught = false;
+    if (caught)
         return;
-    g_blocked = endSignals();
-    g_blockedSet = true;
-    pthread_sigmask(SIG_BLOCK, &g_blocked, nullptr);
+    caught = true;
+    pthread_sigmask(SIG_SETMASK, nullptr, &g_shellMask);
+    sigemptyset(&g_endSignals);
+    for (const int signalNumber : EndSignalNumbers) {
+        struct sigaction current = {};
+        sigaction(signalNumber, nullptr, &current);
+        if (current.sa_handler != SIG_IGN)
+            sigaddset(&g_endSignals, signalNumber);
+    }
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        std::perror("pipe2");
+        return;
+    }
+    g_loopRead = ends[0];
+    g_loopWrite = ends[1];
+    pthread_atfork(nullptr, nullptr, restoreShellMask);
+    pthread_sigmask(SIG_BLOCK, &g_endSignals, nullptr);
+    std::thread(watch).detach();
 }
 
 void HandleEndSignals(std::function<void(int)> cleanup) {
-    BlockEndSignals();
-    static int fd = -1;
-    if (fd >= 0)
+    CatchEndSignals();
+    static bool handled = false;
+    if (handled || g_loopRead < 0)
         return;
-    fd = signalfd(-1, &g_blocked, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (fd < 0) {
-        std::perror("signalfd");
-        return;
-    }
-    auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
+    handled = true;
+    auto *notifier =
+        new QSocketNotifier(g_loopRead, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [notifier, cleanup = std::move(cleanup)] {
-                         signalfd_siginfo info = {};
-                         if (read(fd, &info, sizeof info) != ssize_t(sizeof info))
+                         unsigned char number = 0;
+                         if (read(g_loopRead, &number, 1) != 1)
                              return;
                          notifier->setEnabled(false);
-                         const int signalNumber = int(info.ssi_signo);
-                         watch(signalNumber);
-                         cleanup(signalNumber);
-                         endBy(signalNumber);
+                         cleanup(number);
+                         std::fflush(nullptr);
+                         endBy(number);
                      });
 }
 

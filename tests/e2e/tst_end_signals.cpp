@@ -8,6 +8,7 @@
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "tests/e2e/Programas.h"
+#include "tests/support/Processes.h"
 #include "tests/support/TestDatabase.h"
 #include "zelvora_build_config.h"
 
@@ -19,7 +20,9 @@
 
 #include <csignal>
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class TstEndSignals : public QObject {
@@ -109,6 +112,53 @@ private slots:
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(int(st.st_mode & 0777), 0700);
         QCOMPARE(st.st_uid, geteuid());
+    }
+
+    // With no session bus, nothing the programs or their libraries start blocks the end
+    // signals (a session bus started on demand is left behind them: this process adopts it),
+    // and SIGTERM ends each of those.
+    void startedProcessesKeepTheSignals_data() { noRuntimeFolderWarning_data(); }
+    void startedProcessesKeepTheSignals() {
+        QFETCH(QString, program);
+        QFETCH(QString, window);
+        const QString home = homes_[0][program == "crivex"].path();
+        qputenv("ZELVORA_HOME", home.toLocal8Bit());
+        GravaIni("SCPC", {{"CO", "7766"}, {"KEY", ""}});
+        QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        auto notAdopting = qScopeGuard([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
+
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZELVORA_HOME", home);
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
+                      program == "crivex"
+                          ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
+                          : QStringList{});
+        QVERIFY(process.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!ztest::JanelasDe(process.processId(), window).isEmpty(), 30000);
+        QTest::qWait(500);
+        QList<qint64> started = ztest::descendantsOf(process.processId());
+        for (const qint64 pid : started)
+            QVERIFY2(ztest::blockedEndSignals(pid).isEmpty(), qPrintable(QString::number(pid)));
+
+        ::kill(pid_t(process.processId()), SIGTERM);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), SIGTERM);
+        for (const qint64 pid : ztest::descendantsOf(QCoreApplication::applicationPid()))
+            if (!started.contains(pid))
+                started << pid;
+        for (const qint64 pid : started) {
+            const QStringList blockedThere = ztest::blockedEndSignals(pid);
+            if (blockedThere == QStringList{ztest::NoProcess})
+                continue;
+            QVERIFY2(blockedThere.isEmpty(), qPrintable(QString::number(pid)));
+            ::kill(pid_t(pid), SIGTERM);
+            QVERIFY2(ztest::processEnds(pid, 5000), qPrintable(QString::number(pid)));
+            waitpid(pid_t(pid), nullptr, WNOHANG);
+        }
     }
 
     void endsBySignal_data() {
