@@ -28,7 +28,8 @@ void say(const QByteArray &line) {
 int main(int argc, char **argv) {
     zdesktop::CatchEndSignals();
     QCoreApplication app(argc, argv);
-    zdesktop::HandleEndSignals([](int signalNumber) { say("cleanup " + QByteArray::number(signalNumber)); });
+    zdesktop::HandleEndSignals(
+        [](int signalNumber) { say("cleanup " + QByteArray::number(signalNumber)); });
 
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     QTimer::singleShot(0, [&] {

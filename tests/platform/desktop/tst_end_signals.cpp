@@ -1,7 +1,7 @@
 // The programs' end-signal set-up (EndSignals.h), in a probe program that has it: a process it
-// starts through QProcess has none of the signals blocked and ends by them; the cleanup runs in the event loop; the
-// process ends within the bound by the signal even when its user-interface thread never
-// comes back to the event loop, and at once on a second signal.
+// starts through QProcess has none of the signals blocked and ends by them; the cleanup runs in the
+// event loop; the process ends within the bound by the signal even when its user-interface thread
+// never comes back to the event loop, and at once on a second signal.
 
 #include "tests/support/Processes.h"
 
