@@ -106,6 +106,12 @@ std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDa
     };
 }
 
+QString TextoPeriodo(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF) {
+    const QString Formato = QStringLiteral("dd/MM/yyyy");
+    return DataDoCampo(EdDataI).toString(Formato) + QStringLiteral(" a ") +
+           DataDoCampo(EdDataF).toString(Formato);
+}
+
 bool HaModeloNaLista() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty(); }
 
 void CarregaModeloAtual(TFBuilder &Host) {

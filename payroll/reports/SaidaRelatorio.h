@@ -76,6 +76,9 @@ void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
 std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDataI,
                                                     const zdbctl::MaskEdit *EdDataF);
 
+// The period of two date fields as the templates print it: "01/12/2026 a 31/12/2026".
+QString TextoPeriodo(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF);
+
 // Whether the data module's template list (QRelatorios) is open and holds a template.
 bool HaModeloNaLista();
 

@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace s = zelvora::schema;
 namespace F = s::FUNCIONARIOS;
 namespace Mov = s::SPACRESDESCFUNC;
@@ -58,14 +60,14 @@ void TFRelFolha::PreparaDados() {
     const auto Periodo = ParametrosPeriodo(EdDatai, EdDataf);
     TFBuilder &B = Host();
 
-    filtroFuncionarios_ = {QStringLiteral("WHERE %1 ='A'").arg(F::STATUS)};
+    std::optional<int> Filial;
     if (CbFilial->isChecked())
-        filtroFuncionarios_ << QStringLiteral("AND %1=%2")
-                                   .arg(F::CODFILIAL,
-                                        QString::number(CodigoAtual(
-                                            Dm->QFiliais, s::FILIAIS::CODFILIAL,
-                                            QStringLiteral("Nenhuma filial para escolher em "
-                                                           "\"Por Filial\"."))));
+        Filial = CodigoAtual(Dm->QFiliais, s::FILIAIS::CODFILIAL,
+                             QStringLiteral("Nenhuma filial para escolher em \"Por Filial\"."));
+    filtroFuncionarios_ = {QStringLiteral("WHERE %1 ='A'").arg(F::STATUS)};
+    if (Filial)
+        filtroFuncionarios_
+            << QStringLiteral("AND %1=%2").arg(F::CODFILIAL, QString::number(*Filial));
     QStringList Funcionarios =
         QStringList{QStringLiteral("SELECT * FROM %1").arg(F::Table)} + filtroFuncionarios_;
     Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
@@ -99,6 +101,17 @@ void TFRelFolha::PreparaDados() {
     PreparaConsulta(B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
                     {QStringLiteral("SELECT * FROM %1").arg(s::FILIAIS::Table),
                      QStringLiteral("WHERE %1=:%2").arg(s::FILIAIS::CODFILIAL, F::CODFILIAL)});
+
+    // The branch the payroll is restricted to, for the templates' header: no row without one.
+    PreparaConsulta(B.QID1, B.PipeId1, QStringLiteral("FILIALESCOLHIDA"),
+                    {QStringLiteral("SELECT * FROM %1").arg(s::FILIAIS::Table),
+                     QStringLiteral("WHERE %1=:%1").arg(s::FILIAIS::CODFILIAL)},
+                    [&](zdb::Query &Q) {
+                        if (Filial)
+                            Q.ParamByName(s::FILIAIS::CODFILIAL).SetAsInteger(*Filial);
+                        else
+                            Q.ParamByName(s::FILIAIS::CODFILIAL).Clear();
+                    });
 
     CarregaModeloAtual();
     B.ExportaTexto(CbMes->currentText() + QStringLiteral(" de ") + EdAno->text(),

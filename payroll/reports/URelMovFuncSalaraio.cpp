@@ -7,6 +7,7 @@
 #include "payroll/reports/TelaRelatorio.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/ElementosTela.h"
+#include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Query.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -29,6 +30,7 @@
 
 namespace s = zelvora::schema;
 namespace Sal = s::SPMOVSALARIOFUNC;
+namespace Mov = s::SPACRESDESCFUNC;
 
 TFRelMovFuncSalaraio *FRelMovFuncSalaraio = nullptr;
 
@@ -175,6 +177,19 @@ void TFRelMovFuncSalaraio::PreparaDados() {
                     [this](zdb::Query &Q) {
                         Q.ParamByName(Sal::MES).SetAsString(EdMes->currentText());
                         Q.ParamByName(Sal::ANO).SetAsString(EdAno->maskedText());
+                    });
+    // Each employee's movements of the month, itemised on the receipt (the month and year are
+    // those the procedure just accepted).
+    const int Mes = EdMes->currentText().trimmed().toInt();
+    const int Ano = EdAno->maskedText().trimmed().toInt();
+    const QDate DataI(Ano, Mes, 1), DataF(Ano, Mes, UltimoDiaDoMes(Mes));
+    PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
+                    {Dm->SelecionaMovimentosDoPeriodo(Mov::Name),
+                     QStringLiteral("WHERE %1=:%2").arg(Mov::CODFUNCIONARIO, Sal::CODFUNCIONARIO),
+                     QStringLiteral("ORDER BY %1").arg(Mov::TIPO)},
+                    [&](zdb::Query &Q) {
+                        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
+                        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
                     });
     CarregaModeloAtual(B);
 }

@@ -46,6 +46,7 @@ void TFRelPamentos::PreparaDados() {
                     Periodo);
 
     CarregaModeloAtual();
+    B.ExportaTexto(TextoPeriodo(edDataI_, edDataF_), QStringLiteral("Periodo"));
 }
 
 // The statement has nothing to show when the employee has no movement and no commission in

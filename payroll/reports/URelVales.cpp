@@ -66,6 +66,7 @@ void TFRelVales::PreparaDados() {
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"), Movimentos, Periodo);
 
     CarregaModeloAtual();
+    B.ExportaTexto(TextoPeriodo(EdDatai, EdDataf), QStringLiteral("Periodo"));
 }
 
 QString TFRelVales::NadaAImprimir() {

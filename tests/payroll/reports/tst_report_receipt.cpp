@@ -13,6 +13,8 @@
 #include "payroll/reports/URelMovFuncSalaraio.h"
 #include "payroll/shell/LigacaoTelas.h"
 #include "payroll/ui/ElementosTela.h"
+#include "payroll/ui/PeriodoReferencia.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/MessageBox.h"
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -179,6 +182,46 @@ void TstReciboSalarial::recibos() {
                  : QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)\nORDER BY NOME"));
     // the screen names no document of its own
     QVERIFY(B->Report.documentName() != QStringLiteral("Zelvora - Imprimir"));
+
+    // each employee's movements of the month, itemised from the movement procedure
+    const QDate Inicio(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    QCOMPARE(B->Pipe1.userName(), QStringLiteral("MOVIMENTACAO"));
+    QCOMPARE(B->Q1.SQLText(),
+             QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)\n"
+                            "WHERE CODFUNCIONARIO=:CODFUNCIONARIO\nORDER BY TIPO"));
+    QCOMPARE(B->Q1.ParamByName(QStringLiteral("DATAI")).Value().toDate(), Inicio);
+    QCOMPARE(B->Q1.ParamByName(QStringLiteral("DATAF")).Value().toDate(),
+             Inicio.addDays(UltimoDiaDoMes(Inicio.month()) - 1));
+    if (!porFuncionario)
+        return;
+    // on both copies: the salary first, then each movement on its line, what it comes to in
+    // reais under "Vencimentos" or "Descontos"
+    const QStringList Movimentos = Coluna(
+        QStringLiteral(
+            "SELECT M.DESCRICAO || '|' || M.VALOR || '|' || M.TIPOMOV || '|' || "
+            "CAST(FNVALORMOVFUNC(M.TIPOMOV, M.VALOR, F.SALARIO) AS NUMERIC(18, 2)) FROM "
+            "MOVFUNCIONARIO M JOIN FUNCIONARIOS F "
+            "ON F.CODFUNCIONARIO = M.CODFUNCIONARIO WHERE M.CODFUNCIONARIO = 9 AND M.DATA >= '%1' "
+            "AND M.DATA <= '%2'")
+            .arg(Inicio.toString(Qt::ISODate),
+                 Inicio.addMonths(1).addDays(-1).toString(Qt::ISODate)));
+    QCOMPARE(Movimentos.size(), 3);
+    const auto Dinheiro = [](const QString &V) {
+        return zfmt::formatFloat(QStringLiteral("###,##0.00"), V.toDouble());
+    };
+    for (const QString &M : Movimentos) {
+        const QStringList P = M.split(u'|');
+        const QRegularExpression Linha(
+            QRegularExpression::escape(P[0]) + QStringLiteral("\\s+") +
+            QRegularExpression::escape(Dinheiro(P[1])) + QStringLiteral("\\s+") +
+            QRegularExpression::escape(P[2]) + QStringLiteral("\\s+") +
+            QRegularExpression::escape(Dinheiro(P[3])) + QStringLiteral("\\s*\\n"));
+        QCOMPARE(Texto.count(Linha), 2);
+        const qsizetype Primeira = Texto.indexOf(Linha);
+        QVERIFY2(Texto.indexOf(QStringLiteral("Salário base")) < Primeira &&
+                     Primeira < Texto.indexOf(QStringLiteral("Totais")),
+                 qPrintable(M));
+    }
 }
 
 // MES and ANO go to the procedure as the texts typed: "05" as 05, a typed 5 as 5.

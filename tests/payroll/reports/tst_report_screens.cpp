@@ -171,6 +171,8 @@ private slots:
     void periodoInclusivo();
     void periodoVazio_data();
     void periodoVazio();
+    void cabecalho_data();
+    void cabecalho();
     void pagamentoDaTelaDeCalculo();
     void foco_data();
     void foco();
@@ -426,6 +428,54 @@ void TstTelasRelatorio::periodoVazio() {
     for (const auto &Caixa : Caixas.messages)
         QCOMPARE(Caixa.text, mensagem);
     QCOMPARE(LeIni(QStringLiteral("FOCO"), chave), QString());
+}
+
+// The header says what the printout covers: the period on the vouchers and the statement, the
+// branch of a payroll "Por Filial"; the PDF's title is the template's name.
+void TstTelasRelatorio::cabecalho_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::addColumn<bool>("opcao");
+    QTest::addColumn<QString>("cabecalho"); // a line of the first page
+    QTest::addColumn<QString>("modelo");
+    QTest::newRow("folha") << "Folha" << false << R"(Referência:\s+ABRIL de 2005\n)"
+                           << "Folha Mensal";
+    QTest::newRow("folha por filial")
+        << "Folha" << true << R"(Referência:\s+ABRIL de 2005\s+Filial: Filial Jundiaí\n)"
+        << "Folha Mensal";
+    QTest::newRow("vales") << "Vales" << false << R"(\n\s+Período: 01/04/2005 a 30/04/2005\n)"
+                           << "Vales";
+    QTest::newRow("pagamentos") << "Pagamentos" << false
+                                << R"(\n\s+Período: 01/04/2005 a 30/04/2005\n)"
+                                << "Pagamentos";
+}
+
+void TstTelasRelatorio::cabecalho() {
+    QFETCH(QString, tela);
+    QFETCH(bool, opcao);
+    QFETCH(QString, cabecalho);
+    QFETCH(QString, modelo);
+    ScriptedPrompts Caixas;
+    Dm->AbreQuery(Dm->QFuncionarios, true);
+    QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), 9));
+    Abre(tela);
+    Periodo(QStringLiteral("01/04/05"), QStringLiteral("30/04/05"));
+    if (opcao) {
+        C<QCheckBox>("CbFilial")->setChecked(true);
+        Escolhe("DBLookupComboBox1", QStringLiteral("Filial J"));
+    }
+    const QString Texto = Imprime();
+    QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
+    const QString Pagina1 = Texto.section(u'\f', 0, 0);
+    QVERIFY2(Pagina1.contains(QRegularExpression(cabecalho)), qPrintable(Pagina1.left(900)));
+
+    QProcess Info;
+    Info.start(QStringLiteral("pdfinfo"),
+               {QDir(Saidas.path()).filePath(QStringLiteral("saida%1.pdf").arg(NumeroPdf))});
+    QVERIFY(Info.waitForFinished(30000));
+    const QString Propriedades = QString::fromUtf8(Info.readAllStandardOutput());
+    QVERIFY2(Propriedades.contains(
+                 QRegularExpression(QStringLiteral("Title:\\s+") + modelo + QStringLiteral("\\n"))),
+             qPrintable(Propriedades));
 }
 
 // "Imprimir" on the pay calculation screen: the statement follows the employee and the dates

@@ -9,14 +9,17 @@
 #include "payroll/reports/SaidaRelatorio.h"
 #include "payroll/reports/UBuilder.h"
 #include "platform/format/NumberFormat.h"
+#include "platform/report/Expression.h"
 #include "platform/report/TemplateFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -32,6 +35,11 @@ QDate Fim() { return QDate(Inicio().year(), Inicio().month(), DiasDoMes[Inicio()
 QString Periodo() {
     return MesesDoAno[Inicio().month() - 1] + QStringLiteral(" de ") +
            QString::number(Inicio().year());
+}
+// The period as the voucher and payment screens export it.
+QString PeriodoDatas() {
+    return Inicio().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") +
+           Fim().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QString Dinheiro(double V) { return zfmt::formatFloat(QStringLiteral("###,##0.00"), V); }
@@ -116,6 +124,122 @@ void Datas(zdb::Query &Q) {
     Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(Fim());
 }
 
+// A PDF's words with their boxes (pdftotext -bbox), as lines: words whose middles lie within
+// two points of each other on a page, left to right.
+struct Palavra {
+    double X1 = 0, Meio = 0;
+    QString Texto;
+};
+using Linha = std::vector<Palavra>;
+
+std::vector<Linha> LinhasDoPdf(const QString &Pdf) {
+    QProcess Processo;
+    Processo.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-bbox"), Pdf, QStringLiteral("-")});
+    Processo.waitForFinished(120000);
+    const QString Html = QString::fromUtf8(Processo.readAllStandardOutput());
+    std::vector<Linha> Linhas;
+    const QRegularExpression Pagina(QStringLiteral("<page [^>]*>(.*?)</page>"),
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression Termo(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto P = Pagina.globalMatch(Html); P.hasNext();) {
+        std::vector<Palavra> Palavras;
+        for (auto W = Termo.globalMatch(P.next().captured(1)); W.hasNext();) {
+            const auto M = W.next();
+            Palavras.push_back(
+                {M.captured(3).toDouble(),
+                 (M.captured(2).toDouble() + M.captured(4).toDouble()) / 2,
+                 M.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&"))});
+        }
+        std::stable_sort(Palavras.begin(), Palavras.end(),
+                         [](const Palavra &A, const Palavra &B) { return A.Meio < B.Meio; });
+        for (const Palavra &W : Palavras) {
+            if (Linhas.empty() || Linhas.back().empty() || W.Meio - Linhas.back().front().Meio > 2)
+                Linhas.emplace_back();
+            Linhas.back().push_back(W);
+        }
+        Linhas.emplace_back(); // no line runs across a page break
+    }
+    for (Linha &L : Linhas)
+        std::sort(L.begin(), L.end(),
+                  [](const Palavra &A, const Palavra &B) { return A.X1 < B.X1; });
+    return Linhas;
+}
+
+// Money as printed, in cents ("1.234,56"); nothing for other words.
+std::optional<qlonglong> Centavos(const QString &Texto) {
+    static const QRegularExpression Dinheiro(QStringLiteral(R"(^-?\d{1,3}(\.\d{3})*,\d\d$)"));
+    if (!Dinheiro.match(Texto).hasMatch())
+        return std::nullopt;
+    return QString(Texto).remove(u'.').remove(u',').toLongLong();
+}
+
+// Sections of a printout (each begins at a line matching Inicio) whose amounts in the two
+// columns headed Credito and Debito (right-aligned under their headings) add up to those of
+// the section's totals line (the line matching Totais). Gives the number of sections that add up
+// and the lines of those that do not.
+int SecoesQueSomam(const std::vector<Linha> &Linhas, const QRegularExpression &Inicio,
+                   const QString &Credito, const QString &Debito, const QRegularExpression &Totais,
+                   QStringList &Falhas, int &LinhasComValor) {
+    double BordaC = -100, BordaD = -100;
+    qlonglong SomaC = 0, SomaD = 0;
+    bool Aberta = false;
+    QString Nome;
+    int Secoes = 0;
+    const auto Valor = [](const Linha &L, double Borda) -> std::optional<qlonglong> {
+        for (const Palavra &W : L)
+            if (std::abs(W.X1 - Borda) < 2)
+                if (auto V = Centavos(W.Texto))
+                    return V;
+        return std::nullopt;
+    };
+    for (const Linha &L : Linhas) {
+        if (L.empty())
+            continue;
+        QStringList Textos;
+        for (const Palavra &W : L)
+            Textos << W.Texto;
+        const QString Texto = Textos.join(u' ');
+        if (Inicio.match(Texto).hasMatch()) {
+            if (Aberta)
+                Falhas << Nome + QStringLiteral(": sem linha de totais");
+            Aberta = true;
+            Nome = Texto;
+            SomaC = SomaD = 0;
+            continue;
+        }
+        const auto Titulo = [&](const QString &T) {
+            return std::find_if(L.begin(), L.end(), [&](const Palavra &W) { return W.Texto == T; });
+        };
+        if (Titulo(Credito) != L.end() && Titulo(Debito) != L.end()) {
+            BordaC = Titulo(Credito)->X1;
+            BordaD = Titulo(Debito)->X1;
+            continue;
+        }
+        if (!Aberta)
+            continue;
+        const auto C = Valor(L, BordaC), D = Valor(L, BordaD);
+        if (Totais.match(Texto).hasMatch()) {
+            Aberta = false;
+            if (C.value_or(-1) == SomaC && D.value_or(-1) == SomaD)
+                ++Secoes;
+            else
+                Falhas << QStringLiteral("%1: linhas %2 / %3, totais \"%4\"")
+                              .arg(Nome)
+                              .arg(SomaC)
+                              .arg(SomaD)
+                              .arg(Texto);
+            continue;
+        }
+        if (C || D)
+            ++LinhasComValor;
+        SomaC += C.value_or(0);
+        SomaD += D.value_or(0);
+    }
+    return Secoes;
+}
+
 } // namespace
 
 class TestReportTemplates : public QObject {
@@ -130,8 +254,13 @@ private slots:
     void paymentStatement();
     void salaryReceipts();
     void sameOnSuiteDatabase();
+    void amountsPerLineAddUpOnGeneratedData();
 
 private:
+    // The host as each screen prepares it (the demo month).
+    void PreparaFolha();
+    void PreparaPagamento(const QString &Codigo);
+    void PreparaRecibos();
     QString Imprime(const QString &Modelo);
     double Soma(const QString &Sql);
     std::unique_ptr<ReportsFixture> F;
@@ -191,17 +320,20 @@ void TestReportTemplates::templatesNameOnlyPromisedColumns_data() {
                   {"COMISSAO", ColunasComissao},
                   {"TOTAL", ColunasTotal},
                   {"FILIAL", ColunasFiliais},
+                  {"FILIALESCOLHIDA", ColunasFiliais},
                   {"Periodo", CamposTexto}});
     Campos Vales = Comum;
     Vales.insert(
-        {"MOVIMENTACAO", ColunasMovFuncionario + QStringList{"NOME", "CODFILIAL", "TIPO_1"}});
+        {{"MOVIMENTACAO", ColunasMovFuncionario + QStringList{"NOME", "CODFILIAL", "TIPO_1"}},
+         {"Periodo", CamposTexto}});
     Campos Pagamentos = Comum;
     Pagamentos.insert({{"FUNCIONARIO", ColunasFuncionarios},
                        {"MOV", ColunasAcresDesc},
                        {"COMISSAO", ColunasComissao},
-                       {"TOTAL", ColunasTotal}});
+                       {"TOTAL", ColunasTotal},
+                       {"Periodo", CamposTexto}});
     Campos Recibo = Comum;
-    Recibo.insert({"Funcionarios", ColunasRecibo});
+    Recibo.insert({{"Funcionarios", ColunasRecibo}, {"MOVIMENTACAO", ColunasAcresDesc}});
     QTest::newRow("Folha Mensal") << "Folha Mensal" << Folha;
     QTest::newRow("Vales") << "Vales" << Vales;
     QTest::newRow("Pagamentos") << "Pagamentos" << Pagamentos;
@@ -221,6 +353,14 @@ void TestReportTemplates::templatesNameOnlyPromisedColumns() {
                 QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
                 continue;
             }
+            if (!C.expression.isEmpty()) { // calculated fields: every field they read
+                const zrep::Expression E(C.expression);
+                for (const zrep::Expression::FieldRef &F : E.fields()) {
+                    const QString De = F.pipeline.isEmpty() ? Pipe : F.pipeline;
+                    QVERIFY2(campos.count(De) && campos.at(De).contains(F.field),
+                             qPrintable(C.name + QStringLiteral(": ") + De + u'.' + F.field));
+                }
+            }
             if (C.field.isEmpty())
                 continue;
             QVERIFY2(campos.count(Pipe), qPrintable(C.name + QStringLiteral(": ") + Pipe));
@@ -229,7 +369,7 @@ void TestReportTemplates::templatesNameOnlyPromisedColumns() {
         }
 }
 
-void TestReportTemplates::payroll() {
+void TestReportTemplates::PreparaFolha() {
     // as the payroll report screen prepares the host
     PreparaConsulta(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
                     {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
@@ -249,7 +389,14 @@ void TestReportTemplates::payroll() {
     PreparaConsulta(
         B->Q4, B->Pipe4, QStringLiteral("FILIAL"),
         {QStringLiteral("SELECT * FROM FILIAIS"), QStringLiteral("WHERE CODFILIAL=:CODFILIAL")});
+    PreparaConsulta(B->QID1, B->PipeId1, QStringLiteral("FILIALESCOLHIDA"),
+                    {QStringLiteral("SELECT * FROM FILIAIS WHERE CODFILIAL=:CODFILIAL")},
+                    [](zdb::Query &Q) { Q.ParamByName(QStringLiteral("CODFILIAL")).Clear(); });
     B->ExportaTexto(Periodo(), QStringLiteral("Periodo"));
+}
+
+void TestReportTemplates::payroll() {
+    PreparaFolha();
     const QString Texto = Imprime(QStringLiteral("Folha Mensal"));
 
     QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")),
@@ -291,6 +438,7 @@ void TestReportTemplates::vouchers() {
          QStringLiteral("ORDER BY F.NOME")},
         Datas);
     QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
+    B->ExportaTexto(PeriodoDatas(), QStringLiteral("Periodo"));
     const QString Texto = Imprime(QStringLiteral("Vales"));
     QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")),
              qPrintable(Texto.left(400)));
@@ -308,8 +456,7 @@ void TestReportTemplates::vouchers() {
     QVERIFY(!Texto.contains(QStringLiteral("Vale (copiado do mês anterior)")));
 }
 
-void TestReportTemplates::paymentStatement() {
-    const QString Codigo = QStringLiteral("2");
+void TestReportTemplates::PreparaPagamento(const QString &Codigo) {
     PreparaConsulta(B->QMaster, B->PipeMaster, QStringLiteral("FUNCIONARIO"),
                     {QStringLiteral("SELECT * FROM FUNCIONARIOS"),
                      QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo});
@@ -329,6 +476,11 @@ void TestReportTemplates::paymentStatement() {
                     {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)"),
                      QStringLiteral("WHERE CODFUNCIONARIO=") + Codigo},
                     Datas);
+    B->ExportaTexto(PeriodoDatas(), QStringLiteral("Periodo"));
+}
+
+void TestReportTemplates::paymentStatement() {
+    PreparaPagamento(QStringLiteral("2"));
     const QString Texto = Imprime(QStringLiteral("Pagamentos"));
     QVERIFY2(Texto.contains(QStringLiteral("DEMONSTRATIVO DE PAGAMENTO")),
              qPrintable(Texto.left(400)));
@@ -344,7 +496,7 @@ void TestReportTemplates::paymentStatement() {
         Soma(QStringLiteral("SELECT TOTALSALARIO FROM SPTOTALMOVFUNC(:DATAI, :DATAF, 2)")))));
 }
 
-void TestReportTemplates::salaryReceipts() {
+void TestReportTemplates::PreparaRecibos() {
     PreparaConsulta(
         B->QMaster, B->PipeMaster, QStringLiteral("Funcionarios"),
         {QStringLiteral("SELECT * FROM SPMOVSALARIOFUNC(:MES, :ANO)"),
@@ -354,6 +506,15 @@ void TestReportTemplates::salaryReceipts() {
                 .SetAsString(Inicio().toString(QStringLiteral("MM")));
             Q.ParamByName(QStringLiteral("ANO")).SetAsString(QString::number(Inicio().year()));
         });
+    PreparaConsulta(B->Q1, B->Pipe1, QStringLiteral("MOVIMENTACAO"),
+                    {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
+                     QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO"),
+                     QStringLiteral("ORDER BY TIPO")},
+                    Datas);
+}
+
+void TestReportTemplates::salaryReceipts() {
+    PreparaRecibos();
     int Funcionarios = 0;
     QStringList Cpfs;
     for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next()) {
@@ -412,6 +573,54 @@ void TestReportTemplates::sameOnSuiteDatabase() {
     };
     for (const auto &[Modelo, Texto] : Nossos)
         QCOMPARE(Linhas(Impressos.at(Modelo)), Linhas(Texto));
+}
+
+// Over generated employees, on a database whose procedures bring only the columns of their
+// contracts: on the payroll, every payment statement and both copies of every receipt, the
+// amounts each movement line comes to, in its column, add up to the printed totals.
+void TestReportTemplates::amountsPerLineAddUpOnGeneratedData() {
+    zdatabase::loadSyntheticData(Dm->Db, 120);
+    const QStringList Ativos = Coluna(QStringLiteral(
+        "SELECT CODFUNCIONARIO FROM FUNCIONARIOS WHERE STATUS='A' ORDER BY CODFUNCIONARIO"));
+    QVERIFY(Ativos.size() > 100);
+    QStringList Falhas;
+    int Linhas = 0;
+
+    PreparaFolha();
+    const QString Folha = QDir(Saida.path()).filePath(QStringLiteral("Folha Mensal.pdf"));
+    Imprime(QStringLiteral("Folha Mensal"));
+    const QRegularExpression Funcionario(QStringLiteral("Admissão:(?!.*continuação)"));
+    const QRegularExpression TotalDosMovimentos(QStringLiteral("Total dos movimentos"));
+    QCOMPARE(SecoesQueSomam(LinhasDoPdf(Folha), Funcionario, QStringLiteral("Proventos"),
+                            QStringLiteral("Descontos"), TotalDosMovimentos, Falhas, Linhas),
+             int(Ativos.size()));
+    QVERIFY2(Falhas.isEmpty(), qPrintable(Falhas.join(u'\n')));
+    QVERIFY2(Linhas > 3 * Ativos.size(), qPrintable(QString::number(Linhas)));
+
+    for (const QString &Codigo : {Ativos.front(), Ativos.back()}) {
+        PreparaPagamento(Codigo);
+        Imprime(QStringLiteral("Pagamentos"));
+        QCOMPARE(SecoesQueSomam(
+                     LinhasDoPdf(QDir(Saida.path()).filePath(QStringLiteral("Pagamentos.pdf"))),
+                     QRegularExpression(QStringLiteral("^Funcionário:")),
+                     QStringLiteral("Proventos"), QStringLiteral("Descontos"), TotalDosMovimentos,
+                     Falhas, Linhas),
+                 1);
+        QVERIFY2(Falhas.isEmpty(), qPrintable(Falhas.join(u'\n')));
+    }
+
+    PreparaRecibos();
+    int Recibos = 0;
+    for (B->QMaster.First(); !B->QMaster.Eof(); B->QMaster.Next())
+        ++Recibos;
+    Imprime(QStringLiteral("Recibo Salarial"));
+    QCOMPARE(SecoesQueSomam(
+                 LinhasDoPdf(QDir(Saida.path()).filePath(QStringLiteral("Recibo Salarial.pdf"))),
+                 QRegularExpression(QStringLiteral("^RECIBO DE PAGAMENTO")),
+                 QStringLiteral("Vencimentos"), QStringLiteral("Descontos"),
+                 QRegularExpression(QStringLiteral("^Totais ")), Falhas, Linhas),
+             2 * Recibos);
+    QVERIFY2(Falhas.isEmpty(), qPrintable(Falhas.join(u'\n')));
 }
 
 QTEST_MAIN(TestReportTemplates)

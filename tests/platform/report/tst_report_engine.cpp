@@ -291,8 +291,8 @@ void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("sha256");
     const std::pair<const char *, const char *> shipped[] = {
-        {"Folha Mensal", "cf9856c20b5729a2774da558a4caf3925051a0f05cbd40990b099e2db7964cd3"},
-        {"Pagamentos", "538302a8e9cd61103f811c3f467974b75c250ada085a31894dd0d556c294e107"},
+        {"Folha Mensal", "f5f8b6bc3a23345ac518a476ab6ecf6378c5af159f0a3f9e19314a0a97c98489"},
+        {"Pagamentos", "02f7344f221de2d9555096e8bb29fe6355ed3d36f20a868d76aa9f3b34940474"},
         {"RELPADRAO A4 PAISAGEM",
          "2552ae689f987fb435ca052ea87d0ef1910dfd22337e4a2ac0840572a7f3badd"},
         {"RELPADRAO A4", "5e681bbf98e777539425e1b3ad4057bca7403cbcdca37f8b3fbf6bd84b9f2fd1"},
@@ -302,8 +302,8 @@ void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
          "50e100e3f724f749f4746a4fee901bf0faaf78d5c047161b8d22075f762fa95c"},
         {"RELPADRAO CONTINUO", "26d5295420848d096d52b5be7486d5eb4a45ae6895256ab3befed800f0907199"},
         {"RELPADRAO", "3b681f649476367268fff1ea219a3eeb23a30388b98102aff675b4f9733bf5a7"},
-        {"Recibo Salarial", "7743f004370193dcb37553e9f2ff3cdbbfbe0134602bb89085661aa1334d3f78"},
-        {"Vales", "de6245de5314fa6813f3c9b4ee7ca1a45834685c5debf7eaa97b6433909fcb05"}};
+        {"Recibo Salarial", "713b8f1135f3782164028a07d3af17cb21c04d57288de648cc8cad3f0f301103"},
+        {"Vales", "09f989aac7fa78cf14daea29a881668b731e5a4853675694e1aeeba39191c77d"}};
     const QDir folder(QDir(QString::fromUtf8(zelvora::build::SourceDir))
                           .filePath(QStringLiteral("payroll/reports/Relatorios")));
     QCOMPARE(folder.entryList({QStringLiteral("*.rtm")}, QDir::Files).size(),
