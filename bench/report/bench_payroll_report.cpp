@@ -1,10 +1,11 @@
 // The payroll report of TFRelFolha at scale, from F7 to the PDF written (ZELVORA_PRINTER_PDF),
 // through the database pipelines and the server procedures of an embedded database built by
 // the synthetic-data loader: every employee active, five movements each in the month, sales
-// with commission for every third one, swept after building (gfix -sweep, on the PATH). Two databases per size: our procedures, which take the
-// optional employee input CODFUNC (the screen passes the master row's employee to them), and the
-// procedures as the contracts give them, taking only the period (the screen then runs each once for
-// the whole report and hands each employee's rows to the sub-reports through the pipelines' index).
+// with commission for every third one, swept after building (gfix -sweep, on the PATH). Two
+// databases per size: our procedures, which take the optional employee input CODFUNC (the screen
+// passes the master row's employee to them), and the procedures as the contracts give them, taking
+// only the period (the screen then runs each once for the whole report and hands each employee's
+// rows to the sub-reports through the pipelines' index).
 //
 // Each run is a process of its own (peak memory is the run's): the screen created, the month
 // and year entered with Enter, F7 timed until the PDF is written. Prints per size and kind:
@@ -69,8 +70,9 @@ void Cria(const QString &Caminho, int Funcionarios, zdatabase::Procedures Proced
     // installation does after one, so that the first report does not clean them up as it reads.
     QElapsedTimer Varredura;
     Varredura.start();
-    if (QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-sweep"), QStringLiteral("-user"),
-                                                   QStringLiteral("SYSDBA"), Caminho}) != 0) {
+    if (QProcess::execute(QStringLiteral("gfix"),
+                          {QStringLiteral("-sweep"), QStringLiteral("-user"),
+                           QStringLiteral("SYSDBA"), Caminho}) != 0) {
         std::fprintf(stderr, "bench_payroll_report: gfix -sweep failed\n");
         std::exit(1);
     }
