@@ -1,9 +1,11 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/PopupMenuKey.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
@@ -19,6 +21,8 @@ namespace {
 // application's filters again; such a hand-on is recognised and not previewed twice. The
 // window's key handler may run a nested modal loop that delivers other keys before the first
 // one is handed on, so the last few deliveries are remembered, not only the latest.
+// A key that the window leaves alone and that asks for a popup menu (Menu, Shift+F10) then
+// opens the control's, at its current item.
 class KeyPreviewFilter : public QObject {
 public:
     static void ensureInstalled() {
@@ -31,6 +35,13 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        // The platform's own menu request for the Menu key opens at the mouse pointer; the
+        // key itself opens the menu below, at the control's current item.
+        if (event->type() == QEvent::ContextMenu && event->spontaneous() &&
+            static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && qobject_cast<Form *>(focus->window());
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);
@@ -41,9 +52,13 @@ protected:
             return false;
         remember(widget, key);
         auto *form = qobject_cast<Form *>(widget->window());
-        if (!form || !form->KeyPreview())
-            return false;
-        return form->PreviewKeyPress(key);
+        if (form && form->KeyPreview() && form->PreviewKeyPress(key))
+            return true;
+        if (form && IsPopupMenuKey(*key)) {
+            RequestPopupMenu(widget);
+            return true;
+        }
+        return false;
     }
 
 private:

@@ -1,9 +1,10 @@
 // The borderless screens on a real X display of the test's own (Xvfb), without a window
 // manager or under openbox (ZTEST_GERENCIADOR=openbox): right after a screen opens, a list
 // drops down touching its control, a message box is centred on the screen, a right click
-// opens the popup menu where it was clicked, and the accessibility interface reports each
-// control where the X server shows it. Positions on screen are read from the X server
-// (xdotool), not from Qt. Screenshots of a report screen go to the artefacts folder.
+// opens the popup menu where it was clicked (the Menu key and Shift+F10 at the current row), and
+// the accessibility interface reports each control where the X server shows it. Positions on screen
+// are read from the X server (xdotool), not from Qt. Screenshots of a report screen go to the
+// artefacts folder.
 
 #include "ReportsFixture.h"
 
@@ -351,6 +352,42 @@ private slots:
                                 .arg(menu.y())
                                 .arg(clique.x())
                                 .arg(clique.y())));
+    }
+
+    // From the keyboard, with the pointer away in a corner: the Menu key and Shift+F10 on the
+    // template list open its menu once, below the current row, not at the pointer.
+    void menuPeloTeclado_data() {
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("Menu") << "Menu";
+        QTest::newRow("Shift+F10") << "shift+F10";
+    }
+    void menuPeloTeclado() {
+        QFETCH(QString, tecla);
+        Abre(QStringLiteral("FRelFolha"));
+        auto *grade = Tela->findChild<zdbctl::DBGrid *>(QStringLiteral("DBGrid1"));
+        grade->setFocus();
+        QTRY_VERIFY(grade->hasFocus());
+        Xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5")});
+        int abertos = 0;
+        QRect menu;
+        QuandoMostrar<QMenu>([&](QMenu *m) {
+            ++abertos;
+            menu = NaTela(m);
+        });
+        Xdotool({QStringLiteral("key"), tecla});
+        QTRY_VERIFY(menu.isValid());
+        QTest::qWait(500);
+        QVERIFY(!QApplication::activePopupWidget()); // no second menu from the same key
+        QCOMPARE(abertos, 1);
+        const QRect linha = grade->visualRect(grade->currentIndex());
+        const QPoint abaixo =
+            ControleNaTela(grade->viewport()).topLeft() + QPoint(linha.left(), linha.bottom());
+        QVERIFY2((menu.topLeft() - abaixo).manhattanLength() <= 10,
+                 qPrintable(QStringLiteral("menu em %1,%2, linha atual até %3,%4")
+                                .arg(menu.x())
+                                .arg(menu.y())
+                                .arg(abaixo.x())
+                                .arg(abaixo.y())));
     }
 };
 

@@ -5,7 +5,13 @@
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/WindowDrag.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -97,6 +103,45 @@ class ThrowingWidget : public QWidget {
 protected:
     void mousePressEvent(QMouseEvent *) override {
         throw std::runtime_error("Tabela bloqueada por outro usuário");
+    }
+};
+
+// A window whose lists have popup menus the three ways the screens give them: the grid's own
+// actions, a list that asks for one, and the window's own menu for a grid without one.
+class ListsForm : public Form {
+public:
+    ListsForm() {
+        auto *layout = new QVBoxLayout(this);
+        auto *model = new QStandardItemModel(6, 2, this);
+        for (int r = 0; r < 6; ++r)
+            model->setItem(r, 0, new QStandardItem(QString("linha %1").arg(r)));
+        for (const char *name : {"GradeComAcoes", "ListaComPedido", "GradeSemMenu"}) {
+            QAbstractItemView *view = QByteArray(name) == "ListaComPedido"
+                                          ? static_cast<QAbstractItemView *>(new QListView(this))
+                                          : new QTableView(this);
+            view->setObjectName(name);
+            view->setModel(model);
+            view->setCurrentIndex(model->index(3, 0));
+            layout->addWidget(view);
+        }
+        auto *grid = findChild<QAbstractItemView *>("GradeComAcoes");
+        grid->addAction(new QAction("Alterar", grid));
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto *list = findChild<QAbstractItemView *>("ListaComPedido");
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &p) {
+            listMenu.clear();
+            listMenu.addAction("Novo");
+            listMenu.exec(list->mapToGlobal(p));
+        });
+        windowMenu.addAction("Copiar Movimentação");
+        resize(400, 600);
+    }
+    QMenu listMenu, windowMenu;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override {
+        windowMenu.popup(event->globalPos());
     }
 };
 
@@ -333,6 +378,64 @@ private slots:
         QCOMPARE(prompts.messages.first().icon, MsgIcon::Error);
         QVERIFY(form.isVisible());
         QCOMPARE(form.edit->text(), QString("valor digitado"));
+    }
+
+    // The Menu key and Shift+F10 open the popup menu of the list or grid with the focus, at its
+    // current row; a grid without a menu of its own opens its window's.
+    void popupMenuKeys_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("item");
+        const struct {
+            const char *control, *item;
+        } lists[] = {{"GradeComAcoes", "Alterar"},
+                     {"ListaComPedido", "Novo"},
+                     {"GradeSemMenu", "Copiar Movimentação"}};
+        for (const auto &l : lists) {
+            QTest::addRow("%s, Menu", l.control)
+                << l.control << int(Qt::Key_Menu) << int(Qt::NoModifier) << l.item;
+            QTest::addRow("%s, Shift+F10", l.control)
+                << l.control << int(Qt::Key_F10) << int(Qt::ShiftModifier) << l.item;
+        }
+    }
+    void popupMenuKeys() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, item);
+        ListsForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *view = form.findChild<QAbstractItemView *>(control);
+        view->setFocus();
+        QStringList items;
+        QRect shown;
+        // The menu is looked at, then closed, from inside its loop when it has one.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (QAction *a : menu->actions())
+                items << a->text();
+            shown = menu->geometry();
+            menu->close();
+        });
+        poll.start(10);
+        QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!items.isEmpty());
+        QCOMPARE(items, QStringList{item});
+        const QRect row(
+            view->viewport()->mapToGlobal(view->visualRect(view->currentIndex()).topLeft()),
+            view->visualRect(view->currentIndex()).size());
+        QVERIFY2(qAbs(shown.top() - row.bottom()) <= 2 && qAbs(shown.left() - row.left()) <= 8,
+                 qPrintable(QString("menu em %1,%2; linha atual em %3,%4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(row.x())
+                                .arg(row.y())));
     }
 
     void portugueseTranslationsLoad() {
