@@ -55,14 +55,13 @@ public:
     }
     QFont font(const FontSpec &spec) { return deviceFont(spec, MeasureDpi / 25.4, &m_device); }
     double widthMm(const QString &text, const FontSpec &spec) {
-        const QFontMetricsF fm(font(spec), &m_device);
-        return fm.horizontalAdvance(text) * 25.4 / MeasureDpi;
+        return metrics(spec).horizontalAdvance(text) * 25.4 / MeasureDpi;
     }
     // Lines of `text` wrapped to `widthMm`, and the height of one line in mm.
     QStringList wrap(const QString &text, const FontSpec &spec, double widthMm,
                      double *lineHeightMm) {
         const QFont f = font(spec);
-        const QFontMetricsF fm(f, &m_device);
+        const QFontMetricsF &fm = metrics(spec);
         *lineHeightMm = fm.lineSpacing() * 25.4 / MeasureDpi;
         const double widthPx = widthMm * MeasureDpi / 25.4;
         QStringList lines;
@@ -87,7 +86,16 @@ public:
     }
 
 private:
+    // The metrics of the fonts measured so far (a report uses a handful).
+    const QFontMetricsF &metrics(const FontSpec &spec) {
+        for (const auto &[known, fm] : m_metrics)
+            if (known == spec)
+                return fm;
+        return m_metrics.emplace_back(spec, QFontMetricsF(font(spec), &m_device)).second;
+    }
+
     QImage m_device;
+    std::deque<std::pair<FontSpec, QFontMetricsF>> m_metrics;
 };
 
 struct Acc {
@@ -155,6 +163,7 @@ struct Block {
     std::vector<Deferred> deferred;
     std::vector<Update> updates;
     std::vector<LateCalc> lateCalcs;
+    std::optional<size_t> continuationCmd; // the text the continuation text follows
     bool keepWithNext = false;
     // a header printed again at the top of every new page until its group, record or
     // sub-report ends
@@ -211,6 +220,7 @@ private:
     std::map<const Component *, Expression> expressions; // calculated fields and calcs of one
     std::vector<std::pair<size_t, Deferred>> deferred;   // page index, deferred text
     QHash<QByteArray, std::shared_ptr<const QImage>> images;
+    std::map<const Band *, const Component *> continuationBoxes;
     QHash<QString, QVariant> *rowOverride = nullptr; // main pipeline values shown in group footers
 
     double y = 0, bodyBottom = 0;
@@ -585,13 +595,12 @@ private:
         }
     }
 
-    // A header's block; one that repeats on new pages carries its repeated copy, made now
-    // from the current row, with the band's continuation text.
+    // A header's block; one that repeats on new pages carries its repeated copy, with the
+    // band's continuation text.
     Block headerBlock(const Band &band, double top, double height, double x0, bool headerBand) {
         Block b = buildStatic(band, top, height, x0, headerBand);
         if (band.repeatOnNewPage)
-            b.repeat =
-                std::make_shared<const Block>(buildStatic(band, top, height, x0, headerBand, true));
+            b.repeat = std::make_shared<const Block>(continuedCopy(b, band));
         return b;
     }
 
@@ -734,7 +743,8 @@ private:
                     d.font.size = std::max(c.minFontSize, d.font.size - 0.25);
             }
         }
-        if (c.wordWrap && !text.isEmpty()) {
+        if (c.wordWrap && !text.isEmpty() &&
+            (text.contains(u'\n') || measure.widthMm(text, d.font) > room)) {
             double lineHeight = 0;
             const QStringList lines = measure.wrap(text, d.font, room, &lineHeight);
             d.text = lines.join(u'\n');
@@ -744,22 +754,53 @@ private:
         b.cmds.push_back(std::move(d));
     }
 
-    // The components of `band` whose top lies in [top, bottom), as one block; `continued`: a
-    // repeated header, the band's continuation text after the text of its widest text box.
-    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand,
-                      bool continued = false) {
+    // The text box of a band that repeats on new pages whose text its continuation text
+    // follows: the widest label or data text.
+    const Component *continuationBox(const Band &band) {
+        if (!band.repeatOnNewPage || band.continuationText.isEmpty())
+            return nullptr;
+        auto known = continuationBoxes.find(&band);
+        if (known != continuationBoxes.end())
+            return known->second;
+        const Component *widest = nullptr;
+        for (const Component &c : band.components)
+            if ((c.kind == ComponentKind::Label || c.kind == ComponentKind::DataText) &&
+                (!widest || c.width > widest->width))
+                widest = &c;
+        return continuationBoxes[&band] = widest;
+    }
+
+    // A header's copy for the top of the next pages: its texts as printed, the continuation
+    // text after that of its widest text box (fitted again), no values taken in.
+    Block continuedCopy(const Block &b, const Band &band) {
+        Block r;
+        r.height = b.height;
+        r.cmds = b.cmds;
+        r.deferred = b.deferred;
+        r.lateCalcs = b.lateCalcs;
+        if (b.continuationCmd) {
+            const Component &c = *continuationBox(band);
+            DrawCmd &d = r.cmds[*b.continuationCmd];
+            Block fitted;
+            addText(fitted, c, QRectF(d.box.topLeft(), QSizeF(c.width, c.height)),
+                    QString(d.text).replace(u'\n', u' ') + u' ' + band.continuationText);
+            d = std::move(fitted.cmds.front());
+            r.height = std::max(r.height, fitted.height);
+        }
+        return r;
+    }
+
+    // The components of `band` whose top lies in [top, bottom), as one block.
+    Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand) {
         Block b;
         b.height = height;
         const double bottom = top + height;
         const double left = t.page.marginLeft + x0;
-        const Component *continuation = nullptr;
-        if (continued && !band.continuationText.isEmpty())
-            for (const Component &c : band.components)
-                if ((c.kind == ComponentKind::Label || c.kind == ComponentKind::DataText) &&
-                    (!continuation || c.width > continuation->width))
-                    continuation = &c;
+        const Component *continuation = continuationBox(band);
         const auto withContinuation = [&](const Component &c, const QString &text) {
-            return &c == continuation ? text + u' ' + band.continuationText : text;
+            if (&c == continuation)
+                b.continuationCmd = b.cmds.size();
+            return text;
         };
         for (const Component &c : band.components) {
             if (c.kind == ComponentKind::SubReport)
