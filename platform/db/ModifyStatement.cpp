@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace zdb::detail {
 
 namespace {
@@ -47,6 +49,11 @@ QString topLevel(const QString &sql) {
 
 } // namespace
 
+ModifyStatement::ModifyStatement(QString table, QString condition,
+                                 std::vector<Assignment> assignments)
+    : m_table(std::move(table)), m_condition(std::move(condition)),
+      m_assignments(std::move(assignments)) {}
+
 std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql) {
     const QString mask = topLevel(sql);
     if (mask.isEmpty())
@@ -62,9 +69,7 @@ std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql) {
     if (tail.match(m.captured(3)).hasMatch())
         return std::nullopt;
 
-    ModifyStatement s;
-    s.m_table = sql.mid(m.capturedStart(1), m.capturedLength(1));
-    s.m_condition = sql.mid(m.capturedStart(3), m.capturedLength(3));
+    std::vector<Assignment> assignments;
     static const QRegularExpression assignment(
         QStringLiteral("^\\s*(\"(?:[^\"]|\"\")+\"|[A-Za-z_][A-Za-z0-9_$]*)\\s*=\\s*(?::([A-Za-z_]["
                        "A-Za-z0-9_$]*)\\s*$)?"));
@@ -80,10 +85,12 @@ std::optional<ModifyStatement> ModifyStatement::parse(const QString &sql) {
             return std::nullopt;
         a.column = am.captured(1);
         a.field = am.captured(2);
-        s.m_assignments.push_back(a);
+        assignments.push_back(a);
         from = i + 1;
     }
-    return s;
+    return ModifyStatement(sql.mid(m.capturedStart(1), m.capturedLength(1)),
+                           sql.mid(m.capturedStart(3), m.capturedLength(3)),
+                           std::move(assignments));
 }
 
 QString ModifyStatement::update(const std::vector<int> &written,
@@ -113,6 +120,14 @@ QString ModifyStatement::check(const std::vector<int> &checked) const {
 
 QString ModifyStatement::reread() const {
     return QStringLiteral("SELECT * FROM %1\nWHERE %2").arg(m_table, m_condition);
+}
+
+QStringList ModifyStatement::lines() const {
+    QStringList set;
+    for (const Assignment &a : m_assignments)
+        set << QStringLiteral("  ") + a.text;
+    return {QStringLiteral("UPDATE %1 SET").arg(m_table), set.join(QStringLiteral(",\n")),
+            QStringLiteral("WHERE ") + m_condition};
 }
 
 } // namespace zdb::detail

@@ -2,9 +2,10 @@
 
 // Internals of the data layer: a modify statement of the plain form
 //     UPDATE table SET column = :FIELD, ... WHERE condition
-// taken apart, so that a save writes only the assignments whose field changed and checks
-// that each of those columns still holds the value this workstation read. A statement of
-// any other form (comments, RETURNING, PLAN, ORDER, ROWS, no WHERE) is not taken apart.
+// in parts, so that a save writes only the assignments whose field changed and checks that
+// each of those columns still holds the value this workstation read. A table's layout gives
+// it directly; a hand-written statement is taken apart once, when it is set, and one of any
+// other form (comments, RETURNING, PLAN, ORDER, ROWS, no WHERE) is not taken apart.
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ public:
         QString field;  // the field of ":FIELD"; empty when the value is an expression
     };
 
+    ModifyStatement(QString table, QString condition, std::vector<Assignment> assignments);
+
     static std::optional<ModifyStatement> parse(const QString &sql);
 
     const QString &table() const { return m_table; }
@@ -35,6 +38,8 @@ public:
     QString check(const std::vector<int> &checked) const;
     // The row the condition finds, every column.
     QString reread() const;
+    // The whole statement: "UPDATE table SET", the assignments, "WHERE condition".
+    QStringList lines() const;
 
 private:
     QString m_table;

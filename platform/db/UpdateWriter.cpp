@@ -79,15 +79,6 @@ UpdateWriter::Prepared &UpdateWriter::prepareBuilt(const QString &text, Firebird
     return p;
 }
 
-const ModifyStatement *UpdateWriter::modifyShape(const UpdateSql &update) {
-    const QString text = update.ModifySQL().join(u'\n');
-    if (text != m_shapeOf) {
-        m_shape = ModifyStatement::parse(text);
-        m_shapeOf = text;
-    }
-    return m_shape ? &*m_shape : nullptr;
-}
-
 std::vector<QVariant> UpdateWriter::readRow(const Query &q, Prepared &p,
                                             const std::vector<QVariant> &now,
                                             const std::vector<QVariant> &old,
@@ -104,7 +95,8 @@ std::vector<QVariant> UpdateWriter::readRow(const Query &q, Prepared &p,
 }
 
 // Only the assignments whose field changed are written, each checked against the value
-// read, so that a column another workstation saved meanwhile is never written over.
+// read, so that a column another workstation saved meanwhile is never written over. An
+// assignment's field is found by its name: the assignments need not follow the fields.
 std::vector<QVariant> UpdateWriter::modify(const Query &q, const ModifyStatement &shape,
                                            const std::vector<QVariant> &now,
                                            const std::vector<QVariant> &old,
@@ -171,7 +163,7 @@ std::vector<QVariant> UpdateWriter::write(const Query &q, const UpdateSql &updat
                                             : kind == Insert ? QStringLiteral("inclusão")
                                                              : QStringLiteral("exclusão")));
     std::vector<QVariant> after = now;
-    const ModifyStatement *shape = kind == Modify ? modifyShape(update) : nullptr;
+    const ModifyStatement *shape = kind == Modify ? update.ModifyShape() : nullptr;
     if (shape) {
         after = modify(q, *shape, now, old, att, tra);
     } else {
@@ -197,7 +189,7 @@ std::vector<QVariant> UpdateWriter::reread(const Query &q, const UpdateSql &upda
                                            Firebird::ITransaction *tra) {
     if (!isBlank(update.RefreshSQL()))
         return readRow(q, prepare(3, update.RefreshSQL(), att, tra), values, values, tra);
-    if (const ModifyStatement *shape = modifyShape(update))
+    if (const ModifyStatement *shape = update.ModifyShape())
         return readRow(q, prepareBuilt(shape->reread(), att, tra), values, values, tra);
     return {};
 }
@@ -206,8 +198,6 @@ void UpdateWriter::reset() {
     for (Prepared &p : m_prepared)
         p = Prepared{};
     m_built.clear();
-    m_shape.reset();
-    m_shapeOf.clear();
 }
 
 QVariant KeyGenerator::draw(const QString &generator, int increment, Firebird::IAttachment *att,

@@ -11,7 +11,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace zdb {
@@ -52,7 +51,6 @@ private:
     // Statements built from the modify statement, one per set of changed columns.
     Prepared &prepareBuilt(const QString &text, Firebird::IAttachment *att,
                            Firebird::ITransaction *tra);
-    const ModifyStatement *modifyShape(const UpdateSql &update);
     std::vector<QVariant> modify(const Query &q, const ModifyStatement &shape,
                                  const std::vector<QVariant> &now, const std::vector<QVariant> &old,
                                  Firebird::IAttachment *att, Firebird::ITransaction *tra);
@@ -60,8 +58,6 @@ private:
                                   const std::vector<QVariant> &old, Firebird::ITransaction *tra);
 
     Prepared m_prepared[4]; // modify, insert, delete, refresh
-    QString m_shapeOf;
-    std::optional<ModifyStatement> m_shape;
     std::map<QString, Prepared> m_built;
 };
 

@@ -1,5 +1,6 @@
 // TDm against a throwaway demo database, connected through the workstation's settings file.
 
+#include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "platform/db/Errors.h"
 #include "platform/forms/MessageBox.h"
@@ -12,7 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 using zforms::ScriptedPrompts;
 
@@ -498,6 +502,48 @@ private slots:
         QCOMPARE(Dm->QRelatorios.Tag(), 1);
         Dm->FiltraRelatorios(QStringLiteral("FRel'Folha"));
         QVERIFY(Dm->QRelatorios.IsEmpty());
+    }
+
+    // A save writes each changed field to its own column, whatever order the statements
+    // list the columns in: the employees' statements written from their layout with the
+    // columns reversed, a change of three fields saved through the data module writes those
+    // three columns, and the rest of the row stays as it was.
+    void gravaAsColunasDosCamposAlterados() {
+        namespace F = zelvora::schema::FUNCIONARIOS;
+        static const std::vector<zdb::ColumnLayout> invertidas(std::rbegin(F::Columns),
+                                                               std::rend(F::Columns));
+        Dm->UpFuncionarios.SetFromLayout({F::Table, invertidas, F::KeyColumns, F::Generator});
+        const auto linha = [this] {
+            QVariantList valores;
+            for (const zdb::ColumnLayout &c : F::Columns)
+                valores << estacao->Valor(
+                    QStringLiteral("SELECT %1 FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 1")
+                        .arg(QLatin1String(c.name)));
+            return valores;
+        };
+        QVariantList esperada = linha();
+        const auto coluna = [](const char *nome) {
+            return int(std::find_if(std::begin(F::Columns), std::end(F::Columns),
+                                    [nome](const zdb::ColumnLayout &c) {
+                                        return std::string_view(c.name) == nome;
+                                    }) -
+                       std::begin(F::Columns));
+        };
+        esperada[coluna(F::NOME)] = QStringLiteral("Nome Trocado");
+        esperada[coluna(F::SALARIO)] = 4321.5;
+        esperada[coluna(F::SEXO)] = QStringLiteral("X");
+
+        zdb::Query &q = Dm->QFuncionarios;
+        Dm->AbreQuery(q, true);
+        QVERIFY(q.Locate(QString::fromLatin1(F::CODFUNCIONARIO), 1));
+        q.Edit();
+        Campo(q, F::NOME)->SetAsString(QStringLiteral("Nome Trocado"));
+        Campo(q, F::SALARIO)->SetAsFloat(4321.5);
+        Campo(q, F::SEXO)->SetAsString(QStringLiteral("X"));
+        q.Post();
+        Dm->Ts.CommitRetaining();
+        Dm->FechaQuery(q);
+        QCOMPARE(linha(), esperada);
     }
 
     // A post the server refuses (another workstation holds the row, without changing the
