@@ -106,6 +106,23 @@ std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDa
     };
 }
 
+void PreparaMovimentosDoPeriodo(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
+                                const QString &Procedimento, const QStringList &Ordem,
+                                const std::function<void(zdb::Query &)> &Periodo,
+                                const zrep::DbPipeline &Mestre) {
+    namespace Mov = s::SPACRESDESCFUNC;
+    const QString Selecao = Dm->SelecionaMovimentosDoPeriodo(Procedimento);
+    if (Dm->ProcedimentoTemEntrada(Procedimento, QString::fromLatin1(Mov::CODFUNC))) {
+        PreparaConsulta(
+            Q, Pipe, Nome,
+            QStringList{Selecao, QStringLiteral("WHERE %1=:%1").arg(Mov::CODFUNCIONARIO)} + Ordem,
+            Periodo);
+        return;
+    }
+    PreparaConsulta(Q, Pipe, Nome, QStringList{Selecao} + Ordem, Periodo);
+    Pipe.setMasterLink(&Mestre, Mov::CODFUNCIONARIO, Mov::CODFUNCIONARIO);
+}
+
 QString TextoPeriodo(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF) {
     const QString Formato = QStringLiteral("dd/MM/yyyy");
     return DataDoCampo(EdDataI).toString(Formato) + QStringLiteral(" a ") +

@@ -76,6 +76,17 @@ void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
 std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDataI,
                                                     const zdbctl::MaskEdit *EdDataF);
 
+// A movement procedure of the period (":DATAI, :DATAF") as a detail of the master pipeline's
+// employees (its CODFUNCIONARIO), the statement ending with the lines of Ordem. Where the
+// procedure also takes the employee, it reads only the master row's employee's movements, once
+// per employee; where it takes only the period (the suite's own database) it runs once for the
+// report, and each employee's rows come out of it through the pipeline's index, in the
+// statement's order.
+void PreparaMovimentosDoPeriodo(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
+                                const QString &Procedimento, const QStringList &Ordem,
+                                const std::function<void(zdb::Query &)> &Periodo,
+                                const zrep::DbPipeline &Mestre);
+
 // The period of two date fields as the templates print it: "01/12/2026 a 31/12/2026".
 QString TextoPeriodo(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF);
 

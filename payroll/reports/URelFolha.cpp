@@ -73,27 +73,11 @@ void TFRelFolha::PreparaDados() {
     Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
-    // A movement procedure of the period for the master row's employee. Where it also takes
-    // the employee, it reads only that employee's movements, once per employee; where it takes
-    // only the period (the suite's own database) it runs once for the report, and each
-    // employee's rows come out of it through the pipeline's index, in the statement's order.
-    const auto Movimentos = [&](zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
-                                const QString &Procedimento, const QStringList &Ordem) {
-        const QString Selecao = Dm->SelecionaMovimentosDoPeriodo(Procedimento);
-        if (Dm->ProcedimentoTemEntrada(Procedimento, QString::fromLatin1(Mov::CODFUNC))) {
-            PreparaConsulta(Q, Pipe, Nome,
-                            QStringList{Selecao, QStringLiteral("WHERE %1=:%2")
-                                                     .arg(Mov::CODFUNCIONARIO, F::CODFUNCIONARIO)} +
-                                Ordem,
-                            Periodo);
-            return;
-        }
-        PreparaConsulta(Q, Pipe, Nome, QStringList{Selecao} + Ordem, Periodo);
-        Pipe.setMasterLink(&B.PipeMaster, F::CODFUNCIONARIO, Mov::CODFUNCIONARIO);
-    };
-    Movimentos(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
-               {QStringLiteral("ORDER BY %1").arg(Mov::TIPO)});
-    Movimentos(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"), Com::Name, {});
+    PreparaMovimentosDoPeriodo(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
+                               {QStringLiteral("ORDER BY %1").arg(Mov::TIPO)}, Periodo,
+                               B.PipeMaster);
+    PreparaMovimentosDoPeriodo(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"), Com::Name, {}, Periodo,
+                               B.PipeMaster);
     PreparaConsulta(
         B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
         {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2)").arg(Tot::Name, F::CODFUNCIONARIO)},

@@ -183,14 +183,14 @@ void TFRelMovFuncSalaraio::PreparaDados() {
     const int Mes = EdMes->currentText().trimmed().toInt();
     const int Ano = EdAno->maskedText().trimmed().toInt();
     const QDate DataI(Ano, Mes, 1), DataF(Ano, Mes, UltimoDiaDoMes(Mes));
-    PreparaConsulta(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"),
-                    {Dm->SelecionaMovimentosDoPeriodo(Mov::Name),
-                     QStringLiteral("WHERE %1=:%2").arg(Mov::CODFUNCIONARIO, Sal::CODFUNCIONARIO),
-                     QStringLiteral("ORDER BY %1").arg(Mov::TIPO)},
-                    [&](zdb::Query &Q) {
-                        Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
-                        Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
-                    });
+    PreparaMovimentosDoPeriodo(
+        B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
+        {QStringLiteral("ORDER BY %1").arg(Mov::TIPO)},
+        [&](zdb::Query &Q) {
+            Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
+            Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
+        },
+        B.PipeMaster);
     CarregaModeloAtual(B);
 }
 

@@ -104,6 +104,7 @@ private slots:
     void menuModelos();
     void impressaoDaListaDeFuncionarios();
     void sair();
+    void mesmoReciboNoBancoDaSuite();
 };
 
 void TstReciboSalarial::initTestCase() {
@@ -468,6 +469,42 @@ void TstReciboSalarial::sair() {
     QTRY_VERIFY(!Tela);
     QVERIFY(!FormAberto(FBuilder));
     QVERIFY(FRelMovFuncSalaraio);
+}
+
+// On a database whose movement procedure takes only the period, the receipts print the same:
+// the month's movements are read once for every receipt, each employee's found by its code.
+void TstReciboSalarial::mesmoReciboNoBancoDaSuite() {
+    ScriptedPrompts Caixas;
+    QStringList Textos;
+    for (zdatabase::Procedures P :
+         {zdatabase::Procedures::Ours, zdatabase::Procedures::ContractOnly}) {
+        delete FRelMovFuncSalaraio;
+        F.reset();
+        F = std::make_unique<ReportsFixture>(P);
+        Pasta = F->NovaPasta();
+        FRelMovFuncSalaraio = new TFRelMovFuncSalaraio;
+        Abre();
+        QString Texto = Imprime();
+        Texto.remove(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d")));
+        Textos << Texto;
+        const bool SoPeriodo = P == zdatabase::Procedures::ContractOnly;
+        QCOMPARE(FBuilder->Q1.SQL().first(),
+                 SoPeriodo ? QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)")
+                           : QStringLiteral(
+                                 "SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)"));
+        QCOMPARE(FBuilder->Pipe1.linkedMaster() != nullptr, SoPeriodo);
+        Fecha();
+    }
+    QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
+    QVERIFY(Textos.first().contains(QStringLiteral("Vale quinzenal")));
+    // the same lines; movements of one kind, which tie in "ORDER BY TIPO", may come in another
+    // order from another procedure
+    const auto Linhas = [](const QString &Texto) {
+        QStringList L = Texto.split(u'\n');
+        L.sort();
+        return L;
+    };
+    QCOMPARE(Linhas(Textos.last()), Linhas(Textos.first()));
 }
 
 QTEST_MAIN(TstReciboSalarial)
