@@ -20,8 +20,8 @@ QPoint CurrentItemPoint(QWidget *control) {
     if (auto *view = qobject_cast<QAbstractItemView *>(control)) {
         const QRect shown = view->viewport()->rect();
         const QRect item = view->visualRect(view->currentIndex()).intersected(shown);
-        const QPoint inViewport =
-            item.isValid() ? QPoint(item.left() + 4, item.bottom()) : shown.topLeft() + QPoint(4, 4);
+        const QPoint inViewport = item.isValid() ? QPoint(item.left() + 4, item.bottom())
+                                                 : shown.topLeft() + QPoint(4, 4);
         return view->viewport()->mapTo(view, inViewport);
     }
     const QRect cursor = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();

@@ -3,6 +3,7 @@
 // expression named with its template, the template's name as the document's title.
 
 #include "platform/format/NumberFormat.h"
+#include "platform/report/DesignCanvas.h"
 #include "platform/report/Designer.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Generator.h"
@@ -11,6 +12,7 @@
 #include "platform/report/TemplateFile.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -348,22 +350,54 @@ void TestReportExpression::badExpressionNamesTheTemplate() {
     }
 }
 
-// The designer marks what is wrong with an expression next to it.
+// The designer offers the calculated field, edits its expression in the property panel and
+// says next to it what is wrong with it.
 void TestReportExpression::designerShowsWhatIsWrong() {
     Payroll p;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Folha.rtm"));
+    Template t = p.templ();
+    t.bands[0].components.erase(t.bands[0].components.begin() + 1); // no sub-report
+    saveTemplate(t, file);
     Report report;
     report.addPipeline(&p.emp);
     report.addPipeline(&p.mov);
-    report.setTemplate(p.templ());
-    Component &prov = report.templ().bands[0].components[1].bands[0].components[1];
+    report.setTemplateFileName(file);
+    report.loadFromFile();
     Designer designer(report);
-    QCOMPARE(designer.expressionProblem(prov), QString());
-    prov.expression = QStringLiteral("SE(TIPO = 'A'; FUNCIONARIO.SALARIOS)");
-    QCOMPARE(designer.expressionProblem(prov),
+    designer.show();
+    auto *canvas = designer.findChild<DesignCanvas *>(QStringLiteral("CanvasRelatorio"));
+    canvas->select(0, 0);
+    designer.addComponent(ComponentKind::Formula);
+    std::vector<Component> &comps = designer.templ().bands[0].components;
+    QCOMPARE(comps.back().kind, ComponentKind::Formula);
+    QCOMPARE(comps.back().name, QStringLiteral("CampoCalculado1"));
+    auto *edit = designer.findChild<QLineEdit *>(QStringLiteral("EdExpressao"));
+    auto *problem = designer.findChild<QLabel *>(QStringLiteral("LbErroExpressao"));
+    QVERIFY(edit && edit->isVisible() && problem && !problem->isVisible());
+
+    const auto type = [&](const QString &expression) {
+        edit->setText(expression);
+        emit edit->editingFinished();
+        return designer.templ().bands[0].components.back().expression;
+    };
+    QCOMPARE(type(QStringLiteral("SE(SALARIO > 0; SALARIO * 2")),
+             QStringLiteral("SE(SALARIO > 0; SALARIO * 2"));
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(),
+             QStringLiteral("Expressão: esperado \")\" e não \"fim\" na posição 28"));
+    type(QStringLiteral("FUNCIONARIO.SALARIOS * 2"));
+    QCOMPARE(problem->text(),
+             QStringLiteral("Expressão: campo desconhecido: FUNCIONARIO.SALARIOS"));
+    QCOMPARE(designer.expressionProblem(designer.templ().bands[0].components.back()),
              QStringLiteral("campo desconhecido: FUNCIONARIO.SALARIOS"));
-    prov.expression = QStringLiteral("SE(TIPO = 'A' VALOR)");
-    QCOMPARE(designer.expressionProblem(prov),
-             QStringLiteral("esperado \")\" e não \"VALOR\" na posição 15"));
+    type(QStringLiteral("SE(SALARIO > 0; SALARIO * 2)"));
+    QVERIFY(!problem->isVisible());
+
+    // saved with the template
+    designer.save();
+    QCOMPARE(loadTemplate(file).bands[0].components.back().expression,
+             QStringLiteral("SE(SALARIO > 0; SALARIO * 2)"));
 }
 
 // The preview's title and the PDF's title are the template's name: its file's, not "Report".
