@@ -3,6 +3,7 @@
 #include "creditquery/Atualizador.h"
 #include "creditquery/ConfigScpc.h"
 #include "creditquery/LimiteDigitacao.h"
+#include "creditquery/PaginaScpc.h"
 #include "creditquery/TokenLancamento.h"
 #include "creditquery/UConf.h"
 #include "creditquery/UDm.h"
@@ -62,17 +63,6 @@ private:
     bool baixo_;
     int direita_ = 0;
     int inferior_ = 0;
-};
-
-// The bureau's page. Its console messages are dropped: they would be logged with the page's
-// address, and the address carries the account password.
-class PaginaScpc : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,
-                                  const QString &) override {}
 };
 
 const char *const TiposConsulta[] = {
@@ -421,7 +411,10 @@ void TFCONSULTASCPCSocket::Navega(const QByteArray &endereco) {
         perfil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         WebBrowser1 = new QWebEngineView(AreaNavegador);
         WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-        WebBrowser1->setPage(new PaginaScpc(perfil_, WebBrowser1));
+        auto *pagina = new PaginaScpc(perfil_, WebBrowser1);
+        connect(pagina, &PaginaScpc::SairPedido, this, &TFCONSULTASCPCSocket::SairClick,
+                Qt::QueuedConnection);
+        WebBrowser1->setPage(pagina);
         // No menu offers the page's address (and with it the password) to copy or view.
         WebBrowser1->setContextMenuPolicy(Qt::NoContextMenu);
         AreaNavegador->layout()->addWidget(WebBrowser1);

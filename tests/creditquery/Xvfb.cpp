@@ -58,14 +58,40 @@ QString Xvfb::Executa(const QString &programa, const QStringList &argumentos) co
     return QString::fromLocal8Bit(processo.readAllStandardOutput()).trimmed();
 }
 
+QStringList Xvfb::Janelas(const QString &titulo) const {
+    return Executa(QStringLiteral("xdotool"),
+                   {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                    QStringLiteral("--name"), QStringLiteral("^%1$").arg(titulo)})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QStringList Xvfb::Titulos() const {
+    QStringList titulos;
+    const QStringList ids =
+        Executa(QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral(".")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &id : ids)
+        titulos << Executa(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
+    return titulos;
+}
+
+int Xvfb::Largura(const QString &janela) const {
+    const QString geometria =
+        Executa(QStringLiteral("xdotool"),
+                {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), janela});
+    for (const QString &linha : geometria.split(QLatin1Char('\n')))
+        if (linha.startsWith(QLatin1String("WIDTH=")))
+            return linha.mid(6).toInt();
+    return 0;
+}
+
 QString Xvfb::EsperaJanela(const QString &titulo, int milissegundos) const {
     QDeadlineTimer prazo(milissegundos);
     while (!prazo.hasExpired()) {
-        const QString ids = Executa(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                     QStringLiteral("--name"), QStringLiteral("^%1$").arg(titulo)});
+        const QStringList ids = Janelas(titulo);
         if (!ids.isEmpty())
-            return ids.split(QLatin1Char('\n')).first();
+            return ids.first();
         QThread::msleep(300);
     }
     return QString();

@@ -19,6 +19,12 @@ public:
 
     // The id of the first visible window with exactly this title; empty after the timeout.
     QString EsperaJanela(const QString &titulo, int milissegundos) const;
+    // The ids of the visible windows with exactly this title.
+    QStringList Janelas(const QString &titulo) const;
+    // The titles of every window of the display.
+    QStringList Titulos() const;
+    // The width of a window.
+    int Largura(const QString &janela) const;
     // Clicks the left button at a point of the window.
     void Clica(const QString &janela, int x, int y) const;
     // Gives the window the keyboard focus and presses a key (an X key name: "Escape").

@@ -5,6 +5,7 @@
 #include "tests/creditquery/CrivexFixture.h"
 #include "tests/creditquery/Xvfb.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QScopeGuard>
@@ -23,10 +24,16 @@ const QByteArray Pagina =
     "<body style='margin:0;background:#00c000'><h1 style='color:white'>RESPOSTA SCPC</h1>"
     "</body></html>";
 
-// Records the request line of every request and answers each with Pagina.
+// A page that calls alert() again and again, then turns green.
+const QByteArray PaginaDeAvisos = "<html><head><title>SCPC</title></head><body><script>"
+                                  "for (var i = 1; i <= 50; ++i) alert('Aviso ' + i + ' do SCPC');"
+                                  "document.body.style.background = '#00c000';"
+                                  "</script></body></html>";
+
+// Records the request line of every request and answers each with its page.
 class ServidorScpc : public QObject {
 public:
-    ServidorScpc() {
+    explicit ServidorScpc(QByteArray pagina = Pagina) : pagina_(std::move(pagina)) {
         QObject::connect(&servidor, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = servidor.nextPendingConnection()) {
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
@@ -38,7 +45,7 @@ public:
                     recebido_.remove(s);
                     s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
                              "Content-Length: " +
-                             QByteArray::number(Pagina.size()) + "\r\n\r\n" + Pagina);
+                             QByteArray::number(pagina_.size()) + "\r\n\r\n" + pagina_);
                     s->disconnectFromHost();
                 });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -59,6 +66,7 @@ public:
     }
 
 private:
+    QByteArray pagina_;
     QHash<QTcpSocket *, QByteArray> recebido_;
 };
 
@@ -217,6 +225,77 @@ private slots:
             QCOMPARE(crivex.exitCode(), 0);
         }
         QTRY_COMPARE_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()), QList<int>(), 15000);
+    }
+
+    // The page's alert() opens a box of ours: titled "CONSULTA SCPC" like the window (no
+    // window of the display shows the address, which carries the password), at most a few
+    // per page load; Esc in the box ends the program.
+    void caixasDaPagina_data() {
+        QTest::addColumn<QString>("tecla");
+        QTest::newRow("OK em cada caixa, depois Esc na janela") << "space";
+        QTest::newRow("Esc na primeira caixa") << "Escape";
+    }
+    void caixasDaPagina() {
+        QFETCH(QString, tecla);
+        ServidorScpc scpc(PaginaDeAvisos);
+        QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
+        CrivexFixture fixture;
+        QVERIFY(fixture.Prepara());
+        fixture.GravaCredenciais("7766", "segredo");
+        fixture.GravaEnderecoScpc(
+            QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
+        fixture.Entrega(fixture.ClienteComPessoa());
+
+        QProcess crivex;
+        crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
+        crivex.setProcessChannelMode(QProcess::ForwardedChannels);
+        crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+        QVERIFY(crivex.waitForStarted());
+        auto encerra = qScopeGuard([&] {
+            crivex.kill();
+            crivex.waitForFinished();
+            for (const int pid : ProcessosDaEstacao(fixture.Home()))
+                ::kill(pid, SIGKILL);
+        });
+        const QString titulo = QStringLiteral("CONSULTA SCPC");
+        const QString janela = xvfb.EsperaJanela(titulo, 30000);
+        QVERIFY(!janela.isEmpty());
+        QTest::qWait(1000);
+        xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
+        QTRY_VERIFY_WITH_TIMEOUT(!scpc.Consultas().isEmpty(), 60000);
+
+        // The boxes are the windows of that title narrower than the full window (960).
+        auto caixa = [&](int milissegundos) {
+            QDeadlineTimer prazo(milissegundos);
+            do {
+                for (const QString &id : xvfb.Janelas(titulo))
+                    if (xvfb.Largura(id) < 900)
+                        return id;
+                QTest::qWait(300);
+            } while (!prazo.hasExpired());
+            return QString();
+        };
+        QString aberta = caixa(30000);
+        QVERIFY2(!aberta.isEmpty(), "nenhuma caixa \"CONSULTA SCPC\" para o alert da página");
+        for (const QString &t : xvfb.Titulos())
+            QVERIFY2(!t.contains("SENHA") && !t.contains("segredo") && !t.contains("http"),
+                     qPrintable(t));
+
+        if (tecla == QLatin1String("Escape")) {
+            xvfb.Tecla(aberta, tecla);
+        } else {
+            int caixas = 0;
+            for (; !aberta.isEmpty() && caixas <= 10; aberta = caixa(5000)) {
+                ++caixas;
+                xvfb.Tecla(aberta, tecla);
+                QTest::qWait(1500); // the next box may come in a window of the same id
+            }
+            QCOMPARE(caixas, 3);
+            xvfb.Tecla(xvfb.EsperaJanela(titulo, 5000), QStringLiteral("Escape"));
+        }
+        QVERIFY2(crivex.waitForFinished(15000), "crivex não terminou");
+        QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(crivex.exitCode(), 0);
     }
 
 private:
