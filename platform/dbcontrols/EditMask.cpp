@@ -247,6 +247,22 @@ bool EditMask::isComplete(const QString &maskedText) const {
     return true;
 }
 
+int EditMask::typingPosition(const QString &maskedText, int position) const {
+    int typedEnd = 0;
+    int firstEmpty = -1;
+    for (int i = 0; i < length(); ++i) {
+        if (slots_.at(i).kind == Kind::Literal)
+            continue;
+        if (i < maskedText.size() && maskedText.at(i) != u' ')
+            typedEnd = i + 1;
+        else if (firstEmpty < 0)
+            firstEmpty = i;
+    }
+    if (position <= typedEnd)
+        return position;
+    return firstEmpty >= 0 ? firstEmpty : length();
+}
+
 QString EditMask::qtInputMask() const {
     static const QString special = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\;");
     QString out;

@@ -36,6 +36,9 @@ public:
     bool isBlank(const QString &maskedText) const;
     // Every required position holds a character.
     bool isComplete(const QString &maskedText) const;
+    // Where typing goes at a cursor `position`: kept up to the end of what was typed; past it,
+    // the first position not typed yet (the end when every position holds a character).
+    int typingPosition(const QString &maskedText, int position) const;
     // A character typed after the last position of a full masked text: with the leading "!"
     // the last part keeps its right-hand end ("15/03/20" + '2' -> "15/03/02", + '6' ->
     // "15/03/26"), so a four-digit year typed ends as its last two digits. Null when the

@@ -1,6 +1,7 @@
 #include "platform/dbcontrols/MaskEdit.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace zdbctl {
 
@@ -42,6 +43,15 @@ void MaskEdit::keyPressEvent(QKeyEvent *event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MaskEdit::mouseReleaseEvent(QMouseEvent *event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (mask_.isEmpty() || isReadOnly() || hasSelectedText() || event->button() != Qt::LeftButton)
+        return;
+    const int position = mask_.typingPosition(maskedText(), cursorPosition());
+    if (position != cursorPosition())
+        setCursorPosition(position);
 }
 
 } // namespace zdbctl

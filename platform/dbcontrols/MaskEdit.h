@@ -29,6 +29,9 @@ protected:
     // A character typed at the end of a full masked text goes into the last part, which keeps
     // its right-hand end (a four-digit year typed shows its last two digits).
     void keyPressEvent(QKeyEvent *event) override;
+    // A click past what was typed puts the cursor at the first empty position, where the
+    // digits typed next go (at the end of the mask they would be dropped).
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     EditMask mask_;

@@ -66,6 +66,8 @@ private slots:
     void maskedEditTyping_data();
     void maskedEditTyping();
     void maskedDateField();
+    void maskedEditClick_data();
+    void maskedEditClick();
     void comboBox();
     void comboBoxRefusedText();
     void lookupComboBox();
@@ -459,6 +461,52 @@ void TstControls::maskedEditTyping() {
     // A four-digit year written into it keeps its last two digits.
     edit->setMaskedText(QStringLiteral("01/02/2005"));
     QCOMPARE(edit->maskedText(), QStringLiteral("01/02/05"));
+}
+
+// A click into a masked field puts the cursor where typing goes on: past what was typed, at
+// the first empty position (at the mask's end the digits typed next were dropped); within it,
+// where clicked.
+void TstControls::maskedEditClick_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("atEnd"); // clicked at the right end, else at the left
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty date") << "!99/99/00;1;_"
+                                << "" << true << "150326"
+                                << "15/03/26";
+    QTest::newRow("date begun") << "!99/99/00;1;_"
+                                << "15" << true << "0326"
+                                << "15/03/26";
+    QTest::newRow("CEP begun") << "00000-000;0;_"
+                               << "01001" << true << "000"
+                               << "01001-000";
+    QTest::newRow("CPF begun") << "000.000.000-00;0;_"
+                               << "123" << true << "45678909"
+                               << "123.456.789-09";
+    QTest::newRow("within the typed part") << "!99/99/00;1;_"
+                                           << "150326" << false << "2"
+                                           << "25/03/26";
+}
+
+void TstControls::maskedEditClick() {
+    QFETCH(QString, mask);
+    QFETCH(QString, before);
+    QFETCH(bool, atEnd);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    Window w;
+    auto *edit = w.add<MaskEdit>();
+    edit->setEditMask(mask);
+    edit->setFocus();
+    edit->home(false);
+    QTest::keyClicks(edit, before);
+    w.other->setFocus();
+    const QPoint at(atEnd ? edit->width() - 3 : 3, edit->height() / 2);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, at);
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->maskedText(), text);
 }
 
 void TstControls::maskedDateField() {
