@@ -1,28 +1,27 @@
 #include "creditquery/ConfigScpc.h"
 
+#include "shared/NomesIni.h"
 #include "shared/Ufuncoes.h"
 
 #include <QUrl>
 
-namespace {
-const QString Secao = QStringLiteral("SCPC");
-}
+namespace S = zelvora::ini::SCPC;
 
 CredenciaisScpc LeCredenciaisScpc() {
-    return {LeIni(Secao, QStringLiteral("CO")),
-            DecodificaTexto(LeIni(Secao, QStringLiteral("KEY")), DeslocamentoCredencial)};
+    return {LeIni(S::Secao, S::CO),
+            DecodificaTexto(LeIni(S::Secao, S::KEY), DeslocamentoCredencial)};
 }
 
 void GravaCredenciaisScpc(const CredenciaisScpc &credenciais) {
     // Both keys in one change of the file, or neither.
-    GravaIni(Secao, TChavesIni{{QStringLiteral("CO"), credenciais.Codigo},
-                               {QStringLiteral("KEY"),
-                                CodificaTexto(credenciais.Senha, DeslocamentoCredencial)}});
+    GravaIni(S::Secao,
+             TChavesIni{{S::CO, credenciais.Codigo},
+                        {S::KEY, CodificaTexto(credenciais.Senha, DeslocamentoCredencial)}});
 }
 
-QString LeEnderecoBaseScpc() { return LeIni(Secao, QStringLiteral("URL")).trimmed(); }
+QString LeEnderecoBaseScpc() { return LeIni(S::Secao, S::URL).trimmed(); }
 
 QString LeServidorSocketScpc() {
-    const QString servidor = LeIni(Secao, QStringLiteral("SERVIDOR")).trimmed();
+    const QString servidor = LeIni(S::Secao, S::SERVIDOR).trimmed();
     return servidor.isEmpty() ? QUrl(LeEnderecoBaseScpc()).host() : servidor;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/NomesIni.h"
 #include "shared/URegistra.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <memory>
 
 namespace {
+
+namespace D = zelvora::ini::DADOS;
 
 void MostraInstalacao() {
     auto dialogo = std::make_unique<TFRegistra>(Sistema());
@@ -27,7 +30,7 @@ TConfiguracao LeConfiguracao() {
     if (leitura.Estado == TLeituraIni::Ausente) {
         MostraInstalacao();
         leitura = LeArquivoIni(caminho);
-    } else if (!leitura.Ini.Find("Dados", "TIPOSERVIDOR")) {
+    } else if (!leitura.Ini.Find(D::Secao, D::TIPOSERVIDOR)) {
         // Nothing the location rule could use: asked before the dialog writes into the file.
         if (zforms::Atencao(
                 QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
@@ -45,7 +48,7 @@ TConfiguracao LeConfiguracao() {
     // A NUL would end the text where the database client reads it: another database opened,
     // a password cut short.
     const auto chave = [&](const char *nome) {
-        const QString valor = leitura.Le(QStringLiteral("Dados"), QString::fromLatin1(nome));
+        const QString valor = leitura.Le(D::Secao, QString::fromLatin1(nome));
         if (valor.contains(QChar(u'\0')))
             throw EErroConfiguracao(
                 QStringLiteral("O arquivo de configuração \"%1\" tem um caractere nulo no valor "
@@ -55,23 +58,22 @@ TConfiguracao LeConfiguracao() {
         return valor;
     };
     TConfiguracao config;
-    config.Modo = chave("MODO");
-    config.IP = chave("IP");
-    config.Dir = chave("DIR");
-    config.TipoServidor = chave("TIPOSERVIDOR");
-    config.Senha = chave("SENHA");
-    config.Unidade = chave("UNIDADE");
+    config.Modo = chave(D::MODO);
+    config.IP = chave(D::IP);
+    config.Dir = chave(D::DIR);
+    config.TipoServidor = chave(D::TIPOSERVIDOR);
+    config.Senha = chave(D::SENHA);
+    config.Unidade = chave(D::UNIDADE);
     return config;
 }
 
 QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip) {
-    GravaIni(QStringLiteral("DADOS"),
-             TChavesIni{{QStringLiteral("MODO"), QStringLiteral("SERVIDOR")},
-                        {QStringLiteral("IP"), ip},
-                        {QStringLiteral("UNIDADE"), QStringLiteral(":\\")},
-                        {QStringLiteral("SENHA"), CodificaTexto(senha, DeslocamentoSenha)},
-                        {QStringLiteral("TIPOSERVIDOR"), QStringLiteral("L")},
-                        {QStringLiteral("DIR"), dir}});
+    GravaIni(D::Secao, TChavesIni{{D::MODO, QStringLiteral("SERVIDOR")},
+                                  {D::IP, ip},
+                                  {D::UNIDADE, QStringLiteral(":\\")},
+                                  {D::SENHA, CodificaTexto(senha, DeslocamentoSenha)},
+                                  {D::TIPOSERVIDOR, QStringLiteral("L")},
+                                  {D::DIR, dir}});
     TConfiguracao config;
     config.IP = ip;
     config.Dir = dir;

@@ -1,5 +1,5 @@
 #pragma once
-// The installation settings (section "Dados") and the database location rule of both
+// The installation settings (section "DADOS") and the database location rule of both
 // programs: which database to open and with which login, from the settings file.
 
 #include "shared/Ufuncoes.h"
@@ -11,7 +11,7 @@ namespace zdb {
 class Database;
 }
 
-// The six texts of section "Dados" (SENHA still scrambled).
+// The six texts of section "DADOS" (SENHA still scrambled).
 struct TConfiguracao {
     QString Modo;
     QString IP;
@@ -27,7 +27,7 @@ public:
     const char *what() const noexcept override { return "Instalação do sistema cancelada"; }
 };
 
-// Reads section "Dados". When the settings file does not exist, first shows the
+// Reads section "DADOS". When the settings file does not exist, first shows the
 // installation dialog modally; throws EInstalacaoCancelada when it is cancelled. A file
 // without the section's TIPOSERVIDOR first asks whether to show the dialog (No ends like
 // a cancel). A file that is refused (not a regular file, a link, too large: LeArquivoIni)

@@ -4,6 +4,7 @@
 #include "zelvora_build_config.h"
 
 #include "shared/BtnMetal.h"
+#include "shared/NomesIni.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -240,21 +241,22 @@ void TFRegistra::BtnGravarClick() {
         ExibeMensagem(QStringLiteral("Senha Obrigatória"));
         return;
     }
+    namespace D = zelvora::ini::DADOS;
     const QString modo = EdModo->currentText();
     // The six keys in this order; "IP" only where the rules give it a value.
     TChavesIni chaves;
-    chaves.append({QStringLiteral("MODO"), modo});
+    chaves.append({D::MODO, modo});
     if (modo == QLatin1String("CLIENTE"))
-        chaves.append({QStringLiteral("IP"), EdIP->text() + QLatin1Char(':')});
+        chaves.append({D::IP, EdIP->text() + QLatin1Char(':')});
     else if (EdIP->text().isEmpty())
-        chaves.append({QStringLiteral("IP"), QString()});
-    chaves.append({QStringLiteral("UNIDADE"), EdUnidade->currentText() + QStringLiteral(":\\")});
+        chaves.append({D::IP, QString()});
+    chaves.append({D::UNIDADE, EdUnidade->currentText() + QStringLiteral(":\\")});
     try {
-        chaves.append({QStringLiteral("SENHA"), CodificaTexto(EdSenha->text(), DeslocamentoSenha)});
-        chaves.append({QStringLiteral("TIPOSERVIDOR"),
-                       CbLinux->isChecked() ? QStringLiteral("L") : QStringLiteral("W")});
-        chaves.append({QStringLiteral("DIR"), EdDir->text()});
-        GravaIni(QStringLiteral("DADOS"), chaves);
+        chaves.append({D::SENHA, CodificaTexto(EdSenha->text(), DeslocamentoSenha)});
+        chaves.append(
+            {D::TIPOSERVIDOR, CbLinux->isChecked() ? QStringLiteral("L") : QStringLiteral("W")});
+        chaves.append({D::DIR, EdDir->text()});
+        GravaIni(D::Secao, chaves);
     } catch (const EErroConfiguracao &erro) {
         zforms::Application::ShowException(erro.Mensagem());
         return;

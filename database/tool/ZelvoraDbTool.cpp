@@ -6,6 +6,7 @@
 #include "platform/desktop/Desktop.h"
 #include "shared/EnderecoBaseScpc.h"
 #include "shared/LocalizacaoBanco.h"
+#include "shared/NomesIni.h"
 #include "shared/Ufuncoes.h"
 #include "zelvora_build_config.h"
 
@@ -168,7 +169,7 @@ void writeBureauAddress(const Command &c, QTextStream &out) {
                 .arg(url)};
     }
     qputenv("ZELVORA_HOME", c.location.name.toLocal8Bit());
-    GravaIni(QStringLiteral("SCPC"), QStringLiteral("URL"), url);
+    GravaIni(zelvora::ini::SCPC::Secao, zelvora::ini::SCPC::URL, url);
     out << "Endereço do SCPC gravado em " << ArquivoIni() << ": " << url << "\n";
 }
 

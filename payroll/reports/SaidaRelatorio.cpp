@@ -9,6 +9,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/NomesIni.h"
 #include "shared/Ufuncoes.h"
 
 #include <QWidget>
@@ -16,7 +17,7 @@
 namespace s = zelvora::schema;
 
 namespace {
-const QString SecaoFoco = QStringLiteral("FOCO");
+const QString SecaoFoco = QString::fromLatin1(zelvora::ini::FOCO::Secao);
 }
 
 TSaidaRelatorio::TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela)

@@ -14,6 +14,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/FormRegistry.h"
 #include "shared/BtnMetal.h"
+#include "shared/NomesIni.h"
 #include "shared/Ufuncoes.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ namespace Mov = s::SPACRESDESCFUNC;
 TFRelMovFuncSalaraio *FRelMovFuncSalaraio = nullptr;
 
 namespace {
-const QString SecaoImpressoras = QStringLiteral("IMPRESSORAS");
+const QString SecaoImpressoras = QString::fromLatin1(zelvora::ini::IMPRESSORAS::Secao);
 
 TOpcoesMenuModelos OpcoesMenu() {
     TOpcoesMenuModelos O;
