@@ -85,10 +85,15 @@ void TestDbServer::cleanupTestCase() {
     }
 }
 
+// ZELVORA_TEST_SERVER is "host" or "host/port": the port form names the server's port, the
+// bare form only reaches a server on the default port.
 void TestDbServer::serverAddressForms_data() {
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("host:caminho") << QString(m_host + u':');
-    QTest::newRow("host/porta:caminho") << QString(m_host + QStringLiteral("/3050:"));
+    const QString host = m_host.section(u'/', 0, 0);
+    const QString port = m_host.contains(u'/') ? m_host.section(u'/', 1) : QStringLiteral("3050");
+    if (port == QLatin1String("3050"))
+        QTest::newRow("host:caminho") << QString(host + u':');
+    QTest::newRow("host/porta:caminho") << QString(host + u'/' + port + u':');
 }
 
 void TestDbServer::serverAddressForms() {
