@@ -2,7 +2,8 @@
 // the printer sent to a PDF) and read back page by page: an employee's lines never start a
 // page without the employee's name, no page ends with an employee's header alone, and no
 // text runs into another (the longest name, movement description, movement type, branch
-// name, CTPS and series the columns hold print whole, in their own room).
+// name, CTPS and series, company name, address and district the columns hold print whole, in
+// their own room).
 // ZELVORA_TEMPLATE_PDFS=<folder> keeps the PDFs there, to look at their pages.
 
 #include "ReportsFixture.h"
@@ -35,6 +36,9 @@ const QString Descricao40 = QStringLiteral("Hora extra do inventário anual da f
 const QString Filial40 = QStringLiteral("Filial Jardim Guanabara e Vila Indústria");
 const QString Ctps30 = QStringLiteral("123456789012345678901234567890");
 const QString Serie15 = QStringLiteral("SERIE-ABCDEFGHI");
+const QString Razao40 = QStringLiteral("Casa Verde Comércio de Materiais e Obras");
+const QString Endereco40 = QStringLiteral("Avenida Governador Pedro de Toledo, 1500");
+const QString Bairro30 = QStringLiteral("Vila Nossa Senhora Aparecida I");
 constexpr int Funcionarios = 150;
 constexpr int LinhasDoLongo = 70; // more than a page holds
 
@@ -135,7 +139,6 @@ private slots:
 void TstPaginasRelatorio::initTestCase() {
     F = std::make_unique<ReportsFixture>();
     Pasta = F->NovaPasta();
-    FRelMovFuncSalaraio = new TFRelMovFuncSalaraio; // the hidden instance of the start-up
     const QDate Hoje = QDate::currentDate();
     zdatabase::loadSyntheticData(Dm->Db, Funcionarios, Hoje);
     Longo = Coluna(QStringLiteral("SELECT MAX(CODFUNCIONARIO) FROM FUNCIONARIOS WHERE STATUS = "
@@ -147,6 +150,9 @@ void TstPaginasRelatorio::initTestCase() {
                            "CODFUNCIONARIO = ?"),
             {Nome40, Ctps30, Serie15, Longo});
     Executa(QStringLiteral("UPDATE FILIAIS SET NOME = ? WHERE CODFILIAL = 2"), {Filial40});
+    Executa(QStringLiteral("UPDATE EMPRESA SET RAZAOSOCIAL = ?, ENDERECO = ?, BAIRRO = ?"),
+            {Razao40, Endereco40, Bairro30});
+    FRelMovFuncSalaraio = new TFRelMovFuncSalaraio; // the hidden instance of the start-up
     Executa(QStringLiteral("INSERT INTO TIPOMOVFUNC (CODTIPOMOVFUNC, DESCRICAO, TIPO, ACRESDESC, "
                            "FOLHA) VALUES (90, ?, 'A', 'A', 'S')"),
             {Tipo50});
@@ -239,7 +245,7 @@ void TstPaginasRelatorio::folha() {
     }
     QVERIFY(Continuacoes >= 1);
     ConfereSemSobreposicao(Pdf);
-    ConfereInteiros(Pdf, {Nome40, Tipo50, Descricao40, Filial40});
+    ConfereInteiros(Pdf, {Nome40, Tipo50, Descricao40, Filial40, Razao40, Endereco40, Bairro30});
 }
 
 void TstPaginasRelatorio::vales() {
@@ -287,8 +293,8 @@ void TstPaginasRelatorio::recibo() {
             Paginas[N].contains(QStringLiteral("Página %1 de %2").arg(N + 1).arg(Paginas.size())),
             qPrintable(QString::number(N + 1)));
     ConfereSemSobreposicao(Pdf);
-    ConfereInteiros(
-        Pdf, {Nome40, QStringLiteral("CTPS: ") + Ctps30, QStringLiteral("Série: ") + Serie15});
+    ConfereInteiros(Pdf, {Nome40, Razao40, Endereco40, Bairro30, QStringLiteral("CTPS: ") + Ctps30,
+                          QStringLiteral("Série: ") + Serie15});
 }
 
 QTEST_MAIN(TstPaginasRelatorio)

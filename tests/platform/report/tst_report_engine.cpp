@@ -291,19 +291,19 @@ void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("sha256");
     const std::pair<const char *, const char *> shipped[] = {
-        {"Folha Mensal", "f5f8b6bc3a23345ac518a476ab6ecf6378c5af159f0a3f9e19314a0a97c98489"},
-        {"Pagamentos", "02f7344f221de2d9555096e8bb29fe6355ed3d36f20a868d76aa9f3b34940474"},
+        {"Folha Mensal", "09c15c4e7c0911c94b6a8020b3dc7dc8c079f6d014867ae67dafa023cfab84f4"},
+        {"Pagamentos", "adb1b96889a419ae9dbd435420a7a51a7f3eb8e05df6758e0c3ed46b353f1e29"},
         {"RELPADRAO A4 PAISAGEM",
-         "2552ae689f987fb435ca052ea87d0ef1910dfd22337e4a2ac0840572a7f3badd"},
-        {"RELPADRAO A4", "5e681bbf98e777539425e1b3ad4057bca7403cbcdca37f8b3fbf6bd84b9f2fd1"},
+         "fb32e8d6d2501fe2b4f4e7051ff8dfc7793a3b4d502faf1a1288b0d725fd2827"},
+        {"RELPADRAO A4", "de55cc132193fb4d8a0d530a1a616fc4b3a46b7f9eea20dfb9e6bc01a7a7d2a8"},
         {"RELPADRAO CONTINUO PAISAGEM",
-         "b0c8d8ea7df3b0393f40702db19456da67415dccdbb167bf45764b13aaf807f5"},
+         "dbb1b58ccb9ed177aeb66dc0495084e9860bc07363fcdf2c1d2ce400e9e928de"},
         {"RELPADRAO CONTINUO RAZAO",
-         "50e100e3f724f749f4746a4fee901bf0faaf78d5c047161b8d22075f762fa95c"},
-        {"RELPADRAO CONTINUO", "26d5295420848d096d52b5be7486d5eb4a45ae6895256ab3befed800f0907199"},
-        {"RELPADRAO", "3b681f649476367268fff1ea219a3eeb23a30388b98102aff675b4f9733bf5a7"},
+         "cd6e0ad63401e6caf599b3fe2ad84303398811a8e6a074eb9e0de50a085840a0"},
+        {"RELPADRAO CONTINUO", "70c37f622e2dbce511b5d6e8cc74192d4487e5fb63da026aee408f6bd603b252"},
+        {"RELPADRAO", "df8f98c0a67f919ddcf1a1763f787ccf06a4d19d34ae746d5fa08f345fa4a2cb"},
         {"Recibo Salarial", "713b8f1135f3782164028a07d3af17cb21c04d57288de648cc8cad3f0f301103"},
-        {"Vales", "09f989aac7fa78cf14daea29a881668b731e5a4853675694e1aeeba39191c77d"}};
+        {"Vales", "d71f7b4ca4436ea4127116cbd8998227a1e6af247e5daa8509a14a142bb90314"}};
     const QDir folder(QDir(QString::fromUtf8(zelvora::build::SourceDir))
                           .filePath(QStringLiteral("payroll/reports/Relatorios")));
     QCOMPARE(folder.entryList({QStringLiteral("*.rtm")}, QDir::Files).size(),
