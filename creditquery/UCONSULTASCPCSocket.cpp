@@ -13,7 +13,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/CampoSenha.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -216,6 +218,15 @@ void TFCONSULTASCPCSocket::CriaPainelBase() {
     CPF = CriaCampo(PnBase, QStringLiteral("CPF"), QStringLiteral("CPF:"), 11, 120);
     RG = CriaCampo(PnBase, QStringLiteral("RG"), QStringLiteral("RG:"), 11, 100);
     UF = CriaCampo(PnBase, QStringLiteral("UF"), QStringLiteral("UF:"), 2, 24);
+    // The state goes to the bureau in capitals ("SP"), as it is shown.
+    connect(UF, &QLineEdit::textEdited, this, [this](const QString &texto) {
+        const QString maiusculas = texto.toUpper();
+        if (maiusculas == texto)
+            return;
+        const int cursor = UF->cursorPosition();
+        UF->setText(maiusculas);
+        UF->setCursorPosition(cursor);
+    });
 
     auto *lbConsulta = new QLabel(QStringLiteral("Consulta:"), PnBase);
     lbConsulta->setObjectName(QStringLiteral("LbConsulta"));
@@ -229,6 +240,12 @@ void TFCONSULTASCPCSocket::CriaPainelBase() {
     Consulta->setCurrentIndex(-1);
     Consulta->setEditText(QStringLiteral("851-SCPC"));
     Consulta->resize(135, 21);
+    // The list is as wide as its longest item, so every name shows whole; a longer text would
+    // lose its end, never its middle.
+    QAbstractItemView *lista = Consulta->view();
+    lista->setTextElideMode(Qt::ElideRight);
+    lista->setMinimumWidth(lista->sizeHintForColumn(0) + 2 * lista->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     lbConsulta->setBuddy(Consulta);
 
     Consultar = new QPushButton(QStringLiteral("Consultar"), PnBase);
@@ -256,7 +273,7 @@ void TFCONSULTASCPCSocket::CriaPainelOculto() {
     Panel1->hide();
     Codigo = CriaCampo(Panel1, QStringLiteral("Codigo"), QStringLiteral("Código:"), 8, 70);
     Senha = CriaCampo(Panel1, QStringLiteral("Senha"), QStringLiteral("Senha:"), 8, 70);
-    Senha->setEchoMode(QLineEdit::Password);
+    MostraSenhaComAsteriscos(Senha);
     Banco = CriaCampo(Panel1, QStringLiteral("Banco"), QStringLiteral("Banco:"), 3, 40);
     Agencia = CriaCampo(Panel1, QStringLiteral("Agencia"), QStringLiteral("Agência:"), 5, 50);
     Conta = CriaCampo(Panel1, QStringLiteral("Conta"), QStringLiteral("Conta:"), 16, 110);

@@ -2,6 +2,7 @@
 
 #include "creditquery/ConfigScpc.h"
 #include "creditquery/LimiteDigitacao.h"
+#include "shared/CampoSenha.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +33,7 @@ TFConf::TFConf(QWidget *parent) : zforms::Form(parent) {
     };
     Codigo = campo(QStringLiteral("Codigo"), QStringLiteral("Código:"), 10);
     Senha = campo(QStringLiteral("Senha"), QStringLiteral("Senha:"), 102);
-    Senha->setEchoMode(QLineEdit::Password);
+    MostraSenhaComAsteriscos(Senha);
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
                               QStringLiteral("Salvar"), this);

@@ -4,6 +4,7 @@
 #include "zelvora_build_config.h"
 
 #include "shared/BtnMetal.h"
+#include "shared/CampoSenha.h"
 #include "shared/NomesIni.h"
 
 #include <QComboBox>
@@ -11,23 +12,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
-
-// The password edit shows "*" for every character.
-class AsteriscoStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return '*';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // The two server types as plain drawings of our own in the dialog's blues: a server
 // tower with a window on its screen (Windows) and one with a text prompt (Linux). No
@@ -137,10 +125,7 @@ TFRegistra::TFRegistra(TSistema sistema, QWidget *parent)
     EdSenha = new QLineEdit(QString::fromUtf8(zelvora::build::DefaultDatabasePassword), this);
     EdSenha->setObjectName(QStringLiteral("EdSenha"));
     EdSenha->setGeometry(12, 80, 150, 22);
-    EdSenha->setEchoMode(QLineEdit::Password);
-    auto *asterisco = new AsteriscoStyle();
-    asterisco->setParent(EdSenha);
-    EdSenha->setStyle(asterisco);
+    MostraSenhaComAsteriscos(EdSenha);
 
     rotulo(QStringLiteral("IP do Servidor"), 177, 60, 150);
     EdIP = new QLineEdit(this);

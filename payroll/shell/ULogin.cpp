@@ -8,6 +8,7 @@
 #include <QCursor> // before the hourglass guard, which needs it
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/CampoSenha.h"
 #include "ui_ULogin.h"
 
 #include <QKeyEvent>
@@ -51,6 +52,7 @@ TFLogin::TFLogin(QWidget *parent) : zforms::Form(parent), ui(new Ui::TFLogin) {
     auto *maiusculas = new Maiusculas(this);
     ui->EdLogin->setValidator(maiusculas);
     ui->EdSenha->setValidator(maiusculas);
+    MostraSenhaComAsteriscos(ui->EdSenha);
     ui->EdLogin->installEventFilter(this);
     ui->EdSenha->installEventFilter(this);
     connect(ui->BtnSair, &QPushButton::clicked, this, &TFLogin::BtnSairClick);

@@ -11,6 +11,7 @@
 #include "tests/creditquery/CrivexFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
@@ -267,6 +268,37 @@ private slots:
         QCOMPARE(janela.Nome->text().size(), 59);
     }
 
+    // What the clerk types and picks, as the bureau receives it and as it shows: "UF" in
+    // capitals, every query kind whole in the open list, passwords as "*".
+    void camposComoEnviados() {
+        zforms::ScriptedPrompts caixas;
+        TDm dm;
+        TFCONSULTASCPCSocket janela(dm, {"crivex", CrivexFixture::Token()});
+        janela.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.UF->setFocus();
+        QTest::keyClicks(janela.UF, "sp");
+        QCOMPARE(janela.UF->text(), QString("SP"));
+        QCOMPARE(janela.CamposAtuais().UF, QString("SP"));
+        QTest::keyClick(janela.UF, Qt::Key_Backspace);
+        QTest::keyClicks(janela.UF, "j");
+        QCOMPARE(janela.CamposAtuais().UF, QString("SJ"));
+
+        janela.Consulta->showPopup();
+        QAbstractItemView *lista = janela.Consulta->view();
+        QTRY_VERIFY(lista->isVisible());
+        for (int i = 0; i < janela.Consulta->count(); ++i) {
+            const QModelIndex item = lista->model()->index(i, 0);
+            QVERIFY2(lista->sizeHintForIndex(item).width() <= lista->viewport()->width(),
+                     qPrintable(janela.Consulta->itemText(i)));
+        }
+        QVERIFY(lista->textElideMode() != Qt::ElideMiddle);
+        janela.Consulta->hidePopup();
+
+        janela.Senha->setText("s9");
+        QCOMPARE(janela.Senha->displayText(), QString("**"));
+    }
+
     void mensagemSemCodigo_data() {
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<int>("mensagens");
@@ -344,6 +376,7 @@ private slots:
         QCOMPARE(senhaMostrada, QString("velha"));
         QCOMPARE(foco, conf.Codigo); // the first field
         QCOMPARE(conf.Senha->echoMode(), QLineEdit::Password);
+        QCOMPARE(conf.Senha->displayText(), QString(8, QLatin1Char('*')));
         QCOMPARE(LeCredenciaisScpc().Codigo, QString("12345678"));
         QCOMPARE(LeCredenciaisScpc().Senha, QString("Nova9zzz"));
         QCOMPARE(LeIni("SCPC", "KEY"), CodificaTexto("Nova9zzz", DeslocamentoCredencial));

@@ -96,6 +96,10 @@ private slots:
         Edit(login, "EdSenha")->setFocus();
         QCOMPARE(Ajuda(login)->text(), QStringLiteral("Digite a senha e pressione enter"));
         QVERIFY(!EmVermelho(Ajuda(login)));
+        // Each typed character shows as "*".
+        QTest::keyClicks(Edit(login, "EdSenha"), QStringLiteral("12a"));
+        QCOMPARE(Edit(login, "EdSenha")->displayText(), QStringLiteral("***"));
+        Edit(login, "EdSenha")->clear();
     }
 
     void entrada_data() {
