@@ -3,6 +3,8 @@
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/FormatoCampos.h"
 #include "payroll/data/UDm.h"
+#include "payroll/registries/UPesqCargos.h"
+#include "payroll/registries/UPesqDepartamentos.h"
 #include "payroll/ui/ElementosTela.h"
 #include "platform/forms/MessageBox.h"
 #include "ui_UFuncionario.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <QToolButton>
 
 namespace s = zelvora::schema;
 
@@ -80,6 +83,16 @@ TFFuncionario::TFFuncionario(QWidget *parent)
             QTimer::singleShot(0, this, [this] { AvisaCpf(); });
     });
 
+    // The buttons beside the department and the initial position open their search lists,
+    // where a missing one can be added without leaving the record.
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] {
+        AbreLista<TFPesqDepartamentos>(Dm->QDepartamentos, s::DEPARTAMENTOS::CODDEPARTAMENTO,
+                                       ui->DBLookupComboBox2);
+    });
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, [this] {
+        AbreLista<TFPesqCargos>(Dm->QCargos, s::CARGOS::CODCARGO, ui->DBLookupComboBox3);
+    });
+
     ConfiguraBotoes();
     connect(ui->BtnGravar, &QPushButton::clicked, this, &TFFuncionario::Salva);
     connect(ui->BtnCancelar, &QPushButton::clicked, this, &TFFuncionario::Cancela);
@@ -95,6 +108,25 @@ void TFFuncionario::ConfiguraBotoes() {
         AplicaVisualCadastro(b);
         b->setGlyph(style()->standardIcon(figura).pixmap(16, 16));
     }
+}
+
+template <typename Lista>
+void TFFuncionario::AbreLista(zdb::Query &Registro, const char *Chave,
+                              zdbctl::DBLookupComboBox *Combo) {
+    // The key of a row saved in the list: drawn when the row was started, read as it posts.
+    QVariant Nova;
+    const QMetaObject::Connection Gravacao =
+        connect(&Registro, &zdb::Query::aboutToPost, this, [&Registro, Chave, &Nova] {
+            if (Registro.State() == zdb::DatasetState::Insert)
+                Nova = Registro.FieldByName(QString::fromLatin1(Chave))->Value();
+        });
+    (new Lista())->ShowModal();
+    disconnect(Gravacao);
+    // Closing, the list reopened its dataset on every row: the lookup offers the new one, and
+    // takes it when it was saved.
+    if (!Nova.isNull() && Registro.Locate(QString::fromLatin1(Chave), Nova))
+        Dm->QFuncionarios.FieldByName(Combo->dataField())->SetValue(Nova);
+    Combo->setFocus();
 }
 
 void TFFuncionario::FormShow() { ui->EdNome->setFocus(); }

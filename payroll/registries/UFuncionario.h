@@ -3,12 +3,20 @@
 // into insert or edit in Dm->QFuncionarios; Enter walks the fields and at the end presses
 // "Gravar" (F6), "Cancelar" is F7, and any other close asks about unsaved changes. Money
 // shows 1.950,50, CPF 746.824.890-02 and CEP 13208-050 (stored as digits); a typed CPF
-// whose check digits are wrong is reported and kept.
+// whose check digits are wrong is reported and kept. The small buttons beside the
+// department and the initial position open their search lists; one added there is put into
+// that lookup on return.
 
 #include "payroll/registries/TelaRegistro.h"
 
 namespace Ui {
 class TFFuncionario;
+}
+namespace zdb {
+class Query;
+}
+namespace zdbctl {
+class DBLookupComboBox;
 }
 
 class TFFuncionario : public TFTelaRegistro {
@@ -28,4 +36,8 @@ private:
     // Warns about a CPF whose check digits are wrong; the value stays.
     void AvisaCpf();
     void ConfiguraBotoes();
+    // Shows the search list Lista of `Registro` modally; a row saved in it becomes the value of
+    // `Combo`, whose list it is, and the focus returns to `Combo`.
+    template <typename Lista>
+    void AbreLista(zdb::Query &Registro, const char *Chave, zdbctl::DBLookupComboBox *Combo);
 };

@@ -26,6 +26,7 @@
 #include "tests/support/Telas.h"
 #include "zelvora_build_config.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -587,6 +588,97 @@ private slots:
         QCOMPARE(Valor(QStringLiteral("SELECT STATUS || LIXEIRA") + onde).toString(),
                  QStringLiteral("AN"));
         QVERIFY(!Valor(QStringLiteral("SELECT CODCIDADE") + onde).isNull());
+    }
+
+    // The buttons beside the department and the initial position open their search lists; one
+    // added there is taken by the lookup beside the button (and offered by the others on the
+    // same list), and saved with the employee; a list closed without adding changes nothing.
+    // The city, with no registry behind it, has no button.
+    void ficha_cadastro_ao_lado_data() {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("coluna"); // of FUNCIONARIOS
+        QTest::addColumn<QString>("antes");  // picked in the lookup before the button
+        QTest::addColumn<QString>("novo");   // added in the list; empty: the list only closed
+        QTest::newRow("departamento novo") << "SpeedButton2"
+                                           << "DBLookupComboBox2"
+                                           << "DEPARTAMENTOS"
+                                           << "CODDEPARTAMENTO"
+                                           << "CODDEPARTAMENTO"
+                                           << "Vendas"
+                                           << "Manutencao Predial";
+        QTest::newRow("cargo novo") << "SpeedButton3"
+                                    << "DBLookupComboBox3"
+                                    << "CARGOS"
+                                    << "CODCARGO"
+                                    << "CODCARGOINICIAL"
+                                    << "Vendedor"
+                                    << "Soldador";
+        QTest::newRow("departamento, lista só fechada") << "SpeedButton2"
+                                                        << "DBLookupComboBox2"
+                                                        << "DEPARTAMENTOS"
+                                                        << "CODDEPARTAMENTO"
+                                                        << "CODDEPARTAMENTO"
+                                                        << "Vendas"
+                                                        << "";
+    }
+    void ficha_cadastro_ao_lado() {
+        QFETCH(QString, botao);
+        QFETCH(QString, lookup);
+        QFETCH(QString, tabela);
+        QFETCH(QString, chave);
+        QFETCH(QString, coluna);
+        QFETCH(QString, antes);
+        QFETCH(QString, novo);
+        QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
+        const QString nome =
+            QStringLiteral("FICHA ") + QString::fromLatin1(QTest::currentDataTag());
+        QString mostrado, atual, listaAberta;
+        bool cidadeSemBotao = false, focoVolta = false;
+        QuandoAbrir([&](zforms::Form *ficha) {
+            cidadeSemBotao = !Filho<QWidget>(ficha, "SpeedButton1");
+            Digita(Filho<QWidget>(ficha, "EdNome"), nome);
+            auto *combo = Filho<QComboBox>(ficha, qPrintable(lookup));
+            combo->setFocus();
+            Digita(combo, antes);
+            QuandoAbrir([&](zforms::Form *lista) {
+                listaAberta = lista->objectName();
+                if (!novo.isEmpty()) {
+                    QuandoAbrir([&](zforms::Form *registro) {
+                        Digita(QApplication::focusWidget(), novo);
+                        QTest::keyClick(registro, Qt::Key_F6);
+                    });
+                    QTest::keyClick(Filho<QLineEdit>(lista, "EdPesquisa"), Qt::Key_F2);
+                }
+                QTest::keyClick(lista, Qt::Key_Escape);
+            });
+            QTest::mouseClick(Filho<QAbstractButton>(ficha, qPrintable(botao)), Qt::LeftButton);
+            QCoreApplication::processEvents(); // the lookups rebuild their entries
+            mostrado = combo->currentText();
+            focoVolta = ficha->focusWidget() == combo;
+            if (auto *cargoAtual = Filho<QComboBox>(ficha, "DBLookupComboBox4");
+                cargoAtual && !novo.isEmpty() && lookup == QLatin1String("DBLookupComboBox3"))
+                atual = cargoAtual->findText(novo) >= 0 ? novo : QString();
+            QTest::keyClick(ficha, Qt::Key_F6);
+        });
+        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QVERIFY(cidadeSemBotao);
+        QCOMPARE(listaAberta, tabela == QLatin1String("CARGOS")
+                                  ? QStringLiteral("FPesqCargos")
+                                  : QStringLiteral("FPesqDepartamentos"));
+        const QString esperado = novo.isEmpty() ? antes : novo;
+        QCOMPARE(mostrado, esperado);
+        QVERIFY(focoVolta);
+        if (lookup == QLatin1String("DBLookupComboBox3") && !novo.isEmpty())
+            QCOMPARE(atual, novo); // "Cargo Atual" offers it too
+        QCOMPARE(
+            Valor(QStringLiteral("SELECT %1 FROM FUNCIONARIOS WHERE NOME = :N").arg(coluna), {nome})
+                .toInt(),
+            Valor(QStringLiteral("SELECT %1 FROM %2 WHERE DESCRICAO = :D").arg(chave, tabela),
+                  {esperado})
+                .toInt());
     }
 
     // The employee record shows money, CPF and CEP as a Brazilian office writes them and
