@@ -48,7 +48,7 @@ TOpcoesMenuModelos OpcoesMenu() {
 }
 } // namespace
 
-TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
+TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(Abertura abertura, QWidget *parent)
     : zforms::Form(parent),
       tipo_(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
       saida_(
@@ -65,6 +65,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(QWidget *parent)
 
     CbFunc = new QCheckBox(QStringLiteral("Por Funcionário"), this);
     CbFunc->setObjectName(QStringLiteral("CbFunc"));
+    CbFunc->setVisible(abertura == Abertura::ListaDeFuncionarios);
     EdMes = new QComboBox(this);
     EdMes->setObjectName(QStringLiteral("EdMes"));
     EdMes->setEditable(true);

@@ -1,7 +1,9 @@
 #pragma once
 // TFRelMovFuncSalaraio: the salary receipts of one month, one per employee or only the
-// employee current in the employee list ("Por Funcionário"), from a template of this screen's
-// report type, through the one pipeline "Funcionarios" over SPMOVSALARIOFUNC(:MES, :ANO).
+// employee current in the employee list ("Por Funcionário", offered only when the window is
+// opened from that list; from the main menu it prints every employee's), from a template of
+// this screen's report type, through the one pipeline "Funcionarios" over
+// SPMOVSALARIOFUNC(:MES, :ANO).
 //
 // The report type and the settings key are the window's component name. The program creates
 // one hidden instance at start ("FRelMovFuncSalaraio"), so every window opened from the
@@ -38,7 +40,12 @@ class MaskEdit;
 class TFRelMovFuncSalaraio : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFRelMovFuncSalaraio(QWidget *parent = nullptr);
+    // Where the window is opened from: the employee list offers "Por Funcionário" (the list's
+    // current employee); the main menu, with no employee list behind it, prints the receipts
+    // of every employee and does not show it.
+    enum class Abertura { ListaDeFuncionarios, Menu };
+    explicit TFRelMovFuncSalaraio(Abertura abertura = Abertura::ListaDeFuncionarios,
+                                  QWidget *parent = nullptr);
     ~TFRelMovFuncSalaraio() override;
 
     QString TipoRelatorio() const { return tipo_; }

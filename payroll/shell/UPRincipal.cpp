@@ -9,9 +9,11 @@
 #include "payroll/movements/UCalcSalario.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/reports/URelFolha.h"
+#include "payroll/reports/URelMovFuncSalaraio.h"
 #include "payroll/reports/URelVales.h"
 #include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/Recursos.h"
+#include "shared/URegistra.h"
 #include "ui_UPRincipal.h"
 
 #include <QMouseEvent>
@@ -39,7 +41,6 @@ TFPRincipal::~TFPRincipal() {
 }
 
 void TFPRincipal::LigaTelas() {
-    // "Recibo de Pagamento Salarial" and "Configurações" open nothing.
     connect(ui->MnFuncionarios, &QAction::triggered, this,
             [] { (new TFPesqFuncionario(EntradasDaListaDeFuncionarios()))->ShowModal(); });
     connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
@@ -54,6 +55,11 @@ void TFPRincipal::LigaTelas() {
             [] { (new TFCalcSalario)->ShowModal(); });
     connect(ui->MnFolhaPagamento, &QAction::triggered, this, [] { (new TFRelFolha)->ShowModal(); });
     connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales)->ShowModal(); });
+    connect(ui->MnReciboPagamento, &QAction::triggered, this,
+            [] { (new TFRelMovFuncSalaraio(TFRelMovFuncSalaraio::Abertura::Menu))->ShowModal(); });
+    // The installation settings of this workstation; what is saved is read at the next start.
+    connect(ui->MnConfiguracoes, &QAction::triggered, this,
+            [] { TFRegistra(TSistema::Folha, TFRegistra::Uso::Alteracao).ShowModal(); });
 
     LigaAtalho(ui->ImFuncionarios, ui->LbFuncionarios, ui->MnFuncionarios);
     LigaAtalho(ui->ImAcrescimos, ui->LbAcrescimos, ui->MnAcrescimos);

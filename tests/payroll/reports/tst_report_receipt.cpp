@@ -62,9 +62,10 @@ class TstReciboSalarial : public QObject {
         return R;
     }
 
-    // A window opened as the employee list opens it (shown, not waited for).
-    void Abre() {
-        Tela = new TFRelMovFuncSalaraio;
+    // A window opened as the employee list (or the main menu) opens it (shown, not waited for).
+    void Abre(TFRelMovFuncSalaraio::Abertura Abertura =
+                  TFRelMovFuncSalaraio::Abertura::ListaDeFuncionarios) {
+        Tela = new TFRelMovFuncSalaraio(Abertura);
         FBuilder->SetPastaRelatorios(Pasta);
         Tela->show();
         QVERIFY(QTest::qWaitForWindowExposed(Tela));
@@ -149,18 +150,26 @@ void TstReciboSalarial::tipoDaJanela() {
 
 // Every receipt of the month, or with "Por Funcionário" the one of the employee current in
 // the employee list; the statement carries the code as a number.
+// Every employee's receipt, or the one of the employee list's current employee; opened from
+// the main menu, "Por Funcionário" is not offered and every employee's is printed.
 void TstReciboSalarial::recibos_data() {
     QTest::addColumn<bool>("porFuncionario");
-    QTest::newRow("todos") << false;
-    QTest::newRow("por funcionário") << true;
+    QTest::addColumn<bool>("doMenu");
+    QTest::newRow("todos") << false << false;
+    QTest::newRow("por funcionário") << true << false;
+    QTest::newRow("do menu principal") << false << true;
 }
 
 void TstReciboSalarial::recibos() {
     QFETCH(bool, porFuncionario);
+    QFETCH(bool, doMenu);
     Dm->AbreQuery(Dm->QFuncionarios, true);
     QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), 9));
     ScriptedPrompts Caixas;
-    Abre();
+    Abre(doMenu ? TFRelMovFuncSalaraio::Abertura::Menu
+                : TFRelMovFuncSalaraio::Abertura::ListaDeFuncionarios);
+    QCOMPARE(Tela->objectName(), Tipo);
+    QCOMPARE(Tela->CbFunc->isVisible(), !doMenu);
     Tela->CbFunc->setChecked(porFuncionario);
     const QString Texto = Imprime();
     QVERIFY2(Caixas.messages.isEmpty(), qPrintable(Caixas.messages.value(0).text));
