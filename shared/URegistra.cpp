@@ -87,11 +87,11 @@ TBtnMetal *botao(const QString &texto, bool confirma, QWidget *parent) {
 
 } // namespace
 
-TFRegistra::TFRegistra(TSistema sistema, QWidget *parent)
-    : zforms::Form(parent), sistema_(sistema) {
+TFRegistra::TFRegistra(TSistema sistema, Uso uso, QWidget *parent)
+    : zforms::Form(parent), sistema_(sistema), uso_(uso) {
     setObjectName(QStringLiteral("FRegistra"));
     setWindowTitle(QStringLiteral("Instalação do Sistema"));
-    setFixedSize(339, 240);
+    setFixedSize(339, uso_ == Uso::Alteracao ? 262 : 240);
     SetCentred(true);
     if (sistema_ == TSistema::Folha)
         SetBorderless(true);
@@ -163,6 +163,18 @@ TFRegistra::TFRegistra(TSistema sistema, QWidget *parent)
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
     BtnCancelar->setGeometry(227, 202, 101, 28);
 
+    if (uso_ == Uso::Alteracao) {
+        LbProximoInicio = new QLabel(
+            QStringLiteral("As alterações valem a partir do próximo início do programa."), this);
+        LbProximoInicio->setObjectName(QStringLiteral("LbProximoInicio"));
+        QFont fonte = LbProximoInicio->font();
+        fonte.setPixelSize(11);
+        LbProximoInicio->setFont(fonte);
+        LbProximoInicio->setStyleSheet(QStringLiteral("QLabel { color: #00305f; }"));
+        LbProximoInicio->setGeometry(12, 238, 315, 18);
+        MostraConfiguracaoAtual();
+    }
+
     setTabOrder(EdModo, EdUnidade);
     setTabOrder(EdUnidade, EdSenha);
     setTabOrder(EdSenha, EdIP);
@@ -190,6 +202,40 @@ QLabel *TFRegistra::rotulo(const QString &texto, int x, int y, int largura) {
     // The shape hugs its text, never narrower than the control below it.
     label->setGeometry(x, y, qMax(largura, label->sizeHint().width()), 18);
     return label;
+}
+
+void TFRegistra::MostraConfiguracaoAtual() {
+    namespace D = zelvora::ini::DADOS;
+    const auto chave = [](const char *nome) {
+        return LeIni(QString::fromLatin1(D::Secao), QString::fromLatin1(nome));
+    };
+    const QString modo = chave(D::MODO);
+    EdModo->setCurrentIndex(EdModo->findText(modo));
+    if (EdModo->isEditable())
+        EdModo->setCurrentText(modo);
+    QString ip = chave(D::IP);
+    if (ip.endsWith(QLatin1Char(':')))
+        ip.chop(1);
+    EdIP->setText(ip);
+    QString unidade = chave(D::UNIDADE);
+    if (unidade.endsWith(QStringLiteral(":\\")))
+        unidade.chop(2);
+    EdUnidade->setCurrentIndex(EdUnidade->findText(unidade));
+    if (EdUnidade->isEditable())
+        EdUnidade->setCurrentText(unidade);
+    try {
+        EdSenha->setText(DecodificaTexto(chave(D::SENHA), DeslocamentoSenha));
+    } catch (const EErroConfiguracao &) {
+        EdSenha->clear(); // a password the file cannot hold: typed again
+    }
+    if (chave(D::TIPOSERVIDOR) == QLatin1String("L")) {
+        // As a click on "Linux" leaves the lists, but with the mode the file holds (a
+        // single-workstation file says "SERVIDOR").
+        CbLinux->setChecked(true);
+        EdModo->setEnabled(false);
+        EdUnidade->setEnabled(false);
+    }
+    EdDir->setText(chave(D::DIR));
 }
 
 void TFRegistra::paintEvent(QPaintEvent *event) {
@@ -231,9 +277,11 @@ void TFRegistra::BtnGravarClick() {
     // The six keys in this order; "IP" only where the rules give it a value.
     TChavesIni chaves;
     chaves.append({D::MODO, modo});
+    // Changing an installed workstation, "IP" is always written: left out, an address of the
+    // old settings would stay in the file and keep the database on that server.
     if (modo == QLatin1String("CLIENTE"))
         chaves.append({D::IP, EdIP->text() + QLatin1Char(':')});
-    else if (EdIP->text().isEmpty())
+    else if (EdIP->text().isEmpty() || uso_ == Uso::Alteracao)
         chaves.append({D::IP, QString()});
     chaves.append({D::UNIDADE, EdUnidade->currentText() + QStringLiteral(":\\")});
     try {

@@ -1,6 +1,9 @@
 #pragma once
 // TFRegistra: the installation dialog ("Instalação do Sistema"), shown on a workstation
 // without settings file. "Confirmar" writes section "DADOS"; "Cancelar" ends the program.
+// remivo's "Sistema › Configurações" opens it to change the settings of an installed
+// workstation (Uso::Alteracao): the fields show what the file holds, a line says that what is
+// saved takes effect at the next start, and "Cancelar" only closes the dialog.
 
 #include "platform/forms/Form.h"
 #include "shared/Ufuncoes.h"
@@ -14,7 +17,9 @@ class QLabel;
 class TFRegistra : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFRegistra(TSistema sistema = Sistema(), QWidget *parent = nullptr);
+    enum class Uso { Instalacao, Alteracao };
+    explicit TFRegistra(TSistema sistema = Sistema(), Uso uso = Uso::Instalacao,
+                        QWidget *parent = nullptr);
 
     QComboBox *EdModo = nullptr;
     QComboBox *EdUnidade = nullptr;
@@ -25,6 +30,8 @@ public:
     QLineEdit *EdDir = nullptr;
     TBtnMetal *BtnGravar = nullptr;
     TBtnMetal *BtnCancelar = nullptr;
+    // Alteracao only: "the settings take effect at the next start".
+    QLabel *LbProximoInicio = nullptr;
 
 protected:
     void FormShow() override;
@@ -37,6 +44,9 @@ private:
     void CbWindowsClick();
     void CbLinuxClick();
     QLabel *rotulo(const QString &texto, int x, int y, int largura);
+    // The fields as section "DADOS" of the file has them.
+    void MostraConfiguracaoAtual();
 
     TSistema sistema_;
+    Uso uso_;
 };

@@ -9,11 +9,17 @@
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/BtnMetal.h"
+#include "shared/LocalizacaoBanco.h"
 #include "shared/UMensagem.h"
+#include "shared/URegistra.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -216,12 +222,82 @@ private slots:
         QCOMPARE(FPRincipal->findChild<QLabel *>(QStringLiteral("LbAcrescimos"))->text(),
                  QStringLiteral("Acréscimos"));
 
-        // "Recibo de Pagamento Salarial" and "Configurações" do nothing.
-        const int janelas = JanelasVisiveis();
+        // "Recibo de Pagamento Salarial" opens the salary receipts, for every employee: no
+        // "Por Funcionário" without an employee list behind.
+        QTRY_VERIFY(FRelMovFuncSalaraio); // the hidden instance, made after the first paint
+        QString recibo;
+        bool porFuncionario = true;
+        QuandoAbrir(QStringLiteral("FRelMovFuncSalaraio_1"), [&](QWidget *w) {
+            auto *r = qobject_cast<TFRelMovFuncSalaraio *>(w);
+            QVERIFY(r);
+            recibo = r->objectName() + (r->IsModal() ? QStringLiteral(" modal") : QString());
+            porFuncionario = r->CbFunc->isVisible();
+            r->Close();
+        });
         Entrada("MnReciboPagamento")->trigger();
-        Entrada("MnConfiguracoes")->trigger();
-        QCOMPARE(JanelasVisiveis(), janelas);
+        QCOMPARE(recibo, QStringLiteral("FRelMovFuncSalaraio_1 modal"));
+        QVERIFY(!porFuncionario);
         QVERIFY(!Dm->QMovFuncionarios.Active());
+    }
+
+    // "Sistema › Configurações" shows this workstation's installation settings as the file
+    // holds them and says that they take effect at the next start: "Confirmar" unchanged
+    // leaves the same database, a change is written for the next start while the program stays
+    // on its database, and "Cancelar" only closes.
+    void configuracoesDoMenu() {
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        const QString banco = NomeBanco(LeConfiguracao());
+        const auto dialogo = [](std::function<void(TFRegistra *)> acao) {
+            bool aberto = false;
+            QuandoAbrir(QStringLiteral("FRegistra"), [&](QWidget *w) {
+                auto *d = qobject_cast<TFRegistra *>(w);
+                QVERIFY(d);
+                aberto = d->IsModal();
+                acao(d);
+            });
+            Entrada("MnConfiguracoes")->trigger();
+            QVERIFY(aberto);
+        };
+        QString nota, modo, dir;
+        bool linux = false, senha = false;
+        dialogo([&](TFRegistra *d) {
+            nota = d->LbProximoInicio && d->LbProximoInicio->isVisible()
+                       ? d->LbProximoInicio->text()
+                       : QString();
+            modo = d->EdModo->currentText();
+            linux = d->CbLinux->isChecked() && !d->EdModo->isEnabled();
+            dir = d->EdDir->text();
+            senha = !d->EdSenha->text().isEmpty() &&
+                    d->EdSenha->text() ==
+                        DecodificaTexto(LeIni(QStringLiteral("DADOS"), QStringLiteral("SENHA")),
+                                        DeslocamentoSenha);
+            d->BtnGravar->click();
+        });
+        QCOMPARE(nota,
+                 QStringLiteral("As alterações valem a partir do próximo início do programa."));
+        QCOMPARE(modo, QStringLiteral("SERVIDOR"));
+        QVERIFY(linux);
+        QVERIFY(senha);
+        QCOMPARE(dir, LeIni(QStringLiteral("DADOS"), QStringLiteral("DIR")));
+        QCOMPARE(NomeBanco(LeConfiguracao()), banco);
+
+        dialogo([](TFRegistra *d) {
+            d->EdDir->setText(QStringLiteral("/outra/pasta"));
+            d->BtnGravar->click();
+        });
+        QCOMPARE(NomeBanco(LeConfiguracao()),
+                 QStringLiteral("/outra/pasta/zelvora/dados/zelvora.gdb"));
+        const QByteArray gravado = LeIni(QStringLiteral("DADOS"), QStringLiteral("DIR")).toUtf8();
+        dialogo([](TFRegistra *d) {
+            d->EdDir->setText(QStringLiteral("/mais/uma"));
+            d->BtnCancelar->click();
+        });
+        QCOMPARE(LeIni(QStringLiteral("DADOS"), QStringLiteral("DIR")).toUtf8(), gravado);
+        // The program goes on, on the database it opened.
+        QVERIFY(FPRincipal && FPRincipal->isVisible());
+        Dm->AbreQuery(Dm->QFuncionarios, true);
+        QVERIFY(!Dm->QFuncionarios.IsEmpty());
     }
 
     // The menus from the keyboard: Alt and each menu's underlined letter opens it, F10 opens the
