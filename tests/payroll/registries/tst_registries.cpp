@@ -664,7 +664,6 @@ private slots:
             QTest::keyClick(ficha, Qt::Key_F6);
         });
         QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
-        QVERIFY(cidadeSemBotao);
         QCOMPARE(listaAberta, tabela == QLatin1String("CARGOS")
                                   ? QStringLiteral("FPesqCargos")
                                   : QStringLiteral("FPesqDepartamentos"));
@@ -679,6 +678,7 @@ private slots:
             Valor(QStringLiteral("SELECT %1 FROM %2 WHERE DESCRICAO = :D").arg(chave, tabela),
                   {esperado})
                 .toInt());
+        QVERIFY(cidadeSemBotao);
     }
 
     // The employee record shows money, CPF and CEP as a Brazilian office writes them and
