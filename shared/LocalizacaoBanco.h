@@ -2,6 +2,7 @@
 // The installation settings (section "DADOS") and the database location rule of both
 // programs: which database to open and with which login, from the settings file.
 
+#include "shared/Sistema.h"
 #include "shared/Ufuncoes.h"
 
 #include <QString>

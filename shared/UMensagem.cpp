@@ -1,5 +1,7 @@
 #include "shared/UMensagem.h"
 
+#include "platform/desktop/Desktop.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,12 @@ TFMensagem *CriaFMensagem() {
     if (!FMensagem)
         FMensagem = new TFMensagem(Sistema());
     return FMensagem;
+}
+
+void ExibeMensagem(const QString &texto) {
+    if (Sistema() == TSistema::Folha)
+        zdesktop::Beep();
+    CriaFMensagem()->Exibe(texto);
 }
 
 QString QuebraTextoAlerta(const QString &texto) {

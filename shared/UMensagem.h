@@ -5,7 +5,7 @@
 // shows it whole, wrapped at word boundaries, in its own look.
 
 #include "platform/forms/Form.h"
-#include "shared/Ufuncoes.h"
+#include "shared/Sistema.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -51,3 +51,6 @@ private:
 // The one alert window of the program: created on first use, kept until the end.
 TFMensagem *CriaFMensagem();
 extern TFMensagem *FMensagem;
+
+// The timed alert: three seconds or Esc. The payroll program beeps first.
+void ExibeMensagem(const QString &texto);

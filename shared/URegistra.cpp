@@ -6,6 +6,8 @@
 #include "shared/BtnMetal.h"
 #include "shared/CampoSenha.h"
 #include "shared/NomesIni.h"
+#include "shared/UMensagem.h"
+#include "shared/Ufuncoes.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // saved takes effect at the next start, and "Cancelar" only closes the dialog.
 
 #include "platform/forms/Form.h"
-#include "shared/Ufuncoes.h"
+#include "shared/Sistema.h"
 
 class QComboBox;
 class QLineEdit;

@@ -5,7 +5,6 @@
 #include "platform/files/SafeFile.h"
 #include "platform/forms/FormRegistry.h"
 #include "shared/IniFile.h"
-#include "shared/UMensagem.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-TSistema g_sistema = TSistema::Folha;
 
 // The Windows-1252 form of a text of the settings file; a character it cannot hold is refused.
 QByteArray toFile(const QString &texto) {
@@ -39,9 +36,6 @@ QByteArray toFile(const QString &texto) {
 }
 
 } // namespace
-
-void DefineSistema(TSistema sistema) { g_sistema = sistema; }
-TSistema Sistema() { return g_sistema; }
 
 EErroConfiguracao::EErroConfiguracao(const QString &mensagem)
     : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
@@ -206,9 +200,3 @@ QString NomeComputador() { return zdesktop::HostName(); }
 QString IPComputador() { return zdesktop::IPv4Address(); }
 
 bool FormAberto(const void *form) { return zforms::FormRegistry::contains(form); }
-
-void ExibeMensagem(const QString &texto) {
-    if (Sistema() == TSistema::Folha)
-        zdesktop::Beep();
-    CriaFMensagem()->Exibe(texto);
-}

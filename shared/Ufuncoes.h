@@ -1,9 +1,6 @@
 #pragma once
 // Shared routines of both programs: the installation settings file, the password
-// scrambling, the workstation's name and address, the open-form test and the alert.
-//
-// Each program chooses its variant once at start (DefineSistema); the routines whose
-// behaviour differs between the programs follow it.
+// scrambling, the workstation's name and address and the open-form test.
 
 #include "shared/IniFile.h"
 
@@ -12,14 +9,6 @@
 #include <QString>
 
 #include <stdexcept>
-
-enum class TSistema {
-    Folha,  // remivo, the payroll program
-    Crivex, // crivex, the credit-bureau query program
-};
-
-void DefineSistema(TSistema sistema);
-TSistema Sistema();
 
 // The amount by which the settings password is shifted in the file. Every printable ASCII
 // character (32..126) lands on 161..255: no control character, blank or quote, so any such
@@ -86,6 +75,3 @@ QString IPComputador();
 
 // True when that very form instance exists now.
 bool FormAberto(const void *form);
-
-// The timed alert: three seconds or Esc. The payroll program beeps first.
-void ExibeMensagem(const QString &texto);

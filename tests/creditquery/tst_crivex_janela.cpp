@@ -7,6 +7,7 @@
 #include "creditquery/UConf.h"
 #include "creditquery/UDm.h"
 #include "platform/forms/MessageBox.h"
+#include "shared/Sistema.h"
 #include "shared/Ufuncoes.h"
 #include "tests/creditquery/CrivexFixture.h"
 
