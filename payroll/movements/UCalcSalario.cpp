@@ -114,6 +114,8 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     BtnGravar = botao("BtnGravar", QStringLiteral("Gravar"));
     BtnCancelar = botao("BtnCancelar", QStringLiteral("Cancelar"));
     BtnSair = botao("BtnSair", QStringLiteral("Sair"));
+    LbSituacao = new QLabel(this);
+    LbSituacao->setObjectName(QStringLiteral("LbSituacao"));
 
     auto *cabeca = new QGridLayout;
     cabeca->addWidget(rotulo(QStringLiteral("Funcionário")), 0, 0);
@@ -136,7 +138,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     auto *botoes = new QHBoxLayout;
     for (TBtnMetal *b : {BtnImprimir, BtnConfPgto, BtnGravar, BtnCancelar})
         botoes->addWidget(b);
-    botoes->addStretch();
+    botoes->addWidget(LbSituacao, 1);
     botoes->addWidget(BtnSair);
 
     auto *corpo = new QVBoxLayout;
@@ -196,9 +198,36 @@ void TFCalcSalario::FormShow() {
     CbMes->setFocus();
 }
 
+bool TFCalcSalario::FormCloseQuery() {
+    if (AlteracoesPendentes().isEmpty())
+        return true;
+    switch (zforms::PerguntaSalvar(
+        QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"))) {
+    case zforms::Yes:
+        try {
+            BtnGravarClick();
+        } catch (const std::exception &erro) {
+            // Not saved: the screen stays, with the changes still to be saved or undone.
+            zforms::Application::ShowException(erro);
+            return false;
+        }
+        return true;
+    case zforms::No:
+        BtnCancelarClick();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TFCalcSalario::FormClose(zforms::CloseAction &action) { action = zforms::CloseAction::Free; }
 
 void TFCalcSalario::FormKeyDown(int &key, Qt::KeyboardModifiers) {
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        Close();
+        return;
+    }
     if (key == Qt::Key_F3) {
         key = 0;
         Protegido([this] { BtnLocFuncClick(); });
@@ -270,7 +299,10 @@ void TFCalcSalario::AlterarClick() {
     if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
         return;
     FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
-    FAlterarMov->ShowModal();
+    if (FAlterarMov->ShowModal() == zforms::mrOk) {
+        ++alterados_;
+        Situacao(QStringLiteral("Falta gravar: ") + AlteracoesPendentes() + u'.');
+    }
     ReabreMovimentos();
 }
 
@@ -286,17 +318,49 @@ void TFCalcSalario::ExcluirClick() {
         return;
     movimento.Delete(); // written at once by the dialog's after-delete rule
     Dm->Ts.EnsureActive();
+    ++excluidos_;
+    Situacao(QStringLiteral("Falta gravar: ") + AlteracoesPendentes() + u'.');
     ReabreMovimentos();
 }
 
 void TFCalcSalario::BtnImprimirClick() { (new TFRelPamentos(EdDataI, EdDataF, this))->ShowModal(); }
 
-void TFCalcSalario::BtnGravarClick() { edicao_.Grava(); }
+QString TFCalcSalario::AlteracoesPendentes() const {
+    const auto movimentos = [](int n, const char *umFeito, const char *variosFeitos) {
+        return n == 1
+                   ? QStringLiteral("1 movimento %1").arg(QString::fromUtf8(umFeito))
+                   : QStringLiteral("%1 movimentos %2").arg(n).arg(QString::fromUtf8(variosFeitos));
+    };
+    QStringList partes;
+    if (alterados_ > 0)
+        partes << movimentos(alterados_, "alterado", "alterados");
+    if (excluidos_ > 0)
+        partes << movimentos(excluidos_, "excluído", "excluídos");
+    return partes.join(QStringLiteral(" e "));
+}
+
+void TFCalcSalario::Situacao(const QString &texto) { LbSituacao->setText(texto); }
+
+void TFCalcSalario::BtnGravarClick() {
+    Situacao(QString());
+    edicao_.Grava();
+    const QString feito = AlteracoesPendentes();
+    alterados_ = excluidos_ = 0;
+    Situacao(feito.isEmpty()
+                 ? QStringLiteral("Nada a gravar: nenhum movimento alterado ou excluído.")
+                 : QStringLiteral("Gravado: ") + feito + u'.');
+}
 
 void TFCalcSalario::BtnCancelarClick() {
+    Situacao(QString());
     edicao_.Cancela();
+    const QString desfeito = AlteracoesPendentes();
+    alterados_ = excluidos_ = 0;
     if (Dm->QSpMov.Active())
         ReabreMovimentos();
+    Situacao(desfeito.isEmpty()
+                 ? QStringLiteral("Nada a desfazer: nenhum movimento alterado ou excluído.")
+                 : QStringLiteral("Desfeito: ") + desfeito + u'.');
 }
 
 void TFCalcSalario::BtnConfPgtoClick() {
@@ -310,6 +374,8 @@ void TFCalcSalario::BtnConfPgtoClick() {
     Dm->Ts.Execute(QStringLiteral("UPDATE %1 SET %2 = 'S' WHERE %3 = ? AND %4 BETWEEN ? AND ?")
                        .arg(M::Table, M::PAGO, M::CODFUNCIONARIO, M::DATA),
                    {funcionario, inicio, fim});
-    Dm->Ts.CommitRetaining();
+    Dm->Ts.CommitRetaining(); // the changes made here are saved with it
+    alterados_ = excluidos_ = 0;
+    Situacao(QStringLiteral("Pagamento confirmado e gravado."));
     Dm->CalculaMovimentos(funcionario, inicio, fim);
 }

@@ -7,7 +7,10 @@
 // Enter in the final date calculates. "Alterar"/"Excluir" on the movement grid edit or
 // delete one movement in the main transaction, and the grid, the commissions and the totals
 // are read again for the same period; "Gravar" commits that transaction,
-// "Cancelar" rolls it back, "Confirmar Pgto" marks the period's movements as paid.
+// "Cancelar" rolls it back, each saying in the status line what it saved or undid; "Confirmar
+// Pgto" marks the period's movements as paid. Esc closes, like "Sair"; closing with changes
+// not yet saved asks whether to save them (Sim: as "Gravar", Não: as "Cancelar", Cancelar:
+// the screen stays), so that no change outlives the screen uncommitted.
 // The window frees itself on close.
 
 #include "payroll/ui/EdicaoRegistro.h"
@@ -17,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class TBtnMetal;
 class TCamposPeriodo;
@@ -38,6 +42,7 @@ public:
 protected:
     void FormKeyDown(int &key, Qt::KeyboardModifiers shift) override;
     void FormShow() override;
+    bool FormCloseQuery() override;
     void FormClose(zforms::CloseAction &action) override;
 
 private:
@@ -56,14 +61,21 @@ private:
     // totals are emptied.
     void FigurasDoFuncionario();
     int FuncionarioAtual() const;
+    // The changes made here since the last "Gravar" or "Cancelar" ("1 movimento alterado e 2
+    // excluídos"); empty when there are none.
+    QString AlteracoesPendentes() const;
+    void Situacao(const QString &texto);
     // Runs a handler; an error goes to the standard error box and the screen stays as it is.
     template <typename F> void Protegido(F &&f);
 
     // "Gravar" and "Cancelar": the main transaction's work, the movement edits and deletions.
     TEdicaoRegistro edicao_;
+    int alterados_ = 0;
+    int excluidos_ = 0;
 
     TCamposPeriodo *periodo_;
     QComboBox *CbMes;
+    QLabel *LbSituacao; // what "Gravar" or "Cancelar" did, what is still to be saved
     QLineEdit *EdAno;
     zdbctl::DBEdit *DBEdit6, *DBEdit1, *DBEdit2, *DBEdit3, *DBEdit4, *DBEdit5;
     zdbctl::DBGrid *Grid, *DBGrid1;

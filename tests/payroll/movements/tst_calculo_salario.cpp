@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +84,12 @@ class TstCalculoSalario : public QObject {
     }
 
     QString Total(const char *edit) { return C<zdbctl::DBEdit>(edit)->text(); }
+
+    // What the status line says.
+    QString Situacao() {
+        auto *linha = tela->findChild<QLabel *>(QStringLiteral("LbSituacao"));
+        return linha ? linha->text() : QStringLiteral("<sem linha de situação>");
+    }
 
     QStringList Descricoes() {
         QStringList r;
@@ -340,9 +347,11 @@ private slots:
         QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
         QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 300.0);
 
-        // Gravar: committed.
+        // Gravar: committed, and the status line says what was saved.
+        QCOMPARE(Situacao(), QStringLiteral("Falta gravar: 1 movimento alterado."));
         QTest::mouseClick(C<QPushButton>("BtnGravar"), Qt::LeftButton);
         QCOMPARE(valorNoBanco(QStringLiteral("Vale quinzenal")).toDouble(), 350.25);
+        QCOMPARE(Situacao(), QStringLiteral("Gravado: 1 movimento alterado."));
 
         // Excluir, answered No: nothing; answered Yes: gone from the grid, not yet from the
         // database.
@@ -364,15 +373,85 @@ private slots:
         QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25 - 180.0));
         QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
 
-        // Cancelar: the deletion is undone, the committed change stays.
+        // Cancelar: the deletion is undone, the committed change stays; the status line says
+        // what was undone, and a second Cancelar that there was nothing left.
+        QCOMPARE(Situacao(), QStringLiteral("Falta gravar: 1 movimento excluído."));
         QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton);
+        QCOMPARE(Situacao(), QStringLiteral("Desfeito: 1 movimento excluído."));
         QVERIFY(Descricoes().contains(QStringLiteral("Horas extras do inventário")));
         QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
         QCOMPARE(Dm->QSpMov.FieldByName(QStringLiteral("VALOR"))->AsFloat(), 350.25);
         QCOMPARE(Total("DBEdit2"), Mostrado(acrescimos));
         QCOMPARE(Total("DBEdit5"), Mostrado(liquido - 50.25));
         QVERIFY(!valorNoBanco(QStringLiteral("Horas extras do inventário")).isNull());
+        QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton);
+        QCOMPARE(Situacao(),
+                 QStringLiteral("Nada a desfazer: nenhum movimento alterado ou excluído."));
+        QTest::mouseClick(C<QPushButton>("BtnGravar"), Qt::LeftButton);
+        QCOMPARE(Situacao(),
+                 QStringLiteral("Nada a gravar: nenhum movimento alterado ou excluído."));
         QCOMPARE(caixas.unanswered, 0);
+    }
+
+    // Esc closes the screen like "Sair". With a change not yet saved, closing asks whether to
+    // save it: Sim saves it as "Gravar" does, Não undoes it as "Cancelar" does (a later commit
+    // of the shared transaction elsewhere finds nothing), Cancelar keeps the screen open.
+    void fecharComAlteracoes_data() {
+        QTest::addColumn<bool>("altera");
+        QTest::addColumn<QString>("fecha"); // "Esc" or "Sair"
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("gravou");
+        QTest::newRow("sem alterações, Esc") << false << "Esc" << int(zforms::NoButton) << false;
+        QTest::newRow("Esc, Sim") << true << "Esc" << int(zforms::Yes) << true;
+        QTest::newRow("Esc, Não") << true << "Esc" << int(zforms::No) << false;
+        QTest::newRow("Esc, Cancelar") << true << "Esc" << int(zforms::Cancel) << false;
+        QTest::newRow("Sair, Sim") << true << "Sair" << int(zforms::Yes) << true;
+        QTest::newRow("Sair, Não") << true << "Sair" << int(zforms::No) << false;
+    }
+    void fecharComAlteracoes() {
+        QFETCH(bool, altera);
+        QFETCH(QString, fecha);
+        QFETCH(int, resposta);
+        QFETCH(bool, gravou);
+        ScriptedPrompts caixas;
+        CalculaMesDemo(QStringLiteral("CARLOS"));
+        const QString onde = QStringLiteral(
+            " FROM MOVFUNCIONARIO WHERE CODFUNCIONARIO = 2 AND DESCRICAO = 'Vale quinzenal'");
+        const auto valorNoBanco = [&] {
+            return programa->Valor(QStringLiteral("SELECT VALOR") + onde).toDouble();
+        };
+        const double antes = valorNoBanco(), novo = antes + 1.5;
+        if (altera) {
+            QVERIFY(Localiza(QStringLiteral("Vale quinzenal")));
+            QuandoAbrir([novo](zforms::Form *dialogo) {
+                Redigita(dialogo->findChild<QWidget *>(QStringLiteral("DBEdit2")),
+                         QString::number(novo, 'f', 2).replace(u'.', u','));
+                QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("BitBtn1")),
+                                  Qt::LeftButton);
+            });
+            C<zdbctl::DBGrid>("Grid")->findChild<QAction *>(QStringLiteral("Alterar1"))->trigger();
+            caixas.answer(zforms::MsgButton(resposta));
+        }
+        if (fecha == QLatin1String("Esc"))
+            QTest::keyClick(C<QWidget>("Grid"), Qt::Key_Escape);
+        else
+            QTest::mouseClick(C<QPushButton>("BtnSair"), Qt::LeftButton);
+        QCOMPARE(caixas.messages.size(), altera ? 1 : 0);
+        if (altera)
+            QCOMPARE(caixas.messages.first().text,
+                     QStringLiteral("O Arquivo foi alterado! Deseja salvar as alterações?"));
+        if (resposta == zforms::Cancel) { // the screen stays, the change still to be decided
+            QVERIFY(tela->isVisible());
+            QCOMPARE(Situacao(), QStringLiteral("Falta gravar: 1 movimento alterado."));
+            QTest::mouseClick(C<QPushButton>("BtnCancelar"), Qt::LeftButton);
+        } else {
+            QTRY_VERIFY(!tela);
+        }
+        Dm->Ts.CommitRetaining(); // what the next save on any other screen commits
+        QCOMPARE(valorNoBanco(), gravou ? novo : antes);
+        programa->Estacao().Executa(QStringLiteral("UPDATE MOVFUNCIONARIO SET VALOR = ?") +
+                                        onde.mid(QStringLiteral(" FROM MOVFUNCIONARIO").size()),
+                                    {antes});
     }
 
     // The value typed in the movement edit dialog reads as in every money field: "," or "."
