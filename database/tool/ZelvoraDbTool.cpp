@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/EndSignals.h"
 #include "shared/EnderecoBaseScpc.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/NomesIni.h"
@@ -14,7 +15,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include <unistd.h>
 
@@ -23,6 +26,26 @@ namespace {
 
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
+
+// A signal asked the tool to end while it was making a database, which was then dropped
+// (dropError: why it could not be).
+struct Interrupted {
+    int signalNumber;
+    QString database;
+    QString dropError;
+};
+
+QString signalName(int signalNumber) {
+    switch (signalNumber) {
+    case SIGINT:
+        return QStringLiteral("SIGINT");
+    case SIGTERM:
+        return QStringLiteral("SIGTERM");
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+    }
+    return QStringLiteral("sinal %1").arg(signalNumber);
+}
 
 const char *const Usage =
     "uso: zelvora-db COMANDO BANCO [opções]\n"
@@ -173,24 +196,51 @@ void writeBureauAddress(const Command &c, QTextStream &out) {
     out << "Endereço do SCPC gravado em " << ArquivoIni() << ": " << url << "\n";
 }
 
+// Creates the database and fills it; a signal taken meanwhile (looked at between the steps of
+// `fill`, which calls `step`) drops it again.
+void makeDatabase(
+    const Location &location,
+    const std::function<void(zdb::Database &, const std::function<void()> &step)> &fill) {
+    auto db = createDatabase(location);
+    const auto step = [] {
+        if (const int signalNumber = zdesktop::EndSignalTaken())
+            throw Interrupted{signalNumber, {}, {}};
+    };
+    try {
+        step();
+        fill(*db, step);
+        step();
+    } catch (Interrupted &interrupted) {
+        interrupted.database = location.name;
+        try {
+            db->DropDatabase();
+        } catch (const zdb::Error &e) {
+            interrupted.dropError = oneLine(e.message());
+        }
+        throw;
+    }
+}
+
 int execute(const Command &c, QTextStream &out) {
     if (c.name == QLatin1String("create")) {
-        createDatabase(c.location);
+        makeDatabase(c.location, [](zdb::Database &, const auto &) {});
         out << "Banco criado: " << c.location.name << "\n";
     } else if (c.name == QLatin1String("demo")) {
-        auto db = createDatabase(c.location);
-        loadDemoData(*db);
+        makeDatabase(c.location, [](zdb::Database &db, const auto &) { loadDemoData(db); });
         out << "Banco de demonstração criado: " << c.location.name << "\n";
     } else if (c.name == QLatin1String("synth")) {
         const int employees = positiveOption(c, QStringLiteral("--employees"));
         QElapsedTimer timer;
         timer.start();
-        auto db = createDatabase(c.location);
-        loadDemoData(*db);
         const bool terminal = isatty(fileno(stdout));
-        loadSyntheticData(*db, employees, QDate::currentDate(), [&](int done, int total) {
-            if (terminal)
-                out << "\r" << done << " de " << total << " funcionários" << Qt::flush;
+        makeDatabase(c.location, [&](zdb::Database &db, const std::function<void()> &step) {
+            loadDemoData(db);
+            step();
+            loadSyntheticData(db, employees, QDate::currentDate(), [&](int done, int total) {
+                if (terminal)
+                    out << "\r" << done << " de " << total << " funcionários" << Qt::flush;
+                step();
+            });
         });
         out << (terminal ? "\n" : "") << "Banco sintético criado: " << c.location.name << " ("
             << employees << " funcionários em " << QString::number(timer.elapsed() / 1000.0, 'f', 1)
@@ -223,6 +273,15 @@ int runTool(const QStringList &arguments, QTextStream &out, QTextStream &err) {
     }
     try {
         return execute(parse(arguments), out);
+    } catch (const Interrupted &i) {
+        err << "\nzelvora-db: interrompido por " << signalName(i.signalNumber) << ": ";
+        if (i.dropError.isEmpty())
+            err << "o banco incompleto " << i.database << " foi apagado.\n";
+        else
+            err << "não foi possível apagar o banco incompleto " << i.database << " ("
+                << i.dropError << "); apague-o antes de criar outro com o mesmo nome.\n";
+        err.flush();
+        return 128 + i.signalNumber;
     } catch (const UsageError &e) {
         err << "zelvora-db: " << e.message << " (zelvora-db --help mostra o uso)\n";
         err.flush();

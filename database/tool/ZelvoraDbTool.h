@@ -9,7 +9,8 @@
 //                                                        (DIR/zelvora/dados/zelvora.gdb)
 //   options: --user USER (SYSDBA)  --password PASSWORD (the build's default)
 // DB is a local path (embedded) or host[/port]:path. Errors are one line on err and a
-// non-zero result.
+// non-zero result. SIGINT, SIGTERM or SIGHUP while create, demo or synth makes a database
+// (zdesktop::CatchEndSignals first in main) drop it and give 128 + the signal's number.
 
 #include <QStringList>
 #include <QTextStream>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -23,6 +24,7 @@ sigset_t g_shellMask;  // the mask the program was started with
 sigset_t g_endSignals; // the end signals it was not started to ignore
 int g_loopRead = -1;   // the watchdog writes the first signal's number here for the event loop
 int g_loopWrite = -1;
+std::atomic<int> g_taken{0};
 
 // In every child made by fork, before it runs anything: the mask of the shell.
 void restoreShellMask() { pthread_sigmask(SIG_SETMASK, &g_shellMask, nullptr); }
@@ -48,6 +50,7 @@ void watch() {
     int first = -1;
     while (first < 0)
         first = sigwaitinfo(&g_endSignals, nullptr);
+    g_taken = first;
     const auto number = static_cast<unsigned char>(first);
     [[maybe_unused]] const ssize_t written = write(g_loopWrite, &number, 1);
     const timespec bound{CleanupSeconds, 0};
@@ -101,5 +104,7 @@ void HandleEndSignals(std::function<void(int)> cleanup) {
                          endBy(number);
                      });
 }
+
+int EndSignalTaken() { return g_taken; }
 
 } // namespace zdesktop

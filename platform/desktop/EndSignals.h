@@ -34,4 +34,8 @@ void CatchEndSignals();
 // After the application object exists. The cleanup must not throw.
 void HandleEndSignals(std::function<void(int signalNumber)> cleanup);
 
+// The first end signal taken so far, 0 before any: for a program without an event loop that
+// looks between the steps of its work (the bound of ten seconds holds all the same).
+int EndSignalTaken();
+
 } // namespace zdesktop

@@ -6,9 +6,12 @@
 #include "shared/Ufuncoes.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -184,6 +187,34 @@ private slots:
         const auto gen =
             dbtest::rows(db, "SELECT GEN_ID(GEN_FUNCIONARIOS, 0) AS G FROM RDB$DATABASE");
         QCOMPARE(gen[0].value("G").toInt(), 262);
+    }
+
+    // A signal while synth fills the database: the tool says so and drops what it made, so
+    // that the same command runs again.
+    void synthInterruptedBySignal_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGTERM") << SIGTERM;
+    }
+    void synthInterruptedBySignal() {
+        QFETCH(int, signal);
+        const QString path = m_dir.filePath(QStringLiteral("interrompido-%1.fdb").arg(signal));
+        QProcess p;
+        p.start(QStringLiteral(ZELVORA_DB_TOOL), {"synth", path, "--employees", "2000000"});
+        QVERIFY(p.waitForStarted());
+        // Into the synthetic rows: the file exists and has grown past the demo data.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 8 * 1024 * 1024, 60000);
+        ::kill(pid_t(p.processId()), signal);
+        QVERIFY2(p.waitForFinished(15000), "the tool did not end");
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 128 + signal);
+        QVERIFY2(
+            err.contains(QStringLiteral("interrompido por %1: o banco incompleto %2 foi apagado")
+                             .arg(signal == SIGINT ? "SIGINT" : "SIGTERM", path)),
+            qPrintable(err));
+        QVERIFY2(!err.contains(QStringLiteral("digitado")), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 
