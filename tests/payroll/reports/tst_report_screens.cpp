@@ -173,6 +173,7 @@ private slots:
     void periodoVazio();
     void cabecalho_data();
     void cabecalho();
+    void expressaoErrada();
     void pagamentoDaTelaDeCalculo();
     void foco_data();
     void foco();
@@ -476,6 +477,32 @@ void TstTelasRelatorio::cabecalho() {
     QVERIFY2(Propriedades.contains(
                  QRegularExpression(QStringLiteral("Title:\\s+") + modelo + QStringLiteral("\\n"))),
              qPrintable(Propriedades));
+}
+
+// A template whose calculated field is wrong prints nothing and says which field of which
+// template, in a box; the screen stays usable.
+void TstTelasRelatorio::expressaoErrada() {
+    const QString Arquivo = QDir(Pasta).filePath(QStringLiteral("Vales.rtm"));
+    const auto Grava = [&](const QString &Texto) {
+        QFile F(Arquivo);
+        return F.open(QIODevice::WriteOnly | QIODevice::Truncate) && F.write(Texto.toUtf8()) >= 0;
+    };
+    const QString Original = ConteudoDe(Arquivo);
+    const std::shared_ptr<void> Restaura(nullptr, [&](void *) { Grava(Original); });
+    const QString Errado =
+        QString(Original).replace(QStringLiteral("'Período: ' + Periodo.Dados"),
+                                  QStringLiteral("'Período: ' + (Periodo.Dados"));
+    QVERIFY(Errado != Original && Grava(Errado));
+    ScriptedPrompts Caixas;
+    Abre(QStringLiteral("Vales"));
+    Periodo(QStringLiteral("01/04/05"), QStringLiteral("30/04/05"));
+    QVERIFY(Imprime().isEmpty());
+    QCOMPARE(Caixas.messages.size(), 1);
+    QCOMPARE(
+        Caixas.messages.front().text,
+        QStringLiteral("A expressão de \"Periodo\" no modelo de relatório \"Vales\" está errada: "
+                       "esperado \")\" e não \"fim\" na posição 29."));
+    QVERIFY(Tela && Tela->isVisible());
 }
 
 // "Imprimir" on the pay calculation screen: the statement follows the employee and the dates
