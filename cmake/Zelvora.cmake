@@ -1,5 +1,12 @@
 # Helpers shared by every area's CMakeLists.
 
+# Every test runs on a private session bus of its own (dbus-run-session starts it and ends it,
+# by its process id, when the test ends): programs and libraries the tests start never
+# autolaunch a bus of their own that would outlive them, and the user's bus is not touched.
+if(BUILD_TESTING)
+  find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
+endif()
+
 # zelvora_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [TIMEOUT <s>])
 # A Qt Test executable registered with CTest. Widget tests run offscreen; every test gets
 # a workstation folder of its own (ZELVORA_HOME) so nothing of the user's is touched.
@@ -8,7 +15,7 @@ function(zelvora_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${DBUS_RUN_SESSION} -- $<TARGET_FILE:${T_NAME}>)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
@@ -23,4 +30,7 @@ endfunction()
 # zelvora_warnings(<target>): the warning level every target of ours builds with.
 function(zelvora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  if(ZELVORA_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

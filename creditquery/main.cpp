@@ -13,6 +13,7 @@
 #include "shared/UMensagem.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 
 #include <unistd.h>
 
@@ -20,6 +21,9 @@ namespace {
 
 // Chromium refuses to run its sandbox as root; only then is it switched off.
 void PreparaNavegador() {
+    // The web engine reports its GL and context settings at every start: information, not a
+    // fault, so crivex starts quietly (warnings still show; QT_LOGGING_RULES overrides).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     if (geteuid() != 0)
         return;
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

@@ -3,6 +3,7 @@
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/CatalogoRelatorios.h"
+#include "payroll/reports/PastaModelos.h"
 #include "payroll/reports/UModeloNovoRel.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/SafeFile.h"
@@ -94,7 +95,7 @@ TFBuilder::TFBuilder(QWidget *parent)
                       {QStringLiteral("Mes"), 255},
                       {QStringLiteral("Ano"), 255}},
                      u','),
-      pasta_(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Relatorios"))),
+      pasta_(PastaModelosPadrao()),
       catalogo_(std::make_unique<TCatalogoRelatorios>(Dm->QRelatorios)) {
     setObjectName(QStringLiteral("FBuilder"));
     setWindowTitle(QStringLiteral("Relatório"));

@@ -32,7 +32,7 @@ public:
         PipeConf, PipeComposicao;
     zrep::TextPipeline PipeTexto, PipeTexto2, PipeDataCheque;
 
-    // The templates folder ("Relatorios" beside the executable) and a template's file.
+    // The templates folder (PastaModelosPadrao) and a template's file.
     QString PastaRelatorios() const { return pasta_; }
     void SetPastaRelatorios(const QString &Pasta) { pasta_ = Pasta; }
     QString ArquivoModelo(const QString &Nome) const;

@@ -7,6 +7,8 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QImage>
 #include <QScopeGuard>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -81,19 +84,56 @@ int ContaVerde(const QImage &imagem) {
 }
 
 // Processes (crivex and its browser processes) started for this workstation folder.
-QList<int> ProcessosDaEstacao(const QString &home) {
-    QList<int> pids;
-    const QByteArray marca = "ZELVORA_HOME=" + QFile::encodeName(home);
+// A process as /proc shows it: its parent and its start time (which tells a process from a
+// later one given the same id).
+struct Processo {
+    int pai = 0;
+    QByteArray inicio;
+};
+
+std::optional<Processo> LeProcesso(int pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray linha = stat.readAll();
+    // "pid (name) state ppid ...": the name may hold blanks, so fields count from its ')'.
+    const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+    if (campos.size() < 20 || campos.at(0) == "Z")
+        return std::nullopt;
+    return Processo{campos.at(1).toInt(), campos.at(19)};
+}
+
+// The process and every process it started, still running: id -> start time.
+QMap<int, QByteArray> ArvoreDe(int raiz) {
+    QMap<int, Processo> todos;
     for (const QString &nome : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool numero = false;
         const int pid = nome.toInt(&numero);
-        if (!numero)
-            continue;
-        QFile ambiente(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (ambiente.open(QIODevice::ReadOnly) && ambiente.readAll().split('\0').contains(marca))
-            pids << pid;
+        if (numero)
+            if (const auto p = LeProcesso(pid))
+                todos.insert(pid, *p);
     }
-    return pids;
+    QMap<int, QByteArray> arvore;
+    if (todos.contains(raiz))
+        arvore.insert(raiz, todos.value(raiz).inicio);
+    for (bool cresceu = true; cresceu;) {
+        cresceu = false;
+        for (auto it = todos.cbegin(); it != todos.cend(); ++it)
+            if (arvore.contains(it->pai) && !arvore.contains(it.key())) {
+                arvore.insert(it.key(), it->inicio);
+                cresceu = true;
+            }
+    }
+    return arvore;
+}
+
+// Those of the processes that are still the same processes and running.
+QList<int> AindaVivos(const QMap<int, QByteArray> &processos) {
+    QList<int> vivos;
+    for (auto it = processos.cbegin(); it != processos.cend(); ++it)
+        if (const auto p = LeProcesso(it.key()); p && p->inicio == it.value())
+            vivos << it.key();
+    return vivos;
 }
 
 } // namespace
@@ -192,10 +232,11 @@ private slots:
         crivex.setProcessChannelMode(QProcess::ForwardedChannels);
         crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
         QVERIFY(crivex.waitForStarted());
+        QMap<int, QByteArray> doCrivex; // crivex and the browser's processes it started
         auto encerra = qScopeGuard([&] {
             crivex.kill();
             crivex.waitForFinished();
-            for (const int pid : ProcessosDaEstacao(fixture.Home()))
+            for (const int pid : AindaVivos(doCrivex))
                 ::kill(pid, SIGKILL);
         });
         const QString titulo = QStringLiteral("CONSULTA SCPC");
@@ -204,7 +245,7 @@ private slots:
         QTest::qWait(1000);
         xvfb.Clica(janela, 390 - 162 + 37, 195 - 32 + 12);
         QTRY_VERIFY_WITH_TIMEOUT(!scpc.Consultas().isEmpty(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()).size() > 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((doCrivex = ArvoreDe(int(crivex.processId()))).size() > 1, 30000);
         QTest::qWait(1000);
 
         janela = xvfb.EsperaJanela(titulo, 5000);
@@ -224,7 +265,7 @@ private slots:
             QCOMPARE(crivex.exitStatus(), QProcess::NormalExit);
             QCOMPARE(crivex.exitCode(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(ProcessosDaEstacao(fixture.Home()), QList<int>(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(AindaVivos(doCrivex), QList<int>(), 15000);
     }
 
     // The page's alert() opens a box of ours: titled "CONSULTA SCPC" like the window (no

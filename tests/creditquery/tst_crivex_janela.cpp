@@ -394,7 +394,9 @@ private slots:
         CrivexFixture fixture;
         TFConf conf;
         QTimer::singleShot(0, &conf, [&] {
-            QTest::qWaitForWindowActive(&conf);
+            // Offscreen the dialog may never be reported active; its focus is set all the same.
+            if (!QTest::qWaitForWindowActive(&conf))
+                conf.activateWindow();
             QTest::keyClicks(QApplication::focusWidget(), "C9");
             conf.Senha->setFocus();
             QTest::keyClicks(conf.Senha, "s9");
