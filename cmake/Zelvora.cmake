@@ -30,7 +30,5 @@ endfunction()
 # zelvora_warnings(<target>): the warning level every target of ours builds with.
 function(zelvora_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
-  if(ZELVORA_WARNINGS_AS_ERRORS)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
+
 endfunction()

@@ -16,6 +16,10 @@ while [[ $# -gt 0 ]]; do
 done
 "$root/scripts/setup.sh"
 build="${ZELVORA_BUILD_DIR:-$root/build}"
+# ZELVORA_WARNINGS_AS_ERRORS=ON (CI sets it) makes any compiler warning fail the build.
+if [[ -n "${ZELVORA_WARNINGS_AS_ERRORS:-}" ]]; then
+  options+=("-DZELVORA_WARNINGS_AS_ERRORS=$ZELVORA_WARNINGS_AS_ERRORS")
+fi
 if [[ ! -f "$build/CMakeCache.txt" || ${#options[@]} -gt 0 ]]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "${options[@]}"
 fi

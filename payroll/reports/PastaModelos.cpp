@@ -20,8 +20,8 @@ void CompletaComInstalados(const QString &Pasta, const QString &Instalados) {
         if (QFileInfo::exists(Destino) || QFileInfo(Destino).isSymLink())
             continue;
         if (QFile::copy(Modelo.absoluteFilePath(), Destino))
-            QFile::setPermissions(Destino, QFile::ReadOwner | QFile::WriteOwner |
-                                               QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(Destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::ReadOther);
     }
 }
 

@@ -136,6 +136,15 @@ QList<int> AindaVivos(const QMap<int, QByteArray> &processos) {
     return vivos;
 }
 
+// Ends a program the test started and the processes it started in turn, by their ids.
+void EncerraComOQueIniciou(QProcess &programa) {
+    const QMap<int, QByteArray> arvore = ArvoreDe(int(programa.processId()));
+    programa.kill();
+    programa.waitForFinished();
+    for (const int pid : AindaVivos(arvore))
+        ::kill(pid, SIGKILL);
+}
+
 } // namespace
 
 class TstCrivexE2e : public QObject {
@@ -233,12 +242,7 @@ private slots:
         crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
         QVERIFY(crivex.waitForStarted());
         QMap<int, QByteArray> doCrivex; // crivex and the browser's processes it started
-        auto encerra = qScopeGuard([&] {
-            crivex.kill();
-            crivex.waitForFinished();
-            for (const int pid : AindaVivos(doCrivex))
-                ::kill(pid, SIGKILL);
-        });
+        auto encerra = qScopeGuard([&] { EncerraComOQueIniciou(crivex); });
         const QString titulo = QStringLiteral("CONSULTA SCPC");
         QString janela = xvfb.EsperaJanela(titulo, 30000);
         QVERIFY(!janela.isEmpty());
@@ -292,12 +296,7 @@ private slots:
         crivex.setProcessChannelMode(QProcess::ForwardedChannels);
         crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
         QVERIFY(crivex.waitForStarted());
-        auto encerra = qScopeGuard([&] {
-            crivex.kill();
-            crivex.waitForFinished();
-            for (const int pid : ProcessosDaEstacao(fixture.Home()))
-                ::kill(pid, SIGKILL);
-        });
+        auto encerra = qScopeGuard([&] { EncerraComOQueIniciou(crivex); });
         const QString titulo = QStringLiteral("CONSULTA SCPC");
         const QString janela = xvfb.EsperaJanela(titulo, 30000);
         QVERIFY(!janela.isEmpty());
