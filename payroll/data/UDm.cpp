@@ -3,7 +3,6 @@
 #include "payroll/data/FormatoCampos.h"
 #include "payroll/data/RegrasMovimento.h"
 #include "platform/db/Errors.h"
-#include <QCursor> // before the hourglass guard, which needs it
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/format/NumberFormat.h"
@@ -71,6 +70,8 @@ void TDm::AbreDadosEmpresa() {
 TDm::~TDm() {
     // The connection closes after the members below it are gone: nothing of ours may run then.
     QObject::disconnect(&Db, nullptr, this, nullptr);
+    for (auto q = aberturas_.keyBegin(); q != aberturas_.keyEnd(); ++q)
+        QObject::disconnect(*q, nullptr, this, nullptr);
     if (Dm == this)
         Dm = nullptr;
 }
@@ -447,14 +448,21 @@ void TDm::AbreQuery(zdb::Query &Query, bool TrazerTodos) {
         if (atual > 0)
             Query.SetRecNo(atual);
     }
-    Query.SetTag(Query.Tag() + 1);
+    auto aberturas = aberturas_.find(&Query);
+    if (aberturas == aberturas_.end()) {
+        aberturas = aberturas_.insert(&Query, 0);
+        connect(&Query, &QObject::destroyed, this, [this, q = &Query] { aberturas_.remove(q); });
+    }
+    ++*aberturas;
 }
 
 void TDm::FechaQuery(zdb::Query &Query) {
     // An unmatched close does not leave a debt for the next open.
-    Query.SetTag(qMax(0, Query.Tag() - 1));
-    if (Query.Tag() > 0)
+    const auto aberturas = aberturas_.find(&Query);
+    if (aberturas != aberturas_.end() && --*aberturas > 0)
         return;
+    if (aberturas != aberturas_.end())
+        *aberturas = 0;
     Query.Close();
     if (Query.Prepared())
         Query.Unprepare();

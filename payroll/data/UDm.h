@@ -85,6 +85,8 @@ public:
     void AbreQuery(zdb::Query &Query, bool TrazerTodos);
     // Counted close: the query closes when the last open is matched.
     void FechaQuery(zdb::Query &Query);
+    // The opens of the query not matched by a close yet.
+    int Aberturas(const zdb::Query &Query) const { return aberturas_.value(&Query); }
 
 private:
     void ConfiguraComponentes();
@@ -99,6 +101,8 @@ private:
 
     // Input parameters of the procedures asked about on this connection.
     QHash<QString, QSet<QString>> entradasProcedimentos_;
+    // AbreQuery's count per query, forgotten when the query is destroyed.
+    QHash<const zdb::Query *, int> aberturas_;
 };
 
 // The one data module of the program.

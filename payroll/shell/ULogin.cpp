@@ -5,7 +5,6 @@
 #include "payroll/shell/Recursos.h"
 #include "platform/db/Win1252.h"
 #include "platform/forms/Application.h"
-#include <QCursor> // before the hourglass guard, which needs it
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/CampoSenha.h"

@@ -183,7 +183,7 @@ void Database::Close() {
     fb::Status st;
     m_attachment->detach(&st);
     if (!st.failed())
-        m_attachment.release(); // a successful detach released it
+        m_attachment.disown(); // a successful detach released it
     m_attachment.reset();
     emit disconnected();
     if (firstError)
@@ -199,7 +199,7 @@ void Database::DropDatabase() {
     fb::Status st;
     att->dropDatabase(&st);
     st.check();
-    m_attachment.release(); // a successful drop released it
+    m_attachment.disown(); // a successful drop released it
     emit disconnected();
 }
 

@@ -17,7 +17,7 @@ template <class T> void releaseInterface(T *p) {
 }
 
 // Holds one reference of an interface and releases it on every path. A call that ends the
-// interface itself when it succeeds (commit, detach, close, free) is followed by release(),
+// interface itself when it succeeds (commit, detach, close, free) is followed by disown(),
 // which lets go of it without releasing it again.
 template <class T> class Ref {
 public:
@@ -37,7 +37,7 @@ public:
     T *get() const { return m_p; }
     T *operator->() const { return m_p; }
     explicit operator bool() const { return m_p != nullptr; }
-    T *release() { return std::exchange(m_p, nullptr); }
+    T *disown() { return std::exchange(m_p, nullptr); }
     void reset(T *p = nullptr) {
         if (m_p)
             releaseInterface(m_p);

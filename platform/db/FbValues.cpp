@@ -177,7 +177,7 @@ QByteArray readBlob(const unsigned char *blobId, IAttachment *att, ITransaction 
     }
     blob->close(&st);
     if (!st.failed())
-        blob.release(); // a successful close released it
+        blob.disown(); // a successful close released it
     return data;
 }
 
@@ -193,7 +193,7 @@ void writeBlob(unsigned char *blobId, const QByteArray &data, IAttachment *att, 
     }
     blob->close(&st);
     st.check();
-    blob.release();
+    blob.disown();
     std::memcpy(blobId, &id, sizeof id);
 }
 

@@ -97,8 +97,6 @@ struct Query::Private {
     detail::RowFilter filter;
     detail::Resync resync;
 
-    int tag = 0;
-
     // The last post whose change reached the server and is not committed yet. When the
     // commit fails because the connection went, that work is gone on the server: the row
     // goes back to the edit or insert it came from with the values as typed.
@@ -135,7 +133,7 @@ struct Query::Private {
         fb::Status st;
         cursor->close(&st);
         if (!st.failed())
-            cursor.release();
+            cursor.disown();
         cursor.reset();
         cursorTra = nullptr;
     }
@@ -916,9 +914,6 @@ void Query::SetGenerator(const QString &field, const QString &generator, int inc
 void Query::SetDataSource(DataSource *master) { d->masterLink.setMaster(master); }
 
 DataSource *Query::GetDataSource() const { return d->masterLink.master(); }
-
-int Query::Tag() const { return d->tag; }
-void Query::SetTag(int tag) { d->tag = tag; }
 
 // --- filter and locate ---
 

@@ -139,10 +139,6 @@ public:
     void SetDataSource(DataSource *master);
     DataSource *GetDataSource() const;
 
-    // Integer for the owner's own use (the data module counts opens in it).
-    int Tag() const;
-    void SetTag(int tag);
-
     // Client-side filter: an expression such as "CODEMPRESA = 3 AND STATUS = 'A'" and/or
     // a predicate, which reads the candidate row through the fields (FieldByName(...)).
     void SetFilter(const QString &expression);

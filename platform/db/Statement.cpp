@@ -142,7 +142,7 @@ Statement::~Statement() {
         Status st;
         m_stmt->free(&st);
         if (!st.failed())
-            m_stmt.release();
+            m_stmt.disown();
     }
 }
 
@@ -273,7 +273,7 @@ QVariantList Statement::fetchFirstRow(ITransaction *tra) {
         row = outputRow(tra);
     rs->close(&st);
     if (!st.failed())
-        rs.release(); // a successful close released it
+        rs.disown(); // a successful close released it
     return row;
 }
 

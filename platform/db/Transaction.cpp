@@ -163,7 +163,7 @@ void Transaction::end(Ending how) {
     if (st.failed())
         raiseFailedEnd(st, commit);
     if (!retaining)
-        m_handle.release();
+        m_handle.disown();
     if (commit)
         emit committed(retaining);
     else

@@ -132,15 +132,15 @@ private slots:
         estacao->Executa(
             QStringLiteral("INSERT INTO CARGOS (CODCARGO, DESCRICAO) VALUES (900, 'Temporário')"));
         Dm->AbreQuery(q, true);
-        QCOMPARE(q.Tag(), 2);
+        QCOMPARE(Dm->Aberturas(q), 2);
         QCOMPARE(q.RecordCount(), linhas);
         Dm->FechaQuery(q);
         QVERIFY(q.Active());
-        QCOMPARE(q.Tag(), 1);
+        QCOMPARE(Dm->Aberturas(q), 1);
         Dm->FechaQuery(q);
         QVERIFY(!q.Active());
         QVERIFY(!q.Prepared());
-        QCOMPARE(q.Tag(), 0);
+        QCOMPARE(Dm->Aberturas(q), 0);
         // An unmatched close leaves no debt: the next open is closed by its own close.
         Dm->FechaQuery(q);
         Dm->AbreQuery(q, true);
@@ -491,7 +491,7 @@ private slots:
         Dm->QCidades.SetSQL({QStringLiteral("select * from TABELAINEXISTENTE")});
         QVERIFY_THROWS_EXCEPTION(zdb::Error, Dm->AbreQuery(Dm->QCidades, true));
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
-        QCOMPARE(Dm->QCidades.Tag(), 0);
+        QCOMPARE(Dm->Aberturas(Dm->QCidades), 0);
     }
 
     void filtraRelatorios() {
@@ -499,7 +499,7 @@ private slots:
         QVERIFY(Dm->QRelatorios.AllFetched());
         QCOMPARE(Dm->QRelatorios.RecordCount(), 1);
         QCOMPARE(Campo(Dm->QRelatorios, "NOME")->AsString(), QStringLiteral("Folha Mensal"));
-        QCOMPARE(Dm->QRelatorios.Tag(), 1);
+        QCOMPARE(Dm->Aberturas(Dm->QRelatorios), 1);
         Dm->FiltraRelatorios(QStringLiteral("FRel'Folha"));
         QVERIFY(Dm->QRelatorios.IsEmpty());
     }
