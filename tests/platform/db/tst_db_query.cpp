@@ -98,6 +98,43 @@ void loseConnection(Database &lost, Database &survivor) {
                      {id});
 }
 
+// The names of FUNC's first three rows and of the first drawn key's, as the server has them.
+QStringList serverNames(Database &db) {
+    QStringList n;
+    // One row at a time keeps to Execute's single-row answer.
+    for (int cod : {1, 2, 3, 101})
+        if (const QVariantList row =
+                db.Execute(QStringLiteral("SELECT NOME FROM FUNC WHERE COD = ?"), {cod});
+            !row.isEmpty())
+            n << row.value(0).toString();
+    return n;
+}
+
+QStringList names(const Query &q) {
+    QStringList n;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        n << q.RowValue(r, q.FieldByName(QStringLiteral("NOME"))).toString();
+    return n;
+}
+
+// The employees of the current company (EMP), whose name a save writes.
+struct Detail {
+    Detail(Database &db, Transaction &tr, DataSource &master, bool cached) {
+        q.SetDatabase(&db);
+        q.SetTransaction(&tr);
+        q.SetSQL(
+            {QStringLiteral("select COD, NOME from FUNC where CODEMP = :CODEMP order by COD")});
+        up.SetModifySQL({QStringLiteral("UPDATE FUNC SET NOME = :NOME WHERE COD = :OLD_COD")});
+        q.SetUpdateObject(&up);
+        q.SetCachedUpdates(cached);
+        q.SetDataSource(&master);
+    }
+    Field *nome() { return q.FieldByName(QStringLiteral("NOME")); }
+
+    Query q;
+    UpdateSql up;
+};
+
 } // namespace
 
 class TestDbQuery : public QObject {
@@ -120,6 +157,8 @@ private slots:
     void cachedUpdatesWriteThroughUpdateObject();
     void textRoundTripAndRefusal();
     void masterDetailFollowsMasterRow();
+    void detailInEditFollowsTheMasterOnceSaved();
+    void unappliedDetailChangesSurviveAMasterMove();
     void filter_data();
     void filter();
     void filterPredicate();
@@ -129,6 +168,11 @@ private slots:
     void refusedPostKeepsTypedValues();
     void refusedApplyWritesNothingOfTheBatch();
     void refusedDeleteKeepsTheRow();
+    void cachedOrDirect_data();
+    void postToARowDeletedElsewhereIsRefused_data() { cachedOrDirect_data(); }
+    void postToARowDeletedElsewhereIsRefused();
+    void rollbackRetainingShowsWhatTheServerHas_data() { cachedOrDirect_data(); }
+    void rollbackRetainingShowsWhatTheServerHas();
     void lockConflictBetweenTwoWorkstations();
     void lostConnectionKeepsTheEdit();
     void controlThrowingDuringPostKeepsTheEdit_data();
@@ -695,6 +739,69 @@ void TestDbQuery::masterDetailFollowsMasterRow() {
     QCOMPARE(func.RecordCount(), 2);
 }
 
+// The master moves while a detail row is in edit: the edit is kept (and saved by its own
+// Post), and the detail then shows the new master's rows, not the old ones.
+void TestDbQuery::detailInEditFollowsTheMasterOnceSaved() {
+    DbTestFixture f(schema);
+    f.db.Execute(QStringLiteral("INSERT INTO EMP VALUES (3, 'Sem funcionários')"));
+    Query emp;
+    emp.SetDatabase(&f.db);
+    emp.SetSQL({QStringLiteral("select * from EMP order by CODEMP")});
+    DataSource dsEmp(&emp);
+    Detail detail(f.db, f.tr, dsEmp, false);
+    emp.Open();
+    detail.q.Open();
+    detail.q.FetchAll();
+    QCOMPARE(detail.q.RecordCount(), 2);
+    detail.q.Edit();
+    detail.nome()->SetAsString(QStringLiteral("Ana um"));
+    emp.Next(); // Filial
+
+    QCOMPARE(detail.q.State(), DatasetState::Edit);
+    QCOMPARE(detail.nome()->AsString(), QStringLiteral("Ana um"));
+    detail.q.Post();
+    QCOMPARE(
+        scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE NOME = 'Ana um'")).toInt(), 0);
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Ana um"));
+    detail.q.FetchAll();
+    QCOMPARE(detail.q.RecordCount(), 1);
+    QCOMPARE(detail.nome()->AsString(), QStringLiteral("Carla D'Ávila"));
+
+    // The same after a Cancel.
+    detail.q.Edit();
+    detail.nome()->SetAsString(QStringLiteral("x"));
+    emp.Next(); // no employees
+    detail.q.Cancel();
+    QVERIFY(detail.q.IsEmpty());
+}
+
+// A detail with cached changes not yet applied: a master move must not throw them away.
+void TestDbQuery::unappliedDetailChangesSurviveAMasterMove() {
+    DbTestFixture f(schema);
+    Query emp;
+    emp.SetDatabase(&f.db);
+    emp.SetSQL({QStringLiteral("select * from EMP order by CODEMP")});
+    DataSource dsEmp(&emp);
+    Detail detail(f.db, f.tr, dsEmp, true);
+    emp.Open();
+    detail.q.Open();
+    detail.q.Edit();
+    detail.nome()->SetAsString(QStringLiteral("Ana um"));
+    detail.q.Post();
+    emp.Next(); // Filial
+
+    QVERIFY(detail.q.UpdatesPending());
+    detail.q.ApplyUpdates();
+    f.tr.CommitRetaining();
+    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+             QStringLiteral("Ana um"));
+    detail.q.FetchAll();
+    QCOMPARE(detail.q.RecordCount(), 1);
+    QCOMPARE(detail.nome()->AsString(), QStringLiteral("Carla D'Ávila"));
+}
+
 void TestDbQuery::filter_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("codes");
@@ -914,6 +1021,76 @@ void TestDbQuery::refusedDeleteKeepsTheRow() {
     QCOMPARE(ds.q.RecordCount(), 2);
     f.tr.CommitRetaining();
     QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 2);
+}
+
+void TestDbQuery::cachedOrDirect_data() {
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("cached, applied at once") << true;
+    QTest::newRow("written directly") << false;
+}
+
+// Another workstation deleted the row after it was read: saving an edit of it must not
+// report success while nothing was written.
+void TestDbQuery::postToARowDeletedElsewhereIsRefused() {
+    QFETCH(bool, cached);
+    DbTestFixture f(schema);
+    FuncDataset d(f.db, f.tr, cached);
+    d.q.SetCachedUpdates(cached);
+    d.q.Open();
+    QVERIFY(d.q.Locate(QStringLiteral("COD"), 2));
+    f.connectAgain()->Execute(QStringLiteral("DELETE FROM FUNC WHERE COD = 2"));
+    d.q.Edit();
+    d.f("NOME")->SetAsString(QStringLiteral("Bruno Souza"));
+    try {
+        d.q.Post();
+        QFAIL("a save that wrote nothing was taken as done");
+    } catch (const Error &e) {
+        QVERIFY2(e.message().contains(QStringLiteral("não existe mais")), qPrintable(e.message()));
+    }
+    QCOMPARE(d.q.State(), DatasetState::Edit);
+    QCOMPARE(d.f("NOME")->AsString(), QStringLiteral("Bruno Souza"));
+    QVERIFY(!d.q.UpdatesPending());
+    d.q.Cancel();
+}
+
+// A row posted (written, not committed), one appended and one deleted, then the screen's
+// cancel path: the rows shown go back to what the server holds, and a later save of the
+// row writes what is shown.
+void TestDbQuery::rollbackRetainingShowsWhatTheServerHas() {
+    QFETCH(bool, cached);
+    DbTestFixture f(schema);
+    FuncDataset d(f.db, f.tr, cached);
+    d.q.SetCachedUpdates(cached);
+    d.q.Open();
+    d.q.FetchAll();
+    d.q.Edit();
+    d.f("NOME")->SetAsString(QStringLiteral("Ana Alterada"));
+    d.q.Post();
+    d.q.Append();
+    d.f("NOME")->SetAsString(QStringLiteral("Nova"));
+    d.q.Post();
+    QVERIFY(d.q.Locate(QStringLiteral("COD"), 3));
+    d.q.Delete();
+    QCOMPARE(names(d.q), (QStringList{QStringLiteral("Ana Alterada"), QStringLiteral("Bruno Lima"),
+                                      QStringLiteral("Nova")}));
+
+    d.q.Cancel();
+    f.tr.RollbackRetaining();
+
+    QVERIFY(d.q.Active());
+    QCOMPARE(d.q.State(), DatasetState::Browse);
+    QVERIFY(!d.q.UpdatesPending());
+    const QStringList read{QStringLiteral("Ana Souza"), QStringLiteral("Bruno Lima"),
+                           QStringLiteral("Carla D'Ávila")};
+    QCOMPARE(names(d.q), read);
+
+    // Saving Bruno now writes only Bruno's change: the rolled-back name stays rolled back.
+    QVERIFY(d.q.Locate(QStringLiteral("COD"), 2));
+    d.q.Edit();
+    d.f("NOME")->SetAsString(QStringLiteral("Bruno Souza"));
+    d.q.Post();
+    f.tr.CommitRetaining();
+    QCOMPARE(serverNames(f.db), (QStringList{read[0], QStringLiteral("Bruno Souza"), read[2]}));
 }
 
 void TestDbQuery::lockConflictBetweenTwoWorkstations() {
