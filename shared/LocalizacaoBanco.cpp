@@ -21,6 +21,45 @@ void MostraInstalacao() {
 
 } // namespace
 
+namespace {
+
+TConfiguracao ConfiguracaoDe(const TLeituraIni &leitura, const QString &caminho) {
+    // A NUL would end the text where the database client reads it: another database opened,
+    // a password cut short.
+    const auto chave = [&](const char *nome) {
+        const QString valor = leitura.Le(D::Secao, QString::fromLatin1(nome));
+        if (valor.contains(QChar(u'\0')))
+            throw EErroConfiguracao(
+                QStringLiteral("O arquivo de configuração \"%1\" tem um caractere nulo no valor "
+                               "da chave %2 da seção DADOS. Corrija-o e inicie o programa de "
+                               "novo.")
+                    .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(nome)));
+        return valor;
+    };
+    TConfiguracao config;
+    config.Modo = chave(D::MODO);
+    config.IP = chave(D::IP);
+    config.Dir = chave(D::DIR);
+    config.TipoServidor = chave(D::TIPOSERVIDOR);
+    config.Senha = chave(D::SENHA);
+    config.Unidade = chave(D::UNIDADE);
+    return config;
+}
+
+} // namespace
+
+std::optional<TConfiguracao> LeConfiguracaoPronta() {
+    try {
+        const QString caminho = ArquivoIni();
+        const TLeituraIni leitura = LeArquivoIni(caminho);
+        if (leitura.Estado != TLeituraIni::Legivel || !leitura.Ini.Find(D::Secao, D::TIPOSERVIDOR))
+            return std::nullopt;
+        return ConfiguracaoDe(leitura, caminho);
+    } catch (const std::exception &) {
+        return std::nullopt; // LeConfiguracao meets it again and says so
+    }
+}
+
 TConfiguracao LeConfiguracao() {
     const QString caminho = ArquivoIni();
     TLeituraIni leitura = LeArquivoIni(caminho);
@@ -45,26 +84,7 @@ TConfiguracao LeConfiguracao() {
     }
     if (leitura.Estado == TLeituraIni::Recusado)
         throw EErroConfiguracao(leitura.Motivo);
-    // A NUL would end the text where the database client reads it: another database opened,
-    // a password cut short.
-    const auto chave = [&](const char *nome) {
-        const QString valor = leitura.Le(D::Secao, QString::fromLatin1(nome));
-        if (valor.contains(QChar(u'\0')))
-            throw EErroConfiguracao(
-                QStringLiteral("O arquivo de configuração \"%1\" tem um caractere nulo no valor "
-                               "da chave %2 da seção DADOS. Corrija-o e inicie o programa de "
-                               "novo.")
-                    .arg(QDir::toNativeSeparators(caminho), QString::fromLatin1(nome)));
-        return valor;
-    };
-    TConfiguracao config;
-    config.Modo = chave(D::MODO);
-    config.IP = chave(D::IP);
-    config.Dir = chave(D::DIR);
-    config.TipoServidor = chave(D::TIPOSERVIDOR);
-    config.Senha = chave(D::SENHA);
-    config.Unidade = chave(D::UNIDADE);
-    return config;
+    return ConfiguracaoDe(leitura, caminho);
 }
 
 QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zdb {
 class Database;
 }
@@ -34,6 +36,9 @@ public:
 // a cancel). A file that is refused (not a regular file, a link, too large: LeArquivoIni)
 // throws EErroConfiguracao naming it.
 TConfiguracao LeConfiguracao();
+// Section "Dados" when the settings file is there, accepted and holds TIPOSERVIDOR; otherwise
+// nothing (LeConfiguracao then asks what it asks). Shows nothing and throws nothing.
+std::optional<TConfiguracao> LeConfiguracaoPronta();
 
 // The database name: "W" joins IP, UNIDADE, DIR and "\Dados\Zelvora.gdb" (crivex:
 // "\Dados\zelvora.gdb"); "L" joins IP, DIR and "/zelvora/dados/zelvora.gdb"; any other

@@ -4,8 +4,9 @@
 // has been painted, and the clock stops when that line arrives (not at process exit).
 // Runs alternate, one pair after the other; the figures are min/median/max of the pairs.
 //
-// The demo database gets its user list emptied, so remivo asks for no login and the time is
-// the program's own: settings, connection, the user list, the main window.
+// Two workstations: the demo database with its users, where remivo's first window is the
+// login, and a copy with the user list emptied, where it is the main window; the time is the
+// program's own: settings, connection, the user list, the first window.
 //
 // It also times the embedded attach in this process: the first one (the engine starting)
 // and a second one, which is what an attach costs once the engine runs.
@@ -81,45 +82,56 @@ int main(int argc, char **argv) {
     const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 15;
     QTextStream out(stdout);
 
-    // A single-workstation folder as scripts/demo.sh prepares it.
-    QTemporaryDir home;
-    const QString database = home.path() + QStringLiteral("/zelvora/dados/zelvora.gdb");
-    Tool({QStringLiteral("demo"), database});
-    Tool({QStringLiteral("settings"), home.path(), QStringLiteral("--dir"), home.path()});
-    zdatabase::Location location;
-    location.name = database;
+    // Single-workstation folders as scripts/demo.sh prepares them: the demo database with its
+    // users (remivo's first window is the login) and one with the user list emptied (no login:
+    // the main window).
+    QTemporaryDir comLogin, semLogin;
     std::vector<double> attach;
-    for (int i = 0; i < 2; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        auto db = zdatabase::openDatabase(location);
-        attach.push_back(clock.nsecsElapsed() / 1e6);
-        if (i == 0)
-            db->Execute(QStringLiteral("DELETE FROM USUARIOS"));
+    for (const QTemporaryDir *home : {&comLogin, &semLogin}) {
+        const QString database = home->path() + QStringLiteral("/zelvora/dados/zelvora.gdb");
+        Tool({QStringLiteral("demo"), database});
+        Tool({QStringLiteral("settings"), home->path(), QStringLiteral("--dir"), home->path()});
+        if (home == &comLogin)
+            continue;
+        zdatabase::Location location;
+        location.name = database;
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            auto db = zdatabase::openDatabase(location);
+            attach.push_back(clock.nsecsElapsed() / 1e6);
+            if (i == 0)
+                db->Execute(QStringLiteral("DELETE FROM USUARIOS"));
+        }
     }
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZELVORA_HOME"), home.path());
-    env.insert(QStringLiteral("ZELVORA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
 
     // ZELVORA_BENCH_REMIVO: another build of remivo to measure (say, an earlier commit's).
     const QString remivo = qEnvironmentVariable("ZELVORA_BENCH_REMIVO", QStringLiteral(REMIVO_EXE));
     const QString bare = QStringLiteral(BARE_EXE);
-    RunOnce(remivo, env); // warm the caches of both
-    RunOnce(bare, env);
-    std::vector<double> tRemivo, tBare, ratio;
-    for (int i = 0; i < runs; ++i) {
-        tRemivo.push_back(RunOnce(remivo, env));
-        tBare.push_back(RunOnce(bare, env));
-        ratio.push_back(tRemivo.back() / tBare.back());
+    for (const QTemporaryDir *home : {&comLogin, &semLogin}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZELVORA_HOME"), home->path());
+        env.insert(QStringLiteral("ZELVORA_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+        RunOnce(remivo, env); // warm the caches of both
+        RunOnce(bare, env);
+        std::vector<double> tRemivo, tBare, ratio;
+        for (int i = 0; i < runs; ++i) {
+            tRemivo.push_back(RunOnce(remivo, env));
+            tBare.push_back(RunOnce(bare, env));
+            ratio.push_back(tRemivo.back() / tBare.back());
+        }
+        out << "plataforma: "
+            << env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("(padrão)")) << ", "
+            << runs << " pares\n";
+        out << (home == &comLogin
+                    ? QStringLiteral("remivo até o login pintado (com usuários): %1 ms\n")
+                    : QStringLiteral("remivo até a janela principal pintada (sem "
+                                     "usuários): %1 ms\n"))
+                   .arg(Figures(tRemivo));
+        out << QStringLiteral("Qt mínimo (janela maximizada, menus e texto) pintado: %1 ms\n")
+                   .arg(Figures(tBare));
+        out << QStringLiteral("razão por par: %1 (meta <= 1,25)\n").arg(Figures(ratio, 2));
     }
-    out << "plataforma: "
-        << env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("(padrão)")) << ", " << runs
-        << " pares\n";
-    out << QStringLiteral("remivo até a janela principal pintada: %1 ms\n").arg(Figures(tRemivo));
-    out << QStringLiteral("Qt mínimo (janela maximizada, menus e texto) pintado: %1 ms\n")
-               .arg(Figures(tBare));
-    out << QStringLiteral("razão por par: %1 (meta <= 1,5)\n").arg(Figures(ratio, 2));
     out << QStringLiteral("conexão embutida neste processo: a primeira %1 ms (o motor iniciando), "
                           "a seguinte %2 ms\n")
                .arg(attach[0], 0, 'f', 1)

@@ -56,6 +56,10 @@ TDm::TDm(TCriacao criacao, QObject *parent)
       TsCadSimples(&Db, zdb::Transaction::OnClose::Commit) {
     ConfiguraComponentes();
     ConfiguraRegras();
+    // What a procedure takes is known per connection: another database may differ.
+    connect(&Db, &zdb::Database::disconnected, this, [this] { entradasProcedimentos_.clear(); });
+    if (criacao == TCriacao::SemConexao)
+        return;
     Conecta();
     if (criacao == TCriacao::Completa)
         AbreDadosEmpresa();
@@ -232,11 +236,9 @@ void TDm::ConfiguraRegras() {
         [this](zdb::Field &f) { QMovFuncionariosCODTIPOMOVFUNCChange(f); };
 }
 
-void TDm::Conecta() {
-    // What a procedure takes is known per connection: another database may differ.
-    connect(&Db, &zdb::Database::disconnected, this, [this] { entradasProcedimentos_.clear(); });
-    ConectaBanco(Db);
-}
+void TDm::Conecta() { ConectaBanco(Db); }
+
+void TDm::ConectaCom(zdb::Database &Aberta) { Db.TakeConnection(Aberta); }
 
 void TDm::AplicaAtualizacoes(zdb::Query &dataset) { dataset.ApplyUpdates(); }
 

@@ -21,8 +21,9 @@ class TDm : public QObject {
 public:
     // What creating the module opens: the connection and the company, branch and
     // configuration datasets, or the connection alone (start-up opens the datasets with
-    // AbreDadosEmpresa once its first window is painted).
-    enum class TCriacao { Completa, SoConexao };
+    // AbreDadosEmpresa once its first window is painted), or nothing (Conecta or ConectaCom
+    // follows).
+    enum class TCriacao { Completa, SoConexao, SemConexao };
 
     // Reads the installation settings (the installation dialog first, when the file is
     // missing), connects, and (TCriacao::Completa) opens the company, branch and
@@ -34,6 +35,11 @@ public:
 
     // Opens QConfiguracoes, QEmpresa, QFiliais and QConfEstacaoZelvora (when not open yet).
     void AbreDadosEmpresa();
+    // The connection of TCriacao::SemConexao: by the installation settings (the dialog first
+    // when they are missing) and the location rule, or taken over from a connection made
+    // elsewhere (start-up's, made on a thread of its own while the first window is built).
+    void Conecta();
+    void ConectaCom(zdb::Database &Aberta);
 
     // Connection and transactions (declared first: the datasets go before them).
     zdb::Database Db;
@@ -91,7 +97,6 @@ public:
 private:
     void ConfiguraComponentes();
     void ConfiguraRegras();
-    void Conecta();
 
     void AplicaAtualizacoes(zdb::Query &dataset);
     void QFuncionariosAfterInsert(zdb::Query &dataset);

@@ -5,6 +5,7 @@
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/reports/URelMovFuncSalaraio.h"
+#include "payroll/shell/ConexaoAntecipada.h"
 #include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/QuitWhenShown.h"
 #include "payroll/shell/ULogin.h"
@@ -19,6 +20,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,36 +55,54 @@ void DepoisDaPrimeiraPintura(QWidget *janela) {
     });
 }
 
-// The login is asked for only when the user list holds someone; its window is created then.
-bool Login() {
-    Dm->AbreUsuarioLogado(QString(), QString());
-    if (Dm->QUsuarioLogado.IsEmpty())
+// The login is asked for only when the user list holds someone; its window is created then
+// (and reads the list). `temUsuarios`: the answer start-up's own connection already has.
+bool Login(std::optional<bool> temUsuarios) {
+    if (!temUsuarios) {
+        Dm->AbreUsuarioLogado(QString(), QString());
+        temUsuarios = !Dm->QUsuarioLogado.IsEmpty();
+    }
+    if (!*temUsuarios)
         return true;
     FLogin = new TFLogin();
     DepoisDaPrimeiraPintura(FLogin);
+    QuitWhenShown::InstallIfRequested(FLogin);
     return FLogin->ShowModal() == zforms::mrOk;
 }
 
 } // namespace
 
-TInicio IniciaPrograma() {
+TInicio IniciaPrograma(TConexaoAntecipada *Antecipada) {
     DefineSistema(TSistema::Folha);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvora-Folha de Pagamento"));
     dadosRecusados = false;
     LigaLocalizador();
+    std::unique_ptr<TFPRincipal> principal;
     try {
         // Only what the first window needs: the data module (settings, connection, the user
         // list of the login decision), the login when there are users, then the main window.
         // The hidden salary receipt screen follows the first paint; the other long-lived
         // windows (alert, report host, locator, movement edit) are created when first used
         // (zforms::LazyInstance, CriaFMensagem, GaranteBuilder).
-        Dm = new TDm(TDm::TCriacao::SoConexao);
-        const bool entrou = Login();
+        auto modulo = std::make_unique<TDm>(TDm::TCriacao::SemConexao);
+        std::optional<bool> temUsuarios;
+        if (Antecipada && Antecipada->Iniciada()) {
+            // The main window reads no data: while the connection is still being made on its
+            // own thread, it is made in the meantime (and becomes the program's main window
+            // after the login, when there is one).
+            if (!Antecipada->Respondida())
+                principal = std::make_unique<TFPRincipal>();
+            temUsuarios = Antecipada->Entrega(modulo->Db);
+        }
+        if (!modulo->Db.Connected())
+            modulo->Conecta();
+        Dm = modulo.release();
+        const bool entrou = Login(temUsuarios);
         if (dadosRecusados)
             return TInicio::Falhou;
         if (!entrou)
             return TInicio::Encerra;
-        FPRincipal = new TFPRincipal();
+        FPRincipal = principal ? principal.release() : new TFPRincipal();
     } catch (const EInstalacaoCancelada &) {
         return TInicio::Encerra;
     } catch (const std::exception &erro) {

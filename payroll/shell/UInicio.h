@@ -12,5 +12,9 @@ enum class TInicio {
     Falhou,   // start-up failed; the error has been shown
 };
 
-TInicio IniciaPrograma();
+class TConexaoAntecipada;
+
+// `Antecipada`: the connection main began on its own thread, taken over where the database is
+// first needed (nothing begun, or none given: the connection is made here).
+TInicio IniciaPrograma(TConexaoAntecipada *Antecipada = nullptr);
 void FinalizaPrograma();

@@ -5,6 +5,7 @@
 // (start-up timing).
 
 #include "payroll/data/UDm.h"
+#include "payroll/shell/ConexaoAntecipada.h"
 #include "payroll/shell/UInicio.h"
 #include "platform/db/ProgramEnd.h"
 #include "platform/desktop/EndSignals.h"
@@ -15,6 +16,9 @@
 int main(int argc, char **argv) {
     zdesktop::CatchEndSignals();
     zdesktop::EnsureRuntimeFolder();
+    // The connection and the user list on a thread of their own from here on, taken over
+    // where start-up first needs the database.
+    TConexaoAntecipada conexao;
     // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
     if (const zdesktop::WindowId aberta = zdesktop::FindTopLevelWindow(
             QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH"))) {
@@ -33,7 +37,7 @@ int main(int argc, char **argv) {
     });
 
     int resultado = 0;
-    switch (IniciaPrograma()) {
+    switch (IniciaPrograma(&conexao)) {
     case TInicio::Continua:
         resultado = app.exec();
         break;

@@ -104,6 +104,16 @@ void Database::Open() {
     emit connected();
 }
 
+void Database::TakeConnection(Database &other) {
+    if (Connected() || !other.m_attachment || !other.m_transactions.isEmpty())
+        throw DataError(QStringLiteral("A conexão não pôde ser passada adiante."));
+    m_name = other.m_name;
+    m_params = other.m_params;
+    m_attachment = std::move(other.m_attachment);
+    m_checkedLosses = other.m_checkedLosses;
+    emit connected();
+}
+
 IAttachment *Database::requireAttachment() const {
     auto *self = const_cast<Database *>(this);
     IAttachment *attachment = self->restoredAttachment();

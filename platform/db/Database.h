@@ -35,6 +35,10 @@ public:
     Transaction *DefaultTransaction() const { return m_defaultTransaction; }
 
     void Open(); // attaches; does nothing when already connected
+    // Takes over `other`'s connection (its name, parameters and attachment), which may have
+    // been made on another thread; `other` is left closed. Both must be idle: this one not
+    // connected, `other` connected without a transaction of its own.
+    void TakeConnection(Database &other);
     // Ends every active transaction of this connection as it closes (rolled back unless
     // made with Transaction::OnClose::Commit), then detaches.
     void Close();

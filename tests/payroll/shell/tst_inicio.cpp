@@ -5,6 +5,7 @@
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/reports/URelMovFuncSalaraio.h"
+#include "payroll/shell/ConexaoAntecipada.h"
 #include "payroll/shell/UInicio.h"
 #include "payroll/shell/ULogin.h"
 #include "payroll/shell/UPRincipal.h"
@@ -188,6 +189,81 @@ private slots:
         QVERIFY(dialogo);
         QVERIFY(!QFile::exists(ArquivoIni()));
         QCOMPARE(FPRincipal, nullptr);
+    }
+
+    // The connection begun on a thread of its own as main does it: what a user sees is the
+    // same. Without users the main window opens at once; with users the login comes first and
+    // alone (the main window, made during the attach, is the program's only after it); a
+    // connection that cannot be made shows the server's text; without a settings file nothing
+    // is begun and the installation dialog comes first.
+    void conexaoAntecipada_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("sem usuários") << "semUsuarios";
+        QTest::newRow("com usuários") << "comUsuarios";
+        QTest::newRow("conexão recusada") << "recusada";
+        QTest::newRow("sem configuração") << "semConfiguracao";
+    }
+    void conexaoAntecipada() {
+        QFETCH(QString, caso);
+        if (caso == QLatin1String("semUsuarios"))
+            estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        else if (caso == QLatin1String("recusada"))
+            GravaIni(QStringLiteral("DADOS"), QStringLiteral("DIR"), QStringLiteral("/nao/existe"));
+        else if (caso == QLatin1String("semConfiguracao"))
+            QVERIFY(QFile::remove(ArquivoIni()));
+        ScriptedPrompts caixas;
+        // Only the window the case expects is watched for (a watch left waiting would answer
+        // a later test's window).
+        bool principalNoLogin = true;
+        if (caso == QLatin1String("comUsuarios"))
+            QuandoAbrir(QStringLiteral("FLogin"), [&](QWidget *login) {
+                principalNoLogin = FPRincipal != nullptr || JanelasVisiveis() != 1;
+                QTest::keyClicks(login->focusWidget(), QStringLiteral("admin"));
+                QTest::keyClick(login->focusWidget(), Qt::Key_Return);
+                QTest::keyClicks(login->focusWidget(), QStringLiteral("1234"));
+                QTest::keyClick(login->focusWidget(), Qt::Key_Return);
+            });
+        bool dialogo = false;
+        if (caso == QLatin1String("semConfiguracao"))
+            QuandoAbrir(QStringLiteral("FRegistra"), [&](QWidget *registra) {
+                dialogo = true;
+                QTest::mouseClick(registra->findChild<QPushButton *>(QStringLiteral("BtnCancelar")),
+                                  Qt::LeftButton);
+            });
+        TConexaoAntecipada antecipada;
+        QCOMPARE(antecipada.Iniciada(), caso != QLatin1String("semConfiguracao"));
+        const TInicio inicio = IniciaPrograma(&antecipada);
+        if (caso == QLatin1String("recusada")) {
+            QCOMPARE(inicio, TInicio::Falhou);
+            QCOMPARE(caixas.messages.size(), 1);
+            QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
+            QVERIFY2(caixas.messages.first().text.contains(
+                         QLatin1String("/nao/existe/zelvora/dados/zelvora.gdb")),
+                     qPrintable(caixas.messages.first().text));
+            QCOMPARE(FPRincipal, nullptr);
+            QCOMPARE(Dm, nullptr);
+            return;
+        }
+        if (caso == QLatin1String("semConfiguracao")) {
+            QCOMPARE(inicio, TInicio::Encerra);
+            QVERIFY(dialogo);
+            QCOMPARE(FPRincipal, nullptr);
+            return;
+        }
+        QCOMPARE(inicio, TInicio::Continua);
+        QVERIFY(FPRincipal->isVisible());
+        QVERIFY(Dm->Db.Connected());
+        QCOMPARE(Dm->Db.DatabaseName(), NomeBanco(LeConfiguracao()));
+        if (caso == QLatin1String("semUsuarios")) {
+            QCOMPARE(FLogin, nullptr);
+            QVERIFY(Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"),
+                                       QStringLiteral("Acessar"), true));
+        } else {
+            QVERIFY(!principalNoLogin);
+            QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),
+                     QStringLiteral("ADMIN"));
+        }
+        QCOMPARE(caixas.messages.size(), 0);
     }
 
     void menusDaJanelaPrincipal() {
