@@ -93,7 +93,7 @@ TFRegistra::TFRegistra(TSistema sistema, Uso uso, QWidget *parent)
     : zforms::Form(parent), sistema_(sistema), uso_(uso) {
     setObjectName(QStringLiteral("FRegistra"));
     setWindowTitle(QStringLiteral("Instalação do Sistema"));
-    setFixedSize(339, uso_ == Uso::Alteracao ? 262 : 240);
+    setFixedSize(339, uso_ == Uso::Alteracao ? 272 : 240);
     SetCentred(true);
     if (sistema_ == TSistema::Folha)
         SetBorderless(true);
@@ -173,7 +173,8 @@ TFRegistra::TFRegistra(TSistema sistema, Uso uso, QWidget *parent)
         fonte.setPixelSize(11);
         LbProximoInicio->setFont(fonte);
         LbProximoInicio->setStyleSheet(QStringLiteral("QLabel { color: #00305f; }"));
-        LbProximoInicio->setGeometry(12, 238, 315, 18);
+        LbProximoInicio->setWordWrap(true);
+        LbProximoInicio->setGeometry(12, 238, 315, 30);
         MostraConfiguracaoAtual();
     }
 

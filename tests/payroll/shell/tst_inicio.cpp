@@ -338,9 +338,12 @@ private slots:
         QString nota, modo, dir;
         bool linux = false, senha = false;
         dialogo([&](TFRegistra *d) {
-            nota = d->LbProximoInicio && d->LbProximoInicio->isVisible()
-                       ? d->LbProximoInicio->text()
-                       : QString();
+            // Shown whole: inside the dialog, its text within the label.
+            QLabel *l = d->LbProximoInicio;
+            const bool cabe = l && (l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                                  : l->sizeHint().width() <= l->width());
+            nota =
+                cabe && l->isVisible() && d->rect().contains(l->geometry()) ? l->text() : QString();
             modo = d->EdModo->currentText();
             linux = d->CbLinux->isChecked() && !d->EdModo->isEnabled();
             dir = d->EdDir->text();
