@@ -50,20 +50,34 @@ void TFRelVales::PreparaDados() {
     const auto Periodo = ParametrosPeriodo(EdDatai, EdDataf);
     TFBuilder &B = Host();
 
-    QStringList Movimentos = {
-        QStringLiteral(
-            "select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from movfuncionario mf"),
+    // The movements of the period with an employee and a type, of one type with "Por tipo".
+    QStringList Juncoes = {
         QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
         QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
         QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF")};
     if (Cbtipo->isChecked())
-        Movimentos << QStringLiteral("AND mf.codtipomovfunc=") +
-                          QString::number(CodigoAtual(
-                              Dm->QTipoMovFunc, s::TIPOMOVFUNC::CODTIPOMOVFUNC,
-                              QStringLiteral(
-                                  "Nenhum tipo de movimento para escolher em \"Por tipo\".")));
-    Movimentos << QStringLiteral("ORDER BY F.NOME");
-    PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"), Movimentos, Periodo);
+        Juncoes << QStringLiteral("AND mf.codtipomovfunc=") +
+                       QString::number(CodigoAtual(
+                           Dm->QTipoMovFunc, s::TIPOMOVFUNC::CODTIPOMOVFUNC,
+                           QStringLiteral(
+                               "Nenhum tipo de movimento para escolher em \"Por tipo\".")));
+    PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"),
+                    QStringList{QStringLiteral("select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS "
+                                               "TIPO from movfuncionario mf")} +
+                        Juncoes + QStringList{QStringLiteral("ORDER BY F.NOME")},
+                    Periodo);
+    // The same movements per type: how many, how many in "%", the sum of the "$" ones (a
+    // movement without TIPOMOV counts as "$", as in the pay calculation).
+    PreparaConsulta(
+        B.QID1, B.PipeId1, QStringLiteral("TOTAISPORTIPO"),
+        QStringList{QStringLiteral("select TM.DESCRICAO, MF.TIPO, COUNT(*) AS MOVIMENTOS,"),
+                    QStringLiteral("SUM(IIF(MF.TIPOMOV = '%', 1, 0)) AS PERCENTUAIS,"),
+                    QStringLiteral("SUM(IIF(MF.TIPOMOV = '%', 0, MF.VALOR)) AS VALOR"),
+                    QStringLiteral("from movfuncionario mf")} +
+            Juncoes +
+            QStringList{QStringLiteral("GROUP BY MF.TIPO, TM.DESCRICAO"),
+                        QStringLiteral("ORDER BY MF.TIPO, TM.DESCRICAO")},
+        Periodo);
 
     CarregaModeloAtual();
     B.ExportaTexto(TextoPeriodo(EdDatai, EdDataf), QStringLiteral("Periodo"));

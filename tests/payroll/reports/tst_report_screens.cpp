@@ -309,6 +309,15 @@ void TstTelasRelatorio::preparacao() {
         QCOMPARE(B->PipeTexto.userName(), QStringLiteral("Periodo"));
         QCOMPARE(ConteudoDe(TFBuilder::ArquivoExporta()), QStringLiteral("ABRIL de 2005\n"));
     }
+    if (tela == QLatin1String("Vales")) { // the totals per type, of the same movements
+        QCOMPARE(B->PipeId1.userName(), QStringLiteral("TOTAISPORTIPO"));
+        QCOMPARE(B->QID1.SQLText().section(QStringLiteral("from movfuncionario mf\n"), 1),
+                 pipes[0]
+                     .section(QStringLiteral("from movfuncionario mf\n"), 1)
+                     .replace(QStringLiteral("ORDER BY F.NOME"),
+                              QStringLiteral("GROUP BY MF.TIPO, TM.DESCRICAO\n"
+                                             "ORDER BY MF.TIPO, TM.DESCRICAO")));
+    }
 }
 
 // Who and what each report lists: the expected texts come from the database, those that must

@@ -325,6 +325,7 @@ void TestReportTemplates::templatesNameOnlyPromisedColumns_data() {
     Campos Vales = Comum;
     Vales.insert(
         {{"MOVIMENTACAO", ColunasMovFuncionario + QStringList{"NOME", "CODFILIAL", "TIPO_1"}},
+         {"TOTAISPORTIPO", {"DESCRICAO", "TIPO", "MOVIMENTOS", "PERCENTUAIS", "VALOR"}},
          {"Periodo", CamposTexto}});
     Campos Pagamentos = Comum;
     Pagamentos.insert({{"FUNCIONARIO", ColunasFuncionarios},
@@ -438,12 +439,44 @@ void TestReportTemplates::vouchers() {
          QStringLiteral("ORDER BY F.NOME")},
         Datas);
     QVERIFY(B->QMaster.FindField(QStringLiteral("TIPO_1")));
+    PreparaConsulta(
+        B->QID1, B->PipeId1, QStringLiteral("TOTAISPORTIPO"),
+        {QStringLiteral("select TM.DESCRICAO, MF.TIPO, COUNT(*) AS MOVIMENTOS,"),
+         QStringLiteral("SUM(IIF(MF.TIPOMOV = '%', 1, 0)) AS PERCENTUAIS,"),
+         QStringLiteral("SUM(IIF(MF.TIPOMOV = '%', 0, MF.VALOR)) AS VALOR"),
+         QStringLiteral("from movfuncionario mf"),
+         QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
+         QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
+         QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF"),
+         QStringLiteral("GROUP BY MF.TIPO, TM.DESCRICAO"),
+         QStringLiteral("ORDER BY MF.TIPO, TM.DESCRICAO")},
+        Datas);
     B->ExportaTexto(PeriodoDatas(), QStringLiteral("Periodo"));
     const QString Texto = Imprime(QStringLiteral("Vales"));
+    // the period; the "$" ones summed in reais per kind and per type, the "%" ones counted
+    QVERIFY(Texto.contains(QStringLiteral("Período: ") + PeriodoDatas()));
+    const auto Soma = [&](const QString &Onde) {
+        return Dinheiro(this->Soma(QStringLiteral("SELECT SUM(VALOR) FROM MOVFUNCIONARIO MF JOIN "
+                                                  "TIPOMOVFUNC TM ON TM.CODTIPOMOVFUNC = "
+                                                  "MF.CODTIPOMOVFUNC WHERE MF.DATA BETWEEN :DATAI "
+                                                  "AND :DATAF AND MF.TIPOMOV <> '%' AND ") +
+                                   Onde));
+    };
+    QVERIFY2(Texto.contains(QRegularExpression(QStringLiteral(R"(Acréscimos R\$:\s+)") +
+                                               QRegularExpression::escape(Soma("MF.TIPO = 'A'")) +
+                                               QStringLiteral(R"(\s+Descontos R\$:\s+)") +
+                                               QRegularExpression::escape(Soma("MF.TIPO = 'D'")) +
+                                               QStringLiteral(R"(\s+Em %:\s+12\s)"))),
+             qPrintable(Texto.right(1500)));
+    QVERIFY(Texto.contains(QRegularExpression(
+        QStringLiteral(R"(\n\s*Vale\s+D\s+2\s+0\s+)") +
+        QRegularExpression::escape(Soma("TM.DESCRICAO = 'Vale'")) + QStringLiteral("\n"))));
+    QVERIFY(Texto.contains(QRegularExpression(QStringLiteral(R"(\n\s*INSS\s+D\s+(\d+)\s+\1\n)"))));
     QVERIFY2(Texto.contains(QStringLiteral("Casa Verde Materiais de Construção Ltda")),
              qPrintable(Texto.left(400)));
     ConfereEmpresa(Texto);
-    QVERIFY(Texto.contains(QStringLiteral("Página 1 de 1")));
+    QVERIFY(Texto.contains(QStringLiteral("Página 1 de 2")) &&
+            Texto.contains(QStringLiteral("Página 2 de 2"))); // the totals per type on the second
     // the type's description (TIPO_1) and the movement's kind (TIPO), told apart
     const QString Dia15 =
         QDate(Inicio().year(), Inicio().month(), 15).toString(QStringLiteral("dd/MM/yyyy"));

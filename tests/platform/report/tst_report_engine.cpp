@@ -303,7 +303,7 @@ void TestReportEngine::shippedTemplatesWriteBackAsRead_data() {
         {"RELPADRAO CONTINUO", "70c37f622e2dbce511b5d6e8cc74192d4487e5fb63da026aee408f6bd603b252"},
         {"RELPADRAO", "df8f98c0a67f919ddcf1a1763f787ccf06a4d19d34ae746d5fa08f345fa4a2cb"},
         {"Recibo Salarial", "713b8f1135f3782164028a07d3af17cb21c04d57288de648cc8cad3f0f301103"},
-        {"Vales", "d71f7b4ca4436ea4127116cbd8998227a1e6af247e5daa8509a14a142bb90314"}};
+        {"Vales", "311c5a6c46561d8623974b5b6cd251b38bdaa718c433c78ddd418fc5cbdc17e1"}};
     const QDir folder(QDir(QString::fromUtf8(zelvora::build::SourceDir))
                           .filePath(QStringLiteral("payroll/reports/Relatorios")));
     QCOMPARE(folder.entryList({QStringLiteral("*.rtm")}, QDir::Files).size(),
