@@ -3,6 +3,7 @@
 #include "database/ZelvoraDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>
@@ -63,6 +64,22 @@ TempDatabase::TempDatabase(Content content, zdatabase::Procedures procedures) {
     create(content, QString(), procedures);
 }
 
+TempDatabase::TempDatabase(const QStringList &ddl) {
+    if (!m_dir.isValid())
+        throw zdatabase::DatabaseToolError(
+            QStringLiteral("Não foi possível criar a pasta temporária."));
+    m_file = m_dir.filePath(QStringLiteral("teste.fdb"));
+    m_name = m_file;
+    m_params = zdatabase::Location(m_name).params();
+    m_connection = std::make_unique<zdb::Database>();
+    m_connection->SetDatabaseName(m_name);
+    m_connection->SetParams(m_params);
+    transaction();
+    m_connection->CreateDatabase();
+    for (const QString &statement : ddl)
+        m_connection->Execute(statement);
+}
+
 TempDatabase::TempDatabase(Content content, const QString &server, const QString &password,
                            ServerTag) {
     if (!m_dir.isValid())
@@ -111,19 +128,29 @@ TempDatabase::~TempDatabase() {
     try {
         if (!m_connection)
             m_connection = connect();
+        else if (!m_connection->Connected())
+            m_connection->Open();
         m_connection->DropDatabase();
     } catch (...) {
         // Another connection still holds it: the folder goes anyway.
     }
+    m_transaction.reset();
     m_connection.reset();
 }
 
 zdb::Database &TempDatabase::connection() {
     if (!m_connection)
         m_connection = connect();
-    else if (!m_connection->Connected())
-        m_connection->Open();
     return *m_connection;
+}
+
+zdb::Transaction &TempDatabase::transaction() {
+    if (!m_transaction) {
+        zdb::Database &db = m_connection ? *m_connection : connection();
+        m_transaction = std::make_unique<zdb::Transaction>(&db, zdb::Transaction::OnClose::Commit);
+        db.SetDefaultTransaction(m_transaction.get());
+    }
+    return *m_transaction;
 }
 
 std::unique_ptr<zdb::Database> TempDatabase::connect() const {

@@ -1,9 +1,11 @@
 #pragma once
-// Throwaway Zelvora databases for tests.
+// Throwaway databases for tests: Zelvora's, or one of the test's own tables.
 //
 //   ztest::TempDatabase db(ztest::Content::Demo);   // embedded file in a temporary folder
+//   ztest::TempDatabase db({"CREATE TABLE ..."});    // only what the statements create
 //   zdb::Database &c = db.connection();              // open connection owned by the fixture
-//   db.name(), db.params()                           // to open further connections
+//   zdb::Transaction &t = db.transaction();          // its default transaction
+//   db.name(), db.params(), db.connect()             // further connections (workstations)
 //   db.demoMonth()                                   // first day of the demo's current month
 //                                                    // (its movements are in this month and
 //                                                    // the one before; see database/README.md)
@@ -29,7 +31,8 @@
 
 namespace zdb {
 class Database;
-}
+class Transaction;
+} // namespace zdb
 
 namespace ztest {
 
@@ -45,6 +48,9 @@ public:
     // them (no optional input, no result column of ours).
     explicit TempDatabase(Content content = Content::Demo,
                           zdatabase::Procedures procedures = zdatabase::Procedures::Ours);
+    // An embedded database holding only what the statements create, for tests of the data
+    // layer; its default transaction exists from the start.
+    explicit TempDatabase(const QStringList &ddl);
     // A database on the test server; nullptr with *why filled when no server answers.
     static std::unique_ptr<TempDatabase> onServer(Content content, QString *why);
     // The same on another server ("host" or "host/port") with that SYSDBA password.
@@ -58,7 +64,10 @@ public:
     QString filePath() const { return m_file; } // the file itself
     QStringList params() const { return m_params; }
     QDate demoMonth() const { return m_demoMonth; }
-    zdb::Database &connection();                    // opened on first use
+    zdb::Database &connection(); // opened on first use; then as the test leaves it
+    // The connection's default transaction, created on first use; it commits what it holds
+    // when the connection closes, as a data module's does.
+    zdb::Transaction &transaction();
     std::unique_ptr<zdb::Database> connect() const; // a further, separate connection
 
 private:
@@ -73,6 +82,7 @@ private:
     QStringList m_params;
     QDate m_demoMonth;
     std::unique_ptr<zdb::Database> m_connection;
+    std::unique_ptr<zdb::Transaction> m_transaction;
 };
 
 // The server test settings.

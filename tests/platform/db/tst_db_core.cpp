@@ -1,10 +1,11 @@
 // Connection, transactions, statements with parameters and the error classes.
 
-#include "DbTestFixture.h"
-
+#include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/ProgramEnd.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QtTest>
 
@@ -43,12 +44,12 @@ private slots:
 };
 
 void TestDbCore::createdDatabaseSpeaksWin1252() {
-    DbTestFixture f(schema);
-    const QVariantList row = f.tr.Execute(QStringLiteral(
+    ztest::TempDatabase f(schema);
+    const QVariantList row = f.transaction().Execute(QStringLiteral(
         "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE D "
         "JOIN RDB$CHARACTER_SETS C ON C.RDB$CHARACTER_SET_NAME = D.RDB$CHARACTER_SET_NAME"));
     QCOMPARE(row.value(0).toString(), QStringLiteral("WIN1252"));
-    const QVariantList conn = f.tr.Execute(QStringLiteral(
+    const QVariantList conn = f.transaction().Execute(QStringLiteral(
         "SELECT TRIM(C.RDB$CHARACTER_SET_NAME) FROM MON$ATTACHMENTS A JOIN RDB$CHARACTER_SETS C "
         "ON C.RDB$CHARACTER_SET_ID = A.MON$CHARACTER_SET_ID WHERE A.MON$ATTACHMENT_ID = "
         "CURRENT_CONNECTION"));
@@ -64,15 +65,15 @@ void TestDbCore::parametersReachTheServerAsValues_data() {
 
 void TestDbCore::parametersReachTheServerAsValues() {
     QFETCH(QString, nome);
-    DbTestFixture f(schema);
-    f.tr.Execute(
+    ztest::TempDatabase f(schema);
+    f.transaction().Execute(
         QStringLiteral("INSERT INTO PESSOA (COD, NOME, SIGLA, VALOR, NASC) VALUES (?, ?, ?, ?, ?)"),
         {1, nome, QStringLiteral("AB"), 1234.56, QDate(1980, 2, 29)});
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (?)"), {2});
-    const QVariantList row =
-        f.tr.Execute(QStringLiteral("SELECT NOME, SIGLA, VALOR, NASC, (SELECT COUNT(*) FROM "
-                                    "PESSOA) FROM PESSOA WHERE NOME = ?"),
-                     {nome});
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (?)"), {2});
+    const QVariantList row = f.transaction().Execute(
+        QStringLiteral("SELECT NOME, SIGLA, VALOR, NASC, (SELECT COUNT(*) FROM "
+                       "PESSOA) FROM PESSOA WHERE NOME = ?"),
+        {nome});
     QCOMPARE(row.value(0).toString(), nome);
     QCOMPARE(row.value(1).toString(), QStringLiteral("AB ")); // CHAR keeps its padding
     QCOMPARE(row.value(2).toDouble(), 1234.56);
@@ -81,16 +82,17 @@ void TestDbCore::parametersReachTheServerAsValues() {
 }
 
 void TestDbCore::textThatWin1252CannotHoldIsRefusedBeforeSending() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     try {
-        f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (?, ?)"),
-                     {1, QStringLiteral("Ωmega")});
+        f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (?, ?)"),
+                                {1, QStringLiteral("Ωmega")});
         QFAIL("the text was accepted");
     } catch (const DataError &e) {
         QVERIFY2(e.message().contains(QStringLiteral("Windows-1252")), qPrintable(e.message()));
         QVERIFY(e.message().contains(QStringLiteral("Ω")));
     }
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
+    QCOMPARE(
+        f.transaction().Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
 }
 
 // What the user types or pastes into a field: composed before it is checked, so a decomposed
@@ -122,9 +124,9 @@ void TestDbCore::typedTextIsComposedAndControlsRefused() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(QString, named);
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select COD, NOME from PESSOA")});
     q.Open();
     q.Append();
@@ -145,69 +147,79 @@ void TestDbCore::typedTextIsComposedAndControlsRefused() {
     nome->SetAsString(typed);
     QCOMPARE(nome->AsString(), stored);
     // A statement's parameter is composed too.
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, ?)"), {typed});
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(), stored);
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, ?)"),
+                            {typed});
+    QCOMPARE(f.transaction().Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(),
+             stored);
 }
 
 void TestDbCore::executeProcedureReturnsItsOutput() {
-    DbTestFixture f(schema);
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT Y FROM DOBRO(?)"), {21}).value(0).toInt(), 42);
-    f.tr.Execute(QStringLiteral("EXECUTE PROCEDURE GRAVA(?, ?);"), {7, QStringLiteral("Sete")});
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT * FROM DOBRO(?);"), {4}).value(0).toInt(), 8);
+    ztest::TempDatabase f(schema);
     QCOMPARE(
-        f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA WHERE COD = 7")).value(0).toString(),
-        QStringLiteral("Sete"));
+        f.transaction().Execute(QStringLiteral("SELECT Y FROM DOBRO(?)"), {21}).value(0).toInt(),
+        42);
+    f.transaction().Execute(QStringLiteral("EXECUTE PROCEDURE GRAVA(?, ?);"),
+                            {7, QStringLiteral("Sete")});
+    QCOMPARE(
+        f.transaction().Execute(QStringLiteral("SELECT * FROM DOBRO(?);"), {4}).value(0).toInt(),
+        8);
+    QCOMPARE(f.transaction()
+                 .Execute(QStringLiteral("SELECT NOME FROM PESSOA WHERE COD = 7"))
+                 .value(0)
+                 .toString(),
+             QStringLiteral("Sete"));
 }
 
 void TestDbCore::closeCommitsActiveTransactions() {
-    DbTestFixture f(schema);
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
-    QVERIFY(f.tr.Active());
-    f.db.Close();
-    QVERIFY(!f.tr.Active());
-    f.db.Open();
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(),
+    ztest::TempDatabase f(schema);
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
+    QVERIFY(f.transaction().Active());
+    f.connection().Close();
+    QVERIFY(!f.transaction().Active());
+    f.connection().Open();
+    QCOMPARE(f.transaction().Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(),
              QStringLiteral("Ana"));
 }
 
 void TestDbCore::rollbackDiscards() {
-    DbTestFixture f(schema);
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
-    f.tr.RollbackRetaining();
-    QVERIFY(f.tr.Active());
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (2)"));
-    f.tr.Rollback();
-    QVERIFY(!f.tr.Active());
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
+    ztest::TempDatabase f(schema);
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+    f.transaction().RollbackRetaining();
+    QVERIFY(f.transaction().Active());
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (2)"));
+    f.transaction().Rollback();
+    QVERIFY(!f.transaction().Active());
+    QCOMPARE(
+        f.transaction().Execute(QStringLiteral("SELECT COUNT(*) FROM PESSOA")).value(0).toInt(), 0);
 }
 
 // What a program does when a signal ends it: nothing unsaved is kept, the file is let go.
 void TestDbCore::endingOnASignalRollsBackAndDetaches() {
-    DbTestFixture f(schema);
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
-    f.tr.CommitRetaining();
-    f.tr.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (2, 'Bia')"));
-    Transaction other(&f.db);
+    ztest::TempDatabase f(schema);
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
+    f.transaction().CommitRetaining();
+    f.transaction().Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (2, 'Bia')"));
+    Transaction other(&f.connection());
     other.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Ana Maria' WHERE COD = 1"));
-    zdb::RollBackAndClose(f.db);
-    QVERIFY(!f.db.Connected());
-    QVERIFY(!f.tr.Active());
+    zdb::RollBackAndClose(f.connection());
+    QVERIFY(!f.connection().Connected());
+    QVERIFY(!f.transaction().Active());
     QVERIFY(!other.Active());
-    f.db.Open();
-    QCOMPARE(f.tr.Execute(QStringLiteral("SELECT COUNT(*), MAX(NOME) FROM PESSOA")),
+    f.connection().Open();
+    QCOMPARE(f.transaction().Execute(QStringLiteral("SELECT COUNT(*), MAX(NOME) FROM PESSOA")),
              (QVariantList{1, QStringLiteral("Ana")}));
 }
 
 void TestDbCore::lockConflictFailsAtOnceWithServerText() {
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
-    auto other = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral("INSERT INTO PESSOA (COD, NOME) VALUES (1, 'Ana')"));
+    auto other = f.connect();
     Transaction otherTr(other.get());
     otherTr.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Bia' WHERE COD = 1"));
     QElapsedTimer clock;
     clock.start();
     try {
-        f.tr.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Carla' WHERE COD = 1"));
+        f.transaction().Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Carla' WHERE COD = 1"));
         QFAIL("no conflict");
     } catch (const LockConflict &e) {
         QVERIFY(e.hasCode(335544345) || e.hasCode(335544451) || e.hasCode(335544336));
@@ -216,17 +228,17 @@ void TestDbCore::lockConflictFailsAtOnceWithServerText() {
     }
     QVERIFY(clock.elapsed() < 5000); // nowait: no waiting for the other transaction
     otherTr.Commit();
-    f.tr.Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Carla' WHERE COD = 1"));
-    f.tr.Commit();
+    f.transaction().Execute(QStringLiteral("UPDATE PESSOA SET NOME = 'Carla' WHERE COD = 1"));
+    f.transaction().Commit();
     QCOMPARE(other->Execute(QStringLiteral("SELECT NOME FROM PESSOA")).value(0).toString(),
              QStringLiteral("Carla"));
 }
 
 void TestDbCore::otherServerErrorsCarryTextAndCodes() {
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
     try {
-        f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+        f.connection().Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
         QFAIL("duplicate key accepted");
     } catch (const LockConflict &) {
         QFAIL("a constraint is no lock conflict");
@@ -236,7 +248,8 @@ void TestDbCore::otherServerErrorsCarryTextAndCodes() {
                  qPrintable(e.message()));
         QVERIFY(!e.codes().empty());
     }
-    QVERIFY_THROWS_EXCEPTION(ServerError, f.db.Execute(QStringLiteral("SELECT * FROM NAO_EXISTE")));
+    QVERIFY_THROWS_EXCEPTION(ServerError,
+                             f.connection().Execute(QStringLiteral("SELECT * FROM NAO_EXISTE")));
 }
 
 namespace {
@@ -302,14 +315,14 @@ void TestDbCore::commonServerTextsGetAPortugueseSentence() {
     QFETCH(QString, sql);
     QFETCH(QString, serverSays);
     QFETCH(QString, sentence);
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral("CREATE TABLE FILHO (COD INTEGER NOT NULL PRIMARY KEY, "
-                                "PESSOA INTEGER REFERENCES PESSOA (COD), QTD INTEGER "
-                                "CHECK (QTD IS NULL OR QTD >= 0))"));
-    f.db.Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
-    f.db.Execute(QStringLiteral("INSERT INTO FILHO (COD, PESSOA) VALUES (10, 1)"));
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral("CREATE TABLE FILHO (COD INTEGER NOT NULL PRIMARY KEY, "
+                                          "PESSOA INTEGER REFERENCES PESSOA (COD), QTD INTEGER "
+                                          "CHECK (QTD IS NULL OR QTD >= 0))"));
+    f.connection().Execute(QStringLiteral("INSERT INTO PESSOA (COD) VALUES (1)"));
+    f.connection().Execute(QStringLiteral("INSERT INTO FILHO (COD, PESSOA) VALUES (10, 1)"));
     try {
-        f.db.Execute(sql);
+        f.connection().Execute(sql);
         QFAIL("the server accepted it");
     } catch (const ServerError &e) {
         checkWording(e, serverSays, sentence);

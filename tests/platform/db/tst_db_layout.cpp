@@ -1,13 +1,14 @@
 // Record layouts: the fields a query declares from one, and the four statements of a table
 // written from one, which save only the changed columns of a row with a compound key.
 
-#include "DbTestFixture.h"
-
+#include "platform/db/Database.h"
 #include "platform/db/DeclareFields.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QtTest>
 
@@ -111,14 +112,15 @@ void TestDbLayout::fieldsFromLayout() {
 // a column another workstation wrote meanwhile keeps its value. Refresh reads it back; delete
 // removes that row alone.
 void TestDbLayout::savesOnlyTheChangedColumnsByTheCompoundKey() {
-    DbTestFixture fx({QStringLiteral("CREATE TABLE VAR (CODEMPRESA INTEGER NOT NULL, NOME "
-                                     "VARCHAR(20) NOT NULL, VALOR VARCHAR(30), OBS VARCHAR(30), "
-                                     "PRIMARY KEY (CODEMPRESA, NOME))"),
-                      QStringLiteral("INSERT INTO VAR VALUES (1, 'B', 'outra', NULL)")});
+    ztest::TempDatabase fx(
+        {QStringLiteral("CREATE TABLE VAR (CODEMPRESA INTEGER NOT NULL, NOME "
+                        "VARCHAR(20) NOT NULL, VALOR VARCHAR(30), OBS VARCHAR(30), "
+                        "PRIMARY KEY (CODEMPRESA, NOME))"),
+         QStringLiteral("INSERT INTO VAR VALUES (1, 'B', 'outra', NULL)")});
     Query q;
     UpdateSql up;
-    q.SetDatabase(&fx.db);
-    q.SetTransaction(&fx.tr);
+    q.SetDatabase(&fx.connection());
+    q.SetTransaction(&fx.transaction());
     q.SetSQL({QStringLiteral("SELECT * FROM VAR WHERE CODEMPRESA = 1 ORDER BY NOME")});
     DeclareFields(q, Var);
     up.SetFromLayout(Var);
@@ -133,9 +135,9 @@ void TestDbLayout::savesOnlyTheChangedColumnsByTheCompoundKey() {
     q.FieldByName(QStringLiteral("NOME"))->SetAsString(QStringLiteral("A"));
     q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("um"));
     q.Post();
-    fx.tr.CommitRetaining();
+    fx.transaction().CommitRetaining();
 
-    auto other = fx.connectAgain();
+    auto other = fx.connect();
     other->Execute(
         QStringLiteral("UPDATE VAR SET OBS = 'de lá' WHERE CODEMPRESA = 1 AND NOME = 'A'"));
 
@@ -143,11 +145,12 @@ void TestDbLayout::savesOnlyTheChangedColumnsByTheCompoundKey() {
     q.FieldByName(QStringLiteral("VALOR"))->SetAsString(QStringLiteral("dois"));
     q.Post();
     QCOMPARE(q.FieldByName(QStringLiteral("OBS"))->AsString(), QStringLiteral("de lá"));
-    fx.tr.CommitRetaining();
+    fx.transaction().CommitRetaining();
     const auto valorObs = [&](const char *nome) {
-        return fx.db.Execute(QStringLiteral("SELECT VALOR, OBS FROM VAR WHERE CODEMPRESA = 1 AND "
-                                            "NOME = ?"),
-                             {QString::fromLatin1(nome)});
+        return fx.connection().Execute(
+            QStringLiteral("SELECT VALOR, OBS FROM VAR WHERE CODEMPRESA = 1 AND "
+                           "NOME = ?"),
+            {QString::fromLatin1(nome)});
     };
     const QVariantList a = valorObs("A");
     QCOMPARE(a.value(0).toString(), QStringLiteral("dois"));
@@ -155,7 +158,7 @@ void TestDbLayout::savesOnlyTheChangedColumnsByTheCompoundKey() {
 
     QVERIFY(q.Locate(QStringLiteral("NOME"), QStringLiteral("A")));
     q.Delete();
-    fx.tr.CommitRetaining();
+    fx.transaction().CommitRetaining();
     QVERIFY(valorObs("A").isEmpty());
     const QVariantList b = valorObs("B");
     QCOMPARE(b.value(0).toString(), QStringLiteral("outra"));

@@ -7,11 +7,12 @@
 //   le              the name of FUNC 1           altera NOME   UPDATE, not committed
 //   grava           commit (retaining)           fim           ends
 
-#include "DbTestFixture.h"
-
+#include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QProcess>
 #include <QTextStream>
@@ -29,7 +30,7 @@ int otherProcess(const QString &file) {
     QTextStream out(stdout);
     Database db;
     db.SetDatabaseName(file);
-    db.SetParams(DbTestFixture::loginParams());
+    db.SetParams(zdatabase::Location(file).params());
     Transaction tr(&db);
     Query q;
     q.SetTransaction(&tr);
@@ -87,12 +88,12 @@ QString TestDbProcesses::ask(QProcess &other, const QString &command) {
 }
 
 void TestDbProcesses::twoProcessesShareOneEmbeddedFile() {
-    DbTestFixture f(
+    ztest::TempDatabase f(
         {QStringLiteral("CREATE TABLE FUNC (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))"),
          QStringLiteral("INSERT INTO FUNC VALUES (1, 'Ana')")});
     Query mine;
     UpdateSql up;
-    mine.SetTransaction(&f.tr);
+    mine.SetTransaction(&f.transaction());
     mine.SetSQL({QStringLiteral("select * from FUNC where COD = 1")});
     up.SetRefreshSQL({QStringLiteral("SELECT * FROM FUNC WHERE COD = :COD")});
     up.SetModifySQL({QStringLiteral("UPDATE FUNC SET"), QStringLiteral("  NOME = :NOME"),
@@ -106,7 +107,7 @@ void TestDbProcesses::twoProcessesShareOneEmbeddedFile() {
     QProcess other;
     other.setProcessChannelMode(QProcess::SeparateChannels);
     other.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--outro-processo"), f.path()});
+                {QStringLiteral("--outro-processo"), f.filePath()});
     QVERIFY(other.waitForStarted());
     const auto end = qScopeGuard([&] {
         other.write("fim\n");
@@ -126,7 +127,7 @@ void TestDbProcesses::twoProcessesShareOneEmbeddedFile() {
     QCOMPARE(nome->AsString(), QStringLiteral("Ana"));
     mine.Edit();
     nome->SetAsString(QStringLiteral("Carla"));
-    f.tr.EnsureActive();
+    f.transaction().EnsureActive();
     QVERIFY_THROWS_EXCEPTION(LockConflict, mine.Post());
     QCOMPARE(mine.State(), DatasetState::Edit);
     QCOMPARE(nome->AsString(), QStringLiteral("Carla"));
@@ -142,7 +143,7 @@ void TestDbProcesses::twoProcessesShareOneEmbeddedFile() {
     nome->SetAsString(QStringLiteral("Carla"));
     mine.Post();
     QCOMPARE(ask(other, QStringLiteral("le")), QStringLiteral("Bia"));
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
     QCOMPARE(ask(other, QStringLiteral("le")), QStringLiteral("Carla"));
 }
 

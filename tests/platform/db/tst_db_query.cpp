@@ -1,12 +1,13 @@
 // The dataset layer: parameters, fields, editing, cached updates, generators, master
 // link, filter and locate, transactions and refused changes.
 
-#include "DbTestFixture.h"
-
 #include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QHash>
 #include <QSignalSpy>
@@ -189,9 +190,9 @@ private slots:
 };
 
 void TestDbQuery::namedParametersAreBoundAsValues() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select COD, NOME from FUNC"),
               QStringLiteral("where NOME = :NOME or (COD = :COD and NOME <> ':NAO_E_PARAMETRO')"),
               QStringLiteral("or COD = :COD -- :COMENTARIO")});
@@ -211,7 +212,7 @@ void TestDbQuery::namedParametersAreBoundAsValues() {
 
     // An optional restriction: "? IS NULL" carries only the null flag.
     Query opt;
-    opt.SetDatabase(&f.db);
+    opt.SetDatabase(&f.connection());
     opt.SetSQL({QStringLiteral(
         "select COD from FUNC where (:EMP IS NULL or CODEMP = :EMP) order by COD")});
     opt.Open();
@@ -225,14 +226,14 @@ void TestDbQuery::namedParametersAreBoundAsValues() {
 }
 
 void TestDbQuery::preparedStatementIsReusedAcrossReopens() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select NOME from FUNC where COD = :COD")});
     q.Prepare();
     QVERIFY(q.Prepared());
     const auto prepares = [&] {
-        return scalar(f.db,
+        return scalar(f.connection(),
                       QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS S JOIN MON$ATTACHMENTS A "
                                      "ON A.MON$ATTACHMENT_ID = S.MON$ATTACHMENT_ID "
                                      "WHERE S.MON$SQL_TEXT CONTAINING 'where COD = ?' AND "
@@ -256,13 +257,13 @@ void TestDbQuery::preparedStatementIsReusedAcrossReopens() {
 }
 
 void TestDbQuery::rowsAreFetchedOnDemand() {
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral(
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN "
         "WHILE (I < 1010) DO BEGIN INSERT INTO FUNC (COD, NOME) VALUES (:I, 'N' || :I); "
         "I = I + 1; END END"));
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select COD, NOME from FUNC order by COD")});
     QSignalSpy fetched(&q, &Query::rowsFetched);
     q.Open();
@@ -328,11 +329,11 @@ void TestDbQuery::cursorAfterRowsChange_data() {
 
 void TestDbQuery::cursorAfterRowsChange() {
     QFETCH(QString, steps);
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral(
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral(
         "CREATE TABLE MOV (CODMOV INTEGER PRIMARY KEY, COD INTEGER REFERENCES FUNC (COD))"));
-    f.db.Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
-    FuncDataset ds(f.db, f.tr);
+    f.connection().Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     Query &q = ds.q;
     const QHash<QChar, std::function<void()>> run{
@@ -370,8 +371,8 @@ void TestDbQuery::cursorAfterRowsChange() {
 }
 
 void TestDbQuery::declaredColumnMissingFromResultFailsOpen() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.SetSQL(
         {QStringLiteral("select COD, NOME, STATUS, SIGLA, SALARIO, VALOR, CODEMP from FUNC")});
     try {
@@ -385,8 +386,8 @@ void TestDbQuery::declaredColumnMissingFromResultFailsOpen() {
 }
 
 void TestDbQuery::extraColumnsAreIgnoredAndCharKeepsPadding() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open(); // FUNC also has OBS, not declared
     QCOMPARE(ds.q.FieldCount(), int(funcColumns.size()));
     QVERIFY(!ds.q.FindField(QStringLiteral("OBS")));
@@ -399,9 +400,9 @@ void TestDbQuery::extraColumnsAreIgnoredAndCharKeepsPadding() {
 }
 
 void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select COD, NOME as APELIDO, SIGLA, VALOR from FUNC where COD = 1")});
     q.Open();
     QCOMPARE(q.FieldCount(), 4);
@@ -419,9 +420,9 @@ void TestDbQuery::queryWithoutDeclaredFieldsTakesTheResultColumns() {
 }
 
 void TestDbQuery::repeatedColumnNamesGetNumberedFields() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL(
         {QStringLiteral("select F.NOME, E.NOME, F.CODEMP, E.CODEMP, E.NOME, F.SIGLA as NOME_1"),
          QStringLiteral("from FUNC F join EMP E on E.CODEMP = F.CODEMP where F.COD = 3")});
@@ -444,7 +445,7 @@ void TestDbQuery::repeatedColumnNamesGetNumberedFields() {
 
     // "select *" over a join; declared fields take the first column of a name.
     Query joined;
-    joined.SetDatabase(&f.db);
+    joined.SetDatabase(&f.connection());
     joined.SetSQL(
         {QStringLiteral("select * from EMP E join FUNC F on F.CODEMP = E.CODEMP where F.COD = 3")});
     joined.Open();
@@ -460,8 +461,8 @@ void TestDbQuery::repeatedColumnNamesGetNumberedFields() {
 }
 
 void TestDbQuery::requiredFieldStopsPostNamingItsLabel() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.SetGenerator({}, {});
     ds.q.Open();
     ds.q.Append();
@@ -476,14 +477,15 @@ void TestDbQuery::requiredFieldStopsPostNamingItsLabel() {
     QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Sem código"));
     ds.f("COD")->SetAsInteger(50);
     ds.q.Post();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 50")).toString(),
-             QStringLiteral("Sem código"));
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 50")).toString(),
+        QStringLiteral("Sem código"));
 }
 
 void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     ds.q.Next();
     ds.q.Append(); // fetches every row: the new row goes at the end
@@ -496,8 +498,9 @@ void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap() {
     QCOMPARE(ds.f("COD")->AsInteger(), 102); // 101 was used by the cancelled row
     ds.f("NOME")->SetAsString(QStringLiteral("Nova"));
     ds.q.Post();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT LIST(COD) FROM FUNC WHERE COD > 100")).toString(),
+    f.transaction().CommitRetaining();
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT LIST(COD) FROM FUNC WHERE COD > 100"))
+                 .toString(),
              QStringLiteral("102"));
     // A key already given is kept.
     ds.q.AfterInsert = [](Query &q) { q.FieldByName(QStringLiteral("COD"))->SetAsInteger(500); };
@@ -506,8 +509,8 @@ void TestDbQuery::generatorDrawsKeyAndCancelledRowLeavesGap() {
 }
 
 void TestDbQuery::editOnEmptyDatasetStartsNewRow() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.SetSQL({QStringLiteral("select * from FUNC where NOME starting with :NOME order by COD")});
     ds.q.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Ninguém"));
     int inserts = 0;
@@ -525,9 +528,10 @@ void TestDbQuery::editOnEmptyDatasetStartsNewRow() {
     QCOMPARE(ds.q.RecordCount(), 1);
     ds.f("NOME")->SetAsString(QStringLiteral("Ninguém Antes"));
     ds.q.Post();
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
     QCOMPARE(
-        scalar(f.db, QStringLiteral("SELECT NOME || STATUS FROM FUNC WHERE COD = 101")).toString(),
+        scalar(f.connection(), QStringLiteral("SELECT NOME || STATUS FROM FUNC WHERE COD = 101"))
+            .toString(),
         QStringLiteral("Ninguém AntesA"));
 
     // With a row there, Edit changes it.
@@ -539,8 +543,8 @@ void TestDbQuery::editOnEmptyDatasetStartsNewRow() {
 }
 
 void TestDbQuery::updateRecordRunsBeforePost() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     DataSource src(&ds.q);
     QStringList steps;
     QString held = QStringLiteral("Ana Maria"); // a control's text not yet written
@@ -557,8 +561,10 @@ void TestDbQuery::updateRecordRunsBeforePost() {
     ds.q.Edit();
     ds.q.Post();
     QCOMPARE(steps, (QStringList{QStringLiteral("controles"), QStringLiteral("BeforePost")}));
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), held);
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        held);
 
     // A refusal stops the Post before BeforePost and the required-field check.
     steps.clear();
@@ -583,13 +589,15 @@ void TestDbQuery::updateRecordRunsBeforePost() {
     refusal.clear();
     ds.f("COD")->SetAsInteger(1);
     ds.q.Post();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), held);
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        held);
 }
 
 void TestDbQuery::modifiedRule() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     // A drawn key alone is no change (a new position only once something is typed).
     ds.q.Append();
@@ -616,8 +624,8 @@ void TestDbQuery::modifiedRule() {
 }
 
 void TestDbQuery::cachedUpdatesWriteThroughUpdateObject() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr, false);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction(), false);
     ds.q.Open();
     ds.q.Locate(QStringLiteral("COD"), 2);
     ds.q.Edit();
@@ -635,12 +643,13 @@ void TestDbQuery::cachedUpdatesWriteThroughUpdateObject() {
     QVERIFY(ds.q.UpdatesPending());
     QCOMPARE(ds.q.RecordCount(), 3);
     QCOMPARE(ds.q.RowStatus(ds.q.RecordCount() - 1), UpdateStatus::Inserted);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD IN (1, 2)")).toInt(),
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD IN (1, 2)"))
+                 .toInt(),
              2);
 
     ds.q.ApplyUpdates();
     QVERIFY(!ds.q.UpdatesPending());
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
 
     // Changes not yet applied can be taken back, a deleted row included.
     ds.q.First();
@@ -658,14 +667,17 @@ void TestDbQuery::cachedUpdatesWriteThroughUpdateObject() {
     QVERIFY(ds.q.Locate(QStringLiteral("COD"), 20));
     QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Bruno Lima"));
 
-    QCOMPARE(scalar(f.db, QStringLiteral(
-                              "SELECT LIST(COD, ',') FROM (SELECT COD FROM FUNC ORDER BY COD)"))
-                 .toString(),
-             QStringLiteral("3,20,%1").arg(newKey));
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT VALOR FROM FUNC WHERE COD = 20")).toDouble(),
-             99.99);
     QCOMPARE(
-        scalar(f.db, QStringLiteral("SELECT ADMISSAO FROM FUNC WHERE COD = ?"), {newKey}).toDate(),
+        scalar(f.connection(),
+               QStringLiteral("SELECT LIST(COD, ',') FROM (SELECT COD FROM FUNC ORDER BY COD)"))
+            .toString(),
+        QStringLiteral("3,20,%1").arg(newKey));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT VALOR FROM FUNC WHERE COD = 20")).toDouble(),
+        99.99);
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT ADMISSAO FROM FUNC WHERE COD = ?"), {newKey})
+            .toDate(),
         QDate(2024, 2, 5));
     // The refresh statement re-read the inserted row: CHAR came back padded.
     QVERIFY(ds.q.Locate(QStringLiteral("COD"), newKey));
@@ -674,17 +686,20 @@ void TestDbQuery::cachedUpdatesWriteThroughUpdateObject() {
 }
 
 void TestDbQuery::textRoundTripAndRefusal() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     const QString text = QStringLiteral("Ção “€” œ Ÿ ß ÿ ‰");
     ds.q.Open();
     ds.q.Edit();
     ds.f("NOME")->SetAsString(text);
     ds.q.Post();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(), text);
+    f.transaction().CommitRetaining();
     QCOMPARE(
-        scalar(f.db, QStringLiteral("SELECT OCTET_LENGTH(NOME) FROM FUNC WHERE COD = 1")).toInt(),
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        text);
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT OCTET_LENGTH(NOME) FROM FUNC WHERE COD = 1"))
+            .toInt(),
         int(text.size()));
     ds.q.Close();
     ds.q.Open();
@@ -704,7 +719,7 @@ void TestDbQuery::textRoundTripAndRefusal() {
 
     // Parameters are checked the same way before anything is sent.
     Query p;
-    p.SetDatabase(&f.db);
+    p.SetDatabase(&f.connection());
     p.SetSQL({QStringLiteral("select COD from FUNC where NOME = :NOME")});
     p.ParamByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("日本"));
     QVERIFY_THROWS_EXCEPTION(DataError, p.Open());
@@ -712,13 +727,13 @@ void TestDbQuery::textRoundTripAndRefusal() {
 }
 
 void TestDbQuery::masterDetailFollowsMasterRow() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query emp;
-    emp.SetDatabase(&f.db);
+    emp.SetDatabase(&f.connection());
     emp.SetSQL({QStringLiteral("select * from EMP order by CODEMP")});
     DataSource dsEmp(&emp);
     Query func;
-    func.SetDatabase(&f.db);
+    func.SetDatabase(&f.connection());
     func.SetSQL({QStringLiteral("select COD from FUNC"), QStringLiteral("WHERE CODEMP=:CODEMP"),
                  QStringLiteral("ORDER BY COD")});
     func.SetDataSource(&dsEmp);
@@ -742,13 +757,13 @@ void TestDbQuery::masterDetailFollowsMasterRow() {
 // The master moves while a detail row is in edit: the edit is kept (and saved by its own
 // Post), and the detail then shows the new master's rows, not the old ones.
 void TestDbQuery::detailInEditFollowsTheMasterOnceSaved() {
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral("INSERT INTO EMP VALUES (3, 'Sem funcionários')"));
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral("INSERT INTO EMP VALUES (3, 'Sem funcionários')"));
     Query emp;
-    emp.SetDatabase(&f.db);
+    emp.SetDatabase(&f.connection());
     emp.SetSQL({QStringLiteral("select * from EMP order by CODEMP")});
     DataSource dsEmp(&emp);
-    Detail detail(f.db, f.tr, dsEmp, false);
+    Detail detail(f.connection(), f.transaction(), dsEmp, false);
     emp.Open();
     detail.q.Open();
     detail.q.FetchAll();
@@ -761,10 +776,13 @@ void TestDbQuery::detailInEditFollowsTheMasterOnceSaved() {
     QCOMPARE(detail.nome()->AsString(), QStringLiteral("Ana um"));
     detail.q.Post();
     QCOMPARE(
-        scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE NOME = 'Ana um'")).toInt(), 0);
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Ana um"));
+        scalar(f.connection(), QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE NOME = 'Ana um'"))
+            .toInt(),
+        0);
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Ana um"));
     detail.q.FetchAll();
     QCOMPARE(detail.q.RecordCount(), 1);
     QCOMPARE(detail.nome()->AsString(), QStringLiteral("Carla D'Ávila"));
@@ -779,12 +797,12 @@ void TestDbQuery::detailInEditFollowsTheMasterOnceSaved() {
 
 // A detail with cached changes not yet applied: a master move must not throw them away.
 void TestDbQuery::unappliedDetailChangesSurviveAMasterMove() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query emp;
-    emp.SetDatabase(&f.db);
+    emp.SetDatabase(&f.connection());
     emp.SetSQL({QStringLiteral("select * from EMP order by CODEMP")});
     DataSource dsEmp(&emp);
-    Detail detail(f.db, f.tr, dsEmp, true);
+    Detail detail(f.connection(), f.transaction(), dsEmp, true);
     emp.Open();
     detail.q.Open();
     detail.q.Edit();
@@ -794,9 +812,10 @@ void TestDbQuery::unappliedDetailChangesSurviveAMasterMove() {
 
     QVERIFY(detail.q.UpdatesPending());
     detail.q.ApplyUpdates();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Ana um"));
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Ana um"));
     detail.q.FetchAll();
     QCOMPARE(detail.q.RecordCount(), 1);
     QCOMPARE(detail.nome()->AsString(), QStringLiteral("Carla D'Ávila"));
@@ -822,9 +841,9 @@ void TestDbQuery::filter_data() {
 void TestDbQuery::filter() {
     QFETCH(QString, expression);
     QFETCH(QString, codes);
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
     q.SetFilter(expression);
     q.SetFiltered(true);
@@ -839,9 +858,9 @@ void TestDbQuery::filter() {
 }
 
 void TestDbQuery::filterPredicate() {
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
     q.SetFilterPredicate(
         [](Query &row) { return row.FieldByName(QStringLiteral("SALARIO"))->AsFloat() >= 2500; });
@@ -885,9 +904,9 @@ void TestDbQuery::locate() {
     QFETCH(QVariant, values);
     QFETCH(int, options);
     QFETCH(int, found);
-    DbTestFixture f(schema);
+    ztest::TempDatabase f(schema);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select * from FUNC order by COD")});
     q.Open();
     q.Next(); // a miss keeps the current row
@@ -896,47 +915,48 @@ void TestDbQuery::locate() {
 }
 
 void TestDbQuery::commitRetainingKeepsDatasetsOpenHardCommitClosesThem() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
-    Transaction other(&f.db);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
+    Transaction other(&f.connection());
     Query onOther;
     onOther.SetTransaction(&other);
     onOther.SetSQL({QStringLiteral("select * from EMP")});
-    QVERIFY(!f.tr.Active());
+    QVERIFY(!f.transaction().Active());
     ds.q.Open(); // the transaction starts by itself
-    QVERIFY(f.tr.Active());
+    QVERIFY(f.transaction().Active());
     onOther.Open();
     Query onDefault; // no transaction of its own: the database's default one
-    onDefault.SetDatabase(&f.db);
+    onDefault.SetDatabase(&f.connection());
     onDefault.SetSQL({QStringLiteral("select * from EMP")});
     onDefault.Open();
     ds.q.Next();
     ds.q.Edit();
     ds.f("NOME")->SetAsString(QStringLiteral("Bruno L."));
     ds.q.Post();
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
     QVERIFY(ds.q.Active());
     QCOMPARE(ds.q.RecNo(), 2);
     ds.q.Next();
     QCOMPARE(ds.f("COD")->AsInteger(), 3);
-    f.tr.RollbackRetaining();
+    f.transaction().RollbackRetaining();
     QVERIFY(ds.q.Active());
-    f.tr.Commit();
+    f.transaction().Commit();
     QVERIFY(!ds.q.Active());
     QVERIFY(ds.q.Prepared());
     QVERIFY(onOther.Active()); // other transactions' datasets are not touched
     QVERIFY(!onDefault.Active());
     ds.q.Open();
     QCOMPARE(ds.q.RecordCount(), 1);
-    f.tr.Rollback();
+    f.transaction().Rollback();
     QVERIFY(!ds.q.Active());
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 2")).toString(),
-             QStringLiteral("Bruno L."));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 2")).toString(),
+        QStringLiteral("Bruno L."));
 }
 
 void TestDbQuery::refusedPostKeepsTypedValues() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     ds.q.Append();
     const int key = ds.f("COD")->AsInteger();
@@ -959,10 +979,11 @@ void TestDbQuery::refusedPostKeepsTypedValues() {
     ds.f("SALARIO")->SetAsFloat(100);
     ds.q.Post();
     QCOMPARE(ds.q.State(), DatasetState::Browse);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(),
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(),
              3); // other transaction
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = ?"), {key}).toString(),
+    f.transaction().CommitRetaining();
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = ?"), {key})
+                 .toString(),
              QStringLiteral("Eva"));
 
     // The same for an edit of an existing row.
@@ -978,8 +999,8 @@ void TestDbQuery::refusedPostKeepsTypedValues() {
 }
 
 void TestDbQuery::refusedApplyWritesNothingOfTheBatch() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr, false);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction(), false);
     ds.q.Open();
     ds.q.Edit();
     ds.f("NOME")->SetAsString(QStringLiteral("Primeira alteração"));
@@ -990,25 +1011,28 @@ void TestDbQuery::refusedApplyWritesNothingOfTheBatch() {
     ds.q.Post();
     QVERIFY_THROWS_EXCEPTION(ServerError, ds.q.ApplyUpdates());
     QVERIFY(ds.q.UpdatesPending());
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Ana Souza"));
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Ana Souza"));
     ds.q.Edit();
     ds.f("SALARIO")->SetAsFloat(10);
     ds.q.ApplyUpdates(); // posts the edit, then writes both rows
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Primeira alteração"));
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 2")).toDouble(),
-             10.0);
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Primeira alteração"));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 2")).toDouble(),
+        10.0);
 }
 
 void TestDbQuery::refusedDeleteKeepsTheRow() {
-    DbTestFixture f(schema);
-    f.db.Execute(QStringLiteral(
+    ztest::TempDatabase f(schema);
+    f.connection().Execute(QStringLiteral(
         "CREATE TABLE MOV (CODMOV INTEGER PRIMARY KEY, COD INTEGER REFERENCES FUNC (COD))"));
-    f.db.Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
-    FuncDataset ds(f.db, f.tr);
+    f.connection().Execute(QStringLiteral("INSERT INTO MOV VALUES (1, 2)"));
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     ds.q.FetchAll();
     ds.q.Next();
@@ -1019,8 +1043,8 @@ void TestDbQuery::refusedDeleteKeepsTheRow() {
     ds.q.Next();
     ds.q.Delete();
     QCOMPARE(ds.q.RecordCount(), 2);
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 2);
+    f.transaction().CommitRetaining();
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), 2);
 }
 
 void TestDbQuery::cachedOrDirect_data() {
@@ -1033,12 +1057,12 @@ void TestDbQuery::cachedOrDirect_data() {
 // report success while nothing was written.
 void TestDbQuery::postToARowDeletedElsewhereIsRefused() {
     QFETCH(bool, cached);
-    DbTestFixture f(schema);
-    FuncDataset d(f.db, f.tr, cached);
+    ztest::TempDatabase f(schema);
+    FuncDataset d(f.connection(), f.transaction(), cached);
     d.q.SetCachedUpdates(cached);
     d.q.Open();
     QVERIFY(d.q.Locate(QStringLiteral("COD"), 2));
-    f.connectAgain()->Execute(QStringLiteral("DELETE FROM FUNC WHERE COD = 2"));
+    f.connect()->Execute(QStringLiteral("DELETE FROM FUNC WHERE COD = 2"));
     d.q.Edit();
     d.f("NOME")->SetAsString(QStringLiteral("Bruno Souza"));
     try {
@@ -1058,8 +1082,8 @@ void TestDbQuery::postToARowDeletedElsewhereIsRefused() {
 // row writes what is shown.
 void TestDbQuery::rollbackRetainingShowsWhatTheServerHas() {
     QFETCH(bool, cached);
-    DbTestFixture f(schema);
-    FuncDataset d(f.db, f.tr, cached);
+    ztest::TempDatabase f(schema);
+    FuncDataset d(f.connection(), f.transaction(), cached);
     d.q.SetCachedUpdates(cached);
     d.q.Open();
     d.q.FetchAll();
@@ -1075,7 +1099,7 @@ void TestDbQuery::rollbackRetainingShowsWhatTheServerHas() {
                                       QStringLiteral("Nova")}));
 
     d.q.Cancel();
-    f.tr.RollbackRetaining();
+    f.transaction().RollbackRetaining();
 
     QVERIFY(d.q.Active());
     QCOMPARE(d.q.State(), DatasetState::Browse);
@@ -1089,15 +1113,16 @@ void TestDbQuery::rollbackRetainingShowsWhatTheServerHas() {
     d.q.Edit();
     d.f("NOME")->SetAsString(QStringLiteral("Bruno Souza"));
     d.q.Post();
-    f.tr.CommitRetaining();
-    QCOMPARE(serverNames(f.db), (QStringList{read[0], QStringLiteral("Bruno Souza"), read[2]}));
+    f.transaction().CommitRetaining();
+    QCOMPARE(serverNames(f.connection()),
+             (QStringList{read[0], QStringLiteral("Bruno Souza"), read[2]}));
 }
 
 void TestDbQuery::lockConflictBetweenTwoWorkstations() {
-    DbTestFixture f(schema);
-    auto otherDb = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    auto otherDb = f.connect();
     Transaction otherTr(otherDb.get());
-    FuncDataset mine(f.db, f.tr);
+    FuncDataset mine(f.connection(), f.transaction());
     FuncDataset theirs(*otherDb, otherTr);
     mine.q.Open();
     theirs.q.Open();
@@ -1129,14 +1154,14 @@ void TestDbQuery::lockConflictBetweenTwoWorkstations() {
     mine.q.Edit();
     mine.f("NOME")->SetAsString(QStringLiteral("Meu"));
     mine.q.Post();
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
     QCOMPARE(scalar(*otherDb, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
              QStringLiteral("Meu"));
 }
 
 void TestDbQuery::lostConnectionKeepsTheEdit() {
-    DbTestFixture f(schema);
-    auto otherDb = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    auto otherDb = f.connect();
     Transaction otherTr(otherDb.get());
     FuncDataset theirs(*otherDb, otherTr);
     theirs.q.Open();
@@ -1144,7 +1169,8 @@ void TestDbQuery::lostConnectionKeepsTheEdit() {
     theirs.f("NOME")->SetAsString(QStringLiteral("Digitado"));
     const QVariant id =
         otherTr.Execute(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).value(0);
-    f.db.Execute(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {id});
+    f.connection().Execute(
+        QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?"), {id});
     try {
         theirs.q.Post();
         QFAIL("posted through a connection that is gone");
@@ -1157,14 +1183,16 @@ void TestDbQuery::lostConnectionKeepsTheEdit() {
     // The transaction of a lost connection is let go: nothing pretends it is still there.
     QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
     QVERIFY(!otherTr.Active());
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Ana Souza"));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Ana Souza"));
     // The next save makes the connection again and writes what was typed; the dataset is
     // read again on the same row.
     theirs.q.Post();
     otherTr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Digitado"));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Digitado"));
     QCOMPARE(theirs.q.RecNo(), 1);
     QCOMPARE(theirs.f("NOME")->AsString(), QStringLiteral("Digitado"));
 }
@@ -1181,8 +1209,8 @@ void TestDbQuery::controlThrowingDuringPostKeepsTheEdit_data() {
 
 void TestDbQuery::controlThrowingDuringPostKeepsTheEdit() {
     QFETCH(QString, signal);
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     ds.q.Edit();
     ds.f("NOME")->SetAsString(QStringLiteral("Digitado"));
@@ -1204,22 +1232,24 @@ void TestDbQuery::controlThrowingDuringPostKeepsTheEdit() {
     QVERIFY(ds.q.Modified());
     QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Digitado"));
     QVERIFY(!ds.q.UpdatesPending());
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Ana Souza"));
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Ana Souza"));
 
     ds.q.Post();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Digitado"));
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Digitado"));
 }
 
 // The connection comes back while the transaction is being started (the save after the
 // server returned): the datasets read again on the way are opened in the transaction that
 // start gives, so their cursors still fetch and the save reaches the server.
 void TestDbQuery::reconnectionOpensDatasetsInTheTransactionBeingStarted() {
-    DbTestFixture f(schema);
-    auto otherDb = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    auto otherDb = f.connect();
     Transaction otherTr(otherDb.get());
     FuncDataset record(*otherDb, otherTr);
     FuncDataset list(*otherDb, otherTr, false);
@@ -1228,7 +1258,7 @@ void TestDbQuery::reconnectionOpensDatasetsInTheTransactionBeingStarted() {
     QVERIFY(!list.q.AllFetched());
     record.q.Edit();
     record.f("NOME")->SetAsString(QStringLiteral("Digitado"));
-    loseConnection(*otherDb, f.db);
+    loseConnection(*otherDb, f.connection());
     QVERIFY_THROWS_EXCEPTION(ConnectionLost, record.q.Post());
     QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
     QVERIFY(!otherTr.Active());
@@ -1240,8 +1270,9 @@ void TestDbQuery::reconnectionOpensDatasetsInTheTransactionBeingStarted() {
     QCOMPARE(list.q.RecordCount(), 3);
     record.q.Post();
     otherTr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
-             QStringLiteral("Digitado"));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 1")).toString(),
+        QStringLiteral("Digitado"));
     list.q.Close();
     list.q.Open();
     list.q.FetchAll();
@@ -1263,8 +1294,8 @@ void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit_data() {
 void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit() {
     QFETCH(bool, newRow);
     QFETCH(bool, cached);
-    DbTestFixture f(schema);
-    auto otherDb = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    auto otherDb = f.connect();
     Transaction otherTr(otherDb.get());
     FuncDataset ds(*otherDb, otherTr, cached);
     ds.q.SetCachedUpdates(cached);
@@ -1280,7 +1311,7 @@ void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit() {
     QCOMPARE(ds.q.State(), DatasetState::Browse);
     QVERIFY(!ds.q.UpdatesPending());
 
-    loseConnection(*otherDb, f.db);
+    loseConnection(*otherDb, f.connection());
     try {
         otherTr.CommitRetaining();
         QFAIL("committed through a connection that is gone");
@@ -1291,26 +1322,28 @@ void TestDbQuery::commitLostAfterPostPutsTheRowBackInEdit() {
     QCOMPARE(ds.q.State(), newRow ? DatasetState::Insert : DatasetState::Edit);
     QCOMPARE(ds.f("NOME")->AsString(), QStringLiteral("Digitado"));
     QCOMPARE(ds.f("COD")->AsInteger(), cod);
-    QCOMPARE(scalar(f.db, written).toInt(), 0);
+    QCOMPARE(scalar(f.connection(), written).toInt(), 0);
 
     ds.q.Post();
     otherTr.CommitRetaining();
-    QCOMPARE(scalar(f.db, written).toInt(), 1);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(), newRow ? 4 : 3);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COD FROM FUNC WHERE NOME = 'Digitado'")).toInt(),
+    QCOMPARE(scalar(f.connection(), written).toInt(), 1);
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT COUNT(*) FROM FUNC")).toInt(),
+             newRow ? 4 : 3);
+    QCOMPARE(scalar(f.connection(), QStringLiteral("SELECT COD FROM FUNC WHERE NOME = 'Digitado'"))
+                 .toInt(),
              cod);
 }
 
 // "Novo" as the first thing after the server came back: the key is drawn on the connection
 // made again, and the rows read again on the way come before the new row is placed.
 void TestDbQuery::newRowRightAfterTheConnectionWasLost() {
-    DbTestFixture f(schema);
-    auto otherDb = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    auto otherDb = f.connect();
     Transaction otherTr(otherDb.get());
     FuncDataset ds(*otherDb, otherTr);
     ds.q.Open();
     ds.q.FetchAll();
-    loseConnection(*otherDb, f.db);
+    loseConnection(*otherDb, f.connection());
     QVERIFY_THROWS_EXCEPTION(ConnectionLost, otherTr.CommitRetaining());
 
     ds.q.Append();
@@ -1322,15 +1355,16 @@ void TestDbQuery::newRowRightAfterTheConnectionWasLost() {
     ds.f("NOME")->SetAsString(QStringLiteral("Nova"));
     ds.q.Post();
     otherTr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 101")).toString(),
-             QStringLiteral("Nova"));
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT NOME FROM FUNC WHERE COD = 101")).toString(),
+        QStringLiteral("Nova"));
     ds.q.Cancel();
     QCOMPARE(ds.q.RecordCount(), 4);
 }
 
 void TestDbQuery::dataSourceRelaysTheDataset() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     DataSource src;
     QSignalSpy changed(&src, &DataSource::dataSetChanged);
     QSignalSpy state(&src, &DataSource::stateChanged);
@@ -1350,8 +1384,8 @@ void TestDbQuery::dataSourceRelaysTheDataset() {
 }
 
 void TestDbQuery::directWritesWithoutCachedUpdates() {
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr, false);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction(), false);
     ds.q.SetCachedUpdates(false);
     ds.q.Open();
     ds.q.Edit();
@@ -1364,13 +1398,16 @@ void TestDbQuery::directWritesWithoutCachedUpdates() {
     QVERIFY(!ds.q.UpdatesPending());
     ds.q.Next();
     ds.q.Delete();
-    f.tr.CommitRetaining();
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 1")).toDouble(),
-             1700.0);
-    QCOMPARE(scalar(f.db, QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD = 2")).toInt(), 0);
+    f.transaction().CommitRetaining();
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT SALARIO FROM FUNC WHERE COD = 1")).toDouble(),
+        1700.0);
+    QCOMPARE(
+        scalar(f.connection(), QStringLiteral("SELECT COUNT(*) FROM FUNC WHERE COD = 2")).toInt(),
+        0);
 
     Query readOnly;
-    readOnly.SetDatabase(&f.db);
+    readOnly.SetDatabase(&f.connection());
     readOnly.SetSQL({QStringLiteral("select * from EMP")});
     readOnly.Open();
     QVERIFY(!readOnly.CanModify());
@@ -1381,14 +1418,15 @@ void TestDbQuery::directWritesWithoutCachedUpdates() {
 }
 
 void TestDbQuery::blobsRoundTrip() {
-    DbTestFixture f({QStringLiteral("CREATE TABLE DOC (COD INTEGER NOT NULL PRIMARY KEY, "
-                                    "TEXTO BLOB SUB_TYPE TEXT, DADOS BLOB SUB_TYPE BINARY)")});
+    ztest::TempDatabase f(
+        {QStringLiteral("CREATE TABLE DOC (COD INTEGER NOT NULL PRIMARY KEY, "
+                        "TEXTO BLOB SUB_TYPE TEXT, DADOS BLOB SUB_TYPE BINARY)")});
     QByteArray bytes(100000, Qt::Uninitialized);
     for (int i = 0; i < bytes.size(); ++i)
         bytes[i] = char(i * 7);
     const QString memo = QStringLiteral("Relatório com acentuação\n").repeated(3000);
     Query q;
-    q.SetDatabase(&f.db);
+    q.SetDatabase(&f.connection());
     q.SetSQL({QStringLiteral("select * from DOC")});
     UpdateSql up;
     up.SetInsertSQL({QStringLiteral("INSERT INTO DOC VALUES (:COD, :TEXTO, :DADOS)")});
@@ -1399,7 +1437,7 @@ void TestDbQuery::blobsRoundTrip() {
     q.FieldByName(QStringLiteral("TEXTO"))->SetAsString(memo);
     q.FieldByName(QStringLiteral("DADOS"))->SetValue(bytes);
     q.Post();
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
     q.Close();
     q.Open();
     QCOMPARE(q.FieldByName(QStringLiteral("TEXTO"))->DataType(), FieldType::Memo);
@@ -1440,8 +1478,8 @@ void TestDbQuery::fieldTakesTypedText() {
     QFETCH(QString, typed);
     QFETCH(bool, refused);
     QFETCH(QVariant, stored);
-    DbTestFixture f(schema);
-    FuncDataset ds(f.db, f.tr);
+    ztest::TempDatabase f(schema);
+    FuncDataset ds(f.connection(), f.transaction());
     ds.q.Open();
     ds.q.Edit();
     Field *target = ds.q.FieldByName(field);
@@ -1460,9 +1498,9 @@ void TestDbQuery::fieldTakesTypedText() {
     target->SetAsString(typed);
     QCOMPARE(target->Value(), stored);
     ds.q.Post();
-    f.tr.CommitRetaining();
+    f.transaction().CommitRetaining();
     const QVariant inDb =
-        scalar(f.db, QStringLiteral("SELECT %1 FROM FUNC WHERE COD = 1").arg(field));
+        scalar(f.connection(), QStringLiteral("SELECT %1 FROM FUNC WHERE COD = 1").arg(field));
     QCOMPARE(inDb.isNull(), stored.isNull());
     if (!stored.isNull())
         QCOMPARE(inDb.toString(), stored.toString());

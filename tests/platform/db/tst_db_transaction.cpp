@@ -1,9 +1,10 @@
 // What a transaction keeps when it closes without a commit, and which error reaches the caller
 // when its work fails.
 
-#include "DbTestFixture.h"
-
+#include "platform/db/Database.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QtTest>
 
@@ -57,17 +58,17 @@ void TestDbTransaction::closingKeepsWhatOnCloseSays() {
     QFETCH(Transaction::OnClose, onClose);
     QFETCH(bool, byClosingTheConnection);
     QFETCH(int, kept);
-    DbTestFixture f(schema);
-    auto tr = std::make_unique<Transaction>(&f.db, onClose);
+    ztest::TempDatabase f(schema);
+    auto tr = std::make_unique<Transaction>(&f.connection(), onClose);
     insertRow(*tr);
     if (byClosingTheConnection) {
-        f.db.Close();
+        f.connection().Close();
         QVERIFY(!tr->Active());
-        f.db.Open();
+        f.connection().Open();
     } else {
         tr.reset();
     }
-    QCOMPARE(rows(f.db), kept);
+    QCOMPARE(rows(f.connection()), kept);
 }
 
 // The work throws before its commit: nothing of it stays, and the caller gets the work's own
@@ -80,8 +81,8 @@ void TestDbTransaction::failedWorkLeavesNothingAndKeepsItsError_data() {
 
 void TestDbTransaction::failedWorkLeavesNothingAndKeepsItsError() {
     QFETCH(bool, rollbackFails);
-    DbTestFixture f(schema);
-    const auto workstation = f.connectAgain();
+    ztest::TempDatabase f(schema);
+    const auto workstation = f.connect();
     if (rollbackFails)
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^A transação não pôde ser "
@@ -90,12 +91,12 @@ void TestDbTransaction::failedWorkLeavesNothingAndKeepsItsError() {
         Transaction tr(workstation.get());
         insertRow(tr);
         if (rollbackFails)
-            loseConnection(tr, f.db);
+            loseConnection(tr, f.connection());
         throw std::invalid_argument("trabalho recusado");
     } catch (const std::invalid_argument &e) {
         QCOMPARE(e.what(), "trabalho recusado");
     }
-    QCOMPARE(rows(f.db), 0);
+    QCOMPARE(rows(f.connection()), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDbTransaction)
