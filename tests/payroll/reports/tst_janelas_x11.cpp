@@ -1,14 +1,16 @@
-// The borderless screens on a real X display of the test's own (Xvfb), without a window
-// manager or under openbox (ZTEST_GERENCIADOR=openbox): right after a screen opens, a list
-// drops down touching its control, a message box is centred on the screen, a right click
-// opens the popup menu where it was clicked (the Menu key and Shift+F10 at the current row), and
-// the accessibility interface reports each control where the X server shows it. Positions on screen
-// are read from the X server (xdotool), not from Qt. Screenshots of a report screen go to the
-// artefacts folder.
+// The screens that open centred (the borderless ones and the monthly copy) on a real X display
+// of the test's own (Xvfb), without a window manager or under openbox
+// (ZTEST_GERENCIADOR=openbox): right after a screen opens, a list drops down touching its
+// control, a message box is centred on the screen, a right click opens the popup menu where it
+// was clicked (the Menu key and Shift+F10 at the current row), and the accessibility interface
+// reports each control where the X server shows it. Positions on screen are asked of the X
+// server, not of Qt; xdotool moves the pointer and presses keys. Screenshots of a report screen
+// go to the artefacts folder.
 
 #include "ReportsFixture.h"
 
 #include "payroll/data/UDm.h"
+#include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UCalcSalario.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/registries/ULocFunc.h"
@@ -106,22 +108,23 @@ QString Xdotool(const QStringList &args) {
     return QString::fromLatin1(p.readAllStandardOutput());
 }
 
-// Where the X server shows a top-level window (its client area, in root coordinates).
+// Where the X server shows a top-level window: its client area, in root coordinates (asked of
+// the server itself; xdotool counts a window manager's frame offset twice).
 QRect NaTela(QWidget *janela) {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *conexao = x11->connection();
+    const auto id = xcb_window_t(janela->window()->winId());
+    xcb_get_geometry_reply_t *tamanho =
+        xcb_get_geometry_reply(conexao, xcb_get_geometry(conexao, id), nullptr);
+    if (!tamanho)
+        return {};
+    xcb_translate_coordinates_reply_t *origem = xcb_translate_coordinates_reply(
+        conexao, xcb_translate_coordinates(conexao, id, tamanho->root, 0, 0), nullptr);
     QRect r;
-    const QString saida = Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                   QString::number(janela->window()->winId())});
-    for (const QString &linha : saida.split(u'\n')) {
-        const QString valor = linha.section(u'=', 1);
-        if (linha.startsWith(QLatin1String("X=")))
-            r.moveLeft(valor.toInt());
-        else if (linha.startsWith(QLatin1String("Y=")))
-            r.moveTop(valor.toInt());
-        else if (linha.startsWith(QLatin1String("WIDTH=")))
-            r.setWidth(valor.toInt());
-        else if (linha.startsWith(QLatin1String("HEIGHT=")))
-            r.setHeight(valor.toInt());
-    }
+    if (origem)
+        r = QRect(origem->dst_x, origem->dst_y, tamanho->width, tamanho->height);
+    free(origem);
+    free(tamanho);
     return r;
 }
 
@@ -183,6 +186,8 @@ class TstJanelasX11 : public QObject {
             return new TFRelPamentos(&DataI, &DataF);
         if (qual == QLatin1String("FRelMovFuncSalaraio"))
             return new TFRelMovFuncSalaraio;
+        if (qual == QLatin1String("FAddMovFunc"))
+            return new TFAddMovFunc;
         if (qual == QLatin1String("FCalcSalario")) {
             Localizador(QStringLiteral("CARLOS"));
             return new TFCalcSalario;
@@ -226,7 +231,7 @@ private slots:
         F.reset();
     }
 
-    // Each borderless screen, right after opening: its list drops down touching it, the
+    // Each screen, right after opening: its list drops down touching it, the
     // accessibility interface puts its controls where they are shown, and a message box is
     // centred on it.
     void posicoes_data() {
@@ -244,6 +249,8 @@ private slots:
                                     << "DBLookupComboBox1";
         QTest::newRow("cálculo") << "FCalcSalario"
                                  << "CbMes";
+        QTest::newRow("cópia mensal") << "FAddMovFunc"
+                                      << "EdMes";
     }
     void posicoes() {
         QFETCH(QString, tela);
