@@ -1027,10 +1027,11 @@ private slots:
     }
 
     // The popup's items, from the search box by their shortcuts (Ctrl+D, Ctrl+A, Ctrl+P, which
-    // do not reach the box) or from the menu: each runs the entry the list was given, on the
-    // list's current employee.
+    // do not reach the box) or from the menu, also opened from the keyboard (Shift+F10 in the
+    // grid, then the arrows and Enter): each runs the entry the list was given, on the list's
+    // current employee.
     void popup_movimento_data() {
-        QTest::addColumn<int>("tecla"); // 0: the item is triggered from the menu
+        QTest::addColumn<int>("tecla"); // 0: triggered from the menu; -1: the menu by keys
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("entrada");
         QTest::newRow("descontos") << int(Qt::Key_D) << "Dessconto1"
@@ -1041,6 +1042,8 @@ private slots:
                                    << "recibo 6";
         QTest::newRow("copiar movimentação") << 0 << "CopiarMovimentao1"
                                              << "cópia 6";
+        QTest::newRow("copiar movimentação, teclado") << -1 << "CopiarMovimentao1"
+                                                      << "cópia 6";
     }
     void popup_movimento() {
         QFETCH(int, tecla);
@@ -1056,11 +1059,20 @@ private slots:
             itens << a->text();
         QCOMPARE(itens,
                  (QStringList{"Descontos", "Acréscimos", "Copiar Movimentação", "Impressão"}));
-        if (tecla)
+        if (tecla > 0) {
             QTest::keyClick(caixa, Qt::Key(tecla), Qt::ControlModifier);
-        else
+        } else if (tecla < 0) {
+            auto *grade = w->findChild<zdbctl::DBGrid *>();
+            grade->setFocus();
+            QTest::keyClick(grade, Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(menu->isVisible());
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
             Filho<QAction>(menu, qPrintable(item))->trigger();
-        QCOMPARE(entradasPedidas, QStringList{entrada});
+        }
+        QTRY_COMPARE(entradasPedidas, QStringList{entrada});
         QCOMPARE(caixa->text(), QStringLiteral("pedro")); // the shortcut did not reach the box
     }
 
