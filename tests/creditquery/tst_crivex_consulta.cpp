@@ -143,6 +143,8 @@ private slots:
                                  << "";
         QTest::newRow("consulta") << "https://scpc.example?a=1"
                                   << "";
+        QTest::newRow("fragmento") << "https://scpc.example#x"
+                                   << "";
         QTest::newRow("usuário") << "https://eu@scpc.example"
                                  << "";
         QTest::newRow("sem servidor") << "scpc"

@@ -43,6 +43,7 @@
 #include <memory>
 
 using zforms::ScriptedPrompts;
+using ztest::Controle;
 using ztest::QuandoAbrir;
 
 namespace {
@@ -101,9 +102,6 @@ class TstRegistries : public QObject {
     }
     QVariant Valor(const QString &sql, const QVariantList &p = {}) {
         return estacao->Valor(sql, p);
-    }
-    template <class T> T *Filho(QWidget *w, const char *nome) {
-        return w->findChild<T *>(QString::fromLatin1(nome));
     }
 
 private slots:
@@ -213,8 +211,8 @@ private slots:
         QFETCH(bool, focoNaGrade);
         QFETCH(QString, aviso);
         QPointer<TFPesquisa> w = Abre(lista);
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
-        auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
+        auto *grade = Controle<zdbctl::DBGrid>(w, "Grid");
         QCOMPARE(QApplication::focusWidget(), caixa);
         Digita(caixa, texto);
         QTest::keyClick(caixa, Qt::Key_Return);
@@ -222,7 +220,7 @@ private slots:
         const char *coluna = lista == QLatin1String("Funcionarios") ? "NOME" : "DESCRICAO";
         QCOMPARE(Coluna(w->Dataset(), coluna), achados);
         QCOMPARE(QApplication::focusWidget(),
-                 focoNaGrade ? static_cast<QWidget *>(Filho<zdbctl::DBGrid>(w, "Grid"))
+                 focoNaGrade ? static_cast<QWidget *>(Controle<zdbctl::DBGrid>(w, "Grid"))
                              : static_cast<QWidget *>(caixa));
         QCOMPARE(caixa->text(), texto);
     }
@@ -230,7 +228,7 @@ private slots:
     // An empty text lists every employee with a name; the one without never matches.
     void pesquisa_vazia() {
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
         const QStringList nomes = Coluna(w->Dataset(), "NOME");
         QCOMPARE(nomes.size(),
                  Valor(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS WHERE NOME IS NOT NULL"))
@@ -309,8 +307,8 @@ private slots:
         QFETCH(QString, lista);
         QFETCH(bool, daGrade);
         QPointer<TFPesquisa> w = Abre(lista);
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
-        auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
+        auto *grade = Controle<zdbctl::DBGrid>(w, "Grid");
         QTest::keyClick(caixa, Qt::Key_Return);
         QWidget *alvo = daGrade ? static_cast<QWidget *>(grade) : caixa;
         alvo->setFocus();
@@ -376,12 +374,12 @@ private slots:
     void alterar_lista_vazia() {
         QFETCH(QString, lista);
         QPointer<TFPesquisa> w = Abre(lista);
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("###"));
         QTest::keyClick(caixa, Qt::Key_Return);
         QVERIFY(w->Dataset().IsEmpty());
 
-        auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+        auto *grade = Controle<zdbctl::DBGrid>(w, "Grid");
         grade->setFocus();
         QTest::keyClick(grade, Qt::Key_Return);
         QTest::mouseDClick(grade->viewport(), Qt::LeftButton);
@@ -392,12 +390,12 @@ private slots:
         QuandoAbrir([&](zforms::Form *ficha) {
             abriu = true;
             QCOMPARE(w->Dataset().State(), zdb::DatasetState::Insert);
-            auto *nome = Filho<zdbctl::DBEdit>(ficha, "EdNome");
+            auto *nome = Controle<zdbctl::DBEdit>(ficha, "EdNome");
             QCOMPARE(nome->text(), QString());
             QCOMPARE(ficha->focusWidget(), nome);
             QTest::keyClick(nome, Qt::Key_F7);
         });
-        QTest::mouseClick(Filho<QWidget>(w, "ImAlterar"), Qt::LeftButton);
+        QTest::mouseClick(Controle<QWidget>(w, "ImAlterar"), Qt::LeftButton);
         QVERIFY(abriu);
         QVERIFY(w->Dataset().IsEmpty());
         QVERIFY(caixas.messages.isEmpty());
@@ -424,9 +422,9 @@ private slots:
             Valor(QStringLiteral("SELECT LIXEIRA FROM FUNCIONARIOS WHERE CODFUNCIONARIO = %1")
                       .arg(codigo));
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
         QVERIFY(w->Dataset().Locate(QStringLiteral("CODFUNCIONARIO"), codigo));
-        auto *grade = Filho<zdbctl::DBGrid>(w, "Grid");
+        auto *grade = Controle<zdbctl::DBGrid>(w, "Grid");
         const auto corDoTexto = [&] {
             return grade->model()
                 ->index(w->Dataset().RecNo() - 1, 1)
@@ -442,7 +440,7 @@ private slots:
                            .arg(codigo)),
                  lixeira);
         QCOMPARE(corDoTexto() == QColor(255, 0, 0), depois == QLatin1String("I"));
-        QTest::mouseClick(Filho<QWidget>(w, "ImExcluir"), Qt::LeftButton);
+        QTest::mouseClick(Controle<QWidget>(w, "ImExcluir"), Qt::LeftButton);
         QCOMPARE(corDoTexto() == QColor(255, 0, 0), depois != QLatin1String("I"));
         estacao->Executa(
             QStringLiteral("UPDATE FUNCIONARIOS SET STATUS = ? WHERE CODFUNCIONARIO = ?"),
@@ -451,7 +449,7 @@ private slots:
 
     void ativar_inativar_lista_vazia() {
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("###"));
         QTest::keyClick(caixa, Qt::Key_Return);
         QTest::keyClick(caixa, Qt::Key_F5);
@@ -463,8 +461,8 @@ private slots:
     // employees in red on both.
     void cores_das_linhas() {
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
-        QAbstractItemModel *m = Filho<zdbctl::DBGrid>(w, "Grid")->model();
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_Return);
+        QAbstractItemModel *m = Controle<zdbctl::DBGrid>(w, "Grid")->model();
         zdb::Query &q = w->Dataset();
         q.FetchAll();
         bool viuInativoPar = false, viuInativoImpar = false;
@@ -515,7 +513,7 @@ private slots:
         QFETCH(QString, coluna);
         QPointer<TFPesquisa> w = Abre(lista);
         zdb::Query &q = w->Dataset();
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("v"));
         QTest::keyClick(caixa, Qt::Key_Return);
         QTest::keyClick(caixa, Qt::Key_Escape);
@@ -542,12 +540,12 @@ private slots:
         QStringList ordem;
         bool gravou = false;
         QuandoAbrir([&](zforms::Form *ficha) {
-            auto *nome = Filho<QWidget>(ficha, "EdNome");
+            auto *nome = Controle<QWidget>(ficha, "EdNome");
             QCOMPARE(ficha->focusWidget(), nome);
-            QVERIFY(!Filho<QComboBox>(ficha, "DBLookupComboBox1")
+            QVERIFY(!Controle<QComboBox>(ficha, "DBLookupComboBox1")
                          ->currentText()
                          .isEmpty()); // city preset
-            QVERIFY(!Filho<QComboBox>(ficha, "DBLookupComboBox5")
+            QVERIFY(!Controle<QComboBox>(ficha, "DBLookupComboBox5")
                          ->currentText()
                          .isEmpty()); // branch preset
             Digita(nome, QStringLiteral("BEATRIZ TESTE ENTER"));
@@ -560,7 +558,7 @@ private slots:
             }
             gravou = !ficha->isVisible();
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QVERIFY(gravou);
         QCOMPARE(ordem, (QStringList{"EdNome",
                                      "DBEdit2",
@@ -638,9 +636,9 @@ private slots:
         QString mostrado, atual, listaAberta;
         bool cidadeSemBotao = false, focoVolta = false;
         QuandoAbrir([&](zforms::Form *ficha) {
-            cidadeSemBotao = !Filho<QWidget>(ficha, "SpeedButton1");
-            Digita(Filho<QWidget>(ficha, "EdNome"), nome);
-            auto *combo = Filho<QComboBox>(ficha, qPrintable(lookup));
+            cidadeSemBotao = !ficha->findChild<QWidget *>(QStringLiteral("SpeedButton1"));
+            Digita(Controle<QWidget>(ficha, "EdNome"), nome);
+            auto *combo = Controle<QComboBox>(ficha, qPrintable(lookup));
             combo->setFocus();
             Digita(combo, antes);
             QuandoAbrir([&](zforms::Form *lista) {
@@ -650,20 +648,20 @@ private slots:
                         Digita(QApplication::focusWidget(), novo);
                         QTest::keyClick(registro, Qt::Key_F6);
                     });
-                    QTest::keyClick(Filho<QLineEdit>(lista, "EdPesquisa"), Qt::Key_F2);
+                    QTest::keyClick(Controle<QLineEdit>(lista, "EdPesquisa"), Qt::Key_F2);
                 }
                 QTest::keyClick(lista, Qt::Key_Escape);
             });
-            QTest::mouseClick(Filho<QAbstractButton>(ficha, qPrintable(botao)), Qt::LeftButton);
+            QTest::mouseClick(Controle<QAbstractButton>(ficha, qPrintable(botao)), Qt::LeftButton);
             QCoreApplication::processEvents(); // the lookups rebuild their entries
             mostrado = combo->currentText();
             focoVolta = ficha->focusWidget() == combo;
-            if (auto *cargoAtual = Filho<QComboBox>(ficha, "DBLookupComboBox4");
+            if (auto *cargoAtual = Controle<QComboBox>(ficha, "DBLookupComboBox4");
                 cargoAtual && !novo.isEmpty() && lookup == QLatin1String("DBLookupComboBox3"))
                 atual = cargoAtual->findText(novo) >= 0 ? novo : QString();
             QTest::keyClick(ficha, Qt::Key_F6);
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QCOMPARE(listaAberta, tabela == QLatin1String("CARGOS")
                                   ? QStringLiteral("FPesqCargos")
                                   : QStringLiteral("FPesqDepartamentos"));
@@ -759,8 +757,8 @@ private slots:
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
         QString mostradoFora;
         QuandoAbrir([&](zforms::Form *ficha) {
-            Digita(Filho<QWidget>(ficha, "EdNome"), nome);
-            auto *edicao = Filho<zdbctl::DBEdit>(ficha, qPrintable(campo));
+            Digita(Controle<QWidget>(ficha, "EdNome"), nome);
+            auto *edicao = Controle<zdbctl::DBEdit>(ficha, qPrintable(campo));
             edicao->setFocus();
             edicao->home(false);
             Digita(edicao, digitado);
@@ -768,7 +766,7 @@ private slots:
             mostradoFora = edicao->text();
             QTest::keyClick(ficha->focusWidget(), Qt::Key_F6);
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QCOMPARE(mostradoFora, mostrado);
         const QVariant valor = Valor(
             QStringLiteral("SELECT %1 FROM FUNCIONARIOS WHERE NOME = :NOME").arg(coluna), {nome});
@@ -788,8 +786,8 @@ private slots:
         bool ficouAberta = false;
         QString focoDepois;
         QuandoAbrir([&](zforms::Form *ficha) {
-            Digita(Filho<QWidget>(ficha, "EdNome"), QStringLiteral("ZZ SALARIO ALTO"));
-            auto *salario = Filho<zdbctl::DBEdit>(ficha, "DBEdit11");
+            Digita(Controle<QWidget>(ficha, "EdNome"), QStringLiteral("ZZ SALARIO ALTO"));
+            auto *salario = Controle<zdbctl::DBEdit>(ficha, "DBEdit11");
             salario->setFocus();
             Digita(salario, QStringLiteral("9999999999999999999999"));
             QTest::keyClick(salario, Qt::Key_F6);
@@ -801,7 +799,7 @@ private slots:
             Digita(salario, QStringLiteral("9.500,00"));
             QTest::keyClick(salario, Qt::Key_F6);
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QVERIFY(ficouAberta);
         QCOMPARE(focoDepois, QStringLiteral("DBEdit11"));
         QCOMPARE(caixas.messages.size(), 1);
@@ -821,15 +819,15 @@ private slots:
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
         ScriptedPrompts caixas;
         QuandoAbrir([&](zforms::Form *ficha) {
-            Digita(Filho<QWidget>(ficha, "EdNome"), QStringLiteral("ZZ CPF ERRADO"));
-            auto *cpf = Filho<zdbctl::DBEdit>(ficha, "DBEdit9");
+            Digita(Controle<QWidget>(ficha, "EdNome"), QStringLiteral("ZZ CPF ERRADO"));
+            auto *cpf = Controle<zdbctl::DBEdit>(ficha, "DBEdit9");
             cpf->setFocus();
             cpf->home(false);
             Digita(cpf, QStringLiteral("74682489002"));
             QTRY_COMPARE(caixas.messages.size(), 1);
             QTest::keyClick(cpf, Qt::Key_F6);
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QCOMPARE(caixas.messages.size(), 1);
         QCOMPARE(caixas.messages.at(0).caption, QStringLiteral("Atenção"));
         QCOMPARE(caixas.messages.at(0).icon, zforms::MsgIcon::Warning);
@@ -896,7 +894,7 @@ private slots:
             if (ficouAberta)
                 QTest::keyClick(ficha->focusWidget(), Qt::Key_F7);
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QCOMPARE(caixas.messages.size(), pergunta ? 1 : 0);
         if (pergunta) {
             QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
@@ -926,7 +924,7 @@ private slots:
             Digita(f->EdNome, QStringLiteral("Comissao Extra"));
             QTest::keyClick(f->EdNome, Qt::Key_Return);
         });
-        QTest::keyClick(Filho<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
+        QTest::keyClick(Controle<QLineEdit>(w, "EdPesquisa"), Qt::Key_F2);
         QCOMPARE(Valor(QStringLiteral("SELECT ACRESDESC || TIPO || FOLHA FROM TIPOMOVFUNC WHERE "
                                       "DESCRICAO = 'Comissao Extra'"))
                      .toString(),
@@ -936,7 +934,7 @@ private slots:
     // F6 on an existing position saves the change; an unchanged row closes without a question.
     void cargo_f6_e_sem_mudanca() {
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Cargos"));
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("Motorista"));
         QTest::keyClick(caixa, Qt::Key_Return);
         ScriptedPrompts caixas;
@@ -949,7 +947,7 @@ private slots:
             QVERIFY(QApplication::activeModalWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         });
-        QTest::keyClick(Filho<zdbctl::DBGrid>(w, "Grid"), Qt::Key_Return);
+        QTest::keyClick(Controle<zdbctl::DBGrid>(w, "Grid"), Qt::Key_Return);
         QVERIFY(caixas.messages.isEmpty());
         QCOMPARE(
             Valor(QStringLiteral("SELECT DESCRICAO FROM CARGOS WHERE CODCARGO = 6")).toString(),
@@ -986,14 +984,14 @@ private slots:
             "UPDATE FUNCIONARIOS SET ENDERECO = 'Rua Nova, 7' WHERE CODFUNCIONARIO = 1"));
 
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("ana"));
         QTest::keyClick(caixa, Qt::Key_Return);
         ScriptedPrompts caixas;
         QString recusa;
         bool ficouAberta = false, gravouDepois = false;
         QuandoAbrir([&](zforms::Form *ficha) {
-            auto *salario = Filho<zdbctl::DBEdit>(ficha, "DBEdit11");
+            auto *salario = Controle<zdbctl::DBEdit>(ficha, "DBEdit11");
             salario->setFocus();
             salario->selectAll();
             Digita(salario, QStringLiteral("7100"));
@@ -1050,10 +1048,10 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, entrada);
         QPointer<TFPesquisa> w = Abre(QStringLiteral("Funcionarios"));
-        auto *caixa = Filho<QLineEdit>(w, "EdPesquisa");
+        auto *caixa = Controle<QLineEdit>(w, "EdPesquisa");
         Digita(caixa, QStringLiteral("pedro"));
         QTest::keyClick(caixa, Qt::Key_Return);
-        auto *menu = Filho<QMenu>(w, "PopupMenu1");
+        auto *menu = Controle<QMenu>(w, "PopupMenu1");
         QStringList itens;
         for (QAction *a : menu->actions())
             itens << a->text();
@@ -1070,7 +1068,7 @@ private slots:
                 QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         } else {
-            Filho<QAction>(menu, qPrintable(item))->trigger();
+            Controle<QAction>(menu, qPrintable(item))->trigger();
         }
         QTRY_COMPARE(entradasPedidas, QStringList{entrada});
         QCOMPARE(caixa->text(), QStringLiteral("pedro")); // the shortcut did not reach the box

@@ -38,6 +38,14 @@ constexpr TableLayout Var{"VAR", VarColumns, VarKey, nullptr};
 
 static_assert(Var.Through("VALOR").columns.size() == 3);
 
+constexpr ColumnLayout SigColumns[] = {
+    {"COD", FieldType::Integer, 0, 0, true},
+    {"SIGLA", FieldType::FixedChar, 3},
+    {"NOME", FieldType::String, 20},
+};
+constexpr const char *SigKey[] = {"COD"};
+constexpr TableLayout Sig{"SIG", SigColumns, SigKey, nullptr};
+
 } // namespace
 
 class TestDbLayout : public QObject {
@@ -47,6 +55,8 @@ private slots:
     void statementsFromLayout();
     void fieldsFromLayout();
     void savesOnlyTheChangedColumnsByTheCompoundKey();
+    void blankAndNullAreDifferentValues_data();
+    void blankAndNullAreDifferentValues();
 };
 
 void TestDbLayout::statementsFromLayout_data() {
@@ -163,6 +173,47 @@ void TestDbLayout::savesOnlyTheChangedColumnsByTheCompoundKey() {
     const QVariantList b = valorObs("B");
     QCOMPARE(b.value(0).toString(), QStringLiteral("outra"));
     QVERIFY(b.value(1).isNull());
+}
+
+void TestDbLayout::blankAndNullAreDifferentValues_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("read");
+    QTest::addColumn<QVariant>("typed");
+    const QVariant null, blank(QString{});
+    QTest::newRow("CHAR nulo para branco") << "SIGLA" << null << blank;
+    QTest::newRow("CHAR branco para nulo") << "SIGLA" << blank << null;
+    QTest::newRow("VARCHAR nulo para vazio") << "NOME" << null << blank;
+    QTest::newRow("VARCHAR vazio para nulo") << "NOME" << blank << null;
+}
+
+// A text column changed from NULL to blank, or back, is a change: it is written.
+void TestDbLayout::blankAndNullAreDifferentValues() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, read);
+    QFETCH(QVariant, typed);
+    ztest::TempDatabase fx(
+        {QStringLiteral("CREATE TABLE SIG (COD INTEGER NOT NULL PRIMARY KEY, SIGLA CHAR(3), "
+                        "NOME VARCHAR(20))")});
+    fx.connection().Execute(QStringLiteral("INSERT INTO SIG (COD, %1) VALUES (1, ?)").arg(column),
+                            {read});
+    Query q;
+    UpdateSql up;
+    q.SetDatabase(&fx.connection());
+    q.SetSQL({QStringLiteral("SELECT * FROM SIG")});
+    DeclareFields(q, Sig);
+    up.SetFromLayout(Sig);
+    q.SetUpdateObject(&up);
+    q.Open();
+    QCOMPARE(q.FieldByName(column)->IsNull(), read.isNull());
+    q.Edit();
+    q.FieldByName(column)->SetValue(typed);
+    q.Post();
+    fx.transaction().CommitRetaining();
+    QCOMPARE(fx.connection()
+                 .Execute(QStringLiteral("SELECT %1 IS NULL FROM SIG").arg(column))
+                 .value(0)
+                 .toBool(),
+             typed.isNull());
 }
 
 QTEST_GUILESS_MAIN(TestDbLayout)
