@@ -209,8 +209,10 @@ void Form::SetAlphaBlend(int value) {
 
 void Form::centreOnScreen() {
     ensurePolished();
-    if (!testAttribute(Qt::WA_Resized))
+    if (!testAttribute(Qt::WA_Resized)) {
         adjustSize();
+        setAttribute(Qt::WA_Resized, false); // still sized by its contents, as Qt's show does
+    }
     QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
