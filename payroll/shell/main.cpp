@@ -19,14 +19,14 @@ int main(int argc, char **argv) {
     // The connection and the user list on a thread of their own from here on, taken over
     // where start-up first needs the database.
     TConexaoAntecipada conexao;
-    // One copy per desktop: an open "Zelvora RH" main window is brought forward instead.
+    zforms::Application app(argc, argv);
+    // One copy per desktop: an open "Zelvora RH" main window is brought forward instead. Asked
+    // on the application's own connection to the display, before any window of ours exists.
     if (const zdesktop::WindowId aberta = zdesktop::FindTopLevelWindow(
             QStringLiteral("TFPrincipal"), QStringLiteral("Zelvora RH"))) {
         zdesktop::BringToFront(aberta);
         return 0;
     }
-
-    zforms::Application app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("remivo"));
     zforms::LoadPortugueseTranslations();
     // SIGTERM, SIGINT, SIGHUP: what was not saved is rolled back, the database detached.

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QList>
 #include <QWidget>
 
@@ -19,12 +20,18 @@ namespace {
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 template <typename T> Reply<T> reply(T *r) { return Reply<T>(r, &std::free); }
 
-// One connection to the display named by DISPLAY, for the duration of one call.
+// The display for the duration of one call: the application's own connection when it runs
+// on X (setting a connection up costs a round trip to the server and reading its setup),
+// else one of its own to the display named by DISPLAY.
 class Display {
 public:
     Display() {
-        if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        if (auto *x11 =
+                qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+            connection_ = x11->connection();
+        if (!connection_ && !qEnvironmentVariableIsEmpty("DISPLAY")) {
             connection_ = xcb_connect(nullptr, nullptr);
+            owned_ = true;
             if (xcb_connection_has_error(connection_)) {
                 xcb_disconnect(connection_);
                 connection_ = nullptr;
@@ -34,10 +41,11 @@ public:
             root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     }
     ~Display() {
-        if (connection_) {
-            xcb_flush(connection_);
+        if (!connection_)
+            return;
+        xcb_flush(connection_);
+        if (owned_)
             xcb_disconnect(connection_);
-        }
     }
     Display(const Display &) = delete;
     Display &operator=(const Display &) = delete;
@@ -129,6 +137,7 @@ public:
 
 private:
     xcb_connection_t *connection_ = nullptr;
+    bool owned_ = false;
     xcb_window_t root_ = XCB_WINDOW_NONE;
 };
 
