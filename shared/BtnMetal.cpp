@@ -1,83 +1,18 @@
 #include "shared/BtnMetal.h"
 
+#include "shared/ButtonGlyph.h"
+
 #include <QApplication>
-#include <QDialog>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
-#include <functional>
-#include <optional>
-#include <vector>
-
-// ---------------------------------------------------------------------------------------------
-// TImageList
-
-TImageList::TImageList(int Width, int Height, QObject *parent)
-    : QObject(parent), width_(std::max(0, Width)), height_(std::max(0, Height)) {}
-
-QImage TImageList::Fitted(const QImage &Image) const {
-    QImage Result =
-        Image.size() == QSize(width_, height_)
-            ? Image
-            : Image.scaled(width_, height_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Result.convertToFormat(QImage::Format_ARGB32);
-}
-
-int TImageList::Add(const QImage &Image) {
-    images_.append(Fitted(Image));
-    emit Change();
-    return Count() - 1;
-}
-
-void TImageList::Replace(int Index, const QImage &Image) {
-    if (Index < 0 || Index >= Count())
-        return;
-    images_[Index] = Fitted(Image);
-    emit Change();
-}
-
-void TImageList::Delete(int Index) {
-    if (Index < 0 || Index >= Count())
-        return;
-    images_.removeAt(Index);
-    emit Change();
-}
-
-void TImageList::Clear() {
-    if (images_.isEmpty())
-        return;
-    images_.clear();
-    emit Change();
-}
-
-QImage TImageList::GetBitmap(int Index) const {
-    if (Index >= 0 && Index < Count())
-        return images_.at(Index);
-    QImage Blank(width_, height_, QImage::Format_ARGB32);
-    Blank.fill(Qt::transparent);
-    return Blank;
-}
 
 namespace {
-
-// Every pixel equal to Key becomes transparent.
-void MaskColour(QImage &Image, QRgb Key) {
-    for (int y = 0; y < Image.height(); ++y) {
-        auto *Line = reinterpret_cast<QRgb *>(Image.scanLine(y));
-        for (int x = 0; x < Image.width(); ++x)
-            if (Line[x] == Key)
-                Line[x] = 0;
-    }
-}
-
-QRgb BottomLeft(const QImage &Image) { return Image.pixel(0, Image.height() - 1); }
 
 // Windows' MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
 int MulDiv(int a, int b, int c) {
@@ -87,145 +22,6 @@ int MulDiv(int a, int b, int c) {
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// TButtonGlyph: the glyph strip of one button and the images built from it per state.
-
-class TButtonGlyph {
-public:
-    enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
-
-    // The colours of the face that the disabled images are made of.
-    struct TFaceColours {
-        QColor Face;
-        QColor Highlight;
-        QColor Shadow;
-    };
-
-    const QImage &Glyph() const { return original_; }
-
-    void SetGlyph(const QImage &Value, std::optional<QColor> FixedTransparent = std::nullopt) {
-        Invalidate();
-        original_ = Value.isNull() ? QImage() : Value.convertToFormat(QImage::Format_ARGB32);
-        fixedTransparent_ = original_.isNull() ? std::nullopt : FixedTransparent;
-        if (fixedTransparent_)
-            transparentColor_ = *fixedTransparent_;
-        else if (!original_.isNull())
-            transparentColor_ = QColor::fromRgba(BottomLeft(original_));
-    }
-
-    int NumGlyphs() const { return numGlyphs_; }
-
-    void SetNumGlyphs(int Value) {
-        Invalidate();
-        numGlyphs_ = Value;
-    }
-
-    QSize GlyphSize() const {
-        if (original_.isNull())
-            return {0, 0};
-        return {original_.width() / numGlyphs_, original_.height()};
-    }
-
-    void Draw(QPainter &Canvas, const QPoint &Pos, TButtonState State,
-              const TFaceColours &Colours) {
-        const QImage &Image = StateImage(State, Colours);
-        if (!Image.isNull())
-            Canvas.drawImage(Pos, Image);
-    }
-
-    // Drops the images built so far (the glyph or its colours changed).
-    void Invalidate() { built_.fill(QImage()); }
-
-private:
-    // The image of a state, built on first use and kept until the glyph or its colours change;
-    // null while there is no glyph.
-    const QImage &StateImage(TButtonState State, const TFaceColours &Colours) {
-        if (State == bsDown && numGlyphs_ < 3)
-            State = bsUp;
-        QImage &Kept = built_[State];
-        const QSize Size = GlyphSize();
-        if (!Kept.isNull() || Size.isEmpty())
-            return Kept;
-
-        int Image = State;
-        if (Image >= numGlyphs_)
-            Image = 0;
-        QImage Source = original_.copy(Image * Size.width(), 0, Size.width(), Size.height());
-
-        QImage Built;
-        if (State != bsDisabled) {
-            Built = Source;
-            MaskColour(Built, fixedTransparent_ ? fixedTransparent_->rgba() : BottomLeft(Source));
-        } else if (numGlyphs_ > 1) {
-            Built = Recoloured(Source, Colours);
-            MaskColour(Built, BottomLeft(Built));
-        } else {
-            Built = Engraved(Source, Colours);
-            MaskColour(Built, BottomLeft(Built));
-        }
-        Kept = Built.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        return Kept;
-    }
-
-    // The disabled image of a strip: white turns into the highlight colour, grey into the
-    // shadow colour and the transparent colour into the face colour.
-    QImage Recoloured(const QImage &Source, const TFaceColours &Colours) const {
-        const QRgb Transparent = transparentColor_.rgba();
-        QImage Result = Source;
-        for (int y = 0; y < Result.height(); ++y) {
-            auto *Line = reinterpret_cast<QRgb *>(Result.scanLine(y));
-            for (int x = 0; x < Result.width(); ++x) {
-                const QRgb Pixel = Line[x];
-                if (Pixel == Transparent || qAlpha(Pixel) == 0)
-                    Line[x] = Colours.Face.rgba();
-                else if (Pixel == qRgb(128, 128, 128))
-                    Line[x] = Colours.Shadow.rgba();
-                else if (Pixel == qRgb(255, 255, 255))
-                    Line[x] = Colours.Highlight.rgba();
-            }
-        }
-        return Result;
-    }
-
-    // The disabled image of a single glyph: its silhouette engraved on the face colour. A pixel
-    // belongs to the silhouette when it is opaque, not the transparent colour and darker than
-    // light grey, so the light parts of a picture drop out as they do in a two-colour copy.
-    QImage Engraved(const QImage &Source, const TFaceColours &Colours) const {
-        const QRgb Transparent = fixedTransparent_ ? fixedTransparent_->rgba() : BottomLeft(Source);
-        const int W = Source.width();
-        const int H = Source.height();
-        std::vector<bool> Shape(size_t(W) * H, false);
-        for (int y = 0; y < H; ++y) {
-            const auto *Line = reinterpret_cast<const QRgb *>(Source.constScanLine(y));
-            for (int x = 0; x < W; ++x) {
-                const QRgb Pixel = Line[x];
-                Shape[size_t(y) * W + x] =
-                    Pixel != Transparent && qAlpha(Pixel) >= 128 && qGray(Pixel) < 192;
-            }
-        }
-        QImage Result(W, H, QImage::Format_ARGB32);
-        Result.fill(Colours.Face);
-        const auto Stamp = [&](int dx, int dy, const QColor &Colour) {
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x)
-                    if (Shape[size_t(y) * W + x] && x + dx < W && y + dy < H)
-                        Result.setPixel(x + dx, y + dy, Colour.rgba());
-        };
-        Stamp(1, 1, Colours.Highlight);
-        Stamp(0, 0, Colours.Shadow);
-        return Result;
-    }
-
-    QImage original_;
-    std::optional<QColor> fixedTransparent_;
-    QColor transparentColor_{128, 128, 0};
-    int numGlyphs_ = 1;
-    std::array<QImage, 4> built_; // per state
-};
-
-// ---------------------------------------------------------------------------------------------
-// TBtnMetal
 
 TBtnMetal::TBtnMetal(QWidget *parent) : QPushButton(parent) { Init(); }
 
@@ -403,74 +199,6 @@ void TBtnMetal::changeEvent(QEvent *event) {
 void TBtnMetal::showEvent(QShowEvent *event) {
     QPushButton::showEvent(event);
     WatchWindow();
-}
-
-// Runs Work (an event of the button, or the window's Enter/Esc); a click made inside it has run
-// all its handlers when Work returns, and only then does the window receive the modal result.
-bool TBtnMetal::Dispatch(const std::function<bool()> &Work) {
-    const QPointer<TBtnMetal> Self(this);
-    const int Before = clicks_;
-    ++dispatching_;
-    const bool Result = Work();
-    if (!Self)
-        return Result;
-    --dispatching_;
-    if (clicks_ != Before)
-        ApplyModalResult();
-    return Result;
-}
-
-bool TBtnMetal::event(QEvent *event) {
-    if (event->type() == QEvent::ParentChange)
-        WatchWindow();
-    return Dispatch([&] { return QPushButton::event(event); });
-}
-
-// The window's Enter and Esc arrive here once the focused control has left them unhandled.
-void TBtnMetal::WatchWindow() {
-    QWidget *Window = window();
-    if (Window == watchedWindow_)
-        return;
-    if (watchedWindow_)
-        watchedWindow_->removeEventFilter(this);
-    watchedWindow_ = Window;
-    if (Window != this)
-        Window->installEventFilter(this);
-}
-
-bool TBtnMetal::eventFilter(QObject *watched, QEvent *event) {
-    if (watched != watchedWindow_ || event->type() != QEvent::KeyPress)
-        return QPushButton::eventFilter(watched, event);
-    auto *Key = static_cast<QKeyEvent *>(event);
-    if ((Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !isVisible() || !isEnabled())
-        return false;
-    const bool Return = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
-    const bool Escape = Key->key() == Qt::Key_Escape;
-    if (!((Return && active_) || (Escape && cancel_)))
-        return false;
-    return Dispatch([this] {
-        click();
-        return true;
-    });
-}
-
-void TBtnMetal::keyPressEvent(QKeyEvent *event) {
-    // A focused button pressed with Enter is clicked by the window's Enter (active flag).
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-void TBtnMetal::ApplyModalResult() {
-    if (modalResult_ == 0 || dispatching_ > 0)
-        return;
-    QWidget *Window = window();
-    if (Window->metaObject()->indexOfProperty("ModalResult") >= 0)
-        Window->setProperty("ModalResult", modalResult_);
-    else if (auto *Dialog = qobject_cast<QDialog *>(Window))
-        Dialog->done(modalResult_);
 }
 
 // --- painting

@@ -5,12 +5,14 @@
 // colour under the mouse, an optional glyph beside or above the caption, a pressed look and an
 // optional dotted focus rectangle. Keyboard roles: Enter clicks the active button (the focused
 // one, or the default one while a control that is not a push button has the focus), Esc clicks
-// the cancel button; a non-zero ModalResult is handed to the window when the button is clicked.
+// the cancel button; a non-zero ModalResult is handed to the window when the button is clicked
+// (BtnMetalTeclas.cpp). The glyph strip is a TButtonGlyph (ButtonGlyph.h).
+
+#include "shared/ImageList.h"
 
 #include <QColor>
 #include <QImage>
 #include <QList>
-#include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -20,37 +22,6 @@
 
 class QPainter;
 class TButtonGlyph;
-
-// A list of images of one size, shared by several buttons and not owned by them. Every change
-// emits Change(); the buttons that use the list repaint.
-class TImageList : public QObject {
-    Q_OBJECT
-public:
-    TImageList(int Width, int Height, QObject *parent = nullptr);
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    int Count() const { return int(images_.size()); }
-
-    // The image is scaled to the list's size when it has another one. Returns its index.
-    int Add(const QImage &Image);
-    void Replace(int Index, const QImage &Image);
-    void Delete(int Index);
-    void Clear();
-
-    // The image at Index; a fully transparent image of the list's size when Index is out of range.
-    QImage GetBitmap(int Index) const;
-
-signals:
-    void Change();
-
-private:
-    QImage Fitted(const QImage &Image) const;
-
-    int width_;
-    int height_;
-    QList<QImage> images_;
-};
 
 class TBtnMetal : public QPushButton {
     Q_OBJECT
