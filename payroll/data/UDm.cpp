@@ -3,6 +3,7 @@
 #include "payroll/data/FormatoCampos.h"
 #include "payroll/data/RegrasMovimento.h"
 #include "platform/db/Errors.h"
+#include "platform/db/SelectSql.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/format/NumberFormat.h"
@@ -35,6 +36,9 @@ bool EhIdentificador(const QString &nome) {
             return false;
     return true;
 }
+
+// "COLUMN = :COLUMN": the column equals the parameter of its name.
+QString IgualAoParametro(const char *coluna) { return QStringLiteral("%1 = :%1").arg(coluna); }
 
 // Value of the first row of an open dataset; null when it has no row.
 QVariant PrimeiraLinha(const zdb::Query &q, const QString &campo) {
@@ -95,93 +99,59 @@ void TDm::ConfiguraComponentes() {
         QStringList sql;
     };
     const Conjunto conjuntos[] = {
-        {QFuncionarios,
-         &DsFuncionarios,
-         Ts,
-         s::FUNCIONARIOS::Layout,
-         {QStringLiteral("select * from FUNCIONARIOS"), QStringLiteral("ORDER BY NOME")}},
-        {QEmpresa,
-         &DsEmpresa,
-         Ts,
-         s::EMPRESA::PayrollLayout,
-         {QStringLiteral("select * from EMPRESA")}},
-        {QFiliais,
-         &DsFiliais,
-         Ts,
-         s::FILIAIS::Layout,
-         {QStringLiteral("select * from FILIAIS"), QStringLiteral("WHERE CODEMPRESA=:CODEMPRESA"),
-          QStringLiteral("ORDER BY NOME")}},
-        {QConfiguracoes,
-         &DsConfiguracoes,
-         Ts,
-         s::CONFIGURACOES::PayrollLayout,
-         {QStringLiteral("select * from CONFIGURACOES")}},
-        {QConfEstacaoZelvora,
-         &DsConfEstacaoZelvora,
-         Ts,
-         s::CONFESTACAOZELVORA::Layout,
-         {QStringLiteral("select * from CONFESTACAOZELVORA")}},
-        {QCidades,
-         &DsCidades,
-         TsSimples,
-         s::CIDADES::Layout,
-         {QStringLiteral("select * from CIDADES"), QStringLiteral("ORDER BY DESCRICAO")}},
-        {QCargos,
-         &DsCargos,
-         TsCadSimples,
-         s::CARGOS::Layout,
-         {QStringLiteral("select * from CARGOS")}},
-        {QDepartamentos,
-         &DsDepartamentos,
-         TsCadSimples,
-         s::DEPARTAMENTOS::Layout,
-         {QStringLiteral("select * from DEPARTAMENTOS")}},
-        {QTipoMovFunc,
-         &DsTipoMovFunc,
-         TsCadSimples,
-         s::TIPOMOVFUNC::Layout,
-         {QStringLiteral("select * from TIPOMOVFUNC"), QStringLiteral("ORDER BY DESCRICAO")}},
-        {QMovFuncionarios,
-         &DsMovFuncionarios,
-         Ts,
-         s::MOVFUNCIONARIO::Layout,
-         {QStringLiteral("select * from MOVFUNCIONARIO"),
-          QStringLiteral("WHERE CODMOVFUNCIONARIO IS NULL")}},
-        {QRelatorios,
-         &DsRelatorios,
-         TsSimples,
-         s::RELATORIOS::Layout,
-         {QStringLiteral("select * from RELATORIOS")}},
+        {QFuncionarios, &DsFuncionarios, Ts, s::FUNCIONARIOS::Layout,
+         zdb::SelectFrom(s::FUNCIONARIOS::Layout, {}, s::FUNCIONARIOS::NOME)},
+        {QEmpresa, &DsEmpresa, Ts, s::EMPRESA::PayrollLayout,
+         zdb::SelectFrom(s::EMPRESA::PayrollLayout)},
+        {QFiliais, &DsFiliais, Ts, s::FILIAIS::Layout,
+         zdb::SelectFrom(s::FILIAIS::Layout, IgualAoParametro(s::FILIAIS::CODEMPRESA),
+                         s::FILIAIS::NOME)},
+        {QConfiguracoes, &DsConfiguracoes, Ts, s::CONFIGURACOES::PayrollLayout,
+         zdb::SelectFrom(s::CONFIGURACOES::PayrollLayout)},
+        {QConfEstacaoZelvora, &DsConfEstacaoZelvora, Ts, s::CONFESTACAOZELVORA::Layout,
+         zdb::SelectFrom(s::CONFESTACAOZELVORA::Layout)},
+        {QCidades, &DsCidades, TsSimples, s::CIDADES::Layout,
+         zdb::SelectFrom(s::CIDADES::Layout, {}, s::CIDADES::DESCRICAO)},
+        {QCargos, &DsCargos, TsCadSimples, s::CARGOS::Layout, zdb::SelectFrom(s::CARGOS::Layout)},
+        {QDepartamentos, &DsDepartamentos, TsCadSimples, s::DEPARTAMENTOS::Layout,
+         zdb::SelectFrom(s::DEPARTAMENTOS::Layout)},
+        {QTipoMovFunc, &DsTipoMovFunc, TsCadSimples, s::TIPOMOVFUNC::Layout,
+         zdb::SelectFrom(s::TIPOMOVFUNC::Layout, {}, s::TIPOMOVFUNC::DESCRICAO)},
+        {QMovFuncionarios, &DsMovFuncionarios, Ts, s::MOVFUNCIONARIO::Layout,
+         zdb::SelectFrom(s::MOVFUNCIONARIO::Layout,
+                         QStringLiteral("%1 IS NULL").arg(s::MOVFUNCIONARIO::CODMOVFUNCIONARIO))},
+        {QRelatorios, &DsRelatorios, TsSimples, s::RELATORIOS::Layout,
+         zdb::SelectFrom(s::RELATORIOS::Layout)},
         {QSpMov,
          &DsSpMov,
          Ts,
          s::SPACRESDESCFUNC::ContractLayout,
-         {QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF);")}},
+         {zdb::CallOf(s::SPACRESDESCFUNC::ContractLayout)}},
         {QComissaoMov,
          &DsComissaoMov,
          Ts,
          s::SPCOMISSAOMOV::ContractLayout,
-         {QStringLiteral("SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF);")}},
+         {zdb::CallOf(s::SPCOMISSAOMOV::ContractLayout)}},
         {QTotalMovFunc,
          &DsTotalMovFunc,
          Ts,
          s::SPTOTALMOVFUNC::Layout,
-         {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);")}},
+         {zdb::CallOf(s::SPTOTALMOVFUNC::Layout)}},
         {QUsuarioLogado,
          &DsUsuarioLogado,
          Ts,
          s::SPUSUARIOLOGADO::Layout,
-         {QStringLiteral("SELECT * FROM SPUSUARIOLOGADO")}},
+         {zdb::CallOf(s::SPUSUARIOLOGADO::Layout)}},
         {QVerificaAcesso,
          &DsVerificaAcesso,
          Ts,
          s::SPVERIFICAACESSO::Layout,
-         {QStringLiteral("SELECT * FROM SPVERIFICAACESSO (:USUARIO, :TABELA, :ACAO)")}},
+         {zdb::CallOf(s::SPVERIFICAACESSO::Layout)}},
         {QSpLogaUsuario,
          nullptr,
          Ts,
          s::SPLOGAUSURIO::Layout,
-         {QStringLiteral("EXECUTE PROCEDURE SPLOGAUSURIO(:CODUSUARIO, :LOGADO, :NOMEPC, :IP);")}},
+         {zdb::CallOf(s::SPLOGAUSURIO::Layout)}},
     };
     for (const Conjunto &c : conjuntos) {
         c.q.SetDatabase(&Db);
@@ -318,7 +288,7 @@ bool TDm::VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra
 
 void TDm::AbreUsuarioLogado(const QString &Valor, const QString &Coluna) {
     QUsuarioLogado.Close();
-    QStringList sql{QStringLiteral("SELECT * FROM SPUSUARIOLOGADO")};
+    QStringList sql{zdb::CallOf(s::SPUSUARIOLOGADO::Layout)};
     const bool restrito = !Valor.isEmpty() && !Coluna.isEmpty();
     if (restrito) {
         if (!EhIdentificador(Coluna))
@@ -344,13 +314,12 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
     };
     const auto movimentosDoFuncionario = [this](const char *procedimento) -> QStringList {
         return {SelecionaMovimentosDoPeriodo(QString::fromLatin1(procedimento)),
-                QStringLiteral("WHERE CODFUNCIONARIO=:CODFUNCIONARIO")};
+                QStringLiteral("WHERE ") + IgualAoParametro(s::SPACRESDESCFUNC::CODFUNCIONARIO)};
     };
     reabre(QSpMov, movimentosDoFuncionario(s::SPACRESDESCFUNC::Name));
     reabre(QComissaoMov, movimentosDoFuncionario(s::SPCOMISSAOMOV::Name));
     try {
-        reabre(QTotalMovFunc,
-               {QStringLiteral("SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)")});
+        reabre(QTotalMovFunc, {zdb::CallOf(s::SPTOTALMOVFUNC::Layout)});
     } catch (const zdb::ServerError &e) {
         // The server's own overflow while summing ("numeric overflow", "out of range").
         constexpr std::intptr_t isc_arith_except = 335544321;
@@ -422,9 +391,9 @@ bool TDm::ProcedimentoTemEntrada(const QString &Procedimento, const QString &Ent
 
 void TDm::FiltraTipoMov(const QString &Tipo) {
     QTipoMovFunc.Close();
-    QTipoMovFunc.SetSQL({QStringLiteral("SELECT * FROM TIPOMOVFUNC"),
-                         QStringLiteral("WHERE ACRESDESC=:ACRESDESC"),
-                         QStringLiteral("ORDER BY DESCRICAO")});
+    QTipoMovFunc.SetSQL(zdb::SelectFrom(s::TIPOMOVFUNC::Layout,
+                                        IgualAoParametro(s::TIPOMOVFUNC::ACRESDESC),
+                                        s::TIPOMOVFUNC::DESCRICAO));
     QTipoMovFunc.ParamByName(s::TIPOMOVFUNC::ACRESDESC).SetAsString(Tipo);
     AbreQuery(QTipoMovFunc, true);
 }
@@ -432,7 +401,7 @@ void TDm::FiltraTipoMov(const QString &Tipo) {
 void TDm::FiltraRelatorios(const QString &Tipo) {
     QRelatorios.Close();
     QRelatorios.SetSQL(
-        {QStringLiteral("SELECT * FROM RELATORIOS"), QStringLiteral("WHERE TIPO = :TIPO")});
+        zdb::SelectFrom(s::RELATORIOS::Layout, IgualAoParametro(s::RELATORIOS::TIPO)));
     QRelatorios.ParamByName(s::RELATORIOS::TIPO).SetAsString(Tipo);
     AbreQuery(QRelatorios, true);
 }

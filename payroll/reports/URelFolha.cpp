@@ -5,6 +5,7 @@
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Query.h"
+#include "platform/db/SelectSql.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
@@ -78,10 +79,7 @@ void TFRelFolha::PreparaDados() {
                                B.PipeMaster);
     PreparaMovimentosDoPeriodo(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"), Com::Name, {}, Periodo,
                                B.PipeMaster);
-    PreparaConsulta(
-        B.Q3, B.Pipe3, QStringLiteral("TOTAL"),
-        {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2)").arg(Tot::Name, F::CODFUNCIONARIO)},
-        Periodo);
+    PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("TOTAL"), {zdb::CallOf(Tot::Layout)}, Periodo);
     PreparaConsulta(B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
                     {QStringLiteral("SELECT * FROM %1").arg(s::FILIAIS::Table),
                      QStringLiteral("WHERE %1=:%2").arg(s::FILIAIS::CODFILIAL, F::CODFILIAL)});

@@ -4,6 +4,7 @@
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "platform/db/Query.h"
+#include "platform/db/SelectSql.h"
 
 namespace s = zelvora::schema;
 namespace F = s::FUNCIONARIOS;
@@ -33,9 +34,7 @@ void TFRelPamentos::PreparaDados() {
                      QStringLiteral("WHERE %1=%2").arg(Mov::CODFUNCIONARIO, Codigo),
                      QStringLiteral("ORDER BY %1 DESC").arg(Mov::FOLHA)},
                     Periodo);
-    PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("TOTAL"),
-                    {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF, :%2);")
-                         .arg(Tot::Name, Tot::CODFUNCIONARIO)},
+    PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("TOTAL"), {zdb::CallOf(Tot::Layout)},
                     [&](zdb::Query &Q) {
                         Periodo(Q);
                         Q.ParamByName(Tot::CODFUNCIONARIO).SetAsInteger(Funcionario);

@@ -13,6 +13,9 @@
 #include <QGridLayout>
 
 namespace s = zelvora::schema;
+namespace MF = s::MOVFUNCIONARIO;
+namespace F = s::FUNCIONARIOS;
+namespace TM = s::TIPOMOVFUNC;
 
 TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVales"), parent) {
     const TCamposPeriodo *Periodo = CriaPeriodo();
@@ -52,31 +55,35 @@ void TFRelVales::PreparaDados() {
 
     // The movements of the period with an employee and a type, of one type with "Por tipo".
     QStringList Juncoes = {
-        QStringLiteral("join funcionarios f on (f.codfuncionario= mf.codfuncionario)"),
-        QStringLiteral("join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)"),
-        QStringLiteral("where MF.DATA>=:DATAI AND MF.DATA<=:DATAF")};
+        QStringLiteral("JOIN %1 F ON (F.%2 = MF.%3)")
+            .arg(F::Table, F::CODFUNCIONARIO, MF::CODFUNCIONARIO),
+        QStringLiteral("JOIN %1 TM ON (TM.%2 = MF.%3)")
+            .arg(TM::Table, TM::CODTIPOMOVFUNC, MF::CODTIPOMOVFUNC),
+        QStringLiteral("WHERE MF.%1 >= :DATAI AND MF.%1 <= :DATAF").arg(MF::DATA)};
     if (Cbtipo->isChecked())
-        Juncoes << QStringLiteral("AND mf.codtipomovfunc=") +
+        Juncoes << QStringLiteral("AND MF.%1 = ").arg(MF::CODTIPOMOVFUNC) +
                        QString::number(CodigoAtual(
                            Dm->QTipoMovFunc, s::TIPOMOVFUNC::CODTIPOMOVFUNC,
                            QStringLiteral(
                                "Nenhum tipo de movimento para escolher em \"Por tipo\".")));
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"),
-                    QStringList{QStringLiteral("select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS "
-                                               "TIPO from movfuncionario mf")} +
-                        Juncoes + QStringList{QStringLiteral("ORDER BY F.NOME")},
+                    QStringList{QStringLiteral("SELECT MF.*, F.%1, F.%2, TM.%3 AS TIPO FROM %4 MF")
+                                    .arg(F::NOME, F::CODFILIAL, TM::DESCRICAO, MF::Table)} +
+                        Juncoes + QStringList{QStringLiteral("ORDER BY F.%1").arg(F::NOME)},
                     Periodo);
     // The same movements per type: how many, how many in "%", the sum of the "$" ones (a
     // movement without TIPOMOV counts as "$", as in the pay calculation).
     PreparaConsulta(
         B.QID1, B.PipeId1, QStringLiteral("TOTAISPORTIPO"),
-        QStringList{QStringLiteral("select TM.DESCRICAO, MF.TIPO, COUNT(*) AS MOVIMENTOS,"),
-                    QStringLiteral("SUM(IIF(MF.TIPOMOV = '%', 1, 0)) AS PERCENTUAIS,"),
-                    QStringLiteral("SUM(IIF(MF.TIPOMOV = '%', 0, MF.VALOR)) AS VALOR"),
-                    QStringLiteral("from movfuncionario mf")} +
+        QStringList{
+            QStringLiteral("SELECT TM.%1, MF.%2, COUNT(*) AS MOVIMENTOS,")
+                .arg(TM::DESCRICAO, MF::TIPO),
+            QStringLiteral("SUM(IIF(MF.%1 = '%', 1, 0)) AS PERCENTUAIS,").arg(MF::TIPOMOV),
+            QStringLiteral("SUM(IIF(MF.%1 = '%', 0, MF.%2)) AS VALOR").arg(MF::TIPOMOV, MF::VALOR),
+            QStringLiteral("FROM %1 MF").arg(MF::Table)} +
             Juncoes +
-            QStringList{QStringLiteral("GROUP BY MF.TIPO, TM.DESCRICAO"),
-                        QStringLiteral("ORDER BY MF.TIPO, TM.DESCRICAO")},
+            QStringList{QStringLiteral("GROUP BY MF.%1, TM.%2").arg(MF::TIPO, TM::DESCRICAO),
+                        QStringLiteral("ORDER BY MF.%1, TM.%2").arg(MF::TIPO, TM::DESCRICAO)},
         Periodo);
 
     CarregaModeloAtual();

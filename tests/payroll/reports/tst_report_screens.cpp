@@ -236,16 +236,16 @@ void TstTelasRelatorio::preparacao_data() {
                         QStringLiteral("AND CODFILIAL=1\nORDER BY NOME")} +
             FolhaPipes);
     const QString Vales =
-        QStringLiteral("MOVIMENTACAO|select MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO from "
-                       "movfuncionario mf\n"
-                       "join funcionarios f on (f.codfuncionario= mf.codfuncionario)\n"
-                       "join tipomovfunc TM ON (TM.codtipomovfunc= MF.codtipomovfunc)\n"
-                       "where MF.DATA>=:DATAI AND MF.DATA<=:DATAF\n");
+        QStringLiteral("MOVIMENTACAO|SELECT MF.*, F.NOME, F.CODFILIAL, TM.DESCRICAO AS TIPO FROM "
+                       "MOVFUNCIONARIO MF\n"
+                       "JOIN FUNCIONARIOS F ON (F.CODFUNCIONARIO = MF.CODFUNCIONARIO)\n"
+                       "JOIN TIPOMOVFUNC TM ON (TM.CODTIPOMOVFUNC = MF.CODTIPOMOVFUNC)\n"
+                       "WHERE MF.DATA >= :DATAI AND MF.DATA <= :DATAF\n");
     QTest::newRow("vales") << "Vales" << false
                            << QStringList{Vales + QStringLiteral("ORDER BY F.NOME")};
     QTest::newRow("vales por tipo")
         << "Vales" << true
-        << QStringList{Vales + QStringLiteral("AND mf.codtipomovfunc=3\nORDER BY F.NOME")};
+        << QStringList{Vales + QStringLiteral("AND MF.CODTIPOMOVFUNC = 3\nORDER BY F.NOME")};
     QTest::newRow("pagamentos")
         << "Pagamentos" << false
         << QStringList{
@@ -253,7 +253,7 @@ void TstTelasRelatorio::preparacao_data() {
                QStringLiteral("MOV|SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)\nWHERE "
                               "CODFUNCIONARIO=9\nORDER BY FOLHA DESC"),
                QStringLiteral(
-                   "TOTAL|SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO);"),
+                   "TOTAL|SELECT * FROM SPTOTALMOVFUNC(:DATAI, :DATAF, :CODFUNCIONARIO)"),
                QStringLiteral(
                    "COMISSAO|SELECT * FROM SPCOMISSAOMOV(:DATAI, :DATAF)\nWHERE CODFUNCIONARIO=9")};
 }
@@ -311,9 +311,9 @@ void TstTelasRelatorio::preparacao() {
     }
     if (tela == QLatin1String("Vales")) { // the totals per type, of the same movements
         QCOMPARE(B->PipeId1.userName(), QStringLiteral("TOTAISPORTIPO"));
-        QCOMPARE(B->QID1.SQLText().section(QStringLiteral("from movfuncionario mf\n"), 1),
+        QCOMPARE(B->QID1.SQLText().section(QStringLiteral("FROM MOVFUNCIONARIO MF\n"), 1),
                  pipes[0]
-                     .section(QStringLiteral("from movfuncionario mf\n"), 1)
+                     .section(QStringLiteral("FROM MOVFUNCIONARIO MF\n"), 1)
                      .replace(QStringLiteral("ORDER BY F.NOME"),
                               QStringLiteral("GROUP BY MF.TIPO, TM.DESCRICAO\n"
                                              "ORDER BY MF.TIPO, TM.DESCRICAO")));

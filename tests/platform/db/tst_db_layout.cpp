@@ -6,6 +6,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/db/SelectSql.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
 #include "tests/support/TestDatabase.h"
@@ -54,6 +55,7 @@ private slots:
     void statementsFromLayout_data();
     void statementsFromLayout();
     void fieldsFromLayout();
+    void selectsFromLayout();
     void savesOnlyTheChangedColumnsByTheCompoundKey();
     void blankAndNullAreDifferentValues_data();
     void blankAndNullAreDifferentValues();
@@ -94,6 +96,24 @@ void TestDbLayout::statementsFromLayout() {
     QTEST(up.ModifySQL(), "modify");
     QTEST(up.InsertSQL(), "insert");
     QTEST(up.DeleteSQL(), "remove");
+}
+
+// A table's columns by name, with a condition and an order when given; a procedure called
+// with its parameters by name.
+void TestDbLayout::selectsFromLayout() {
+    QCOMPARE(SelectFrom(Cad), QStringList{"SELECT COD, NOME, VALOR FROM CAD"});
+    QCOMPARE(SelectFrom(Var.Through("NOME"), "CODEMPRESA = :CODEMPRESA", "NOME"),
+             (QStringList{"SELECT CODEMPRESA, NOME FROM VAR", "WHERE CODEMPRESA = :CODEMPRESA",
+                          "ORDER BY NOME"}));
+    QCOMPARE(SelectFrom(Cad, {}, "NOME DESC"),
+             (QStringList{"SELECT COD, NOME, VALOR FROM CAD", "ORDER BY NOME DESC"}));
+    constexpr ColumnLayout params[] = {{"DATAI", FieldType::Date}, {"CODIGO", FieldType::Integer}};
+    QCOMPARE(CallOf(ProcedureLayout{"SPTOTAL", params, CadColumns, true}),
+             QStringLiteral("SELECT * FROM SPTOTAL(:DATAI, :CODIGO)"));
+    QCOMPARE(CallOf(ProcedureLayout{"SPLISTA", {}, CadColumns, true}),
+             QStringLiteral("SELECT * FROM SPLISTA"));
+    QCOMPARE(CallOf(ProcedureLayout{"SPGRAVA", params, {}, false}),
+             QStringLiteral("EXECUTE PROCEDURE SPGRAVA(:DATAI, :CODIGO)"));
 }
 
 // Name, type, size, scale and NOT NULL as required, in order; a leading part of a layout.
