@@ -5,7 +5,6 @@
 #include "platform/db/Errors.h"
 #include "platform/db/SelectSql.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/forms/MessageBox.h"
 #include "platform/format/NumberFormat.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
@@ -267,7 +266,7 @@ void TDm::RegistraLogin(int CodUsuario, const QString &Logado) {
     Ts.CommitRetaining();
 }
 
-bool TDm::VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra) {
+bool TDm::VerificaAcesso(const QString &Tabela, const QString &Acao) {
     if (!QUsuarioLogado.Active() || QUsuarioLogado.IsEmpty())
         return true;
     QVerificaAcesso.Close();
@@ -280,10 +279,11 @@ bool TDm::VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra
         QVerificaAcesso.FieldByName(s::SPVERIFICAACESSO::PERMITIDO)->AsString() !=
             QLatin1String(s::values::Nao))
         return true;
-    if (Mostra)
-        zforms::Atencao(QStringLiteral("Usuário não autorizado a  (%1)  (%2)").arg(Acao, Tabela),
-                        zforms::MsgIcon::Information, zforms::Ok);
     return false;
+}
+
+QString TDm::AcessoNegado(const QString &Tabela, const QString &Acao) {
+    return QStringLiteral("Usuário não autorizado a  (%1)  (%2)").arg(Acao, Tabela);
 }
 
 void TDm::AbreUsuarioLogado(const QString &Valor, const QString &Coluna) {

@@ -65,8 +65,10 @@ public:
     // with retaining.
     void RegistraLogin(int CodUsuario, const QString &Logado);
     // Asks the server whether the logged-in user may do the action on the table. Allowed
-    // when nobody is logged in or the server's answer is anything but "N".
-    bool VerificaAcesso(const QString &Tabela, const QString &Acao, bool Mostra);
+    // when nobody is logged in or the server's answer is anything but "N". A screen that was
+    // refused tells the user with AcessoNegado.
+    bool VerificaAcesso(const QString &Tabela, const QString &Acao);
+    static QString AcessoNegado(const QString &Tabela, const QString &Acao);
     // Reopens the user list; restricted to Coluna = Valor when both are given (the value
     // goes to the server as a parameter).
     void AbreUsuarioLogado(const QString &Valor, const QString &Coluna);

@@ -168,8 +168,11 @@ bool TFLogin::LoginValido() {
         VoltaAoLogin();
         return false;
     }
-    if (!Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"), QStringLiteral("Acessar"), true))
+    const QString tabela = QStringLiteral("Folha de Pagamento"), acao = QStringLiteral("Acessar");
+    if (!Dm->VerificaAcesso(tabela, acao)) {
+        zforms::Atencao(TDm::AcessoNegado(tabela, acao), zforms::MsgIcon::Information, zforms::Ok);
         return false;
+    }
 
     const int codUsuario = Dm->QUsuarioLogado.FieldByName(Usuario::CODUSUARIO)->AsInteger();
     const QString armazenada = Dm->QUsuarioLogado.FieldByName(Usuario::SENHA)->AsString();

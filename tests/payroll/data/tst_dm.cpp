@@ -266,39 +266,34 @@ private slots:
         QTest::addColumn<QString>("login"); // empty: nobody logged in
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("acao");
-        QTest::addColumn<bool>("mostra");
         QTest::addColumn<bool>("permitido");
         QTest::addColumn<QString>("mensagem");
         const QString folha = QStringLiteral("Folha de Pagamento");
         const QString acessar = QStringLiteral("Acessar");
-        QTest::newRow("ninguém logado")
-            << QString() << folha << acessar << true << true << QString();
+        QTest::newRow("ninguém logado") << QString() << folha << acessar << true << QString();
         QTest::newRow("permitido")
-            << QStringLiteral("ADMIN") << folha << acessar << true << true << QString();
+            << QStringLiteral("ADMIN") << folha << acessar << true << QString();
         QTest::newRow("recusado")
-            << QStringLiteral("CAIXA") << folha << acessar << true << false
+            << QStringLiteral("CAIXA") << folha << acessar << false
             << QStringLiteral("Usuário não autorizado a  (Acessar)  (Folha de Pagamento)");
-        QTest::newRow("recusado sem mensagem")
-            << QStringLiteral("CAIXA") << folha << acessar << false << false << QString();
         QTest::newRow("recusado, caixa do chamador")
             << QStringLiteral("CAIXA") << QStringLiteral("folha de pagamento")
-            << QStringLiteral("acessar") << true << false
+            << QStringLiteral("acessar") << false
             << QStringLiteral("Usuário não autorizado a  (acessar)  (folha de pagamento)");
         QTest::newRow("PERMITIDO vazio")
-            << QStringLiteral("SEMDIREITO") << folha << acessar << true << true << QString();
+            << QStringLiteral("SEMDIREITO") << folha << acessar << true << QString();
     }
     void verificaAcesso() {
         QFETCH(QString, login);
         QFETCH(QString, tabela);
         QFETCH(QString, acao);
-        QFETCH(bool, mostra);
         QFETCH(bool, permitido);
         QFETCH(QString, mensagem);
         ScriptedPrompts caixas;
         Dm->AbreUsuarioLogado(login.isEmpty() ? QStringLiteral("NINGUEM") : login,
                               QStringLiteral("LOGIN"));
         QCOMPARE(Dm->QUsuarioLogado.IsEmpty(), login.isEmpty());
-        QCOMPARE(Dm->VerificaAcesso(tabela, acao, mostra), permitido);
+        QCOMPARE(Dm->VerificaAcesso(tabela, acao), permitido);
         if (login.isEmpty()) {
             QVERIFY(!Dm->QVerificaAcesso.Active()); // the server was not asked
         } else {
@@ -307,19 +302,15 @@ private slots:
             QCOMPARE(Dm->QVerificaAcesso.ParamByName(QStringLiteral("ACAO")).AsString(),
                      acao.toUpper());
         }
-        QCOMPARE(caixas.messages.size(), mensagem.isEmpty() ? 0 : 1);
-        if (!mensagem.isEmpty()) {
-            QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
-            QCOMPARE(caixas.messages.first().text, mensagem);
-            QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Information);
-            QCOMPARE(caixas.messages.first().buttons, int(zforms::Ok));
-        }
+        QVERIFY(caixas.messages.isEmpty()); // the screen that asked tells the user
+        if (!mensagem.isEmpty())
+            QCOMPARE(TDm::AcessoNegado(tabela, acao), mensagem);
     }
 
     // Only the letters a to z are upper-cased for the server; no answer row allows.
     void verificaAcessoNomesESemResposta() {
         Dm->AbreUsuarioLogado(QStringLiteral("CAIXA"), QStringLiteral("LOGIN"));
-        Dm->VerificaAcesso(QStringLiteral("Relatório"), QStringLiteral("ação"), false);
+        Dm->VerificaAcesso(QStringLiteral("Relatório"), QStringLiteral("ação"));
         QCOMPARE(Dm->QVerificaAcesso.ParamByName(QStringLiteral("TABELA")).AsString(),
                  QStringLiteral("RELATóRIO"));
         QCOMPARE(Dm->QVerificaAcesso.ParamByName(QStringLiteral("ACAO")).AsString(),
@@ -327,8 +318,8 @@ private slots:
         Dm->QVerificaAcesso.SetSQL(
             {QStringLiteral("SELECT * FROM SPVERIFICAACESSO (:USUARIO, :TABELA, :ACAO)"),
              QStringLiteral("WHERE 1 = 0")});
-        QVERIFY(Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"), QStringLiteral("Acessar"),
-                                   true));
+        QVERIFY(
+            Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"), QStringLiteral("Acessar")));
     }
 
     // The typed login reaches the server as a parameter value.

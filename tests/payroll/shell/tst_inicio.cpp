@@ -257,7 +257,7 @@ private slots:
         if (caso == QLatin1String("semUsuarios")) {
             QCOMPARE(FLogin, nullptr);
             QVERIFY(Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"),
-                                       QStringLiteral("Acessar"), true));
+                                       QStringLiteral("Acessar")));
         } else {
             QVERIFY(!principalNoLogin);
             QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),

@@ -188,6 +188,8 @@ private slots:
         if (!caixa.isEmpty()) {
             QCOMPARE(caixas.messages.first().text, caixa);
             QCOMPARE(caixas.messages.first().caption, QStringLiteral("Atenção"));
+            QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Information);
+            QCOMPARE(caixas.messages.first().buttons, int(zforms::Ok));
         }
     }
 
