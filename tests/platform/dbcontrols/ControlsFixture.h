@@ -1,33 +1,29 @@
 #pragma once
-// A throwaway embedded database with a small employee table and a city table, for the
-// data-aware controls.
+// A throwaway embedded database (ztest::TempDatabase) with a small employee table and a city
+// table, for the data-aware controls.
 
 #include "platform/db/DataSource.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/UpdateSql.h"
-
-#include <QTemporaryDir>
-
-#include <memory>
+#include "tests/support/TestDatabase.h"
 
 namespace controlstest {
 
 class ControlsDb {
 public:
     // `employees` rows in EMP (every seventh inactive), three cities.
-    explicit ControlsDb(int employees) {
-        db.SetDatabaseName(dir.filePath(QStringLiteral("controls.fdb")));
-        db.SetParams({QStringLiteral("user_name=SYSDBA")});
-        db.CreateDatabase();
-        db.Execute(QStringLiteral(
-            "CREATE TABLE EMP (CODFUNCIONARIO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40),"
-            " STATUS CHAR(1), SALARIO DOUBLE PRECISION, COMISSAO DOUBLE PRECISION,"
-            " VALOR NUMERIC(18,2), DATAADMISSAO DATE, CODCIDADE INTEGER, TIPOCOMISSAO CHAR(1),"
-            " ACRESDESC CHAR(1), FOLHA CHAR(1))"));
-        db.Execute(QStringLiteral("CREATE TABLE CIDADES (CODCIDADE INTEGER NOT NULL PRIMARY KEY, "
-                                  "DESCRICAO VARCHAR(40))"));
+    explicit ControlsDb(int employees)
+        : file({QStringLiteral(
+                    "CREATE TABLE EMP (CODFUNCIONARIO INTEGER NOT NULL PRIMARY KEY, NOME "
+                    "VARCHAR(40),"
+                    " STATUS CHAR(1), SALARIO DOUBLE PRECISION, COMISSAO DOUBLE PRECISION,"
+                    " VALOR NUMERIC(18,2), DATAADMISSAO DATE, CODCIDADE INTEGER, TIPOCOMISSAO "
+                    "CHAR(1), ACRESDESC CHAR(1), FOLHA CHAR(1))"),
+                QStringLiteral("CREATE TABLE CIDADES (CODCIDADE INTEGER NOT NULL PRIMARY KEY, "
+                               "DESCRICAO VARCHAR(40))")}),
+          db(file.connection()), tr(file.transaction()) {
         db.Execute(QStringLiteral("INSERT INTO CIDADES VALUES (1, 'CAMPINAS')"));
         db.Execute(QStringLiteral("INSERT INTO CIDADES VALUES (2, 'JUNDIAÍ')"));
         db.Execute(QStringLiteral("INSERT INTO CIDADES VALUES (3, 'SÃO PAULO')"));
@@ -39,7 +35,6 @@ public:
                            "   DATE '2005-02-01', 1 + MOD(:I, 3), '%', 'D', 'N');"
                            "  I = I + 1; END END")
                 .arg(employees));
-        db.SetDefaultTransaction(&tr);
 
         update.SetModifySQL(
             {QStringLiteral("UPDATE EMP SET NOME = :NOME, STATUS = :STATUS, SALARIO = :SALARIO, "
@@ -94,9 +89,9 @@ public:
         return v;
     }
 
-    QTemporaryDir dir;
-    zdb::Database db;
-    zdb::Transaction tr{&db};
+    ztest::TempDatabase file;
+    zdb::Database &db;
+    zdb::Transaction &tr; // the default transaction
     zdb::UpdateSql update;
     zdb::DataSource dsEmployees;
     zdb::DataSource dsCities;
