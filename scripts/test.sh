@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: unit and widget tests offscreen, the tests that
 # need a Firebird server against one started here on loopback, end-to-end runs under Xvfb.
+# Usage: scripts/test.sh [--sanitize] [ctest options...]
+#   --sanitize  the same in a build folder of its own ($ZELVORA_BUILD_DIR-sanitize, else
+#               build-sanitize/) with AddressSanitizer and UndefinedBehaviorSanitizer: a
+#               report fails its test. Third-party code: its leaks are suppressed by
+#               scripts/sanitizers/lsan.supp; the web engine's new/delete size mismatch
+#               (~WebContentsAdapter) cannot be suppressed by library with this compiler's
+#               runtime, so that check is off; leak scanning skips thread-local storage
+#               (use_tls=0), whose walk crashes once the Firebird engine has been unloaded
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZELVORA_BUILD_DIR:-$root/build}"
-"$root/scripts/build.sh"
+build_options=()
+if [[ ${1:-} == --sanitize ]]; then
+  shift
+  build="$build-sanitize"
+  flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  build_options=("-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags"
+                 "-DCMAKE_SHARED_LINKER_FLAGS=$flags")
+  export ASAN_OPTIONS="detect_leaks=1:new_delete_type_mismatch=0"
+  export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0:use_tls=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
+ZELVORA_BUILD_DIR="$build" "$root/scripts/build.sh" "${build_options[@]}"
 
 started_server=0
 if ! "$root/scripts/fbserver.sh" status; then
