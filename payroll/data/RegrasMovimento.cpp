@@ -23,3 +23,20 @@ void ConfereValorMovimento(zdb::Query &movimento) {
                        "maior. Corrija o valor ou escolha \"$\" em \"Calcular em\".")
             .arg(limite, zfmt::formatFloat(QStringLiteral("###,##0.00"), valor->AsFloat())));
 }
+
+QString TotaisForaDaFaixa() {
+    return QStringLiteral("Os totais deste funcionário no período passam do que o cálculo "
+                          "consegue somar com exatidão (%1): confira os valores dos "
+                          "movimentos, em especial os calculados em %.")
+        .arg(zfmt::formatFloat(QStringLiteral("###,##0.00"), s::MaxComputedAmount));
+}
+
+void ConfereFaixaDosTotais(const zdb::Query &totais) {
+    if (!totais.Active() || totais.IsEmpty())
+        return;
+    for (const zdb::Field *total : totais.Fields()) {
+        const double valor = total->AsFloat();
+        if (!std::isfinite(valor) || std::abs(valor) > s::MaxComputedAmount)
+            throw zdb::DataError(TotaisForaDaFaixa());
+    }
+}

@@ -1,5 +1,8 @@
 #pragma once
-// Rules a movement row must meet before it is saved, whichever screen writes it.
+// Rules a movement row must meet before it is saved, whichever screen writes it, and the
+// range the period totals computed from movements are shown and printed in.
+
+#include <QString>
 
 namespace zdb {
 class Query;
@@ -13,3 +16,9 @@ inline constexpr double MaiorPercentualMovimento = 100.0;
 // BeforePost of a dataset over MOVFUNCIONARIO: refuses a "%" movement whose value is
 // beyond MaiorPercentualMovimento, with a message; the row stays in edit for correction.
 void ConfereValorMovimento(zdb::Query &movimento);
+
+// The totals of the current row of a query over SPTOTALMOVFUNC: refused beyond
+// zelvora::schema::MaxComputedAmount with TotaisForaDaFaixa(), so that a figure the
+// procedures could not compute to the cent is never shown or printed.
+void ConfereFaixaDosTotais(const zdb::Query &totais);
+QString TotaisForaDaFaixa();

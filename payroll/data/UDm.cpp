@@ -327,27 +327,17 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
         if (!e.hasCode(isc_arith_except) && !e.hasCode(isc_numeric_out_of_range))
             throw;
         QTotalMovFunc.Close();
-        throw zdb::DataError(TotaisForaDaFaixa() + QStringLiteral("\n\n") + e.serverText());
+        throw zdb::DataError(::TotaisForaDaFaixa() + QStringLiteral("\n\n") + e.serverText());
     }
     ConfereFaixaDosTotais();
 }
 
-QString TDm::TotaisForaDaFaixa() {
-    return QStringLiteral("Os totais deste funcionário no período passam do que o cálculo "
-                          "consegue somar com exatidão (%1): confira os valores dos "
-                          "movimentos, em especial os calculados em %.")
-        .arg(zfmt::formatFloat(QStringLiteral("###,##0.00"), s::MaxComputedAmount));
-}
-
 void TDm::ConfereFaixaDosTotais() {
-    if (QTotalMovFunc.IsEmpty())
-        return;
-    for (const zdb::Field *total : QTotalMovFunc.Fields()) {
-        const double valor = total->AsFloat();
-        if (std::isfinite(valor) && std::abs(valor) <= s::MaxComputedAmount)
-            continue;
+    try {
+        ::ConfereFaixaDosTotais(QTotalMovFunc);
+    } catch (const zdb::DataError &) {
         QTotalMovFunc.Close(); // no wrong figure stays on the screen
-        throw zdb::DataError(TotaisForaDaFaixa());
+        throw;
     }
 }
 

@@ -77,7 +77,6 @@ public:
     // Refuses totals beyond zelvora::schema::MaxComputedAmount with a message, closing
     // QTotalMovFunc, instead of showing a figure the procedures could not compute.
     void ConfereFaixaDosTotais();
-    static QString TotaisForaDaFaixa();
     // Whether the stored procedure of this database takes the input parameter (names as the
     // server keeps them; letter case aside). Asked once per procedure and connection.
     bool ProcedimentoTemEntrada(const QString &Procedimento, const QString &Entrada);

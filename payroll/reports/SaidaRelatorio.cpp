@@ -1,11 +1,13 @@
 #include "payroll/reports/SaidaRelatorio.h"
 
 #include "database/ZelvoraSchema.h"
+#include "payroll/data/RegrasMovimento.h"
 #include "payroll/data/UDm.h"
 #include "payroll/reports/UBuilder.h"
 #include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
+#include "platform/db/SelectSql.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
@@ -87,14 +89,22 @@ void TSaidaRelatorio::AplicaFoco(QWidget *Video, QWidget *Impressora) const {
 }
 
 void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
-                     const QStringList &Sql, const std::function<void(zdb::Query &)> &Parametros) {
+                     const QStringList &Sql, const std::function<void(zdb::Query &)> &Parametros,
+                     const std::function<void(zdb::Query &)> &AoAbrir) {
     Q.Close();
     Q.SetSQL(Sql);
     if (Parametros)
         Parametros(Q);
+    Q.AfterOpen = AoAbrir; // the host's queries serve every screen: none keeps another's rule
     Pipe.setUserName(Nome);
     Pipe.setMasterLink(nullptr, {}, {}); // the query's own master link, if any, serves it
     Q.Open();
+}
+
+void PreparaTotais(zdb::Query &Q, zrep::DbPipeline &Pipe,
+                   const std::function<void(zdb::Query &)> &Parametros) {
+    PreparaConsulta(Q, Pipe, QStringLiteral("TOTAL"), {zdb::CallOf(s::SPTOTALMOVFUNC::Layout)},
+                    Parametros, [](zdb::Query &Totais) { ConfereFaixaDosTotais(Totais); });
 }
 
 std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDataI,

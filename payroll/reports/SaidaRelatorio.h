@@ -65,10 +65,17 @@ private:
 };
 
 // Closes the query, gives it the statement, lets Parametros set its parameters, names the
-// pipeline (without a link of its own to a master pipeline) and opens the query.
+// pipeline (without a link of its own to a master pipeline) and opens the query. AoAbrir runs
+// after each opening, the master's re-runs included (none when empty).
 void PreparaConsulta(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
                      const QStringList &Sql,
-                     const std::function<void(zdb::Query &)> &Parametros = {});
+                     const std::function<void(zdb::Query &)> &Parametros = {},
+                     const std::function<void(zdb::Query &)> &AoAbrir = {});
+
+// The employee's totals of the period (SPTOTALMOVFUNC) as the pipeline "TOTAL", refused when
+// they leave the range the procedures compute in (ConfereFaixaDosTotais).
+void PreparaTotais(zdb::Query &Q, zrep::DbPipeline &Pipe,
+                   const std::function<void(zdb::Query &)> &Parametros);
 
 // The period of two date fields as the parameters DATAI and DATAF, for PreparaConsulta. Both
 // fields are read here, so that one that is not a date stops the preparation before anything

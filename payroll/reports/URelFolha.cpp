@@ -79,7 +79,7 @@ void TFRelFolha::PreparaDados() {
                                B.PipeMaster);
     PreparaMovimentosDoPeriodo(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"), Com::Name, {}, Periodo,
                                B.PipeMaster);
-    PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("TOTAL"), {zdb::CallOf(Tot::Layout)}, Periodo);
+    PreparaTotais(B.Q3, B.Pipe3, Periodo);
     PreparaConsulta(B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
                     {QStringLiteral("SELECT * FROM %1").arg(s::FILIAIS::Table),
                      QStringLiteral("WHERE %1=:%2").arg(s::FILIAIS::CODFILIAL, F::CODFILIAL)});

@@ -34,11 +34,10 @@ void TFRelPamentos::PreparaDados() {
                      QStringLiteral("WHERE %1=%2").arg(Mov::CODFUNCIONARIO, Codigo),
                      QStringLiteral("ORDER BY %1 DESC").arg(Mov::FOLHA)},
                     Periodo);
-    PreparaConsulta(B.Q2, B.Pipe2, QStringLiteral("TOTAL"), {zdb::CallOf(Tot::Layout)},
-                    [&](zdb::Query &Q) {
-                        Periodo(Q);
-                        Q.ParamByName(Tot::CODFUNCIONARIO).SetAsInteger(Funcionario);
-                    });
+    PreparaTotais(B.Q2, B.Pipe2, [&](zdb::Query &Q) {
+        Periodo(Q);
+        Q.ParamByName(Tot::CODFUNCIONARIO).SetAsInteger(Funcionario);
+    });
     PreparaConsulta(B.Q3, B.Pipe3, QStringLiteral("COMISSAO"),
                     {QStringLiteral("SELECT * FROM %1(:DATAI, :DATAF)").arg(Com::Name),
                      QStringLiteral("WHERE %1=%2").arg(Com::CODFUNCIONARIO, Codigo)},

@@ -171,6 +171,8 @@ private slots:
     void periodoInclusivo();
     void periodoVazio_data();
     void periodoVazio();
+    void totaisForaDaFaixa_data();
+    void totaisForaDaFaixa();
     void cabecalho_data();
     void cabecalho();
     void expressaoErrada();
@@ -438,6 +440,44 @@ void TstTelasRelatorio::periodoVazio() {
     for (const auto &Caixa : Caixas.messages)
         QCOMPARE(Caixa.text, mensagem);
     QCOMPARE(LeIni(QStringLiteral("FOCO"), chave), QString());
+}
+
+// An employee whose totals of the period leave the range the procedures compute in (data of
+// another program: "%" movements far beyond 100 %) stops the printout with one message, in
+// place of a wrong figure; nothing reaches the printer.
+void TstTelasRelatorio::totaisForaDaFaixa_data() {
+    QTest::addColumn<QString>("tela");
+    QTest::newRow("folha") << "Folha";
+    QTest::newRow("pagamentos") << "Pagamentos";
+}
+
+void TstTelasRelatorio::totaisForaDaFaixa() {
+    QFETCH(QString, tela);
+    const QString Salario =
+        Coluna(QStringLiteral("SELECT SALARIO FROM FUNCIONARIOS WHERE CODFUNCIONARIO = 9"))
+            .value(0);
+    Executa(
+        QStringLiteral("UPDATE FUNCIONARIOS SET SALARIO = 999999999.99 WHERE CODFUNCIONARIO = 9"));
+    for (int Codigo = 9101; Codigo < 9106; ++Codigo)
+        Executa(
+            QStringLiteral("INSERT INTO MOVFUNCIONARIO (CODMOVFUNCIONARIO, CODFUNCIONARIO, "
+                           "DESCRICAO, VALOR, TIPO, DATA, CODTIPOMOVFUNC, TIPOMOV, PAGO) "
+                           "VALUES (?, 9, 'FAIXA', 999999999.99, 'D', '2031-06-10', 1, '%', 'N')"),
+            {Codigo});
+    const auto Volta = qScopeGuard([&] {
+        Executa(QStringLiteral("DELETE FROM MOVFUNCIONARIO WHERE DESCRICAO = 'FAIXA'"));
+        Executa(QStringLiteral("UPDATE FUNCIONARIOS SET SALARIO = ? WHERE CODFUNCIONARIO = 9"),
+                {Salario.toDouble()});
+    });
+    ScriptedPrompts Caixas;
+    Dm->AbreQuery(Dm->QFuncionarios, true);
+    QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), 9));
+    Abre(tela);
+    Periodo(QStringLiteral("01/06/31"), QStringLiteral("30/06/31"));
+    QVERIFY(Imprime().isEmpty());
+    QCOMPARE(Caixas.messages.size(), 1);
+    QVERIFY2(Caixas.messages.first().text.contains(QStringLiteral("90.000.000.000.000,00")),
+             qPrintable(Caixas.messages.first().text));
 }
 
 // The header says what the printout covers: the period on the vouchers and the statement, the
