@@ -446,8 +446,9 @@ void TestReportDesigner::bandPageRulesStoredInTheFile() {
     text->setText(QStringLiteral("(continuação)"));
     emit text->editingFinished();
     designer.findChild<QAction *>(QStringLiteral("AcSalvar"))->trigger();
-    const Band *detail = loadTemplate(file).band(BandKind::Detail);
-    QVERIFY(detail->keepTogether && detail->repeatOnNewPage);
+    const Template saved = loadTemplate(file);
+    const Band *detail = saved.band(BandKind::Detail);
+    QVERIFY(detail && detail->keepTogether && detail->repeatOnNewPage);
     QCOMPARE(detail->continuationText, QStringLiteral("(continuação)"));
 }
 
