@@ -3,19 +3,16 @@
 #include "platform/format/ValueFormat.h"
 #include "platform/report/Expression.h"
 #include "platform/report/Properties.h"
+#include "platform/report/StaticComponents.h"
 #include "platform/report/TemplateFile.h"
 
-#include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
-#include <QTextLayout>
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <map>
-#include <cmath>
-#include <deque>
 #include <optional>
 
 namespace zrep {
@@ -31,144 +28,8 @@ Pipeline *findPipeline(const std::vector<Pipeline *> &pipelines, const QString &
 
 namespace {
 
-constexpr double MeasureDpi = 720.0;
-
 using zfmt::formatValue;
-
-// No value, or only blanks: what "hide when empty" leaves out and calcs skip.
-bool isEmptyValue(const QVariant &value) {
-    if (!value.isValid() || value.isNull())
-        return true;
-    if (value.typeId() == QMetaType::QString)
-        return value.toString().trimmed().isEmpty();
-    if (value.typeId() == QMetaType::QByteArray)
-        return value.toByteArray().isEmpty();
-    return false;
-}
-
-// Text measuring on a fixed high-resolution device, so that layout does not depend on the screen.
-class Measure {
-public:
-    Measure() : m_device(1, 1, QImage::Format_RGB32) {
-        m_device.setDotsPerMeterX(int(MeasureDpi / 0.0254));
-        m_device.setDotsPerMeterY(int(MeasureDpi / 0.0254));
-    }
-    QFont font(const FontSpec &spec) { return deviceFont(spec, MeasureDpi / 25.4, &m_device); }
-    double widthMm(const QString &text, const FontSpec &spec) {
-        return metrics(spec).horizontalAdvance(text) * 25.4 / MeasureDpi;
-    }
-    // Lines of `text` wrapped to `widthMm`, and the height of one line in mm.
-    QStringList wrap(const QString &text, const FontSpec &spec, double widthMm,
-                     double *lineHeightMm) {
-        const QFont f = font(spec);
-        const QFontMetricsF &fm = metrics(spec);
-        *lineHeightMm = fm.lineSpacing() * 25.4 / MeasureDpi;
-        const double widthPx = widthMm * MeasureDpi / 25.4;
-        QStringList lines;
-        for (const QString &para :
-             QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
-            if (para.isEmpty()) {
-                lines << QString();
-                continue;
-            }
-            QTextLayout layout(para, f, &m_device);
-            QTextOption opt;
-            opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(opt);
-            layout.beginLayout();
-            for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-                l.setLineWidth(widthPx);
-                lines << para.mid(l.textStart(), l.textLength()).trimmed();
-            }
-            layout.endLayout();
-        }
-        return lines;
-    }
-
-private:
-    // The metrics of the fonts measured so far (a report uses a handful).
-    const QFontMetricsF &metrics(const FontSpec &spec) {
-        for (const auto &[known, fm] : m_metrics)
-            if (known == spec)
-                return fm;
-        return m_metrics.emplace_back(spec, QFontMetricsF(font(spec), &m_device)).second;
-    }
-
-    QImage m_device;
-    std::deque<std::pair<FontSpec, QFontMetricsF>> m_metrics;
-};
-
-struct Acc {
-    CalcKind kind = CalcKind::Sum;
-    double sum = 0, min = 0, max = 0;
-    long long count = 0;
-    void add(const QVariant &v, bool countOnly) {
-        if (countOnly) {
-            ++count;
-            return;
-        }
-        if (isEmptyValue(v))
-            return;
-        const double d = v.typeId() == QMetaType::QString
-                             ? v.toString().replace(u',', u'.').toDouble()
-                             : v.toDouble();
-        min = count ? std::min(min, d) : d;
-        max = count ? std::max(max, d) : d;
-        sum += d;
-        ++count;
-    }
-    double value() const {
-        switch (kind) {
-        case CalcKind::Sum:
-            return sum;
-        case CalcKind::Count:
-            return double(count);
-        case CalcKind::Min:
-            return min;
-        case CalcKind::Max:
-            return max;
-        case CalcKind::Avg:
-            return count ? sum / double(count) : 0.0;
-        }
-        return 0;
-    }
-};
-using AccPtr = std::shared_ptr<Acc>;
-
-struct Deferred {
-    enum Kind { PageNumber, PageCount, PageNofM, Total } kind = PageNumber;
-    size_t cmd = 0; // index in the block, then in the page
-    AccPtr acc;
-    QString format;
-};
-
-// A value a calc takes in when its block is laid out; `acc` is that of the group or report the
-// block belongs to (empty for a page calc: the page's where the block lands).
-struct Update {
-    const Component *calc;
-    AccPtr acc;
-    QVariant value;
-};
-
-// A calc's text, set when its block is laid out, from the rows laid out before it.
-struct LateCalc {
-    size_t cmd = 0;
-    const Component *calc;
-    AccPtr acc; // empty for a page calc
-};
-
-struct Block {
-    double height = 0;
-    std::vector<DrawCmd> cmds;
-    std::vector<Deferred> deferred;
-    std::vector<Update> updates;
-    std::vector<LateCalc> lateCalcs;
-    std::optional<size_t> continuationCmd; // the text the continuation text follows
-    bool keepWithNext = false;
-    // a header printed again at the top of every new page until its group, record or
-    // sub-report ends
-    std::shared_ptr<const Block> repeat;
-};
+using namespace gen;
 
 // What the generator hands to the page layout, in print order.
 struct Item {
@@ -183,9 +44,10 @@ struct Item {
     Block block;
 };
 
-class Generator {
+class Generator : private ComponentValues {
 public:
-    Generator(const Template &t, const GenerateContext &ctx) : t(t), ctx(ctx) {}
+    Generator(const Template &t, const GenerateContext &ctx)
+        : t(t), ctx(ctx), components(*this, ctx.printTime, t.page.marginLeft) {}
 
     Document run() {
         doc.title = templateName();
@@ -212,14 +74,13 @@ private:
     const Template &t;
     const GenerateContext &ctx;
     Document doc;
-    Measure measure;
+    StaticComponents components;
     Pipeline *main = nullptr;
 
     std::map<const Component *, AccPtr> accs; // current accumulator of each calc
     std::map<const Component *, Pipeline *> calcPipeline;
     std::map<const Component *, Expression> expressions; // calculated fields and calcs of one
     std::vector<std::pair<size_t, Deferred>> deferred;   // page index, deferred text
-    QHash<QByteArray, std::shared_ptr<const QImage>> images;
     std::map<const Band *, const Component *> continuationBoxes;
     QHash<QString, QVariant> *rowOverride = nullptr; // main pipeline values shown in group footers
 
@@ -691,7 +552,7 @@ private:
             mark(Item::EndRepeat);
     }
 
-    QVariant fieldValue(const Component &c) {
+    QVariant field(const Component &c) override {
         Pipeline *p = c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline);
         if (!p || c.field.isEmpty())
             return {};
@@ -702,57 +563,11 @@ private:
         return p->value(c.field);
     }
 
-    std::shared_ptr<const QImage> image(const QByteArray &data) {
-        if (data.isEmpty())
-            return {};
-        auto it = images.constFind(data);
-        if (it != images.constEnd())
-            return *it;
-        auto img = std::make_shared<QImage>();
-        img->loadFromData(data);
-        std::shared_ptr<const QImage> shared = img->isNull() ? nullptr : img;
-        images.insert(data, shared);
-        return shared;
+    QVariant formula(const Component &c) override {
+        return evaluate(c, c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline));
     }
 
-    DrawCmd textCmd(const Component &c, const QRectF &box, const QString &text) const {
-        DrawCmd d;
-        d.type = DrawCmd::Text;
-        d.box = box;
-        d.text = text;
-        d.font = c.font;
-        d.color = c.color;
-        d.fill = c.background;
-        d.align = c.align;
-        d.pen = c.border ? c.penWidth : 0;
-        return d;
-    }
-
-    // A label's or data text's text in its box: shrunk to its width down to the floor font
-    // size, wrapped to further lines (growing the box and the block), as the component says.
-    void addText(Block &b, const Component &c, const QRectF &box, const QString &text) {
-        DrawCmd d = textCmd(c, box, text);
-        // a little room kept for the rounding of the device the page is drawn on
-        const double room = c.width * 0.97;
-        if (c.shrinkToFit && c.minFontSize < d.font.size && !text.isEmpty()) {
-            const double full = measure.widthMm(text, d.font);
-            if (full > room) {
-                const double size = d.font.size;
-                d.font.size = std::max(c.minFontSize, std::floor(size * room / full * 4) / 4);
-                while (d.font.size > c.minFontSize && measure.widthMm(text, d.font) > room)
-                    d.font.size = std::max(c.minFontSize, d.font.size - 0.25);
-            }
-        }
-        if (c.wordWrap && !text.isEmpty() &&
-            (text.contains(u'\n') || measure.widthMm(text, d.font) > room)) {
-            double lineHeight = 0;
-            const QStringList lines = measure.wrap(text, d.font, room, &lineHeight);
-            d.text = lines.join(u'\n');
-            d.box.setHeight(std::max(c.height, lines.size() * lineHeight));
-            b.height = std::max(b.height, d.box.bottom());
-        }
-        b.cmds.push_back(std::move(d));
-    }
+    AccPtr accumulator(const Component &calc) override { return accs[&calc]; }
 
     // The text box of a band that repeats on new pages whose text its continuation text
     // follows: the widest label or data text.
@@ -782,168 +597,17 @@ private:
             const Component &c = *continuationBox(band);
             DrawCmd &d = r.cmds[*b.continuationCmd];
             Block fitted;
-            addText(fitted, c, QRectF(d.box.topLeft(), QSizeF(c.width, c.height)),
-                    QString(d.text).replace(u'\n', u' ') + u' ' + band.continuationText);
+            components.addText(fitted, c, QRectF(d.box.topLeft(), QSizeF(c.width, c.height)),
+                               QString(d.text).replace(u'\n', u' ') + u' ' + band.continuationText);
             d = std::move(fitted.cmds.front());
             r.height = std::max(r.height, fitted.height);
         }
         return r;
     }
 
-    // The components of `band` whose top lies in [top, bottom), as one block.
+    // The components of `band` whose top lies in [top, top + height), as one block.
     Block buildStatic(const Band &band, double top, double height, double x0, bool headerBand) {
-        Block b;
-        b.height = height;
-        const double bottom = top + height;
-        const double left = t.page.marginLeft + x0;
-        const Component *continuation = continuationBox(band);
-        const auto withContinuation = [&](const Component &c, const QString &text) {
-            if (&c == continuation)
-                b.continuationCmd = b.cmds.size();
-            return text;
-        };
-        for (const Component &c : band.components) {
-            if (c.kind == ComponentKind::SubReport)
-                continue;
-            // a component below the band's height belongs to its last segment
-            const bool lastSegment = bottom >= band.height;
-            if (c.top < top || (c.top >= bottom && !lastSegment))
-                continue;
-            QRectF box(left + c.left, c.top - top, c.width, c.height);
-            switch (c.kind) {
-            case ComponentKind::Label:
-                addText(b, c, box, withContinuation(c, c.text));
-                break;
-            case ComponentKind::DataText: {
-                const QVariant v = fieldValue(c);
-                if (c.hideWhenEmpty && isEmptyValue(v))
-                    break;
-                addText(b, c, box, withContinuation(c, formatValue(v, c.displayFormat)));
-                break;
-            }
-            case ComponentKind::Formula: {
-                const QVariant v = evaluate(
-                    c, c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline));
-                if (c.hideWhenEmpty && isEmptyValue(v))
-                    break;
-                b.cmds.push_back(textCmd(c, box, formatValue(v, c.displayFormat)));
-                break;
-            }
-            case ComponentKind::Memo: {
-                QString text = c.text;
-                if (!c.field.isEmpty()) {
-                    const QVariant v = fieldValue(c);
-                    if (c.hideWhenEmpty && isEmptyValue(v))
-                        break;
-                    text = formatValue(v, c.displayFormat);
-                }
-                double lineHeight = 0;
-                QStringList lines = measure.wrap(text, c.font, c.width, &lineHeight);
-                const double needed = lines.size() * lineHeight;
-                if (c.stretch || band.stretch)
-                    box.setHeight(std::max(c.height, needed));
-                else
-                    while (lines.size() > 1 && lines.size() * lineHeight > c.height + 0.01)
-                        lines.removeLast();
-                b.cmds.push_back(textCmd(c, box, lines.join(u'\n')));
-                if (c.stretch || band.stretch)
-                    b.height = std::max(b.height, box.bottom());
-                break;
-            }
-            case ComponentKind::Image: {
-                std::shared_ptr<const QImage> img =
-                    c.field.isEmpty() ? image(c.imageData) : image(fieldValue(c).toByteArray());
-                if (!img)
-                    break;
-                DrawCmd d;
-                d.type = DrawCmd::Picture;
-                d.box = box;
-                d.image = img;
-                d.keepAspect = c.keepAspect;
-                b.cmds.push_back(d);
-                break;
-            }
-            case ComponentKind::Line: {
-                DrawCmd d;
-                d.type = DrawCmd::Line;
-                d.box = c.lineVertical ? QRectF(box.topLeft(), QSizeF(0, box.height()))
-                                       : QRectF(box.topLeft(), QSizeF(box.width(), 0));
-                d.color = c.color;
-                d.pen = c.penWidth;
-                b.cmds.push_back(d);
-                break;
-            }
-            case ComponentKind::Rect: {
-                DrawCmd d;
-                d.type = DrawCmd::Rect;
-                d.box = box;
-                d.color = c.color;
-                d.fill = c.background;
-                d.pen = c.penWidth;
-                b.cmds.push_back(d);
-                break;
-            }
-            case ComponentKind::SystemVar: {
-                Deferred df;
-                QString now;
-                switch (c.sysVar) {
-                case SystemVarKind::PageNumber:
-                    df.kind = Deferred::PageNumber;
-                    break;
-                case SystemVarKind::PageCount:
-                    df.kind = Deferred::PageCount;
-                    break;
-                case SystemVarKind::PageNofM:
-                    df.kind = Deferred::PageNofM;
-                    break;
-                case SystemVarKind::PrintDate:
-                    now = formatValue(ctx.printTime.date(), c.displayFormat.isEmpty()
-                                                                ? QStringLiteral("dd/mm/yyyy")
-                                                                : c.displayFormat);
-                    break;
-                case SystemVarKind::PrintTime:
-                    now = formatValue(ctx.printTime.time(), c.displayFormat.isEmpty()
-                                                                ? QStringLiteral("hh:nn:ss")
-                                                                : c.displayFormat);
-                    break;
-                case SystemVarKind::PrintDateTime:
-                    now = formatValue(ctx.printTime, c.displayFormat.isEmpty()
-                                                         ? QStringLiteral("dd/mm/yyyy hh:nn")
-                                                         : c.displayFormat);
-                    break;
-                }
-                const bool isPageVar = c.sysVar == SystemVarKind::PageNumber ||
-                                       c.sysVar == SystemVarKind::PageCount ||
-                                       c.sysVar == SystemVarKind::PageNofM;
-                if (isPageVar) {
-                    df.cmd = b.cmds.size();
-                    df.format = c.text;
-                    b.deferred.push_back(df);
-                }
-                b.cmds.push_back(textCmd(c, box, now));
-                break;
-            }
-            case ComponentKind::Calc: {
-                const AccPtr &acc = accs[&c];
-                // In a title, page header or group header the total is that of the rows that
-                // follow.
-                if (headerBand && c.scope != CalcScope::Page) {
-                    b.deferred.push_back({Deferred::Total, b.cmds.size(), acc, c.displayFormat});
-                    b.cmds.push_back(textCmd(c, box, QString()));
-                } else if (band.kind == BandKind::PageHeader && c.scope == CalcScope::Page) {
-                    b.deferred.push_back({Deferred::Total, b.cmds.size(), acc, c.displayFormat});
-                    b.cmds.push_back(textCmd(c, box, QString()));
-                } else {
-                    b.lateCalcs.push_back({b.cmds.size(), &c, boundAcc(&c)});
-                    b.cmds.push_back(textCmd(c, box, QString()));
-                }
-                break;
-            }
-            case ComponentKind::SubReport:
-                break;
-            }
-        }
-        return b;
+        return components.build(band, top, height, x0, headerBand, continuationBox(band));
     }
 
     // ---- second pass ------------------------------------------------------------------------
