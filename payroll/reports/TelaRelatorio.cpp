@@ -7,11 +7,14 @@
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/ui/PeriodoReferencia.h"
 #include "platform/dbcontrols/DBGrid.h"
+#include "platform/dbcontrols/DBLookupComboBox.h"
+#include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/WindowDrag.h"
 #include "shared/BtnMetal.h"
 
-#include <QGridLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,4 +197,35 @@ void TFTelaRelatorio::FormClose(zforms::CloseAction &Action) {
     Dm->FechaQuery(Dm->QRelatorios);
     LiberaBuilder();
     Action = zforms::CloseAction::Free;
+}
+
+TFRelatorioPeriodo::TFRelatorioPeriodo(const QString &Tipo, const TEscolhaRelatorio &Escolha,
+                                       QWidget *parent)
+    : TFTelaRelatorio(Tipo, parent) {
+    const TCamposPeriodo *Periodo = CriaPeriodo();
+    CbMes = Periodo->CbMes;
+    EdAno = Periodo->EdAno;
+    EdDatai = Periodo->EdDataI;
+    EdDataf = Periodo->EdDataF;
+    CbEscolha = new QCheckBox(Escolha.Rotulo, this);
+    CbEscolha->setObjectName(Escolha.Nome);
+    DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListSource(Escolha.Lista);
+    DBLookupComboBox1->setKeyField(Escolha.Chave);
+    DBLookupComboBox1->setListField(Escolha.Campo);
+    Campos->addWidget(CbEscolha, 2, 0);
+    Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
+
+    // The dates first; Enter in the year moves on to them.
+    setTabOrder(EdDatai, EdDataf);
+    setTabOrder(EdDataf, CbEscolha);
+    setTabOrder(CbEscolha, DBLookupComboBox1);
+    setTabOrder(DBLookupComboBox1, DBGrid1);
+    setTabOrder(DBGrid1, BtnVideo);
+    setTabOrder(BtnVideo, BtnImpressora);
+    setTabOrder(BtnImpressora, BtnConfigurar);
+    setTabOrder(BtnConfigurar, SpeedButton3);
+    setTabOrder(SpeedButton3, CbMes);
+    setTabOrder(CbMes, EdAno);
 }

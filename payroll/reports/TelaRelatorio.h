@@ -28,7 +28,10 @@
 #include "payroll/reports/SaidaRelatorio.h"
 #include "platform/forms/Form.h"
 
+class QCheckBox;
+class QComboBox;
 class QGridLayout;
+class QLineEdit;
 class QVBoxLayout;
 class TBtnMetal;
 class TFBuilder;
@@ -36,9 +39,14 @@ class TFaixaTitulo;
 class TImagemBotao;
 class TCamposPeriodo;
 class TMenuModelos;
+namespace zdb {
+class DataSource;
+}
 namespace zdbctl {
 class DBGrid;
-}
+class DBLookupComboBox;
+class MaskEdit;
+} // namespace zdbctl
 
 // The window of a report screen: named Tipo (its report type), white and borderless, freed on
 // closing; on top the title band, which moves the window when dragged, over the body, which
@@ -98,4 +106,30 @@ private:
     TSaidaRelatorio saida_;
     TMenuModelos *menu_;
     TCamposPeriodo *periodo_ = nullptr;
+};
+
+// What narrows a report over a period: the check box "Por …" (its caption and name) and the
+// list it picks from, the key and the shown field of a data source.
+struct TEscolhaRelatorio {
+    QString Rotulo, Nome;
+    zdb::DataSource *Lista;
+    QString Chave, Campo;
+};
+
+// A report screen over the reference period with one choice that narrows it (the payroll's
+// "Por Filial", the vouchers' "Por tipo"): the period on the first two rows of Campos, the
+// check box (CbEscolha) and its list (DBLookupComboBox1) on the third. Tab order: the dates,
+// the check box, the list, the templates, the outputs, then the month and the year.
+class TFRelatorioPeriodo : public TFTelaRelatorio {
+    Q_OBJECT
+public:
+    QComboBox *CbMes;
+    QLineEdit *EdAno;
+    zdbctl::MaskEdit *EdDatai, *EdDataf;
+    zdbctl::DBLookupComboBox *DBLookupComboBox1;
+
+protected:
+    TFRelatorioPeriodo(const QString &Tipo, const TEscolhaRelatorio &Escolha, QWidget *parent);
+
+    QCheckBox *CbEscolha;
 };

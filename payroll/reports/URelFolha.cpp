@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLineEdit>
 
 #include <optional>
@@ -24,34 +23,12 @@ namespace Mov = s::SPACRESDESCFUNC;
 namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
-TFRelFolha::TFRelFolha(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelFolha"), parent) {
-    const TCamposPeriodo *Periodo = CriaPeriodo();
-    CbMes = Periodo->CbMes;
-    EdAno = Periodo->EdAno;
-    EdDatai = Periodo->EdDataI;
-    EdDataf = Periodo->EdDataF;
-    CbFilial = new QCheckBox(QStringLiteral("Por Filial"), this);
-    CbFilial->setObjectName(QStringLiteral("CbFilial"));
-    DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setListSource(&Dm->DsFiliais);
-    DBLookupComboBox1->setKeyField(s::FILIAIS::CODFILIAL);
-    DBLookupComboBox1->setListField(s::FILIAIS::NOME);
-    Campos->addWidget(CbFilial, 2, 0);
-    Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
-
-    // The dates first; Enter in the year moves on to them.
-    setTabOrder(EdDatai, EdDataf);
-    setTabOrder(EdDataf, CbFilial);
-    setTabOrder(CbFilial, DBLookupComboBox1);
-    setTabOrder(DBLookupComboBox1, DBGrid1);
-    setTabOrder(DBGrid1, BtnVideo);
-    setTabOrder(BtnVideo, BtnImpressora);
-    setTabOrder(BtnImpressora, BtnConfigurar);
-    setTabOrder(BtnConfigurar, SpeedButton3);
-    setTabOrder(SpeedButton3, CbMes);
-    setTabOrder(CbMes, EdAno);
-
+TFRelFolha::TFRelFolha(QWidget *parent)
+    : TFRelatorioPeriodo(QStringLiteral("FRelFolha"),
+                         {QStringLiteral("Por Filial"), QStringLiteral("CbFilial"), &Dm->DsFiliais,
+                          s::FILIAIS::CODFILIAL, s::FILIAIS::NOME},
+                         parent),
+      CbFilial(CbEscolha) {
     Dm->AbreQuery(Dm->QTipoMovFunc, true);
     Dm->AbreQuery(Dm->QFiliais, true);
 }

@@ -7,24 +7,12 @@
 
 #include "payroll/reports/TelaRelatorio.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-namespace zdbctl {
-class DBLookupComboBox;
-class MaskEdit;
-} // namespace zdbctl
-
-class TFRelFolha : public TFTelaRelatorio {
+class TFRelFolha : public TFRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TFRelFolha(QWidget *parent = nullptr);
 
-    QComboBox *CbMes;
-    QLineEdit *EdAno;
-    zdbctl::MaskEdit *EdDatai, *EdDataf;
-    QCheckBox *CbFilial;
-    zdbctl::DBLookupComboBox *DBLookupComboBox1;
+    QCheckBox *const CbFilial;
 
 protected:
     void PreparaDados() override;

@@ -10,41 +10,18 @@
 #include "shared/BtnMetal.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 namespace s = zelvora::schema;
 namespace MF = s::MOVFUNCIONARIO;
 namespace F = s::FUNCIONARIOS;
 namespace TM = s::TIPOMOVFUNC;
 
-TFRelVales::TFRelVales(QWidget *parent) : TFTelaRelatorio(QStringLiteral("FRelVales"), parent) {
-    const TCamposPeriodo *Periodo = CriaPeriodo();
-    CbMes = Periodo->CbMes;
-    EdAno = Periodo->EdAno;
-    EdDatai = Periodo->EdDataI;
-    EdDataf = Periodo->EdDataF;
-    Cbtipo = new QCheckBox(QStringLiteral("Por tipo"), this);
-    Cbtipo->setObjectName(QStringLiteral("Cbtipo"));
-    DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
-    DBLookupComboBox1->setKeyField(s::TIPOMOVFUNC::CODTIPOMOVFUNC);
-    DBLookupComboBox1->setListField(s::TIPOMOVFUNC::DESCRICAO);
-    Campos->addWidget(Cbtipo, 2, 0);
-    Campos->addWidget(DBLookupComboBox1, 2, 1, 1, 3);
-
-    // As on the payroll screen: the dates first; Enter in the year moves on to them.
-    setTabOrder(EdDatai, EdDataf);
-    setTabOrder(EdDataf, Cbtipo);
-    setTabOrder(Cbtipo, DBLookupComboBox1);
-    setTabOrder(DBLookupComboBox1, DBGrid1);
-    setTabOrder(DBGrid1, BtnVideo);
-    setTabOrder(BtnVideo, BtnImpressora);
-    setTabOrder(BtnImpressora, BtnConfigurar);
-    setTabOrder(BtnConfigurar, SpeedButton3);
-    setTabOrder(SpeedButton3, CbMes);
-    setTabOrder(CbMes, EdAno);
-
+TFRelVales::TFRelVales(QWidget *parent)
+    : TFRelatorioPeriodo(QStringLiteral("FRelVales"),
+                         {QStringLiteral("Por tipo"), QStringLiteral("Cbtipo"), &Dm->DsTipoMovFunc,
+                          TM::CODTIPOMOVFUNC, TM::DESCRICAO},
+                         parent),
+      Cbtipo(CbEscolha) {
     Dm->AbreQuery(Dm->QTipoMovFunc, true);
 }
 

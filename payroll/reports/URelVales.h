@@ -8,24 +8,12 @@
 
 #include "payroll/reports/TelaRelatorio.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-namespace zdbctl {
-class DBLookupComboBox;
-class MaskEdit;
-} // namespace zdbctl
-
-class TFRelVales : public TFTelaRelatorio {
+class TFRelVales : public TFRelatorioPeriodo {
     Q_OBJECT
 public:
     explicit TFRelVales(QWidget *parent = nullptr);
 
-    QComboBox *CbMes;
-    QLineEdit *EdAno;
-    zdbctl::MaskEdit *EdDatai, *EdDataf;
-    zdbctl::DBLookupComboBox *DBLookupComboBox1;
-    QCheckBox *Cbtipo;
+    QCheckBox *const Cbtipo;
 
 protected:
     void PreparaDados() override;
