@@ -4,7 +4,6 @@
 #include "payroll/data/RegrasMovimento.h"
 #include "platform/db/Errors.h"
 #include "platform/db/SelectSql.h"
-#include "platform/forms/Hourglass.h"
 #include "platform/format/NumberFormat.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
@@ -303,7 +302,6 @@ void TDm::AbreUsuarioLogado(const QString &Valor, const QString &Coluna) {
 }
 
 void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate &DataF) {
-    zforms::Hourglass ampulheta;
     const auto reabre = [&](zdb::Query &q, const QStringList &sql) {
         q.Close();
         q.SetSQL(sql);
@@ -397,7 +395,6 @@ void TDm::FiltraRelatorios(const QString &Tipo) {
 }
 
 void TDm::AbreQuery(zdb::Query &Query, bool TrazerTodos) {
-    zforms::Hourglass ampulheta;
     if (!Query.Active()) {
         if (!Query.Prepared())
             Query.Prepare();

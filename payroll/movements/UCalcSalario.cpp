@@ -13,6 +13,7 @@
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
 
@@ -178,7 +179,10 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     // FormCreate: the employees, then the locator; whatever employee is current afterwards
     // is the one calculated. The shared results still hold the last calculation, of whichever
     // employee: they are taken off until this one is calculated.
-    Dm->AbreQuery(Dm->QFuncionarios, true);
+    {
+        const zforms::Hourglass ampulheta;
+        Dm->AbreQuery(Dm->QFuncionarios, true);
+    }
     ExecutaLocalizador();
     FigurasDoFuncionario();
 }
@@ -258,7 +262,7 @@ void TFCalcSalario::FigurasDoFuncionario() {
     const std::optional<QDate> inicio = zfmt::parseDate(EdDataI->maskedText());
     const std::optional<QDate> fim = zfmt::parseDate(EdDataF->maskedText());
     if (inicio && fim) {
-        Dm->CalculaMovimentos(FuncionarioAtual(), *inicio, *fim);
+        CalculaMovimentos(FuncionarioAtual(), *inicio, *fim);
         return;
     }
     for (zdb::Query *q : {&Dm->QSpMov, &Dm->QComissaoMov, &Dm->QTotalMovFunc})
@@ -266,6 +270,11 @@ void TFCalcSalario::FigurasDoFuncionario() {
 }
 
 void TFCalcSalario::PreencheDatas() { periodo_->Preenche(); }
+
+void TFCalcSalario::CalculaMovimentos(int funcionario, const QDate &inicio, const QDate &fim) {
+    const zforms::Hourglass ampulheta;
+    Dm->CalculaMovimentos(funcionario, inicio, fim);
+}
 
 int TFCalcSalario::FuncionarioAtual() const {
     const zdb::Query &f = Dm->QFuncionarios;
@@ -277,7 +286,7 @@ int TFCalcSalario::FuncionarioAtual() const {
 void TFCalcSalario::Calcula() {
     const QDate inicio = DataDoCampo(EdDataI);
     const QDate fim = DataDoCampo(EdDataF);
-    Dm->CalculaMovimentos(FuncionarioAtual(), inicio, fim);
+    CalculaMovimentos(FuncionarioAtual(), inicio, fim);
 }
 
 // The movements, the commissions and the totals again, for the period last calculated: a
@@ -377,5 +386,5 @@ void TFCalcSalario::BtnConfPgtoClick() {
     Dm->Ts.CommitRetaining(); // the changes made here are saved with it
     alterados_ = excluidos_ = 0;
     Situacao(QStringLiteral("Pagamento confirmado e gravado."));
-    Dm->CalculaMovimentos(funcionario, inicio, fim);
+    CalculaMovimentos(funcionario, inicio, fim);
 }

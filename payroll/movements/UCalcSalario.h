@@ -60,6 +60,8 @@ private:
     // fields is calculated for the current employee; without a valid period the grids and
     // totals are emptied.
     void FigurasDoFuncionario();
+    // The employee's movements, commissions and totals of the period, under the hourglass.
+    void CalculaMovimentos(int funcionario, const QDate &inicio, const QDate &fim);
     int FuncionarioAtual() const;
     // The changes made here since the last "Gravar" or "Cancelar" ("1 movimento alterado e 2
     // excluídos"); empty when there are none.

@@ -8,6 +8,7 @@
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/DBRadioGroup.h"
+#include "platform/forms/Hourglass.h"
 #include "shared/BtnMetal.h"
 
 #include <QGridLayout>
@@ -207,7 +208,10 @@ void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
 }
 
 void NovoMovimentoDoFuncionario(const QString &Tipo) {
-    Dm->FiltraTipoMov(Tipo);
+    {
+        const zforms::Hourglass ampulheta;
+        Dm->FiltraTipoMov(Tipo);
+    }
     zdb::Query &movimento = Dm->QMovFuncionarios;
     const QVariant funcionario =
         Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()

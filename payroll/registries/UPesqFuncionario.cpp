@@ -5,6 +5,7 @@
 #include "payroll/ui/EdicaoRegistro.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/UFuncionario.h"
+#include "platform/forms/Hourglass.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -70,6 +71,7 @@ TFPesqFuncionario::TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *par
     connect(ImprimirReciboSalarial1, &QAction::triggered, this, std::move(entradas.ImprimeRecibo));
 
     // The record screen's lookups and the movement entry's dataset, complete.
+    const zforms::Hourglass ampulheta;
     Dm->AbreQuery(Dm->QDepartamentos, true);
     Dm->AbreQuery(Dm->QCargos, true);
     Dm->AbreQuery(Dm->QMovFuncionarios, true);

@@ -5,6 +5,7 @@
 #include "payroll/registries/Pesquisa.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Hourglass.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,6 +74,7 @@ TFPesquisa::TFPesquisa(TConfigPesquisa config, QWidget *parent)
     connect(Grid, &zdbctl::DBGrid::dblClick, this, &TFPesquisa::GridDblClick);
 
     // Opened with whatever select it holds now; an open dataset keeps its rows and position.
+    const zforms::Hourglass ampulheta;
     Dm->AbreQuery(Dataset(), false);
 }
 

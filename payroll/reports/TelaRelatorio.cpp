@@ -9,6 +9,7 @@
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/WindowDrag.h"
 #include "shared/BtnMetal.h"
 
@@ -114,6 +115,7 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     connect(DBGrid1, &zdbctl::DBGrid::returnPressed, this, [this] { saida_.VisualizarDaLista(); });
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
+    const zforms::Hourglass ampulheta;
     Dm->FiltraRelatorios(Tipo);
     GaranteBuilder();
 }

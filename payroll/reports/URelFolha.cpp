@@ -9,6 +9,7 @@
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
+#include "platform/forms/Hourglass.h"
 #include "shared/BtnMetal.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@ TFRelFolha::TFRelFolha(QWidget *parent)
                           s::FILIAIS::CODFILIAL, s::FILIAIS::NOME},
                          parent),
       CbFilial(CbEscolha) {
+    const zforms::Hourglass ampulheta;
     Dm->AbreQuery(Dm->QTipoMovFunc, true);
     Dm->AbreQuery(Dm->QFiliais, true);
 }

@@ -13,6 +13,7 @@
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FormRegistry.h"
+#include "platform/forms/Hourglass.h"
 #include "shared/BtnMetal.h"
 #include "shared/NomesIni.h"
 #include "shared/Ufuncoes.h"
@@ -148,6 +149,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(Abertura abertura, QWidget *parent)
     connect(ImConfig, &TImagemBotao::clicked, this, &TFRelMovFuncSalaraio::ImConfigClick);
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
+    const zforms::Hourglass ampulheta;
     Dm->FiltraRelatorios(tipo_);
     GaranteBuilder();
 }

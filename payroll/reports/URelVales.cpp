@@ -7,6 +7,7 @@
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"
 #include "platform/dbcontrols/MaskEdit.h"
+#include "platform/forms/Hourglass.h"
 #include "shared/BtnMetal.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@ TFRelVales::TFRelVales(QWidget *parent)
                           TM::CODTIPOMOVFUNC, TM::DESCRICAO},
                          parent),
       Cbtipo(CbEscolha) {
+    const zforms::Hourglass ampulheta;
     Dm->AbreQuery(Dm->QTipoMovFunc, true);
 }
 

@@ -13,6 +13,7 @@
 #include "payroll/reports/URelVales.h"
 #include "payroll/shell/LigacaoTelas.h"
 #include "payroll/shell/Recursos.h"
+#include "platform/forms/Hourglass.h"
 #include "shared/URegistra.h"
 #include "ui_UPRincipal.h"
 
@@ -88,8 +89,11 @@ bool TFPRincipal::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFPRincipal::NovoMovimento(const QString &Tipo) {
-    Dm->FiltraTipoMov(Tipo);
-    Dm->AbreQuery(Dm->QMovFuncionarios, false);
+    {
+        const zforms::Hourglass ampulheta;
+        Dm->FiltraTipoMov(Tipo);
+        Dm->AbreQuery(Dm->QMovFuncionarios, false);
+    }
     Dm->QMovFuncionarios.Append();
     Dm->QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::TIPO)->SetAsString(Tipo);
     (new TFMovFuncionarioSimples)->ShowModal();

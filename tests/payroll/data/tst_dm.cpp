@@ -473,7 +473,8 @@ private slots:
         QVERIFY(Dm->QTotalMovFunc.Active());
     }
 
-    // The hourglass goes away when the work fails.
+    // A calculation or an open that fails leaves nothing behind: no open counted, and no
+    // hourglass (the screens show it, the data module never does).
     void ampulhetaRestauradaNoErro() {
         Dm->QSpMov.AddField(QStringLiteral("COLUNAINEXISTENTE"), zdb::FieldType::Integer);
         QVERIFY_THROWS_EXCEPTION(zdb::Error,

@@ -6,6 +6,7 @@
 #include "payroll/movements/UCalcSalario.h"
 #include "payroll/ui/PeriodoReferencia.h"
 #include "platform/db/Database.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "platform/format/DateFormat.h"
 #include "platform/format/NumberFormat.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -307,6 +309,37 @@ private slots:
         QCOMPARE(caixas.messages.size(), 1);
         QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
         QVERIFY(!Dm->QSpMov.Active());
+    }
+
+    // The screen shows the hourglass while the data module calculates, and takes it away when
+    // the calculation fails (the error box then says why).
+    void ampulhetaNoCalculo() {
+        ScriptedPrompts caixas;
+        const QDate mes = programa->Estacao().Banco().demoMonth();
+        Abre(QStringLiteral("CARLOS"));
+        Periodo(mes.month(), QString::number(mes.year()));
+        QList<bool> emEspera;
+        bool falha = false;
+        Dm->QSpMov.BeforeOpen = [&](zdb::Query &) {
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            emEspera << (cursor && cursor->shape() == Qt::WaitCursor);
+            if (falha)
+                throw zdb::DataError(QStringLiteral("movimentos indisponíveis"));
+        };
+        const auto volta = qScopeGuard([] { Dm->QSpMov.BeforeOpen = nullptr; });
+        Calcula();
+        QVERIFY(!emEspera.isEmpty());
+        QVERIFY(!emEspera.contains(false));
+        QVERIFY(Dm->QSpMov.Active());
+
+        falha = true;
+        emEspera.clear();
+        QTest::keyClick(C<QWidget>("EdDataF"), Qt::Key_Return); // the focus is still there
+        QVERIFY(!emEspera.isEmpty());
+        QVERIFY(!emEspera.contains(false));
+        QCOMPARE(caixas.messages.size(), 1);
+        QVERIFY(caixas.messages.first().text.contains(QStringLiteral("movimentos indisponíveis")));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
     // "Alterar" edits through the dialog and "Excluir" deletes: the grid and the totals show it
