@@ -3,7 +3,7 @@
 // the server's page is shown. Screenshots are left in the build folder.
 
 #include "tests/creditquery/CrivexFixture.h"
-#include "tests/creditquery/Xvfb.h"
+#include "tests/support/Xvfb.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -339,7 +339,7 @@ private slots:
     }
 
 private:
-    Xvfb xvfb;
+    ztest::Xvfb xvfb;
 };
 
 QTEST_GUILESS_MAIN(TstCrivexE2e)

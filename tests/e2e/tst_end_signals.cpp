@@ -10,6 +10,7 @@
 #include "tests/e2e/Programas.h"
 #include "tests/support/Processes.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/Xvfb.h"
 #include "zelvora_build_config.h"
 
 #include <QDir>

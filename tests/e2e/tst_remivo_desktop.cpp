@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/desktop/TopLevelWindow.h"
 #include "tests/e2e/Programas.h"
+#include "tests/support/Xvfb.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,18 +1,30 @@
 #pragma once
-// A private X display for end-to-end runs, with the few X tools the tests need
-// (xdotool to find and click windows, ImageMagick's import for screenshots).
+// Programs' windows on an X display through the X tools (xdotool to find, click and type,
+// ImageMagick's import for screenshots): on the display the test runs on (xvfb-run), or on a
+// private Xvfb server of the test's own.
 
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
+namespace ztest {
+
+// xdotool with those arguments on `display` (empty: the test's own DISPLAY): the lines it
+// prints (window ids for "search"). A call that hangs is ended after 20 s.
+QStringList Xdotool(const QStringList &args, const QString &display = {});
+
+// The visible windows with exactly that title, of process `pid` when it is not 0.
+QStringList JanelasDe(qint64 pid, const QString &titulo, const QString &display = {});
+
+// A private X server: -displayfd picks a free display, so tests never guess a number.
 class Xvfb {
 public:
     ~Xvfb() { Encerra(); }
     bool Inicia(int largura = 1280, int altura = 1024);
     void Encerra();
-    QString Display() const { return display_; }
+    QString Display() const { return m_display; }
 
     // The environment for a program shown on this display, with its own workstation folder.
     QProcessEnvironment Ambiente(const QString &zelvoraHome) const;
@@ -20,7 +32,7 @@ public:
     // The id of the first visible window with exactly this title; empty after the timeout.
     QString EsperaJanela(const QString &titulo, int milissegundos) const;
     // The ids of the visible windows with exactly this title.
-    QStringList Janelas(const QString &titulo) const;
+    QStringList Janelas(const QString &titulo) const { return JanelasDe(0, titulo, m_display); }
     // The titles of every window of the display.
     QStringList Titulos() const;
     // The width of a window.
@@ -34,8 +46,8 @@ public:
     QImage Captura(const QString &titulo, const QString &arquivo) const;
 
 private:
-    QString Executa(const QString &programa, const QStringList &argumentos) const;
-
-    QProcess servidor_;
-    QString display_;
+    QProcess m_servidor;
+    QString m_display;
 };
+
+} // namespace ztest
