@@ -2,8 +2,8 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
-#include "payroll/ui/ElementosTela.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
+#include "payroll/ui/ElementosTela.h"
 #include "platform/dbcontrols/DBComboBox.h"
 #include "platform/dbcontrols/DBEdit.h"
 #include "platform/dbcontrols/DBLookupComboBox.h"

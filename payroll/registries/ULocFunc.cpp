@@ -2,8 +2,8 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
-#include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/Pesquisa.h"
+#include "payroll/ui/ElementosTela.h"
 #include "platform/dbcontrols/DBGrid.h"
 
 #include <QHBoxLayout>

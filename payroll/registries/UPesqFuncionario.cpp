@@ -2,9 +2,9 @@
 
 #include "database/ZelvoraSchema.h"
 #include "payroll/data/UDm.h"
+#include "payroll/registries/UFuncionario.h"
 #include "payroll/ui/EdicaoRegistro.h"
 #include "payroll/ui/ElementosTela.h"
-#include "payroll/registries/UFuncionario.h"
 #include "platform/forms/Hourglass.h"
 
 #include <QContextMenuEvent>

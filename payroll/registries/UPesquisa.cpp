@@ -1,8 +1,8 @@
 #include "payroll/registries/UPesquisa.h"
 
 #include "payroll/data/UDm.h"
-#include "payroll/ui/ElementosTela.h"
 #include "payroll/registries/Pesquisa.h"
+#include "payroll/ui/ElementosTela.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Hourglass.h"

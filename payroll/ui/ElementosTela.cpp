@@ -3,11 +3,11 @@
 #include "platform/forms/Form.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 void PreparaJanelaBranca(zforms::Form *janela) {

@@ -8,8 +8,8 @@
 #include <uuid/uuid.h>
 
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <fcntl.h>
+#include <netdb.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 // The settings file routines, the password scrambling and the database location rule.
-#include "platform/db/Win1252.h"
 #include "platform/db/Database.h"
+#include "platform/db/Win1252.h"
 #include "shared/IniFile.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"

@@ -18,8 +18,8 @@
 #include "tests/payroll/movements/ProgramaTeste.h"
 #include "tests/support/Telas.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -2,9 +2,8 @@
 // and the employee locator, driven by control name and real keys.
 
 #include "payroll/data/UDm.h"
-#include "payroll/registries/UCargos.h"
-#include <QComboBox>
 #include "payroll/registries/Pesquisa.h"
+#include "payroll/registries/UCargos.h"
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/registries/UPesqCargos.h"
 #include "payroll/registries/UPesqDepartamentos.h"
@@ -25,11 +24,12 @@
 #include "tests/payroll/data/EstacaoTeste.h"
 #include "tests/support/Telas.h"
 #include "zelvora_build_config.h"
+#include <QComboBox>
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QProcess>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <stdexcept>
 
 QString ShippedTemplates() {

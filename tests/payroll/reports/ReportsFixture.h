@@ -6,9 +6,9 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QVariantList>
 
 #include <memory>
 

@@ -14,9 +14,9 @@
 #include "payroll/shell/LigacaoTelas.h"
 #include "payroll/ui/ElementosTela.h"
 #include "payroll/ui/PeriodoReferencia.h"
-#include "platform/format/NumberFormat.h"
 #include "platform/dbcontrols/DBGrid.h"
 #include "platform/dbcontrols/MaskEdit.h"
+#include "platform/format/NumberFormat.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
 #include "shared/Ufuncoes.h"
@@ -31,8 +31,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 

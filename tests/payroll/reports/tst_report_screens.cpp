@@ -32,8 +32,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 

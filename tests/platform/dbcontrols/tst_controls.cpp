@@ -12,9 +12,9 @@
 #include "platform/forms/MessageBox.h"
 
 #include <QLineEdit>
-#include <cmath>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 
 using namespace zdbctl;
 using controlstest::ControlsDb;

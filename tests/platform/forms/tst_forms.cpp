@@ -10,11 +10,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>

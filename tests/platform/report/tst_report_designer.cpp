@@ -9,15 +9,15 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QPushButton>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTemporaryDir>
-#include <QComboBox>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zrep;
