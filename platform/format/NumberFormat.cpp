@@ -22,6 +22,30 @@ struct Decimal {
     }
 };
 
+// `units` of 10^-8 rounded half up to `decimals` places.
+Decimal fromUnits(qint64 units, int decimals) {
+    constexpr int UnitPlaces = 8;
+    qint64 kept = units;
+    int keptPlaces = UnitPlaces;
+    if (decimals < UnitPlaces) {
+        qint64 step = 1;
+        for (int i = decimals; i < UnitPlaces; ++i)
+            step *= 10;
+        kept = units / step + (units % step >= step / 2 ? 1 : 0);
+        keptPlaces = decimals;
+    }
+    qint64 scale = 1;
+    for (int i = 0; i < keptPlaces; ++i)
+        scale *= 10;
+    Decimal d;
+    d.integer = QString::number(kept / scale);
+    d.fraction =
+        keptPlaces > 0 ? QString::number(kept % scale).rightJustified(keptPlaces, u'0') : QString();
+    if (decimals > keptPlaces)
+        d.fraction += QString(decimals - keptPlaces, u'0');
+    return d;
+}
+
 Decimal toDecimal(double absValue, int decimals) {
     Decimal d;
     if (!std::isfinite(absValue) || absValue == 0.0) {
@@ -29,6 +53,8 @@ Decimal toDecimal(double absValue, int decimals) {
         d.fraction = QString(decimals, u'0');
         return d;
     }
+    if (const std::optional<qint64> units = exactUnits(absValue))
+        return fromUnits(*units, decimals);
     const QString sci = QString::number(absValue, 'e', 14); // d.dddddddddddddde+XX
     const qsizetype ePos = sci.indexOf(u'e');
     QString digits = sci.left(ePos);
@@ -218,6 +244,29 @@ QString formatFixed(double value, int decimals) {
     if (value < 0 && !d.isZero())
         out.prepend(u'-');
     return out;
+}
+
+std::optional<qint64> exactUnits(double value) {
+    // A double is within half a unit in its last place (about 1e-16 of it) of the decimal it
+    // was read from; 15 significant digits are 1e-15 apart at the finest, so when the double
+    // is the nearest to units / 10^8 of at most 15 digits, those are its first 15 digits.
+    constexpr qint64 Limit = 1'000'000'000'000'000; // 10^15
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e7) {
+        const double scaled = std::round(value * 1e8);
+        const qint64 units = qint64(scaled);
+        if (std::fabs(scaled) < double(Limit) && double(units) / 1e8 == value)
+            return units;
+    }
+    if (magnitude < 1e10) {
+        const double scaled = std::round(value * 100);
+        const qint64 cents = qint64(scaled);
+        if (std::fabs(scaled) < double(Limit) && double(cents) / 100 == value)
+            return cents * 1'000'000;
+    }
+    return std::nullopt;
 }
 
 QString formatGeneral(double value) {

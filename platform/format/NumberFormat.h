@@ -41,6 +41,12 @@ std::optional<qlonglong> parseInteger(const QString &text);
 // -0 comes back as 0.
 double roundDecimal(double value, int decimals);
 
+// The value in units of 10^-8 when its first 15 significant digits end at the eighth decimal
+// or before (below 10^7; in cents below 10^10: every amount, every rate of a few places):
+// the same digits as the formats above take, without writing the number out. No value
+// otherwise, nor for an infinity or NaN.
+std::optional<qint64> exactUnits(double value);
+
 // Portuguese texts of the input errors, for the messages the controls raise.
 QString invalidNumberMessage(const QString &text);
 QString invalidIntegerMessage(const QString &text);

@@ -67,6 +67,8 @@ Raw fromDouble(double d) {
         tooLarge();
     if (d == 0)
         return 0;
+    if (const std::optional<qint64> units = zfmt::exactUnits(d))
+        return *units;
     const QString sci = QString::number(std::abs(d), 'e', 14); // d.dddddddddddddde+XX
     const qsizetype e = sci.indexOf(u'e');
     QString digits = sci.left(e).remove(u'.');
@@ -94,6 +96,10 @@ QString digitsOf(Raw v) {
 }
 
 double toDouble(Raw v) {
+    // below 2^53 both are exact doubles and their quotient is the nearest to the decimal
+    constexpr Raw Exact = Raw(1) << 53;
+    if (magnitude(v) < Exact)
+        return double(static_cast<qint64>(v)) / double(Scale);
     const QString digits = digitsOf(v).rightJustified(Places + 1, u'0');
     const QString text = (v < 0 ? QStringLiteral("-") : QString()) +
                          digits.left(digits.size() - Places) + u'.' + digits.right(Places);

@@ -19,6 +19,9 @@ private slots:
     void numbersTyped();
     void roundedToCents_data();
     void roundedToCents();
+    void exactUnits_data();
+    void exactUnits();
+    void exactUnitsAgreeWithTheDigits();
     void twoDigitYearWindow_data();
     void twoDigitYearWindow();
     void datesTyped_data();
@@ -133,6 +136,49 @@ void TstFormat::roundedToCents() {
     const double got = zfmt::roundDecimal(value, 2);
     QCOMPARE(got, rounded);
     QVERIFY(!std::signbit(got) || rounded < 0);
+}
+
+void TstFormat::exactUnits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("cents") << 4674.12 << true << qint64(467412000000);
+    QTest::newRow("2,675") << 2.675 << true << qint64(267500000);
+    QTest::newRow("negative") << -0.1 << true << qint64(-10000000);
+    QTest::newRow("eight places") << 0.12345678 << true << qint64(12345678);
+    QTest::newRow("nine places") << 0.123456789 << false << qint64(0);
+    QTest::newRow("a third") << 1.0 / 3 << false << qint64(0);
+    QTest::newRow("cents near 10^10") << 9999999999.99 << true << qint64(999999999999000000);
+    QTest::newRow("10^10") << 1e10 << false << qint64(0);
+    QTest::newRow("infinity") << qInf() << false << qint64(0);
+}
+
+void TstFormat::exactUnits() {
+    QFETCH(double, value);
+    QFETCH(bool, exact);
+    QFETCH(qint64, units);
+    const std::optional<qint64> got = zfmt::exactUnits(value);
+    QCOMPARE(got.has_value(), exact);
+    if (exact)
+        QCOMPARE(*got, units);
+}
+
+// Where units are given, they are the value's first 15 significant digits.
+void TstFormat::exactUnitsAgreeWithTheDigits() {
+    const auto units15 = [](double v) {
+        const QString fixed = QString::number(QString::number(v, 'e', 14).toDouble(), 'f', 8);
+        return QString(fixed).remove(u'.').toLongLong();
+    };
+    int checked = 0;
+    for (qint64 k = -300000; k <= 300000; k += 7)
+        for (const double v :
+             {double(k) / 100, double(k) / 10000, double(k) * 1234.56 / 100, double(k) / 3}) {
+            if (const std::optional<qint64> got = zfmt::exactUnits(v)) {
+                QCOMPARE(*got, units15(v));
+                ++checked;
+            }
+        }
+    QVERIFY(checked > 200000);
 }
 
 void TstFormat::twoDigitYearWindow_data() {
