@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <deque>
+#include <tuple>
+#include <vector>
 #include <utility>
 
 namespace zrep::gen {
@@ -73,13 +75,42 @@ public:
     }
     QFont font(const FontSpec &spec) { return deviceFont(spec, MeasureDpi / 25.4, &m_device); }
     double widthMm(const QString &text, const FontSpec &spec) {
-        return metrics(spec).horizontalAdvance(text) * 25.4 / MeasureDpi;
+        FontMetrics &m = metrics(spec);
+        auto known = m.widths.constFind(text);
+        if (known != m.widths.constEnd())
+            return *known;
+        if (m.widths.size() >= MaxCachedWidths)
+            m.widths.clear();
+        const double width = m.fm.horizontalAdvance(text) * 25.4 / MeasureDpi;
+        m.widths.insert(text, width);
+        return width;
+    }
+    // Whether `text` is no wider than `roomMm`. Most values are far narrower than their box.
+    // The fonts are used without shaping, so a Latin-1 text is about as wide as its
+    // characters' advances added up: that sum (from one table per face, scaled to the size),
+    // with room for hinting and for a twentieth of an em of kerning per character, tells so
+    // without laying the text out; only texts near the edge, or with other characters, are
+    // measured.
+    bool fits(const QString &text, const FontSpec &spec, double roomMm) {
+        const std::vector<double> &advances = latin1Advances(spec);
+        double bound = 0;
+        for (const QChar c : text) {
+            const double advance = c.unicode() < 256 ? advances[c.unicode()] : -1;
+            if (advance < 0)
+                return widthMm(text, spec) <= roomMm;
+            bound += advance;
+        }
+        const double emPx = spec.size * MeasureDpi / 72;
+        const double boundPx =
+            bound * spec.size / ReferenceSize * 1.02 + double(text.size()) * emPx / 20;
+        const double boundMm = boundPx * 25.4 / MeasureDpi;
+        return boundMm <= roomMm || widthMm(text, spec) <= roomMm;
     }
     // Lines of `text` wrapped to `widthMm`, and the height of one line in mm.
     QStringList wrap(const QString &text, const FontSpec &spec, double widthMm,
                      double *lineHeightMm) {
         const QFont f = font(spec);
-        const QFontMetricsF &fm = metrics(spec);
+        const QFontMetricsF &fm = metrics(spec).fm;
         *lineHeightMm = fm.lineSpacing() * 25.4 / MeasureDpi;
         const double widthPx = widthMm * MeasureDpi / 25.4;
         QStringList lines;
@@ -104,16 +135,43 @@ public:
     }
 
 private:
-    // The metrics of the fonts measured so far (a report uses a handful).
-    const QFontMetricsF &metrics(const FontSpec &spec) {
-        for (const auto &[known, fm] : m_metrics)
+    struct FontMetrics {
+        FontMetrics(const QFont &f, QPaintDevice *device) : fm(f, device) {}
+        QFontMetricsF fm;
+        QHash<QString, double> widths; // measured texts (type names and such repeat)
+    };
+
+    // The advance of each Latin-1 character in a face at ReferenceSize, in device pixels; -1
+    // where the face has none (another font would stand in).
+    const std::vector<double> &latin1Advances(FontSpec spec) {
+        spec.size = ReferenceSize;
+        for (const auto &[known, advances] : m_latin1)
             if (known == spec)
-                return fm;
-        return m_metrics.emplace_back(spec, QFontMetricsF(font(spec), &m_device)).second;
+                return advances;
+        const QFontMetricsF fm(font(spec), &m_device);
+        std::vector<double> advances(256, -1);
+        for (char16_t c = 32; c < 256; ++c)
+            if (fm.inFont(QChar(c)))
+                advances[c] = fm.horizontalAdvance(QChar(c));
+        return m_latin1.emplace_back(spec, std::move(advances)).second;
     }
 
+    // The metrics of the fonts measured so far (a report uses a handful).
+    FontMetrics &metrics(const FontSpec &spec) {
+        for (auto &[known, m] : m_metrics)
+            if (known == spec)
+                return m;
+        return m_metrics
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(spec),
+                          std::forward_as_tuple(font(spec), &m_device))
+            .second;
+    }
+
+    static constexpr qsizetype MaxCachedWidths = 4096;
+    static constexpr double ReferenceSize = 100;
     QImage m_device;
-    std::deque<std::pair<FontSpec, QFontMetricsF>> m_metrics;
+    std::deque<std::pair<FontSpec, FontMetrics>> m_metrics;
+    std::vector<std::pair<FontSpec, std::vector<double>>> m_latin1;
 };
 
 StaticComponents::StaticComponents(ComponentValues &values, const QDateTime &printTime, double left)
@@ -203,17 +261,15 @@ void StaticComponents::addText(Block &b, const Component &c, const QRectF &box,
     DrawCmd d = textCmd(c, box, text);
     // a little room kept for the rounding of the device the page is drawn on
     const double room = c.width * 0.97;
-    if (c.shrinkToFit && c.minFontSize < d.font.size && !text.isEmpty()) {
+    if (c.shrinkToFit && c.minFontSize < d.font.size && !text.isEmpty() &&
+        !m_measure->fits(text, d.font, room)) {
         const double full = m_measure->widthMm(text, d.font);
-        if (full > room) {
-            const double size = d.font.size;
-            d.font.size = std::max(c.minFontSize, std::floor(size * room / full * 4) / 4);
-            while (d.font.size > c.minFontSize && m_measure->widthMm(text, d.font) > room)
-                d.font.size = std::max(c.minFontSize, d.font.size - 0.25);
-        }
+        d.font.size = std::max(c.minFontSize, std::floor(d.font.size * room / full * 4) / 4);
+        while (d.font.size > c.minFontSize && m_measure->widthMm(text, d.font) > room)
+            d.font.size = std::max(c.minFontSize, d.font.size - 0.25);
     }
     if (c.wordWrap && !text.isEmpty() &&
-        (text.contains(u'\n') || m_measure->widthMm(text, d.font) > room)) {
+        (text.contains(u'\n') || !m_measure->fits(text, d.font, room))) {
         double lineHeight = 0;
         const QStringList lines = m_measure->wrap(text, d.font, room, &lineHeight);
         d.text = lines.join(u'\n');
