@@ -82,6 +82,7 @@ private:
     std::map<const Component *, Expression> expressions; // calculated fields and calcs of one
     std::vector<std::pair<size_t, Deferred>> deferred;   // page index, deferred text
     std::map<const Band *, const Component *> continuationBoxes;
+    QHash<QString, Pipeline *> pipelinesByName;
     QHash<QString, QVariant> *rowOverride = nullptr; // main pipeline values shown in group footers
 
     double y = 0, bodyBottom = 0;
@@ -98,6 +99,14 @@ private:
         bool unit = false, repeat = false;
     };
     std::vector<GroupState> groupState;
+
+    // The pipeline of a name as components and expressions spell it, looked up once.
+    Pipeline *pipelineNamed(const QString &name) {
+        auto known = pipelinesByName.constFind(name);
+        if (known != pipelinesByName.constEnd())
+            return *known;
+        return *pipelinesByName.insert(name, findPipeline(ctx.pipelines, name));
+    }
 
     const Band *visibleBand(BandKind kind, const QString &group = {}) const {
         const Band *b = t.band(kind, group);
@@ -153,8 +162,7 @@ private:
             return {};
         try {
             return it->second.evaluate([&](const Expression::FieldRef &ref) -> QVariant {
-                Pipeline *p =
-                    ref.pipeline.isEmpty() ? own : findPipeline(ctx.pipelines, ref.pipeline);
+                Pipeline *p = ref.pipeline.isEmpty() ? own : pipelineNamed(ref.pipeline);
                 if (!p)
                     return {};
                 if (rowOverride && p == main) {
@@ -553,7 +561,7 @@ private:
     }
 
     QVariant field(const Component &c) override {
-        Pipeline *p = c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline);
+        Pipeline *p = c.pipeline.isEmpty() ? main : pipelineNamed(c.pipeline);
         if (!p || c.field.isEmpty())
             return {};
         if (rowOverride && p == main) {
@@ -564,7 +572,7 @@ private:
     }
 
     QVariant formula(const Component &c) override {
-        return evaluate(c, c.pipeline.isEmpty() ? main : findPipeline(ctx.pipelines, c.pipeline));
+        return evaluate(c, c.pipeline.isEmpty() ? main : pipelineNamed(c.pipeline));
     }
 
     AccPtr accumulator(const Component &calc) override { return accs[&calc]; }
