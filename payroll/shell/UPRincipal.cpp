@@ -18,6 +18,8 @@
 #include "ui_UPRincipal.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QShortcut>
 
 namespace s = zelvora::schema;
@@ -86,6 +88,11 @@ bool TFPRincipal::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TFPRincipal::paintEvent(QPaintEvent *event) {
+    QPainter(this).fillRect(event->rect(), Qt::white);
+    QMainWindow::paintEvent(event);
 }
 
 void TFPRincipal::NovoMovimento(const QString &Tipo) {

@@ -23,6 +23,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window is white under its central panel and status bar (painted here: a style
+    // sheet would send every widget and menu of the window through the style sheet engine).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Every menu entry meets its screen here.
