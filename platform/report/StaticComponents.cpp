@@ -9,8 +9,8 @@
 #include <cmath>
 #include <deque>
 #include <tuple>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace zrep::gen {
 
