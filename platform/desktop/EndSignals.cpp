@@ -53,8 +53,22 @@ void watch() {
     g_taken = first;
     const auto number = static_cast<unsigned char>(first);
     [[maybe_unused]] const ssize_t written = write(g_loopWrite, &number, 1);
-    const timespec bound{CleanupSeconds, 0};
-    sigtimedwait(&g_endSignals, nullptr, &bound);
+    // A stop and continue (job control, a debugger, the leak checker's thread scan) makes
+    // sigtimedwait return early with EINTR: wait again for what is left of the bound.
+    timespec deadline{};
+    clock_gettime(CLOCK_MONOTONIC, &deadline);
+    deadline.tv_sec += CleanupSeconds;
+    for (;;) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        timespec left{deadline.tv_sec - now.tv_sec, deadline.tv_nsec - now.tv_nsec};
+        if (left.tv_nsec < 0) {
+            left.tv_nsec += 1000000000L;
+            --left.tv_sec;
+        }
+        if (left.tv_sec < 0 || sigtimedwait(&g_endSignals, nullptr, &left) >= 0 || errno != EINTR)
+            break;
+    }
     endBy(first);
 }
 

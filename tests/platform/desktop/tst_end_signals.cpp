@@ -68,6 +68,8 @@ private slots:
             << "blocked" << QList<int>{SIGTERM} << QByteArray() << 9000 << 15000;
         QTest::newRow("user-interface thread blocked, a second signal: the end at once")
             << "blocked" << QList<int>{SIGTERM, SIGINT} << QByteArray() << 0 << 3000;
+        QTest::newRow("user-interface thread blocked, stopped and continued: still the bound")
+            << "blocked" << QList<int>{SIGTERM, SIGSTOP, SIGCONT} << QByteArray() << 9000 << 15000;
     }
     void endsBySignal() {
         QFETCH(QString, mode);
