@@ -99,9 +99,11 @@ protected:
     }
 };
 
+// Throws from a key press: Qt Widgets, built without exception cleanup, would leave its own
+// copy of a mouse event unreleased when the exception unwinds through it.
 class ThrowingWidget : public QWidget {
 protected:
-    void mousePressEvent(QMouseEvent *) override {
+    void keyPressEvent(QKeyEvent *) override {
         throw std::runtime_error("Tabela bloqueada por outro usuário");
     }
 };
@@ -372,7 +374,8 @@ private slots:
         auto *thrower = new ThrowingWidget;
         thrower->setParent(&form);
         form.show();
-        QTest::mouseClick(thrower, Qt::LeftButton);
+        thrower->setFocus();
+        QTest::keyClick(thrower, Qt::Key_A);
         QCOMPARE(prompts.messages.size(), 1);
         QCOMPARE(prompts.messages.first().text, QString("Tabela bloqueada por outro usuário"));
         QCOMPARE(prompts.messages.first().icon, MsgIcon::Error);
