@@ -1,9 +1,11 @@
 #include "platform/format/NumberFormat.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace zfmt {
 
@@ -202,6 +204,28 @@ QString render(const Picture &p, double absValue, bool negative) {
     return out;
 }
 
+// A picture's sections as read, kept per thread for the pictures in use (a report formats
+// thousands of values with a handful of them).
+struct ParsedFormat {
+    std::vector<Picture> sections;
+    std::vector<bool> emptySection;
+};
+
+const ParsedFormat &parsedFormat(const QString &format) {
+    thread_local QHash<QString, ParsedFormat> known;
+    auto it = known.constFind(format);
+    if (it != known.constEnd())
+        return *it;
+    if (known.size() >= 256)
+        known.clear();
+    ParsedFormat f;
+    for (const QString &section : splitSections(format)) {
+        f.sections.push_back(readPicture(section));
+        f.emptySection.push_back(section.isEmpty());
+    }
+    return *known.insert(format, std::move(f));
+}
+
 QString withoutBlanks(QString text) {
     text.remove(u' ');
     text.remove(QChar(0x00A0));
@@ -213,19 +237,18 @@ QString withoutBlanks(QString text) {
 QString formatFloat(const QString &format, double value) {
     if (format.isEmpty())
         return formatGeneral(value);
-    const QStringList sections = splitSections(format);
-    QString section = sections.at(0);
+    const ParsedFormat &f = parsedFormat(format);
+    const Picture *p = &f.sections.at(0);
     bool negative = value < 0;
-    if (value == 0.0 && sections.size() > 2 && !sections.at(2).isEmpty()) {
-        section = sections.at(2);
-    } else if (negative && sections.size() > 1 && !sections.at(1).isEmpty()) {
-        section = sections.at(1);
+    if (value == 0.0 && f.sections.size() > 2 && !f.emptySection.at(2)) {
+        p = &f.sections.at(2);
+    } else if (negative && f.sections.size() > 1 && !f.emptySection.at(1)) {
+        p = &f.sections.at(1);
         negative = false;
     }
-    const Picture p = readPicture(section);
-    if (!p.hasPlaceholders)
-        return p.prefix;
-    return render(p, std::fabs(value), negative);
+    if (!p->hasPlaceholders)
+        return p->prefix;
+    return render(*p, std::fabs(value), negative);
 }
 
 QString formatCurrency(double value) {
