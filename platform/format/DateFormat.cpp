@@ -77,7 +77,13 @@ QString formatDateTime(const QString &picture, const QDateTime &dateTime) {
     if (!dateTime.isValid())
         return {};
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
-    return brazil.toString(dateTime, qtDatePicture(picture));
+    // the last picture translated, kept per thread (a report prints thousands of dates in one)
+    thread_local QString lastPicture, lastQtPicture;
+    if (lastPicture.isNull() || picture != lastPicture) {
+        lastQtPicture = qtDatePicture(picture);
+        lastPicture = picture.isNull() ? QStringLiteral("") : picture;
+    }
+    return brazil.toString(dateTime, lastQtPicture);
 }
 
 bool isDatePicture(const QString &format) {
