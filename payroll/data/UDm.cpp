@@ -319,10 +319,8 @@ void TDm::CalculaMovimentos(int CodFuncionario, const QDate &DataI, const QDate 
     try {
         reabre(QTotalMovFunc, {zdb::CallOf(s::SPTOTALMOVFUNC::Layout)});
     } catch (const zdb::ServerError &e) {
-        // The server's own overflow while summing ("numeric overflow", "out of range").
-        constexpr std::intptr_t isc_arith_except = 335544321;
-        constexpr std::intptr_t isc_numeric_out_of_range = 335544916;
-        if (!e.hasCode(isc_arith_except) && !e.hasCode(isc_numeric_out_of_range))
+        // The server's own overflow while summing.
+        if (!e.numericOverflow())
             throw;
         QTotalMovFunc.Close();
         throw zdb::DataError(::TotaisForaDaFaixa() + QStringLiteral("\n\n") + e.serverText());

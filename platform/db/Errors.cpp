@@ -140,6 +140,10 @@ bool ServerError::hasCode(std::intptr_t code) const {
     return std::find(m_codes.begin(), m_codes.end(), code) != m_codes.end();
 }
 
+bool ServerError::numericOverflow() const {
+    return hasCode(isc_arith_except) || hasCode(isc_numeric_out_of_range);
+}
+
 static std::atomic<unsigned> losses{0};
 
 namespace {

@@ -50,6 +50,9 @@ public:
     const QString &serverText() const { return m_serverText; }
     const std::vector<std::intptr_t> &codes() const { return m_codes; }
     bool hasCode(std::intptr_t code) const;
+    // A number left the range the server computes in (isc_arith_except, the overflow of a
+    // sum or a ROUND; isc_numeric_out_of_range).
+    bool numericOverflow() const;
     // Only the transaction is affected; the connection is still usable.
     virtual bool connectionBroken() const { return false; }
 
