@@ -83,7 +83,7 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
     // The window's loop, as "Iniciar" runs it on the employees the list shows: all of them,
     // in the order of the list (by name), as Enter in its empty search box leaves them.
     Dm = new TDm;
-    auto *janelaCopia = new TFAddMovFunc;
+    auto *janelaCopia = new TFAddMovFunc(*Dm);
     PesquisaPorInicio(Dm->QFuncionarios, zelvora::schema::FUNCIONARIOS::Table,
                       zelvora::schema::FUNCIONARIOS::NOME, QString());
     janelaCopia->show();

@@ -85,7 +85,7 @@ protected:
 // Enter in the employee list's search box until the grid has painted the rows.
 void BM_ListaFuncionarios(benchmark::State &state) {
     const QString texto = QString::fromUtf8(Textos[state.range(0)]);
-    TFPesqFuncionario lista{TEntradasFuncionario{}}; // the popup is not used
+    TFPesqFuncionario lista{*Dm, TEntradasFuncionario{}}; // the popup is not used
     lista.Show();
     QCoreApplication::processEvents();
     auto *caixa = lista.findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));

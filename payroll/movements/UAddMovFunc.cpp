@@ -115,7 +115,7 @@ QString Resumo(const TFAddMovFunc::Resultado &r, const QDate &dia) {
 
 } // namespace
 
-TFAddMovFunc::TFAddMovFunc(QWidget *parent) : zforms::Form(parent) {
+TFAddMovFunc::TFAddMovFunc(TDm &dm, QWidget *parent) : zforms::Form(parent), dm_(dm) {
     setObjectName(QStringLiteral("FAddMovFunc"));
     setWindowTitle(QStringLiteral("FAddMovFunc"));
     setWindowFlags(Qt::Tool);
@@ -181,12 +181,12 @@ void TFAddMovFunc::SpeedButton1Click() {
     Inteiro(anoTexto);
     const QDate dia = DiaDez(mesTexto, anoTexto);
     const Resultado resultado = Gera(dia);
-    TEdicaoRegistro(Dm->Ts).Grava(); // every batch in one commit
+    TEdicaoRegistro(dm_.Ts).Grava(); // every batch in one commit
     zforms::Atencao(Resumo(resultado, dia), zforms::MsgIcon::Information);
 }
 
 TFAddMovFunc::Resultado TFAddMovFunc::Gera(const QDate &dia) {
-    zdb::Query &funcionarios = Dm->QFuncionarios;
+    zdb::Query &funcionarios = dm_.QFuncionarios;
     funcionarios.Last(); // every row fetched; the list is left on its last row
     const int total = funcionarios.RecordCount();
     Gauge1->setMaximum(qMax(1, total));
@@ -214,7 +214,7 @@ TFAddMovFunc::Resultado TFAddMovFunc::Gera(const QDate &dia) {
         QString lote;
         for (size_t i = primeiro; i < ultimo; ++i)
             lote += QString::number(codigos[i]) + QLatin1Char(',');
-        const QVariantList r = Dm->Ts.Execute(CopiaLote, {lote, dia, inicio});
+        const QVariantList r = dm_.Ts.Execute(CopiaLote, {lote, dia, inicio});
         resultado.copias += r.value(0).toInt();
         resultado.inativos += r.value(1).toInt();
         Gauge1->setValue(int(ultimo));

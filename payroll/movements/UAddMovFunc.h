@@ -14,6 +14,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class TBtnMetal;
+class TDm;
 namespace zdbctl {
 class MaskEdit;
 }
@@ -21,7 +22,7 @@ class MaskEdit;
 class TFAddMovFunc : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFAddMovFunc(QWidget *parent = nullptr);
+    explicit TFAddMovFunc(TDm &dm, QWidget *parent = nullptr);
 
     // "Iniciar". A month or year that is not a number, or a date that does not exist, stops
     // the run before anything is written; a refusal of the database stops it at the batch
@@ -44,6 +45,8 @@ protected:
 private:
     // Copies for the active employees the list shows.
     Resultado Gera(const QDate &dia);
+
+    TDm &dm_;
 
     QComboBox *EdMes;
     zdbctl::MaskEdit *EdAno;

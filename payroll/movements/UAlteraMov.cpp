@@ -16,7 +16,7 @@ namespace M = s::MOVFUNCIONARIO;
 
 zforms::LazyInstance<TFAlterarMov> FAlterarMov;
 
-TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
+TFAlterarMov::TFAlterarMov(TDm &dm, QWidget *parent) : zforms::Form(parent) {
     setObjectName(QStringLiteral("FAlterarMov"));
     setWindowTitle(QStringLiteral("Alterar"));
     setWindowFlag(Qt::Dialog);
@@ -24,8 +24,8 @@ TFAlterarMov::TFAlterarMov(QWidget *parent) : zforms::Form(parent) {
     SetDefaultCloseAction(zforms::CloseAction::Hide);
 
     QMovFuncionarios.setObjectName(QStringLiteral("QMovFuncionarios"));
-    QMovFuncionarios.SetDatabase(&Dm->Db);
-    QMovFuncionarios.SetTransaction(&Dm->Ts);
+    QMovFuncionarios.SetDatabase(&dm.Db);
+    QMovFuncionarios.SetTransaction(&dm.Ts);
     QMovFuncionarios.SetSQL({QStringLiteral("select * from %1").arg(M::Table),
                              QStringLiteral("WHERE %1=:%1").arg(M::CODMOVFUNCIONARIO)});
     DeclaraCampos(QMovFuncionarios, M::Layout);

@@ -2,8 +2,8 @@
 // TFAlterarMov: the dialog "Alterar" that edits the description, date and value of one
 // movement. Created when first used and kept until the program ends. The pay calculation
 // screen drives it: AbreMovimento, then ShowModal (edit) or its query's Delete (delete).
-// Its query works in the main transaction Dm->Ts; "Gravar" writes the change at once and
-// leaves the commit to the next commit of that transaction. The value reads as every money
+// Its query works in the main transaction Ts of the data module; "Gravar" writes the change at once
+// and leaves the commit to the next commit of that transaction. The value reads as every money
 // field does: "," or "." before the cents, "." between thousands.
 
 #include "payroll/ui/EdicaoRegistro.h"
@@ -14,6 +14,7 @@
 #include "platform/forms/LazyInstance.h"
 
 class QPushButton;
+class TDm;
 namespace zdbctl {
 class DBEdit;
 }
@@ -21,7 +22,7 @@ class DBEdit;
 class TFAlterarMov : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFAlterarMov(QWidget *parent = nullptr);
+    explicit TFAlterarMov(TDm &dm, QWidget *parent = nullptr);
     ~TFAlterarMov() override;
 
     // Closes the query, sets its parameter CODMOVFUNCIONARIO and opens it again.

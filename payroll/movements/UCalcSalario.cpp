@@ -31,7 +31,8 @@ namespace Mov = s::SPACRESDESCFUNC;
 namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
-TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm->Ts) {
+TFCalcSalario::TFCalcSalario(TDm &dm, QWidget *parent)
+    : zforms::Form(parent), dm_(dm), edicao_(dm.Ts) {
     setObjectName(QStringLiteral("FCalcSalario"));
     PreparaJanelaBranca(this);
 
@@ -57,7 +58,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
         return e;
     };
 
-    DBEdit6 = edicao("DBEdit6", &Dm->DsFuncionarios, s::FUNCIONARIOS::NOME, nullptr);
+    DBEdit6 = edicao("DBEdit6", &dm_.DsFuncionarios, s::FUNCIONARIOS::NOME, nullptr);
     BtnLocFunc = botao("BtnLocFunc", QStringLiteral("F3"));
 
     periodo_ = new TCamposPeriodo(this, QStringLiteral("EdDataI"), QStringLiteral("EdDataF"));
@@ -69,7 +70,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     Grid = new zdbctl::DBGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setReadOnly(true);
-    Grid->setDataSource(&Dm->DsSpMov);
+    Grid->setDataSource(&dm_.DsSpMov);
     Grid->setColumns({{Mov::DATA, QStringLiteral("Data"), 80},
                       {Mov::DESCRICAO, QStringLiteral("Descrição"), 230},
                       {Mov::VALOR, QStringLiteral("Valor"), 90},
@@ -95,7 +96,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     DBGrid1 = new zdbctl::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(&Dm->DsComissaoMov);
+    DBGrid1->setDataSource(&dm_.DsComissaoMov);
     DBGrid1->setColumns({{Com::CODMOVIMENTO, QStringLiteral("Cód.Mov"), 70},
                          {Com::DATA, QStringLiteral("Data"), 80},
                          {Com::VALORMOVIMENTO, QStringLiteral("Valor Mov."), 90},
@@ -104,11 +105,11 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
                          {Com::VALORCOMISSAO, QStringLiteral("Val.Comiss."), 90}});
 
     const char *verde = "#008000";
-    DBEdit2 = edicao("DBEdit2", &Dm->DsTotalMovFunc, Tot::TOTALACRESCIMO, verde);
-    DBEdit3 = edicao("DBEdit3", &Dm->DsTotalMovFunc, Tot::TOTALDESCONTO, "red");
-    DBEdit4 = edicao("DBEdit4", &Dm->DsTotalMovFunc, Tot::TOTALCOMISSAO, verde);
-    DBEdit1 = edicao("DBEdit1", &Dm->DsTotalMovFunc, Tot::SALARIO, verde);
-    DBEdit5 = edicao("DBEdit5", &Dm->DsTotalMovFunc, Tot::TOTALSALARIO, nullptr);
+    DBEdit2 = edicao("DBEdit2", &dm_.DsTotalMovFunc, Tot::TOTALACRESCIMO, verde);
+    DBEdit3 = edicao("DBEdit3", &dm_.DsTotalMovFunc, Tot::TOTALDESCONTO, "red");
+    DBEdit4 = edicao("DBEdit4", &dm_.DsTotalMovFunc, Tot::TOTALCOMISSAO, verde);
+    DBEdit1 = edicao("DBEdit1", &dm_.DsTotalMovFunc, Tot::SALARIO, verde);
+    DBEdit5 = edicao("DBEdit5", &dm_.DsTotalMovFunc, Tot::TOTALSALARIO, nullptr);
 
     BtnImprimir = botao("BtnImprimir", QStringLiteral("Imprimir"));
     BtnConfPgto = botao("BtnConfPgto", QStringLiteral("Confirmar Pgto"));
@@ -181,7 +182,7 @@ TFCalcSalario::TFCalcSalario(QWidget *parent) : zforms::Form(parent), edicao_(Dm
     // employee: they are taken off until this one is calculated.
     {
         const zforms::Hourglass ampulheta;
-        Dm->AbreQuery(Dm->QFuncionarios, true);
+        dm_.AbreQuery(dm_.QFuncionarios, true);
     }
     ExecutaLocalizador();
     FigurasDoFuncionario();
@@ -265,7 +266,7 @@ void TFCalcSalario::FigurasDoFuncionario() {
         CalculaMovimentos(FuncionarioAtual(), *inicio, *fim);
         return;
     }
-    for (zdb::Query *q : {&Dm->QSpMov, &Dm->QComissaoMov, &Dm->QTotalMovFunc})
+    for (zdb::Query *q : {&dm_.QSpMov, &dm_.QComissaoMov, &dm_.QTotalMovFunc})
         q->Close();
 }
 
@@ -273,11 +274,11 @@ void TFCalcSalario::PreencheDatas() { periodo_->Preenche(); }
 
 void TFCalcSalario::CalculaMovimentos(int funcionario, const QDate &inicio, const QDate &fim) {
     const zforms::Hourglass ampulheta;
-    Dm->CalculaMovimentos(funcionario, inicio, fim);
+    dm_.CalculaMovimentos(funcionario, inicio, fim);
 }
 
 int TFCalcSalario::FuncionarioAtual() const {
-    const zdb::Query &f = Dm->QFuncionarios;
+    const zdb::Query &f = dm_.QFuncionarios;
     if (!f.Active() || f.IsEmpty())
         return 0;
     return f.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->AsInteger();
@@ -292,12 +293,12 @@ void TFCalcSalario::Calcula() {
 // The movements, the commissions and the totals again, for the period last calculated: a
 // movement changed or deleted shows in the totals as it does in the grid.
 void TFCalcSalario::ReabreMovimentos() {
-    const int linha = Dm->QSpMov.RecNo();
-    Dm->QSpMov.Close();
-    Dm->QSpMov.Open();
+    const int linha = dm_.QSpMov.RecNo();
+    dm_.QSpMov.Close();
+    dm_.QSpMov.Open();
     if (linha > 1)
-        Dm->QSpMov.SetRecNo(qMin(linha, Dm->QSpMov.RecordCount()));
-    for (zdb::Query *q : {&Dm->QComissaoMov, &Dm->QTotalMovFunc})
+        dm_.QSpMov.SetRecNo(qMin(linha, dm_.QSpMov.RecordCount()));
+    for (zdb::Query *q : {&dm_.QComissaoMov, &dm_.QTotalMovFunc})
         if (q->Active()) {
             q->Close();
             q->Open();
@@ -305,10 +306,11 @@ void TFCalcSalario::ReabreMovimentos() {
 }
 
 void TFCalcSalario::AlterarClick() {
-    if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
+    if (!dm_.QSpMov.Active() || dm_.QSpMov.IsEmpty())
         return;
-    FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
-    if (FAlterarMov->ShowModal() == zforms::mrOk) {
+    TFAlterarMov &dialogo = FAlterarMov.get(dm_);
+    dialogo.AbreMovimento(dm_.QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
+    if (dialogo.ShowModal() == zforms::mrOk) {
         ++alterados_;
         Situacao(QStringLiteral("Falta gravar: ") + AlteracoesPendentes() + u'.');
     }
@@ -316,17 +318,18 @@ void TFCalcSalario::AlterarClick() {
 }
 
 void TFCalcSalario::ExcluirClick() {
-    if (!Dm->QSpMov.Active() || Dm->QSpMov.IsEmpty())
+    if (!dm_.QSpMov.Active() || dm_.QSpMov.IsEmpty())
         return;
-    zdb::Query &movimento = FAlterarMov->QMovFuncionarios;
-    FAlterarMov->AbreMovimento(Dm->QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
+    TFAlterarMov &dialogo = FAlterarMov.get(dm_);
+    zdb::Query &movimento = dialogo.QMovFuncionarios;
+    dialogo.AbreMovimento(dm_.QSpMov.FieldByName(Mov::CODMOVFUNCIONARIO)->AsInteger());
     if (movimento.IsEmpty())
         return;
     if (zforms::Atencao(QStringLiteral("Excluir Movimento"), zforms::MsgIcon::Question,
                         zforms::Yes | zforms::No) != zforms::Yes)
         return;
     movimento.Delete(); // written at once by the dialog's after-delete rule
-    Dm->Ts.EnsureActive();
+    dm_.Ts.EnsureActive();
     ++excluidos_;
     Situacao(QStringLiteral("Falta gravar: ") + AlteracoesPendentes() + u'.');
     ReabreMovimentos();
@@ -365,7 +368,7 @@ void TFCalcSalario::BtnCancelarClick() {
     edicao_.Cancela();
     const QString desfeito = AlteracoesPendentes();
     alterados_ = excluidos_ = 0;
-    if (Dm->QSpMov.Active())
+    if (dm_.QSpMov.Active())
         ReabreMovimentos();
     Situacao(desfeito.isEmpty()
                  ? QStringLiteral("Nada a desfazer: nenhum movimento alterado ou excluído.")
@@ -380,10 +383,10 @@ void TFCalcSalario::BtnConfPgtoClick() {
     const QDate fim = DataDoCampo(EdDataF);
     const int funcionario = FuncionarioAtual();
     namespace M = s::MOVFUNCIONARIO;
-    Dm->Ts.Execute(QStringLiteral("UPDATE %1 SET %2 = 'S' WHERE %3 = ? AND %4 BETWEEN ? AND ?")
+    dm_.Ts.Execute(QStringLiteral("UPDATE %1 SET %2 = 'S' WHERE %3 = ? AND %4 BETWEEN ? AND ?")
                        .arg(M::Table, M::PAGO, M::CODFUNCIONARIO, M::DATA),
                    {funcionario, inicio, fim});
-    Dm->Ts.CommitRetaining(); // the changes made here are saved with it
+    dm_.Ts.CommitRetaining(); // the changes made here are saved with it
     alterados_ = excluidos_ = 0;
     Situacao(QStringLiteral("Pagamento confirmado e gravado."));
     CalculaMovimentos(funcionario, inicio, fim);

@@ -1,17 +1,16 @@
 #pragma once
 // TFCalcSalario: an employee's pay for a period, as the server procedures compute it: the
 // period's additions and discounts, the commissions and the five totals. The employee is
-// the current row of Dm->QFuncionarios (the locator picks it: on opening, with F3 or its
-// button; the grids and totals then show that employee's figures or none). Enter in the
-// month or the year fills the period from the fixed month table;
-// Enter in the final date calculates. "Alterar"/"Excluir" on the movement grid edit or
-// delete one movement in the main transaction, and the grid, the commissions and the totals
-// are read again for the same period; "Gravar" commits that transaction,
-// "Cancelar" rolls it back, each saying in the status line what it saved or undid; "Confirmar
-// Pgto" marks the period's movements as paid. Esc closes, like "Sair"; closing with changes
-// not yet saved asks whether to save them (Sim: as "Gravar", Não: as "Cancelar", Cancelar:
-// the screen stays), so that no change outlives the screen uncommitted.
-// The window frees itself on close.
+// the current row of the data module's QFuncionarios (the locator picks it: on opening, with F3 or
+// its button; the grids and totals then show that employee's figures or none). Enter in the month
+// or the year fills the period from the fixed month table; Enter in the final date calculates.
+// "Alterar"/"Excluir" on the movement grid edit or delete one movement in the main transaction, and
+// the grid, the commissions and the totals are read again for the same period; "Gravar" commits
+// that transaction, "Cancelar" rolls it back, each saying in the status line what it saved or
+// undid; "Confirmar Pgto" marks the period's movements as paid. Esc closes, like "Sair"; closing
+// with changes not yet saved asks whether to save them (Sim: as "Gravar", Não: as "Cancelar",
+// Cancelar: the screen stays), so that no change outlives the screen uncommitted. The window frees
+// itself on close.
 
 #include "payroll/ui/EdicaoRegistro.h"
 #include "platform/forms/Form.h"
@@ -24,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class TBtnMetal;
 class TCamposPeriodo;
+class TDm;
 namespace zdbctl {
 class DBEdit;
 class DBGrid;
@@ -33,7 +33,7 @@ class MaskEdit;
 class TFCalcSalario : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFCalcSalario(QWidget *parent = nullptr);
+    explicit TFCalcSalario(TDm &dm, QWidget *parent = nullptr);
     ~TFCalcSalario() override;
 
     // The period's fields, which the payment report reads.
@@ -70,6 +70,7 @@ private:
     // Runs a handler; an error goes to the standard error box and the screen stays as it is.
     template <typename F> void Protegido(F &&f);
 
+    TDm &dm_;
     // "Gravar" and "Cancelar": the main transaction's work, the movement edits and deletions.
     TEdicaoRegistro edicao_;
     int alterados_ = 0;

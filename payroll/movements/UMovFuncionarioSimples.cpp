@@ -19,14 +19,14 @@
 namespace s = zelvora::schema;
 namespace M = s::MOVFUNCIONARIO;
 
-TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
-    : zforms::Form(parent), movimento_(Dm->QMovFuncionarios), edicao_(movimento_, Dm->Ts) {
+TFMovFuncionarioSimples::TFMovFuncionarioSimples(TDm &dm, QWidget *parent)
+    : zforms::Form(parent), dm_(dm), movimento_(dm.QMovFuncionarios), edicao_(movimento_, dm.Ts) {
     setObjectName(QStringLiteral("FMovFuncionarioSimples"));
     PreparaJanelaBranca(this);
 
     QNomes.setObjectName(QStringLiteral("QNomes"));
-    QNomes.SetDatabase(&Dm->Db);
-    QNomes.SetTransaction(&Dm->Ts);
+    QNomes.SetDatabase(&dm_.Db);
+    QNomes.SetTransaction(&dm_.Ts);
     QNomes.SetSQL({QStringLiteral("select DISTINCT(%1) from %2").arg(M::DESCRICAO, M::Table),
                    QStringLiteral("ORDER BY %1").arg(M::DESCRICAO)});
     QNomes.AddField(M::DESCRICAO, zdb::FieldType::String, 40);
@@ -42,7 +42,7 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
 
     DBEdit1 = new zdbctl::DBEdit(this);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setDataSource(&Dm->DsFuncionarios);
+    DBEdit1->setDataSource(&dm_.DsFuncionarios);
     DBEdit1->setDataField(s::FUNCIONARIOS::NOME);
     DBEdit1->setReadOnly(true);
     DBEdit1->setFocusPolicy(Qt::NoFocus);
@@ -52,22 +52,22 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
 
     DBLookupComboBox1 = new zdbctl::DBLookupComboBox(this);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setDataSource(&Dm->DsMovFuncionarios);
+    DBLookupComboBox1->setDataSource(&dm_.DsMovFuncionarios);
     DBLookupComboBox1->setDataField(M::CODTIPOMOVFUNC);
-    DBLookupComboBox1->setListSource(&Dm->DsTipoMovFunc);
+    DBLookupComboBox1->setListSource(&dm_.DsTipoMovFunc);
     DBLookupComboBox1->setKeyField(s::TIPOMOVFUNC::CODTIPOMOVFUNC);
     DBLookupComboBox1->setListField(s::TIPOMOVFUNC::DESCRICAO);
 
     EdDescricao = new zdbctl::DBComboBox(this);
     EdDescricao->setObjectName(QStringLiteral("EdDescricao"));
-    EdDescricao->setDataSource(&Dm->DsMovFuncionarios);
+    EdDescricao->setDataSource(&dm_.DsMovFuncionarios);
     EdDescricao->setDataField(M::DESCRICAO);
     EdDescricao->setEditable(true);
 
     const auto edita = [this](const char *nome, const char *campo) {
         auto *e = new zdbctl::DBEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
-        e->setDataSource(&Dm->DsMovFuncionarios);
+        e->setDataSource(&dm_.DsMovFuncionarios);
         e->setDataField(campo);
         return e;
     };
@@ -80,7 +80,7 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     DBRadioGroup2->setColumns(2);
     DBRadioGroup2->setItems({QStringLiteral("%"), QStringLiteral("$")});
     DBRadioGroup2->setValues({QStringLiteral("%"), QStringLiteral("$")});
-    DBRadioGroup2->setDataSource(&Dm->DsMovFuncionarios);
+    DBRadioGroup2->setDataSource(&dm_.DsMovFuncionarios);
     DBRadioGroup2->setDataField(M::TIPOMOV);
 
     LbTipo = new QLabel(QStringLiteral("Tipo"), this);
@@ -140,7 +140,7 @@ TFMovFuncionarioSimples::TFMovFuncionarioSimples(QWidget *parent)
     connect(BtnCancelar, &QPushButton::clicked, this, &TFMovFuncionarioSimples::BtnCancelarClick);
 
     // FormCreate: the locator is shown before the window itself.
-    Dm->QFuncionarios.Close();
+    dm_.QFuncionarios.Close();
     BtnLocFuncClick();
 }
 
@@ -149,7 +149,7 @@ TFMovFuncionarioSimples::~TFMovFuncionarioSimples() = default;
 void TFMovFuncionarioSimples::BtnLocFuncClick() {
     if (ExecutaLocalizador() != zforms::mrOk)
         return;
-    const QVariant codigo = Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value();
+    const QVariant codigo = dm_.QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value();
     movimento_.FieldByName(M::CODFUNCIONARIO)->SetValue(codigo);
 }
 
@@ -207,20 +207,20 @@ void TFMovFuncionarioSimples::FormClose(zforms::CloseAction &action) {
     action = zforms::CloseAction::Free;
 }
 
-void NovoMovimentoDoFuncionario(const QString &Tipo) {
+void NovoMovimentoDoFuncionario(TDm &dm, const QString &Tipo) {
     {
         const zforms::Hourglass ampulheta;
-        Dm->FiltraTipoMov(Tipo);
+        dm.FiltraTipoMov(Tipo);
     }
-    zdb::Query &movimento = Dm->QMovFuncionarios;
+    zdb::Query &movimento = dm.QMovFuncionarios;
     const QVariant funcionario =
-        Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty()
-            ? Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value()
+        dm.QFuncionarios.Active() && !dm.QFuncionarios.IsEmpty()
+            ? dm.QFuncionarios.FieldByName(s::FUNCIONARIOS::CODFUNCIONARIO)->Value()
             : QVariant();
     movimento.Append();
     movimento.FieldByName(M::CODFUNCIONARIO)->SetValue(funcionario);
     movimento.FieldByName(M::TIPO)->SetAsString(Tipo);
-    auto *janela = new TFMovFuncionarioSimples;
+    auto *janela = new TFMovFuncionarioSimples(dm);
     janela->LbTipo->setText(Tipo == QLatin1String("A") ? QStringLiteral("Acréscimo")
                                                        : QStringLiteral("Desconto"));
     janela->ShowModal();

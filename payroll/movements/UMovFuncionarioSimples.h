@@ -1,9 +1,9 @@
 #pragma once
 // TFMovFuncionarioSimples: records one addition or discount against one employee. The
-// opener has appended a row to Dm->QMovFuncionarios and set its TIPO; creating the window
-// closes the shared employee list and runs the employee locator before the window shows.
-// Its title (band and window) is the kind of that row: "Acréscimo" or "Desconto".
-// F6 saves, Esc cancels, Enter moves to the next control. The window frees itself on close.
+// opener has appended a row to the data module's QMovFuncionarios and set its TIPO; creating the
+// window closes the shared employee list and runs the employee locator before the window shows. Its
+// title (band and window) is the kind of that row: "Acréscimo" or "Desconto". F6 saves, Esc
+// cancels, Enter moves to the next control. The window frees itself on close.
 
 #include "payroll/ui/EdicaoRegistro.h"
 #include "platform/db/Query.h"
@@ -11,6 +11,7 @@
 
 class QLabel;
 class TBtnMetal;
+class TDm;
 namespace zdbctl {
 class DBComboBox;
 class DBEdit;
@@ -21,7 +22,7 @@ class DBRadioGroup;
 class TFMovFuncionarioSimples : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFMovFuncionarioSimples(QWidget *parent = nullptr);
+    explicit TFMovFuncionarioSimples(TDm &dm, QWidget *parent = nullptr);
     ~TFMovFuncionarioSimples() override;
 
     // The red kind label; the employee list writes "Acréscimo" or "Desconto" into it.
@@ -41,6 +42,7 @@ private:
     void BtnGravarClick();
     void BtnCancelarClick();
 
+    TDm &dm_;
     zdb::Query &movimento_;
     // Saving and cancelling the movement in the main transaction; the close question.
     TEdicaoRegistro edicao_;
@@ -55,4 +57,4 @@ private:
 // The employee list's "Acréscimos" ("A") and "Descontos" ("D"): a new movement of that kind
 // for the list's current employee, the kind written into LbTipo, the window shown modally.
 // The type list offers the types of that kind, as from the main window's entries.
-void NovoMovimentoDoFuncionario(const QString &Tipo);
+void NovoMovimentoDoFuncionario(TDm &dm, const QString &Tipo);

@@ -1,7 +1,8 @@
 #include "payroll/registries/TelaRegistro.h"
 
-TFTelaRegistro::TFTelaRegistro(zdb::Query &dataset, zdb::Transaction &transacao, QWidget *parent)
-    : zforms::Form(parent), edicao_(dataset, transacao) {}
+TFTelaRegistro::TFTelaRegistro(TDm &dm, zdb::Query &dataset, zdb::Transaction &transacao,
+                               QWidget *parent)
+    : zforms::Form(parent), dm_(dm), edicao_(dataset, transacao) {}
 
 void TFTelaRegistro::Salva() {
     edicao_.Grava();

@@ -4,8 +4,8 @@
 #include "payroll/ui/ElementosTela.h"
 #include "platform/dbcontrols/DBEdit.h"
 
-TFCadastroSimples::TFCadastroSimples(const TConfigCadastro &config, QWidget *parent)
-    : TFTelaRegistro(*config.Dataset, Dm->TsCadSimples, parent), fonte_(config.Fonte) {
+TFCadastroSimples::TFCadastroSimples(TDm &dm, const TConfigCadastro &config, QWidget *parent)
+    : TFTelaRegistro(dm, *config.Dataset, dm.TsCadSimples, parent), fonte_(config.Fonte) {
     PreparaJanelaBranca(this);
     SetDefaultCloseAction(zforms::CloseAction::Free);
     setFixedSize(config.Tamanho);

@@ -29,7 +29,7 @@ struct TConfigCadastro {
 class TFCadastroSimples : public TFTelaRegistro {
     Q_OBJECT
 public:
-    explicit TFCadastroSimples(const TConfigCadastro &config, QWidget *parent = nullptr);
+    TFCadastroSimples(TDm &dm, const TConfigCadastro &config, QWidget *parent = nullptr);
 
     void EdNomeKeyPress(QChar &Key);
 

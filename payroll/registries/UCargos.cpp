@@ -5,9 +5,10 @@
 
 namespace s = zelvora::schema;
 
-TFCargos::TFCargos(QWidget *parent)
+TFCargos::TFCargos(TDm &dm, QWidget *parent)
     : TFCadastroSimples(
-          {QStringLiteral("Cargo"), &Dm->QCargos, &Dm->DsCargos, s::CARGOS::DESCRICAO, {237, 129}},
+          dm,
+          {QStringLiteral("Cargo"), &dm.QCargos, &dm.DsCargos, s::CARGOS::DESCRICAO, {237, 129}},
           parent) {
     setObjectName(QStringLiteral("FCargos"));
 }

@@ -6,5 +6,5 @@
 class TFCargos : public TFCadastroSimples {
     Q_OBJECT
 public:
-    explicit TFCargos(QWidget *parent = nullptr);
+    explicit TFCargos(TDm &dm, QWidget *parent = nullptr);
 };

@@ -5,10 +5,11 @@
 
 namespace s = zelvora::schema;
 
-TFDepartamentos::TFDepartamentos(QWidget *parent)
-    : TFCadastroSimples({QStringLiteral("Departamento"),
-                         &Dm->QDepartamentos,
-                         &Dm->DsDepartamentos,
+TFDepartamentos::TFDepartamentos(TDm &dm, QWidget *parent)
+    : TFCadastroSimples(dm,
+                        {QStringLiteral("Departamento"),
+                         &dm.QDepartamentos,
+                         &dm.DsDepartamentos,
                          s::DEPARTAMENTOS::DESCRICAO,
                          {237, 131}},
                         parent) {

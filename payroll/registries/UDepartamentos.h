@@ -6,5 +6,5 @@
 class TFDepartamentos : public TFCadastroSimples {
     Q_OBJECT
 public:
-    explicit TFDepartamentos(QWidget *parent = nullptr);
+    explicit TFDepartamentos(TDm &dm, QWidget *parent = nullptr);
 };

@@ -16,8 +16,8 @@
 
 namespace s = zelvora::schema;
 
-TFFuncionario::TFFuncionario(QWidget *parent)
-    : TFTelaRegistro(Dm->QFuncionarios, Dm->Ts, parent), ui(new Ui::TFFuncionario) {
+TFFuncionario::TFFuncionario(TDm &dm, QWidget *parent)
+    : TFTelaRegistro(dm, dm.QFuncionarios, dm.Ts, parent), ui(new Ui::TFFuncionario) {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FFuncionario"));
     PreparaJanelaBranca(this);
@@ -44,11 +44,11 @@ TFFuncionario::TFFuncionario(QWidget *parent)
     };
     for (const auto &[e, campo] : edicoes) {
         e->setDataField(campo);
-        e->setDataSource(&Dm->DsFuncionarios);
+        e->setDataSource(&dm_.DsFuncionarios);
         enterAvanca(e);
     }
     ui->DBComboBox1->setDataField(F::TIPOCOMISSAO);
-    ui->DBComboBox1->setDataSource(&Dm->DsFuncionarios);
+    ui->DBComboBox1->setDataSource(&dm_.DsFuncionarios);
     enterAvanca(ui->DBComboBox1);
     // Each lookup: the employee's column, the list, the list's key and the column it shows.
     struct Lista {
@@ -57,28 +57,28 @@ TFFuncionario::TFFuncionario(QWidget *parent)
         zdb::DataSource *lista;
         const char *chave, *mostrada;
     };
-    const Lista listas[] = {{ui->DBLookupComboBox1, F::CODCIDADE, &Dm->DsCidades,
+    const Lista listas[] = {{ui->DBLookupComboBox1, F::CODCIDADE, &dm_.DsCidades,
                              s::CIDADES::CODCIDADE, s::CIDADES::DESCRICAO},
-                            {ui->DBLookupComboBox2, F::CODDEPARTAMENTO, &Dm->DsDepartamentos,
+                            {ui->DBLookupComboBox2, F::CODDEPARTAMENTO, &dm_.DsDepartamentos,
                              s::DEPARTAMENTOS::CODDEPARTAMENTO, s::DEPARTAMENTOS::DESCRICAO},
-                            {ui->DBLookupComboBox3, F::CODCARGOINICIAL, &Dm->DsCargos,
+                            {ui->DBLookupComboBox3, F::CODCARGOINICIAL, &dm_.DsCargos,
                              s::CARGOS::CODCARGO, s::CARGOS::DESCRICAO},
-                            {ui->DBLookupComboBox4, F::CADCARGOATUAL, &Dm->DsCargos,
+                            {ui->DBLookupComboBox4, F::CADCARGOATUAL, &dm_.DsCargos,
                              s::CARGOS::CODCARGO, s::CARGOS::DESCRICAO},
-                            {ui->DBLookupComboBox5, F::CODFILIAL, &Dm->DsFiliais,
+                            {ui->DBLookupComboBox5, F::CODFILIAL, &dm_.DsFiliais,
                              s::FILIAIS::CODFILIAL, s::FILIAIS::NOME}};
     for (const Lista &l : listas) {
         l.combo->setDataField(l.campo);
         l.combo->setKeyField(l.chave);
         l.combo->setListField(l.mostrada);
-        l.combo->setDataSource(&Dm->DsFuncionarios);
+        l.combo->setDataSource(&dm_.DsFuncionarios);
         l.combo->setListSource(l.lista);
         enterAvanca(l.combo);
     }
 
     // A CPF whose check digits are wrong is reported once typed in full, and kept as typed
     // (existing records may hold such numbers). After the keystroke, not inside it.
-    connect(&Dm->DsFuncionarios, &zdb::DataSource::dataChanged, this, [this](zdb::Field *campo) {
+    connect(&dm_.DsFuncionarios, &zdb::DataSource::dataChanged, this, [this](zdb::Field *campo) {
         if (campo && campo->FieldName() == QLatin1String(s::FUNCIONARIOS::CPF))
             QTimer::singleShot(0, this, [this] { AvisaCpf(); });
     });
@@ -86,11 +86,11 @@ TFFuncionario::TFFuncionario(QWidget *parent)
     // The buttons beside the department and the initial position open their search lists,
     // where a missing one can be added without leaving the record.
     connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] {
-        AbreLista<TFPesqDepartamentos>(Dm->QDepartamentos, s::DEPARTAMENTOS::CODDEPARTAMENTO,
+        AbreLista<TFPesqDepartamentos>(dm_.QDepartamentos, s::DEPARTAMENTOS::CODDEPARTAMENTO,
                                        ui->DBLookupComboBox2);
     });
     connect(ui->SpeedButton3, &QToolButton::clicked, this, [this] {
-        AbreLista<TFPesqCargos>(Dm->QCargos, s::CARGOS::CODCARGO, ui->DBLookupComboBox3);
+        AbreLista<TFPesqCargos>(dm_.QCargos, s::CARGOS::CODCARGO, ui->DBLookupComboBox3);
     });
 
     ConfiguraBotoes();
@@ -120,19 +120,19 @@ void TFFuncionario::AbreLista(zdb::Query &Registro, const char *Chave,
             if (Registro.State() == zdb::DatasetState::Insert)
                 Nova = Registro.FieldByName(QString::fromLatin1(Chave))->Value();
         });
-    (new Lista())->ShowModal();
+    (new Lista(dm_))->ShowModal();
     disconnect(Gravacao);
     // Closing, the list reopened its dataset on every row: the lookup offers the new one, and
     // takes it when it was saved.
     if (!Nova.isNull() && Registro.Locate(QString::fromLatin1(Chave), Nova))
-        Dm->QFuncionarios.FieldByName(Combo->dataField())->SetValue(Nova);
+        dm_.QFuncionarios.FieldByName(Combo->dataField())->SetValue(Nova);
     Combo->setFocus();
 }
 
 void TFFuncionario::FormShow() { ui->EdNome->setFocus(); }
 
 void TFFuncionario::AvisaCpf() {
-    const QString aviso = AvisoCpf(Dm->QFuncionarios.FieldByName(s::FUNCIONARIOS::CPF)->AsString());
+    const QString aviso = AvisoCpf(dm_.QFuncionarios.FieldByName(s::FUNCIONARIOS::CPF)->AsString());
     if (!aviso.isEmpty())
         zforms::Atencao(aviso);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // TFFuncionario: the employee record screen. It edits the record that the employee list put
-// into insert or edit in Dm->QFuncionarios; Enter walks the fields and at the end presses
-// "Gravar" (F6), "Cancelar" is F7, and any other close asks about unsaved changes. Money
+// into insert or edit in the data module's QFuncionarios; Enter walks the fields and at the end
+// presses "Gravar" (F6), "Cancelar" is F7, and any other close asks about unsaved changes. Money
 // shows 1.950,50, CPF 746.824.890-02 and CEP 13208-050 (stored as digits); a typed CPF
 // whose check digits are wrong is reported and kept. The small buttons beside the
 // department and the initial position open their search lists; one added there is put into
@@ -22,7 +22,7 @@ class DBLookupComboBox;
 class TFFuncionario : public TFTelaRegistro {
     Q_OBJECT
 public:
-    explicit TFFuncionario(QWidget *parent = nullptr);
+    explicit TFFuncionario(TDm &dm, QWidget *parent = nullptr);
     ~TFFuncionario() override;
 
     Ui::TFFuncionario *ui;

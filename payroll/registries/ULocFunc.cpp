@@ -15,7 +15,7 @@ namespace s = zelvora::schema;
 
 zforms::LazyInstance<TFLocFunc> FLocFunc;
 
-TFLocFunc::TFLocFunc(QWidget *parent) : zforms::Form(parent) {
+TFLocFunc::TFLocFunc(TDm &dm, QWidget *parent) : zforms::Form(parent), dm_(dm) {
     setObjectName(QStringLiteral("FLocFunc"));
     SetBorderless(true);
     SetCentred(true);
@@ -37,7 +37,7 @@ TFLocFunc::TFLocFunc(QWidget *parent) : zforms::Form(parent) {
     coluna->addLayout(linha);
     GRid = new zdbctl::DBGrid(this);
     GRid->setObjectName(QStringLiteral("GRid"));
-    GRid->setDataSource(&Dm->DsFuncionarios);
+    GRid->setDataSource(&dm_.DsFuncionarios);
     GRid->setReadOnly(true); // the locator only picks an employee
     GRid->setColumns({{s::FUNCIONARIOS::CODFUNCIONARIO, {}, 59}, {s::FUNCIONARIOS::NOME, {}, 293}});
     coluna->addWidget(GRid, 1);
@@ -61,7 +61,7 @@ void TFLocFunc::EdPesquisaKeyPress(QChar &Key) {
     if (Key != QLatin1Char('\r'))
         return;
     Key = QChar();
-    zdb::Query &q = Dm->QFuncionarios;
+    zdb::Query &q = dm_.QFuncionarios;
     // STATUS || '' keeps the server from first gathering every active employee through the
     // status index (at 1,000,000 employees 280 ms before the first row, against 1 ms when the
     // name index alone gives the rows in order and the status is checked on each).
@@ -79,7 +79,7 @@ void TFLocFunc::EdPesquisaKeyPress(QChar &Key) {
 void TFLocFunc::GRidKeyPress() { GRidDblClick(); }
 
 void TFLocFunc::GRidDblClick() {
-    if (Dm->QFuncionarios.Active() && !Dm->QFuncionarios.IsEmpty())
+    if (dm_.QFuncionarios.Active() && !dm_.QFuncionarios.IsEmpty())
         SetModalResult(zforms::mrOk);
 }
 

@@ -6,5 +6,5 @@
 class TFPesqCargos : public TFPesquisa {
     Q_OBJECT
 public:
-    explicit TFPesqCargos(QWidget *parent = nullptr);
+    explicit TFPesqCargos(TDm &dm, QWidget *parent = nullptr);
 };

@@ -6,5 +6,5 @@
 class TFPesqDepartamentos : public TFPesquisa {
     Q_OBJECT
 public:
-    explicit TFPesqDepartamentos(QWidget *parent = nullptr);
+    explicit TFPesqDepartamentos(TDm &dm, QWidget *parent = nullptr);
 };

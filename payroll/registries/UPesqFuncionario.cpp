@@ -13,11 +13,11 @@
 namespace s = zelvora::schema;
 
 namespace {
-TConfigPesquisa Configuracao() {
+TConfigPesquisa Configuracao(TDm &dm) {
     TConfigPesquisa c;
     c.Titulo = QStringLiteral("Funcionários");
-    c.Dataset = &Dm->QFuncionarios;
-    c.Fonte = &Dm->DsFuncionarios;
+    c.Dataset = &dm.QFuncionarios;
+    c.Fonte = &dm.DsFuncionarios;
     c.Tabela = s::FUNCIONARIOS::Table;
     c.Coluna = s::FUNCIONARIOS::NOME;
     c.Colunas = {{s::FUNCIONARIOS::CODFUNCIONARIO, {}, 78}, {s::FUNCIONARIOS::NOME, {}, 274}};
@@ -25,16 +25,16 @@ TConfigPesquisa Configuracao() {
     c.NenhumEncontrado = QStringLiteral("Nenhum funcionário encontrado");
     c.FocoNaGradeAposPesquisa = false;
     // The list frees the record screen when the modal call returns.
-    c.AbreCadastro = [] {
-        TFFuncionario ficha;
+    c.AbreCadastro = [&dm] {
+        TFFuncionario ficha(dm);
         ficha.ShowModal();
     };
     return c;
 }
 } // namespace
 
-TFPesqFuncionario::TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *parent)
-    : TFPesquisa(Configuracao(), parent) {
+TFPesqFuncionario::TFPesqFuncionario(TDm &dm, TEntradasFuncionario entradas, QWidget *parent)
+    : TFPesquisa(dm, Configuracao(dm), parent) {
     setObjectName(QStringLiteral("FPesqFuncionario"));
     connect(AcrescentaBotao(QStringLiteral("ImExcluir"), QStringLiteral("Ativar\\Inativar"),
                             QStringLiteral("F5"), QStyle::SP_DialogApplyButton),
@@ -72,10 +72,10 @@ TFPesqFuncionario::TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *par
 
     // The record screen's lookups and the movement entry's dataset, complete.
     const zforms::Hourglass ampulheta;
-    Dm->AbreQuery(Dm->QDepartamentos, true);
-    Dm->AbreQuery(Dm->QCargos, true);
-    Dm->AbreQuery(Dm->QMovFuncionarios, true);
-    Dm->AbreQuery(Dm->QCidades, true);
+    dm_.AbreQuery(dm_.QDepartamentos, true);
+    dm_.AbreQuery(dm_.QCargos, true);
+    dm_.AbreQuery(dm_.QMovFuncionarios, true);
+    dm_.AbreQuery(dm_.QCidades, true);
 }
 
 void TFPesqFuncionario::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
@@ -108,7 +108,7 @@ void TFPesqFuncionario::ImExcluirClick() {
     zdb::Field *status = q.FieldByName(s::FUNCIONARIOS::STATUS);
     status->SetAsString(status->AsString().trimmed() == QLatin1String("A") ? QStringLiteral("I")
                                                                            : QStringLiteral("A"));
-    TEdicaoRegistro(q, Dm->Ts).Grava();
+    TEdicaoRegistro(q, dm_.Ts).Grava();
 }
 
 void TFPesqFuncionario::GridDrawColumnCell(const zdbctl::GridRow &Linha, const zdb::Field &Campo,

@@ -26,7 +26,7 @@ struct TEntradasFuncionario {
 class TFPesqFuncionario : public TFPesquisa {
     Q_OBJECT
 public:
-    explicit TFPesqFuncionario(TEntradasFuncionario entradas, QWidget *parent = nullptr);
+    TFPesqFuncionario(TDm &dm, TEntradasFuncionario entradas, QWidget *parent = nullptr);
 
     void ImExcluirClick();
 

@@ -7,12 +7,12 @@
 namespace s = zelvora::schema;
 
 namespace {
-TConfigPesquisa Configuracao() {
+TConfigPesquisa Configuracao(TDm &dm) {
     TConfigPesquisa c;
     c.Titulo = QStringLiteral("Tipos de Movimentação");
     c.SombraTitulo = true;
-    c.Dataset = &Dm->QTipoMovFunc;
-    c.Fonte = &Dm->DsTipoMovFunc;
+    c.Dataset = &dm.QTipoMovFunc;
+    c.Fonte = &dm.DsTipoMovFunc;
     c.Tabela = s::TIPOMOVFUNC::Table;
     c.Coluna = s::TIPOMOVFUNC::DESCRICAO;
     c.Colunas = {{s::TIPOMOVFUNC::CODTIPOMOVFUNC, {}, 57},
@@ -20,11 +20,11 @@ TConfigPesquisa Configuracao() {
                  {s::TIPOMOVFUNC::TIPO, {}, 31}};
     c.Tamanho = {409, 324};
     c.NenhumEncontrado = QStringLiteral("Nenhum tipo de movimentação encontrado");
-    c.AbreCadastro = [] { (new TFTipoMov())->ShowModal(); };
+    c.AbreCadastro = [&dm] { (new TFTipoMov(dm))->ShowModal(); };
     return c;
 }
 } // namespace
 
-TFPesqTipoMov::TFPesqTipoMov(QWidget *parent) : TFPesquisa(Configuracao(), parent) {
+TFPesqTipoMov::TFPesqTipoMov(TDm &dm, QWidget *parent) : TFPesquisa(dm, Configuracao(dm), parent) {
     setObjectName(QStringLiteral("FPesqTipoMov"));
 }

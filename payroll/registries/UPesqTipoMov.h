@@ -6,5 +6,5 @@
 class TFPesqTipoMov : public TFPesquisa {
     Q_OBJECT
 public:
-    explicit TFPesqTipoMov(QWidget *parent = nullptr);
+    explicit TFPesqTipoMov(TDm &dm, QWidget *parent = nullptr);
 };

@@ -12,8 +12,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-TFPesquisa::TFPesquisa(TConfigPesquisa config, QWidget *parent)
-    : zforms::Form(parent), config_(std::move(config)) {
+TFPesquisa::TFPesquisa(TDm &dm, TConfigPesquisa config, QWidget *parent)
+    : zforms::Form(parent), dm_(dm), config_(std::move(config)) {
     PreparaJanelaBranca(this);
     SetDefaultCloseAction(zforms::CloseAction::Free);
     setFixedSize(config_.Tamanho);
@@ -75,7 +75,7 @@ TFPesquisa::TFPesquisa(TConfigPesquisa config, QWidget *parent)
 
     // Opened with whatever select it holds now; an open dataset keeps its rows and position.
     const zforms::Hourglass ampulheta;
-    Dm->AbreQuery(Dataset(), false);
+    dm_.AbreQuery(Dataset(), false);
 }
 
 TImagemBotao *TFPesquisa::AcrescentaBotao(const QString &nome, const QString &legenda,

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLineEdit;
+class TDm;
 class TImagemBotao;
 namespace zdb {
 class DataSource;
@@ -46,7 +47,7 @@ struct TConfigPesquisa {
 class TFPesquisa : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFPesquisa(TConfigPesquisa config, QWidget *parent = nullptr);
+    TFPesquisa(TDm &dm, TConfigPesquisa config, QWidget *parent = nullptr);
 
     zdb::Query &Dataset() const { return *config_.Dataset; }
 
@@ -73,6 +74,8 @@ protected:
 
     QLineEdit *EdPesquisa;
     zdbctl::DBGrid *Grid;
+
+    TDm &dm_;
 
 private:
     TConfigPesquisa config_;

@@ -8,10 +8,11 @@
 
 namespace s = zelvora::schema;
 
-TFTipoMov::TFTipoMov(QWidget *parent)
-    : TFCadastroSimples({QStringLiteral("Tipos Mov."),
-                         &Dm->QTipoMovFunc,
-                         &Dm->DsTipoMovFunc,
+TFTipoMov::TFTipoMov(TDm &dm, QWidget *parent)
+    : TFCadastroSimples(dm,
+                        {QStringLiteral("Tipos Mov."),
+                         &dm.QTipoMovFunc,
+                         &dm.DsTipoMovFunc,
                          s::TIPOMOVFUNC::DESCRICAO,
                          {313, 155},
                          true},

@@ -12,7 +12,7 @@ class DBRadioGroup;
 class TFTipoMov : public TFCadastroSimples {
     Q_OBJECT
 public:
-    explicit TFTipoMov(QWidget *parent = nullptr);
+    explicit TFTipoMov(TDm &dm, QWidget *parent = nullptr);
 
     zdbctl::DBRadioGroup *DBRadioGroup1, *DBRadioGroup2;
     zdbctl::DBCheckBox *DBCheckBox1;

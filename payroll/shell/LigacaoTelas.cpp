@@ -1,5 +1,6 @@
 #include "payroll/shell/LigacaoTelas.h"
 
+#include "payroll/data/UDm.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
 #include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
@@ -8,12 +9,12 @@
 
 TEntradasFuncionario EntradasDaListaDeFuncionarios() {
     return {
-        .NovoMovimento = NovoMovimentoDoFuncionario,
-        .CopiaMovimentacao = [] { (new TFAddMovFunc)->ShowModal(); },
+        .NovoMovimento = [](const QString &Tipo) { NovoMovimentoDoFuncionario(*Dm, Tipo); },
+        .CopiaMovimentacao = [] { (new TFAddMovFunc(*Dm))->ShowModal(); },
         .ImprimeRecibo = [] { (new TFRelMovFuncSalaraio)->ShowModal(); },
     };
 }
 
 void LigaLocalizador() {
-    DefineLocalizador([] { return FLocFunc->ShowModal(); });
+    DefineLocalizador([] { return FLocFunc.get(*Dm).ShowModal(); });
 }

@@ -45,17 +45,17 @@ TFPRincipal::~TFPRincipal() {
 
 void TFPRincipal::LigaTelas() {
     connect(ui->MnFuncionarios, &QAction::triggered, this,
-            [] { (new TFPesqFuncionario(EntradasDaListaDeFuncionarios()))->ShowModal(); });
-    connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos())->ShowModal(); });
+            [] { (new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios()))->ShowModal(); });
+    connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos(*Dm))->ShowModal(); });
     connect(ui->MnDepartamentos, &QAction::triggered, this,
-            [] { (new TFPesqDepartamentos())->ShowModal(); });
-    connect(ui->MnTipos, &QAction::triggered, this, [] { (new TFPesqTipoMov())->ShowModal(); });
+            [] { (new TFPesqDepartamentos(*Dm))->ShowModal(); });
+    connect(ui->MnTipos, &QAction::triggered, this, [] { (new TFPesqTipoMov(*Dm))->ShowModal(); });
     connect(ui->MnAcrescimos, &QAction::triggered, this,
             [this] { NovoMovimento(QStringLiteral("A")); });
     connect(ui->MnDescontos, &QAction::triggered, this,
             [this] { NovoMovimento(QStringLiteral("D")); });
     connect(ui->MnCalcularPagamento, &QAction::triggered, this,
-            [] { (new TFCalcSalario)->ShowModal(); });
+            [] { (new TFCalcSalario(*Dm))->ShowModal(); });
     connect(ui->MnFolhaPagamento, &QAction::triggered, this, [] { (new TFRelFolha)->ShowModal(); });
     connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales)->ShowModal(); });
     connect(ui->MnReciboPagamento, &QAction::triggered, this,
@@ -103,5 +103,5 @@ void TFPRincipal::NovoMovimento(const QString &Tipo) {
     }
     Dm->QMovFuncionarios.Append();
     Dm->QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::TIPO)->SetAsString(Tipo);
-    (new TFMovFuncionarioSimples)->ShowModal();
+    (new TFMovFuncionarioSimples(*Dm))->ShowModal();
 }

@@ -4,11 +4,14 @@
 //
 //   extern zforms::LazyInstance<TFLocFunc> FLocFunc;    // in the window's header
 //   zforms::LazyInstance<TFLocFunc> FLocFunc;           // in its unit
-//   FLocFunc->ShowModal();                              // created here on first use
+//   FLocFunc.get(dm).ShowModal();                       // created here on first use
 //
-// It reads like the plain pointer it replaces: it converts to T* (null while nothing has
-// asked for it, so FormAberto, comparisons and `delete` work as before), and assigning a
-// pointer installs or forgets an instance (the window's destructor assigns nullptr).
+// Otherwise it reads like the plain pointer it replaces: it converts to T* (null while nothing
+// has asked for it, so FormAberto, comparisons and `delete` work as before), `->` reaches the
+// existing instance, and assigning a pointer installs or forgets an instance (the window's
+// destructor assigns nullptr).
+
+#include <utility>
 
 namespace zforms {
 
@@ -18,13 +21,14 @@ public:
     LazyInstance(const LazyInstance &) = delete;
     LazyInstance &operator=(const LazyInstance &) = delete;
 
-    // The instance, created (with no arguments) when there is none.
-    T &get() {
+    // The instance, created from `args` when there is none (an existing one ignores them).
+    template <class... Args> T &get(Args &&...args) {
         if (!instance_)
-            instance_ = new T();
+            instance_ = new T(std::forward<Args>(args)...);
         return *instance_;
     }
-    T *operator->() { return &get(); }
+    // The existing instance, as through the plain pointer (there must be one).
+    T *operator->() const { return instance_; }
 
     // The instance if one exists, without creating it.
     operator T *() const { return instance_; }

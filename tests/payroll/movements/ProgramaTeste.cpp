@@ -52,7 +52,7 @@ QVariant ProgramaTeste::Valor(const QString &sql, const QVariantList &params) {
 }
 
 void CriaLocalizador() {
-    FLocFunc = new TFLocFunc;
+    FLocFunc = new TFLocFunc(*Dm);
     DefineLocalizador([] { return FLocFunc->ShowModal(); });
 }
 

@@ -53,7 +53,7 @@ class TstCalculoSalario : public QObject {
     // Opens the screen with `nome` picked in the locator that it shows first.
     void Abre(const QString &nome) {
         Localizador(nome);
-        tela = new TFCalcSalario;
+        tela = new TFCalcSalario(*Dm);
         tela->show();
     }
 

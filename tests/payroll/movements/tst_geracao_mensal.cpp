@@ -92,7 +92,7 @@ private slots:
 
     // On show: today's month as two digits and today's year.
     void valoresIniciais() {
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         const QDate hoje = QDate::currentDate();
         QCOMPARE(janela.findChild<QComboBox *>(QStringLiteral("EdMes"))->currentText(),
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, resumo);
         ScriptedPrompts caixas;
         Prepara({datas});
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         Gera(janela, mes, ano);
         QCOMPARE(caixas.messages.size(), 1);
@@ -179,7 +179,7 @@ private slots:
     void duasVezesNoMes() {
         ScriptedPrompts caixas;
         Prepara({{"2026-03-14"}, {"2026-04-02"}, {}});
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         Gera(janela, QStringLiteral("06"), QStringLiteral("2026"));
         QCOMPARE(Movimentos(), 4);
@@ -220,7 +220,7 @@ private slots:
                     .arg(Primeiro + f));
         Dm->QFuncionarios.Close();
         Dm->QFuncionarios.Open();
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         Gera(janela, QStringLiteral("06"), QStringLiteral("2026"));
         QCOMPARE(caixas.messages.size(), 1);
@@ -252,7 +252,7 @@ private slots:
                         .arg(codigo)
                         .arg(Primeiro)
                         .arg(QLatin1String(descricao), QLatin1String(data)));
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         Gera(janela, QStringLiteral("03"), QStringLiteral("2026"));
         QCOMPARE(programa
@@ -289,7 +289,7 @@ private slots:
         Dm->QFuncionarios.Close();
         Dm->QFuncionarios.Open();
         const int comMovimento = total - (total + 9) / 10;
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         Gera(janela, QStringLiteral("05"), QStringLiteral("2026"));
         QCOMPARE(janela.findChild<QProgressBar *>(QStringLiteral("Gauge1"))->maximum(), total);
@@ -334,7 +334,7 @@ private slots:
         QFETCH(QString, erro);
         ScriptedPrompts caixas;
         Prepara({primeiro, {"2026-02-03"}});
-        TFAddMovFunc janela;
+        TFAddMovFunc janela(*Dm);
         janela.show();
         Gera(janela, mes, ano);
         QCOMPARE(caixas.messages.size(), 1);

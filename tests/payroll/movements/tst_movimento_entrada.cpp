@@ -78,7 +78,7 @@ class TstMovimentoEntrada : public QObject {
         Dm->QTipoMovFunc.SetSQL(
             {QStringLiteral("select * from TIPOMOVFUNC"), QStringLiteral("ORDER BY DESCRICAO")});
         Dm->AbreQuery(Dm->QTipoMovFunc, true);
-        NovoMovimentoDoFuncionario(tipo);
+        NovoMovimentoDoFuncionario(*Dm, tipo);
     }
 
 private slots:
@@ -357,7 +357,8 @@ private slots:
                                      QStringLiteral("ORDER BY DESCRICAO")});
         else
             Dm->FiltraTipoMov(antes);
-        QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario(EntradasDaListaDeFuncionarios());
+        QPointer<TFPesqFuncionario> lista =
+            new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios());
         lista->Show();
         auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("JO"));
@@ -510,7 +511,8 @@ private slots:
         ScriptedPrompts caixas;
         const int antes = UltimoMovimento(*programa);
         Dm->FiltraTipoMov(QStringLiteral("A")); // as the main window's entry left it
-        QPointer<TFPesqFuncionario> lista = new TFPesqFuncionario(EntradasDaListaDeFuncionarios());
+        QPointer<TFPesqFuncionario> lista =
+            new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios());
         lista->Show();
         auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("JO"));

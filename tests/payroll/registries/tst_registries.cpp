@@ -50,12 +50,12 @@ namespace {
 
 TFPesquisa *NovaLista(const QString &qual, TEntradasFuncionario entradas) {
     if (qual == QLatin1String("Funcionarios"))
-        return new TFPesqFuncionario(std::move(entradas));
+        return new TFPesqFuncionario(*Dm, std::move(entradas));
     if (qual == QLatin1String("Cargos"))
-        return new TFPesqCargos;
+        return new TFPesqCargos(*Dm);
     if (qual == QLatin1String("Departamentos"))
-        return new TFPesqDepartamentos;
-    return new TFPesqTipoMov;
+        return new TFPesqDepartamentos(*Dm);
+    return new TFPesqTipoMov(*Dm);
 }
 
 QStringList Coluna(zdb::Query &q, const char *campo) {
@@ -1076,7 +1076,7 @@ private slots:
 
     // The locator lists active employees only and hands the choice back as the current row.
     void localizador() {
-        FLocFunc = new TFLocFunc;
+        FLocFunc = new TFLocFunc(*Dm);
         int resultado = -1;
         QTimer::singleShot(0, [&] {
             QVERIFY(QTest::qWaitForWindowActive(FLocFunc));
@@ -1130,7 +1130,7 @@ private slots:
     // The locator's grid cannot be edited: typing over a name, F2 or Delete change nothing, and
     // Enter still picks the employee as listed.
     void localizadorSomenteLeitura() {
-        FLocFunc = new TFLocFunc;
+        FLocFunc = new TFLocFunc(*Dm);
         QString nomeNaGrade;
         bool gradeComFoco = false;
         QTimer::singleShot(0, [&] {

@@ -73,7 +73,7 @@ private slots:
         });
         QVERIFY(Dm->Db.DatabaseName().startsWith(servidor.Address()));
         zdb::Query &q = Dm->QFuncionarios;
-        std::unique_ptr<TFPesqFuncionario> lista(new TFPesqFuncionario({}));
+        std::unique_ptr<TFPesqFuncionario> lista(new TFPesqFuncionario(*Dm, {}));
         lista->Show();
         QVERIFY(QTest::qWaitForWindowActive(lista.get()));
         auto *pesquisa = Controle<QLineEdit>(lista.get(), "EdPesquisa");

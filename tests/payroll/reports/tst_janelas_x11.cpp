@@ -187,10 +187,10 @@ class TstJanelasX11 : public QObject {
         if (qual == QLatin1String("FRelMovFuncSalaraio"))
             return new TFRelMovFuncSalaraio;
         if (qual == QLatin1String("FAddMovFunc"))
-            return new TFAddMovFunc;
+            return new TFAddMovFunc(*Dm);
         if (qual == QLatin1String("FCalcSalario")) {
             Localizador(QStringLiteral("CARLOS"));
-            return new TFCalcSalario;
+            return new TFCalcSalario(*Dm);
         }
         Localizador(QStringLiteral("CARLOS"));
         // An addition, as the main window starts one.
@@ -198,7 +198,7 @@ class TstJanelasX11 : public QObject {
         Dm->AbreQuery(Dm->QMovFuncionarios, false);
         Dm->QMovFuncionarios.Append();
         Dm->QMovFuncionarios.FieldByName(QStringLiteral("TIPO"))->SetAsString(QStringLiteral("A"));
-        return new TFMovFuncionarioSimples;
+        return new TFMovFuncionarioSimples(*Dm);
     }
 
     // Opens the screen as the menu does and waits until the X server shows it, active.

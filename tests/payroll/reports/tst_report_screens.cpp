@@ -559,7 +559,7 @@ void TstTelasRelatorio::expressaoErrada() {
 void TstTelasRelatorio::pagamentoDaTelaDeCalculo() {
     ScriptedPrompts Caixas;
     Localizador(QStringLiteral("CARLOS"));
-    QPointer<TFCalcSalario> Calculo = new TFCalcSalario;
+    QPointer<TFCalcSalario> Calculo = new TFCalcSalario(*Dm);
     Calculo->show();
     DigitaData(Calculo->EdDataI, QStringLiteral("01/04/05"));
     DigitaData(Calculo->EdDataF, QStringLiteral("30/04/05"));

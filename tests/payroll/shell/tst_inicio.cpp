@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(FRelMovFuncSalaraio->objectName(), QStringLiteral("FRelMovFuncSalaraio"));
         QVERIFY(!FRelMovFuncSalaraio->isVisible());
         // The locator the movement screens use is made on first use, once.
-        TFLocFunc *localizador = &FLocFunc.get();
+        TFLocFunc *localizador = &FLocFunc.get(*Dm);
         QCOMPARE(static_cast<TFLocFunc *>(FLocFunc), localizador);
         QCOMPARE(caixas.messages.size(), 0);
     }
