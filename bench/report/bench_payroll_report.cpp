@@ -96,7 +96,7 @@ int UmaRodada(const QString &Banco) {
 
     zforms::ScriptedPrompts Caixas; // an error box would be answered and reported below
     Dm = new TDm;
-    auto *Tela = new TFRelFolha;
+    auto *Tela = new TFRelFolha(*Dm);
     FBuilder->SetPastaRelatorios(Modelos());
     Dm->QRelatorios.First(); // "Folha Mensal", the demo's payroll template
     Tela->show();

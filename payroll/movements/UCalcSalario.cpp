@@ -335,7 +335,9 @@ void TFCalcSalario::ExcluirClick() {
     ReabreMovimentos();
 }
 
-void TFCalcSalario::BtnImprimirClick() { (new TFRelPamentos(EdDataI, EdDataF, this))->ShowModal(); }
+void TFCalcSalario::BtnImprimirClick() {
+    (new TFRelPamentos(dm_, EdDataI, EdDataF, this))->ShowModal();
+}
 
 QString TFCalcSalario::AlteracoesPendentes() const {
     const auto movimentos = [](int n, const char *umFeito, const char *variosFeitos) {

@@ -13,11 +13,11 @@
 
 namespace s = zelvora::schema;
 
-zdbctl::DBGrid *CriaGradeModelos(QWidget *Pai) {
+zdbctl::DBGrid *CriaGradeModelos(TDm &dm, QWidget *Pai) {
     auto *Grade = new zdbctl::DBGrid(Pai);
     Grade->setObjectName(QStringLiteral("DBGrid1"));
     Grade->setReadOnly(true);
-    Grade->setDataSource(&Dm->DsRelatorios);
+    Grade->setDataSource(&dm.DsRelatorios);
     Grade->setColumns({{s::RELATORIOS::NOME, QStringLiteral("Modelo de Relatório"), -1}});
     Grade->horizontalHeader()->setStretchLastSection(true);
     return Grade;
@@ -35,9 +35,9 @@ template <typename F> void Protegido(F &&f) {
 
 } // namespace
 
-TMenuModelos::TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes,
+TMenuModelos::TMenuModelos(TDm &dm, QString Tipo, TOpcoesMenuModelos Opcoes,
                            std::function<void()> AbreDesigner, QWidget *Janela)
-    : QObject(Janela), tipo_(std::move(Tipo)), opcoes_(Opcoes),
+    : QObject(Janela), dm_(dm), tipo_(std::move(Tipo)), opcoes_(Opcoes),
       abreDesigner_(std::move(AbreDesigner)), menu_(new QMenu(Janela)) {
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
     Novo1 = Item("Novo1", QStringLiteral("Novo"), QStringLiteral("F2"));
@@ -103,27 +103,27 @@ void TMenuModelos::Adiciona(const std::function<bool()> &Operacao, bool MesmoSem
         return;
     const bool Segue = opcoes_.Designer == TOpcoesMenuModelos::Seguimento::AposAdicao
                            ? Adicionou
-                           : MesmoSemAdicao || HaModeloNaLista();
+                           : MesmoSemAdicao || HaModeloNaLista(dm_);
     if (Segue)
         abreDesigner_();
 }
 
 void TMenuModelos::Novo() {
-    Adiciona([this] { return GaranteBuilder()->CriaModelo(tipo_); }, false);
+    Adiciona([this] { return GaranteBuilder(dm_)->CriaModelo(tipo_); }, false);
 }
 
 void TMenuModelos::Copiar() {
-    Adiciona([this] { return GaranteBuilder()->CopiaModelo(tipo_); }, true);
+    Adiciona([this] { return GaranteBuilder(dm_)->CopiaModelo(tipo_); }, true);
 }
 
 void TMenuModelos::Importar() {
-    Adiciona([this] { return GaranteBuilder()->ImportaModelo(tipo_); }, true);
+    Adiciona([this] { return GaranteBuilder(dm_)->ImportaModelo(tipo_); }, true);
 }
 
 void TMenuModelos::Excluir() {
-    Protegido([] { GaranteBuilder()->ExcluiModelo(); });
+    Protegido([this] { GaranteBuilder(dm_)->ExcluiModelo(); });
 }
 
 void TMenuModelos::Renomear() {
-    Protegido([] { GaranteBuilder()->RenomeiaModelo(); });
+    Protegido([this] { GaranteBuilder(dm_)->RenomeiaModelo(); });
 }

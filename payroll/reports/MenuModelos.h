@@ -1,8 +1,8 @@
 #pragma once
 // The template list of a report screen and its popup menu of template actions.
 //
-//   DBGrid1 = CriaGradeModelos(this);          // read-only grid "DBGrid1", column NOME
-//   TMenuModelos *Menu = new TMenuModelos(Tipo, Opcoes, [this] { Saida.Configurar(); }, this);
+//   DBGrid1 = CriaGradeModelos(dm, this);      // read-only grid "DBGrid1", column NOME
+//   TMenuModelos *Menu = new TMenuModelos(dm, Tipo, Opcoes, [this] { Saida.Configurar(); }, this);
 //   Menu->Menu()->exec(pos);                   // right button
 //   if (Menu->TrataTecla(key, shift)) key = 0; // in FormKeyDown, when Opcoes.Atalhos
 //
@@ -19,13 +19,14 @@
 class QAction;
 class QMenu;
 class QWidget;
+class TDm;
 namespace zdbctl {
 class DBGrid;
 }
 
-// The grid of the screen's templates (over Dm->DsRelatorios), read-only: a name typed into
-// it would no longer match its file. Named "DBGrid1".
-zdbctl::DBGrid *CriaGradeModelos(QWidget *Pai);
+// The grid of the screen's templates (over the data module's DsRelatorios), read-only: a name
+// typed into it would no longer match its file. Named "DBGrid1".
+zdbctl::DBGrid *CriaGradeModelos(TDm &dm, QWidget *Pai);
 
 struct TOpcoesMenuModelos {
     // When "Novo", "Copiar" and "Importar" go on to the designer.
@@ -46,8 +47,8 @@ class TMenuModelos : public QObject {
     Q_OBJECT
 public:
     // AbreDesigner: the screen's preparation and the designer (TSaidaRelatorio::Configurar).
-    TMenuModelos(QString Tipo, TOpcoesMenuModelos Opcoes, std::function<void()> AbreDesigner,
-                 QWidget *Janela);
+    TMenuModelos(TDm &dm, QString Tipo, TOpcoesMenuModelos Opcoes,
+                 std::function<void()> AbreDesigner, QWidget *Janela);
 
     QMenu *Menu() const { return menu_; }
     // Runs the item whose shortcut this is; true when the key was one (consume it then).
@@ -68,6 +69,7 @@ private:
     void Adiciona(const std::function<bool()> &Operacao, bool MesmoSemAdicao);
     QAction *Item(const char *Nome, const QString &Texto, const QString &Atalho);
 
+    TDm &dm_;
     QString tipo_;
     TOpcoesMenuModelos opcoes_;
     std::function<void()> abreDesigner_;

@@ -22,8 +22,9 @@ namespace {
 const QString SecaoFoco = QString::fromLatin1(zelvora::ini::FOCO::Secao);
 }
 
-TSaidaRelatorio::TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela)
-    : tipo_(std::move(Tipo)), prepara_(std::move(Prepara)), janela_(Janela) {}
+TSaidaRelatorio::TSaidaRelatorio(TDm &dm, QString Tipo, std::function<void()> Prepara,
+                                 QWidget *Janela)
+    : dm_(dm), tipo_(std::move(Tipo)), prepara_(std::move(Prepara)), janela_(Janela) {}
 
 void TSaidaRelatorio::Prepara() {
     zforms::Hourglass Ampulheta;
@@ -76,7 +77,7 @@ bool TSaidaRelatorio::Configurar() {
     return Executa([] { FBuilder->MostraDesigner(); }, false);
 }
 
-bool TSaidaRelatorio::VisualizarDaLista() { return HaModeloNaLista() && Visualizar(); }
+bool TSaidaRelatorio::VisualizarDaLista() { return HaModeloNaLista(dm_) && Visualizar(); }
 
 QString TSaidaRelatorio::Foco() const { return LeIni(SecaoFoco, tipo_); }
 
@@ -117,13 +118,13 @@ std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDa
     };
 }
 
-void PreparaMovimentosDoPeriodo(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
+void PreparaMovimentosDoPeriodo(TDm &dm, zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
                                 const QString &Procedimento, const QStringList &Ordem,
                                 const std::function<void(zdb::Query &)> &Periodo,
                                 const zrep::DbPipeline &Mestre) {
     namespace Mov = s::SPACRESDESCFUNC;
-    const QString Selecao = Dm->SelecionaMovimentosDoPeriodo(Procedimento);
-    if (Dm->ProcedimentoTemEntrada(Procedimento, QString::fromLatin1(Mov::CODFUNC))) {
+    const QString Selecao = dm.SelecionaMovimentosDoPeriodo(Procedimento);
+    if (dm.ProcedimentoTemEntrada(Procedimento, QString::fromLatin1(Mov::CODFUNC))) {
         PreparaConsulta(
             Q, Pipe, Nome,
             QStringList{Selecao, QStringLiteral("WHERE %1=:%1").arg(Mov::CODFUNCIONARIO)} + Ordem,
@@ -140,15 +141,15 @@ QString TextoPeriodo(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *Ed
            DataDoCampo(EdDataF).toString(Formato);
 }
 
-bool HaModeloNaLista() { return Dm->QRelatorios.Active() && !Dm->QRelatorios.IsEmpty(); }
+bool HaModeloNaLista(const TDm &dm) { return dm.QRelatorios.Active() && !dm.QRelatorios.IsEmpty(); }
 
-void CarregaModeloAtual(TFBuilder &Host) {
-    if (!HaModeloNaLista())
+void CarregaModeloAtual(const TDm &dm, TFBuilder &Host) {
+    if (!HaModeloNaLista(dm))
         throw zdb::DataError(
             QStringLiteral("Nenhum modelo de relatório cadastrado para esta tela. Crie um com "
                            "\"Novo\" ou traga um com \"Importar\" (botão direito do mouse)."));
     Host.CarregaModelo(
-        Host.ArquivoModelo(Dm->QRelatorios.FieldByName(s::RELATORIOS::NOME)->AsString()));
+        Host.ArquivoModelo(dm.QRelatorios.FieldByName(s::RELATORIOS::NOME)->AsString()));
 }
 
 int CodigoAtual(const zdb::Query &Q, const QString &Coluna, const QString &Mensagem) {

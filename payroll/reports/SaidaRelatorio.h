@@ -1,7 +1,7 @@
 #pragma once
 // The output of a report screen, shared by every report screen:
 //
-//   TSaidaRelatorio Saida(Tipo, [this] { PreparaDados(); }, this);
+//   TSaidaRelatorio Saida(dm, Tipo, [this] { PreparaDados(); }, this);
 //   Saida.Visualizar();   // F6: prepare, preview on the screen, then FOCO = "V"
 //   Saida.Imprimir();     // F7: prepare, print, then FOCO = "I"
 //   Saida.Configurar();   // F8: prepare, the designer (modal) on the loaded template
@@ -23,6 +23,7 @@
 #include <functional>
 
 class QWidget;
+class TDm;
 class TFBuilder;
 namespace zdb {
 class Query;
@@ -37,7 +38,7 @@ class DbPipeline;
 class TSaidaRelatorio {
 public:
     // Tipo: the screen's report type, also its key in section FOCO of the settings file.
-    TSaidaRelatorio(QString Tipo, std::function<void()> Prepara, QWidget *Janela);
+    TSaidaRelatorio(TDm &dm, QString Tipo, std::function<void()> Prepara, QWidget *Janela);
 
     bool Visualizar();
     bool Imprimir();
@@ -58,6 +59,7 @@ private:
     bool Executa(const std::function<void()> &Saida, bool SoComDados);
     void Prepara();
 
+    TDm &dm_;
     QString tipo_;
     std::function<void()> prepara_;
     std::function<QString()> vazio_;
@@ -89,7 +91,7 @@ std::function<void(zdb::Query &)> ParametrosPeriodo(const zdbctl::MaskEdit *EdDa
 // per employee; where it takes only the period (the suite's own database) it runs once for the
 // report, and each employee's rows come out of it through the pipeline's index, in the
 // statement's order.
-void PreparaMovimentosDoPeriodo(zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
+void PreparaMovimentosDoPeriodo(TDm &dm, zdb::Query &Q, zrep::DbPipeline &Pipe, const QString &Nome,
                                 const QString &Procedimento, const QStringList &Ordem,
                                 const std::function<void(zdb::Query &)> &Periodo,
                                 const zrep::DbPipeline &Mestre);
@@ -98,12 +100,12 @@ void PreparaMovimentosDoPeriodo(zdb::Query &Q, zrep::DbPipeline &Pipe, const QSt
 QString TextoPeriodo(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF);
 
 // Whether the data module's template list (QRelatorios) is open and holds a template.
-bool HaModeloNaLista();
+bool HaModeloNaLista(const TDm &dm);
 
 // Loads the current template of the data module's template list (QRelatorios) into the host's
 // report. An empty list is refused with its own message; a missing or damaged file with the
 // engine's, naming the file.
-void CarregaModeloAtual(TFBuilder &Host);
+void CarregaModeloAtual(const TDm &dm, TFBuilder &Host);
 
 // The integer value of a key column of a shared dataset's current row, to go into a statement;
 // throws with Mensagem when the dataset has no current row or the column is empty.

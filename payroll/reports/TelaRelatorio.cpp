@@ -49,9 +49,9 @@ TBtnMetal *CriaBotaoSair(zforms::Form *Janela) {
     return Sair;
 }
 
-TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
-    : zforms::Form(parent), tipo_(Tipo), saida_(
-                                             Tipo, [this] { PreparaDados(); }, this) {
+TFTelaRelatorio::TFTelaRelatorio(TDm &dm, const QString &Tipo, QWidget *parent)
+    : zforms::Form(parent), dm_(dm), tipo_(Tipo), saida_(
+                                                      dm, Tipo, [this] { PreparaDados(); }, this) {
     saida_.SemDados([this] { return NadaAImprimir(); });
     const TJanelaRelatorio Janela = PreparaJanelaRelatorio(this, Tipo, QStringLiteral("Imprimir"));
     LbTitulo = Janela.Faixa;
@@ -60,7 +60,7 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     Campos->setHorizontalSpacing(10);
     Campos->setVerticalSpacing(3);
 
-    DBGrid1 = CriaGradeModelos(this);
+    DBGrid1 = CriaGradeModelos(dm, this);
 
     const auto Saida = [this](const char *NomeImagem, const QString &Legenda, const QString &Dica,
                               const QPixmap &Figura, const char *NomeBotao, const QString &Tecla,
@@ -101,7 +101,7 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     resize(480, 430);
 
     menu_ = new TMenuModelos(
-        Tipo, {}, [this] { BtnConfigurarClick(); }, this);
+        dm, Tipo, {}, [this] { BtnConfigurarClick(); }, this);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &Posicao) { menu_->Menu()->exec(mapToGlobal(Posicao)); });
@@ -116,20 +116,20 @@ TFTelaRelatorio::TFTelaRelatorio(const QString &Tipo, QWidget *parent)
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
     const zforms::Hourglass ampulheta;
-    Dm->FiltraRelatorios(Tipo);
-    GaranteBuilder();
+    dm.FiltraRelatorios(Tipo);
+    GaranteBuilder(dm);
 }
 
 TFTelaRelatorio::~TFTelaRelatorio() = default;
 
-TFBuilder &TFTelaRelatorio::Host() const { return *GaranteBuilder(); }
+TFBuilder &TFTelaRelatorio::Host() const { return *GaranteBuilder(dm_); }
 
 bool TFTelaRelatorio::BtnVideoClick() { return saida_.Visualizar(); }
 bool TFTelaRelatorio::BtnImpressoraClick() { return saida_.Imprimir(); }
 bool TFTelaRelatorio::BtnConfigurarClick() { return saida_.Configurar(); }
 
 void TFTelaRelatorio::CarregaModeloAtual() {
-    ::CarregaModeloAtual(Host());
+    ::CarregaModeloAtual(dm_, Host());
     Host().Report.setDocumentName(QStringLiteral("Zelvora - ") + LbTitulo->Titulo());
 }
 
@@ -196,14 +196,14 @@ void TFTelaRelatorio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
 }
 
 void TFTelaRelatorio::FormClose(zforms::CloseAction &Action) {
-    Dm->FechaQuery(Dm->QRelatorios);
+    dm_.FechaQuery(dm_.QRelatorios);
     LiberaBuilder();
     Action = zforms::CloseAction::Free;
 }
 
-TFRelatorioPeriodo::TFRelatorioPeriodo(const QString &Tipo, const TEscolhaRelatorio &Escolha,
-                                       QWidget *parent)
-    : TFTelaRelatorio(Tipo, parent) {
+TFRelatorioPeriodo::TFRelatorioPeriodo(TDm &dm, const QString &Tipo,
+                                       const TEscolhaRelatorio &Escolha, QWidget *parent)
+    : TFTelaRelatorio(dm, Tipo, parent) {
     const TCamposPeriodo *Periodo = CriaPeriodo();
     CbMes = Periodo->CbMes;
     EdAno = Periodo->EdAno;

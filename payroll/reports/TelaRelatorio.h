@@ -2,8 +2,8 @@
 // TFTelaRelatorio: the report screen frame of the payroll, voucher and payment reports. A
 // white borderless window whose title band "Imprimir" (LbTitulo) moves it when dragged; the
 // screen's own fields (Campos, above the template list); the template list (DBGrid1, over
-// Dm->QRelatorios restricted to the report type); the three outputs, each a picture with its
-// label and hint and a button (ImVideo/BtnVideo "F6", ImImpressora/BtnImpressora "F7",
+// the data module's QRelatorios restricted to the report type); the three outputs, each a picture
+// with its label and hint and a button (ImVideo/BtnVideo "F6", ImImpressora/BtnImpressora "F7",
 // ImConfig/BtnConfigurar "F8"); "Sair-Esc" (SpeedButton3); the popup menu of template actions
 // (right button anywhere, shortcuts from any control).
 //
@@ -38,6 +38,7 @@ class TFBuilder;
 class TFaixaTitulo;
 class TImagemBotao;
 class TCamposPeriodo;
+class TDm;
 class TMenuModelos;
 namespace zdb {
 class DataSource;
@@ -64,7 +65,7 @@ class TFTelaRelatorio : public zforms::Form {
     Q_OBJECT
 public:
     // Creation: FiltraRelatorios with the type, and the report host unless one is open.
-    TFTelaRelatorio(const QString &Tipo, QWidget *parent);
+    TFTelaRelatorio(TDm &dm, const QString &Tipo, QWidget *parent);
     ~TFTelaRelatorio() override;
 
     QString TipoRelatorio() const { return tipo_; }
@@ -95,6 +96,7 @@ protected:
     void FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(zforms::CloseAction &Action) override;
 
+    TDm &dm_;
     QGridLayout *Campos;
     TFaixaTitulo *LbTitulo;
     zdbctl::DBGrid *DBGrid1;
@@ -129,7 +131,8 @@ public:
     zdbctl::DBLookupComboBox *DBLookupComboBox1;
 
 protected:
-    TFRelatorioPeriodo(const QString &Tipo, const TEscolhaRelatorio &Escolha, QWidget *parent);
+    TFRelatorioPeriodo(TDm &dm, const QString &Tipo, const TEscolhaRelatorio &Escolha,
+                       QWidget *parent);
 
     QCheckBox *CbEscolha;
 };

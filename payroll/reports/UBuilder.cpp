@@ -74,7 +74,7 @@ const std::vector<zrep::TextField> CamposTexto = {
 
 } // namespace
 
-TFBuilder::TFBuilder(QWidget *parent)
+TFBuilder::TFBuilder(TDm &dm, QWidget *parent)
     : zforms::Form(parent), PipeMaster(QStringLiteral("Vazio"), &QMaster),
       Pipe1(QStringLiteral("Vazio1"), &Q1), Pipe2(QStringLiteral("Vazio2"), &Q2),
       Pipe3(QStringLiteral("Vazio3"), &Q3), Pipe4(QStringLiteral("Vazio4"), &Q4),
@@ -95,8 +95,8 @@ TFBuilder::TFBuilder(QWidget *parent)
                       {QStringLiteral("Mes"), 255},
                       {QStringLiteral("Ano"), 255}},
                      u','),
-      pasta_(PastaModelosPadrao()),
-      catalogo_(std::make_unique<TCatalogoRelatorios>(Dm->QRelatorios)) {
+      dm_(dm), pasta_(PastaModelosPadrao()),
+      catalogo_(std::make_unique<TCatalogoRelatorios>(dm.QRelatorios)) {
     setObjectName(QStringLiteral("FBuilder"));
     setWindowTitle(QStringLiteral("Relatório"));
     setWindowState(Qt::WindowMaximized);
@@ -131,8 +131,8 @@ void TFBuilder::ConfiguraQueries() {
     for (zdb::Query *Q :
          {&QMaster, &Q1,  &Q2,  &Q3,   &Q4,   &Q5,   &Q6,   &Q7,   &Q8,       &Q9,         &Q10,
           &Q11,     &Q12, &Q13, &QID1, &QID2, &QID3, &QID4, &QID5, &QEmpresa, &QComposicao}) {
-        Q->SetDatabase(&Dm->Db);
-        Q->SetTransaction(&Dm->Ts);
+        Q->SetDatabase(&dm_.Db);
+        Q->SetTransaction(&dm_.Ts);
     }
     DsMaster.SetDataSet(&QMaster);
     DsEmpresa.SetDataSet(&QEmpresa);
@@ -229,9 +229,9 @@ void TFBuilder::CarregaModelo(const QString &Arquivo) {
 
 void TFBuilder::MostraDesigner() { Report.design(this); }
 
-TFBuilder *GaranteBuilder() {
+TFBuilder *GaranteBuilder(TDm &dm) {
     if (!FormAberto(FBuilder))
-        FBuilder = new TFBuilder;
+        FBuilder = new TFBuilder(dm);
     return FBuilder;
 }
 

@@ -14,10 +14,12 @@
 #include <memory>
 #include <optional>
 
+class TDm;
+
 class TFBuilder : public zforms::Form {
     Q_OBJECT
 public:
-    explicit TFBuilder(QWidget *parent = nullptr);
+    explicit TFBuilder(TDm &dm, QWidget *parent = nullptr);
     ~TFBuilder() override;
 
     zrep::Report Report;
@@ -64,6 +66,7 @@ private:
     void ConfiguraReport();
     TBibliotecaModelos Biblioteca();
 
+    TDm &dm_; // its connection and main transaction serve the pool's queries
     QString pasta_;
     std::unique_ptr<TCatalogoModelos> catalogo_;
 };
@@ -71,7 +74,8 @@ private:
 // The one report host of the program, or null.
 extern TFBuilder *FBuilder;
 
-// A report screen's creation: creates the host unless the current one is open.
-TFBuilder *GaranteBuilder();
+// A report screen's creation: creates the host on the data module unless the current one is
+// open.
+TFBuilder *GaranteBuilder(TDm &dm);
 // A report screen's closing: destroys the host when it is open and clears the reference.
 void LiberaBuilder();

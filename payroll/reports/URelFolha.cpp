@@ -24,15 +24,15 @@ namespace Mov = s::SPACRESDESCFUNC;
 namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
-TFRelFolha::TFRelFolha(QWidget *parent)
-    : TFRelatorioPeriodo(QStringLiteral("FRelFolha"),
-                         {QStringLiteral("Por Filial"), QStringLiteral("CbFilial"), &Dm->DsFiliais,
+TFRelFolha::TFRelFolha(TDm &dm, QWidget *parent)
+    : TFRelatorioPeriodo(dm, QStringLiteral("FRelFolha"),
+                         {QStringLiteral("Por Filial"), QStringLiteral("CbFilial"), &dm.DsFiliais,
                           s::FILIAIS::CODFILIAL, s::FILIAIS::NOME},
                          parent),
       CbFilial(CbEscolha) {
     const zforms::Hourglass ampulheta;
-    Dm->AbreQuery(Dm->QTipoMovFunc, true);
-    Dm->AbreQuery(Dm->QFiliais, true);
+    dm.AbreQuery(dm.QTipoMovFunc, true);
+    dm.AbreQuery(dm.QFiliais, true);
 }
 
 void TFRelFolha::PreparaDados() {
@@ -42,7 +42,7 @@ void TFRelFolha::PreparaDados() {
 
     std::optional<int> Filial;
     if (CbFilial->isChecked())
-        Filial = CodigoAtual(Dm->QFiliais, s::FILIAIS::CODFILIAL,
+        Filial = CodigoAtual(dm_.QFiliais, s::FILIAIS::CODFILIAL,
                              QStringLiteral("Nenhuma filial para escolher em \"Por Filial\"."));
     filtroFuncionarios_ = {QStringLiteral("WHERE %1 ='A'").arg(F::STATUS)};
     if (Filial)
@@ -53,11 +53,11 @@ void TFRelFolha::PreparaDados() {
     Funcionarios << QStringLiteral("ORDER BY %1").arg(F::NOME);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("FUNCIONARIO"), Funcionarios);
 
-    PreparaMovimentosDoPeriodo(B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
+    PreparaMovimentosDoPeriodo(dm_, B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
                                {QStringLiteral("ORDER BY %1").arg(Mov::TIPO)}, Periodo,
                                B.PipeMaster);
-    PreparaMovimentosDoPeriodo(B.Q2, B.Pipe2, QStringLiteral("COMISSAO"), Com::Name, {}, Periodo,
-                               B.PipeMaster);
+    PreparaMovimentosDoPeriodo(dm_, B.Q2, B.Pipe2, QStringLiteral("COMISSAO"), Com::Name, {},
+                               Periodo, B.PipeMaster);
     PreparaTotais(B.Q3, B.Pipe3, Periodo);
     PreparaConsulta(B.Q4, B.Pipe4, QStringLiteral("FILIAL"),
                     {QStringLiteral("SELECT * FROM %1").arg(s::FILIAIS::Table),
@@ -90,7 +90,7 @@ QString TFRelFolha::NadaAImprimir() {
             .arg(QLatin1String(Procedimento), QLatin1String(Mov::CODFUNCIONARIO), Funcionarios);
     };
     zdb::Query Q;
-    Q.SetDatabase(&Dm->Db);
+    Q.SetDatabase(&dm_.Db);
     Q.SetTransaction(Host().QMaster.GetTransaction());
     Q.SetSQL({QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE WHERE"), Existe(Mov::Name),
               QStringLiteral("OR"), Existe(Com::Name)});

@@ -10,7 +10,7 @@
 class TFRelFolha : public TFRelatorioPeriodo {
     Q_OBJECT
 public:
-    explicit TFRelFolha(QWidget *parent = nullptr);
+    explicit TFRelFolha(TDm &dm, QWidget *parent = nullptr);
 
     QCheckBox *const CbFilial;
 

@@ -49,11 +49,11 @@ TOpcoesMenuModelos OpcoesMenu() {
 }
 } // namespace
 
-TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(Abertura abertura, QWidget *parent)
-    : zforms::Form(parent),
+TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(TDm &dm, Abertura abertura, QWidget *parent)
+    : zforms::Form(parent), dm_(dm),
       tipo_(zforms::FormRegistry::freeName(QStringLiteral("FRelMovFuncSalaraio"), this)),
       saida_(
-          tipo_, [this] { PreparaDados(); }, this) {
+          dm, tipo_, [this] { PreparaDados(); }, this) {
     saida_.SemDados([] {
         return FBuilder->QMaster.IsEmpty() ? QStringLiteral("Nenhum recibo no período.")
                                            : QString();
@@ -62,7 +62,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(Abertura abertura, QWidget *parent)
         PreparaJanelaRelatorio(this, tipo_, QStringLiteral("Funcionários"));
     LbTitulo = Janela.Faixa;
 
-    DBGrid1 = CriaGradeModelos(this);
+    DBGrid1 = CriaGradeModelos(dm, this);
 
     CbFunc = new QCheckBox(QStringLiteral("Por Funcionário"), this);
     CbFunc->setObjectName(QStringLiteral("CbFunc"));
@@ -139,7 +139,7 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(Abertura abertura, QWidget *parent)
     setTabOrder(EdAno, SpeedButton3);
 
     menu_ = new TMenuModelos(
-        tipo_, OpcoesMenu(), [this] { ImConfigClick(); }, this);
+        dm, tipo_, OpcoesMenu(), [this] { ImConfigClick(); }, this);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &Posicao) { menu_->Menu()->exec(DBGrid1->mapToGlobal(Posicao)); });
@@ -150,8 +150,8 @@ TFRelMovFuncSalaraio::TFRelMovFuncSalaraio(Abertura abertura, QWidget *parent)
     connect(DBGrid1, &zdbctl::DBGrid::dblClick, this, [this] { saida_.VisualizarDaLista(); });
 
     const zforms::Hourglass ampulheta;
-    Dm->FiltraRelatorios(tipo_);
-    GaranteBuilder();
+    dm.FiltraRelatorios(tipo_);
+    GaranteBuilder(dm);
 }
 
 TFRelMovFuncSalaraio::~TFRelMovFuncSalaraio() {
@@ -170,13 +170,13 @@ void TFRelMovFuncSalaraio::PreparaDados() {
         QStringLiteral("SELECT * FROM %1(:%2, :%3)").arg(Sal::Name, Sal::MES, Sal::ANO)};
     if (CbFunc->isChecked()) {
         const int Funcionario =
-            CodigoAtual(Dm->QFuncionarios, s::FUNCIONARIOS::CODFUNCIONARIO,
+            CodigoAtual(dm_.QFuncionarios, s::FUNCIONARIOS::CODFUNCIONARIO,
                         QStringLiteral("Nenhum funcionário escolhido na lista de funcionários: "
                                        "escolha um ou desmarque \"Por Funcionário\"."));
         Sql << QStringLiteral("WHERE %1=%2").arg(Sal::CODFUNCIONARIO, QString::number(Funcionario));
     }
     Sql << QStringLiteral("ORDER BY %1").arg(Sal::NOME);
-    TFBuilder &B = *GaranteBuilder();
+    TFBuilder &B = *GaranteBuilder(dm_);
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("Funcionarios"), Sql,
                     [this](zdb::Query &Q) {
                         Q.ParamByName(Sal::MES).SetAsString(EdMes->currentText());
@@ -188,14 +188,14 @@ void TFRelMovFuncSalaraio::PreparaDados() {
     const int Ano = EdAno->maskedText().trimmed().toInt();
     const QDate DataI(Ano, Mes, 1), DataF(Ano, Mes, UltimoDiaDoMes(Mes));
     PreparaMovimentosDoPeriodo(
-        B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
+        dm_, B.Q1, B.Pipe1, QStringLiteral("MOVIMENTACAO"), Mov::Name,
         {QStringLiteral("ORDER BY %1").arg(Mov::TIPO)},
         [&](zdb::Query &Q) {
             Q.ParamByName(QStringLiteral("DATAI")).SetAsDate(DataI);
             Q.ParamByName(QStringLiteral("DATAF")).SetAsDate(DataF);
         },
         B.PipeMaster);
-    CarregaModeloAtual(B);
+    CarregaModeloAtual(dm_, B);
 }
 
 void TFRelMovFuncSalaraio::PintaImpressora() {
@@ -255,7 +255,7 @@ void TFRelMovFuncSalaraio::FormKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
 }
 
 void TFRelMovFuncSalaraio::FormClose(zforms::CloseAction &Action) {
-    Dm->QRelatorios.Close();
+    dm_.QRelatorios.Close();
     try {
         GravaIni(SecaoImpressoras, tipo_,
                  RbMatricial->isChecked() ? QStringLiteral("M") : QStringLiteral("O"));

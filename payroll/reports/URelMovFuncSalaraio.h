@@ -29,6 +29,7 @@ class QComboBox;
 class QRadioButton;
 class QWidget;
 class TBtnMetal;
+class TDm;
 class TFaixaTitulo;
 class TImagemBotao;
 class TMenuModelos;
@@ -44,7 +45,7 @@ public:
     // current employee); the main menu, with no employee list behind it, prints the receipts
     // of every employee and does not show it.
     enum class Abertura { ListaDeFuncionarios, Menu };
-    explicit TFRelMovFuncSalaraio(Abertura abertura = Abertura::ListaDeFuncionarios,
+    explicit TFRelMovFuncSalaraio(TDm &dm, Abertura abertura = Abertura::ListaDeFuncionarios,
                                   QWidget *parent = nullptr);
     ~TFRelMovFuncSalaraio() override;
 
@@ -75,6 +76,7 @@ private:
     void PreparaDados();
     void PintaImpressora();
 
+    TDm &dm_;
     QString tipo_;
     TSaidaRelatorio saida_;
     TMenuModelos *menu_;

@@ -12,16 +12,16 @@ namespace Mov = s::SPACRESDESCFUNC;
 namespace Com = s::SPCOMISSAOMOV;
 namespace Tot = s::SPTOTALMOVFUNC;
 
-TFRelPamentos::TFRelPamentos(const zdbctl::MaskEdit *EdDataI, const zdbctl::MaskEdit *EdDataF,
-                             QWidget *parent)
-    : TFTelaRelatorio(QStringLiteral("FRelPamentos"), parent), edDataI_(EdDataI),
+TFRelPamentos::TFRelPamentos(TDm &dm, const zdbctl::MaskEdit *EdDataI,
+                             const zdbctl::MaskEdit *EdDataF, QWidget *parent)
+    : TFTelaRelatorio(dm, QStringLiteral("FRelPamentos"), parent), edDataI_(EdDataI),
       edDataF_(EdDataF) {}
 
 void TFRelPamentos::PreparaDados() {
     // The dates and the employee before anything runs.
     const auto Periodo = ParametrosPeriodo(edDataI_, edDataF_);
     const int Funcionario = CodigoAtual(
-        Dm->QFuncionarios, F::CODFUNCIONARIO,
+        dm_.QFuncionarios, F::CODFUNCIONARIO,
         QStringLiteral("Nenhum funcionário escolhido: escolha um com F3 na tela de cálculo."));
     const QString Codigo = QString::number(Funcionario);
     TFBuilder &B = Host();

@@ -17,14 +17,14 @@ namespace MF = s::MOVFUNCIONARIO;
 namespace F = s::FUNCIONARIOS;
 namespace TM = s::TIPOMOVFUNC;
 
-TFRelVales::TFRelVales(QWidget *parent)
-    : TFRelatorioPeriodo(QStringLiteral("FRelVales"),
-                         {QStringLiteral("Por tipo"), QStringLiteral("Cbtipo"), &Dm->DsTipoMovFunc,
+TFRelVales::TFRelVales(TDm &dm, QWidget *parent)
+    : TFRelatorioPeriodo(dm, QStringLiteral("FRelVales"),
+                         {QStringLiteral("Por tipo"), QStringLiteral("Cbtipo"), &dm.DsTipoMovFunc,
                           TM::CODTIPOMOVFUNC, TM::DESCRICAO},
                          parent),
       Cbtipo(CbEscolha) {
     const zforms::Hourglass ampulheta;
-    Dm->AbreQuery(Dm->QTipoMovFunc, true);
+    dm.AbreQuery(dm.QTipoMovFunc, true);
 }
 
 void TFRelVales::PreparaDados() {
@@ -42,7 +42,7 @@ void TFRelVales::PreparaDados() {
     if (Cbtipo->isChecked())
         Juncoes << QStringLiteral("AND MF.%1 = ").arg(MF::CODTIPOMOVFUNC) +
                        QString::number(CodigoAtual(
-                           Dm->QTipoMovFunc, s::TIPOMOVFUNC::CODTIPOMOVFUNC,
+                           dm_.QTipoMovFunc, s::TIPOMOVFUNC::CODTIPOMOVFUNC,
                            QStringLiteral(
                                "Nenhum tipo de movimento para escolher em \"Por tipo\".")));
     PreparaConsulta(B.QMaster, B.PipeMaster, QStringLiteral("MOVIMENTACAO"),

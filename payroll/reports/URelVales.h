@@ -11,7 +11,7 @@
 class TFRelVales : public TFRelatorioPeriodo {
     Q_OBJECT
 public:
-    explicit TFRelVales(QWidget *parent = nullptr);
+    explicit TFRelVales(TDm &dm, QWidget *parent = nullptr);
 
     QCheckBox *const Cbtipo;
 

@@ -11,7 +11,7 @@ TEntradasFuncionario EntradasDaListaDeFuncionarios() {
     return {
         .NovoMovimento = [](const QString &Tipo) { NovoMovimentoDoFuncionario(*Dm, Tipo); },
         .CopiaMovimentacao = [] { (new TFAddMovFunc(*Dm))->ShowModal(); },
-        .ImprimeRecibo = [] { (new TFRelMovFuncSalaraio)->ShowModal(); },
+        .ImprimeRecibo = [] { (new TFRelMovFuncSalaraio(*Dm))->ShowModal(); },
     };
 }
 

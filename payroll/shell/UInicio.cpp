@@ -41,7 +41,7 @@ void DepoisDaPrimeiraPintura(QWidget *janela) {
         try {
             Dm->AbreDadosEmpresa();
             if (!FRelMovFuncSalaraio)
-                FRelMovFuncSalaraio = new TFRelMovFuncSalaraio();
+                FRelMovFuncSalaraio = new TFRelMovFuncSalaraio(*Dm);
         } catch (const std::exception &erro) {
             dadosRecusados = true;
             zforms::Application::ShowException(erro);

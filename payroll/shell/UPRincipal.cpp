@@ -56,10 +56,12 @@ void TFPRincipal::LigaTelas() {
             [this] { NovoMovimento(QStringLiteral("D")); });
     connect(ui->MnCalcularPagamento, &QAction::triggered, this,
             [] { (new TFCalcSalario(*Dm))->ShowModal(); });
-    connect(ui->MnFolhaPagamento, &QAction::triggered, this, [] { (new TFRelFolha)->ShowModal(); });
-    connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales)->ShowModal(); });
-    connect(ui->MnReciboPagamento, &QAction::triggered, this,
-            [] { (new TFRelMovFuncSalaraio(TFRelMovFuncSalaraio::Abertura::Menu))->ShowModal(); });
+    connect(ui->MnFolhaPagamento, &QAction::triggered, this,
+            [] { (new TFRelFolha(*Dm))->ShowModal(); });
+    connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales(*Dm))->ShowModal(); });
+    connect(ui->MnReciboPagamento, &QAction::triggered, this, [] {
+        (new TFRelMovFuncSalaraio(*Dm, TFRelMovFuncSalaraio::Abertura::Menu))->ShowModal();
+    });
     // The installation settings of this workstation; what is saved is read at the next start.
     connect(ui->MnConfiguracoes, &QAction::triggered, this,
             [] { TFRegistra(TSistema::Folha, TFRegistra::Uso::Alteracao).ShowModal(); });

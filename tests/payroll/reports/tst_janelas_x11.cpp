@@ -179,13 +179,13 @@ class TstJanelasX11 : public QObject {
 
     zforms::Form *Cria(const QString &qual) {
         if (qual == QLatin1String("FRelFolha"))
-            return new TFRelFolha;
+            return new TFRelFolha(*Dm);
         if (qual == QLatin1String("FRelVales"))
-            return new TFRelVales;
+            return new TFRelVales(*Dm);
         if (qual == QLatin1String("FRelPamentos"))
-            return new TFRelPamentos(&DataI, &DataF);
+            return new TFRelPamentos(*Dm, &DataI, &DataF);
         if (qual == QLatin1String("FRelMovFuncSalaraio"))
-            return new TFRelMovFuncSalaraio;
+            return new TFRelMovFuncSalaraio(*Dm);
         if (qual == QLatin1String("FAddMovFunc"))
             return new TFAddMovFunc(*Dm);
         if (qual == QLatin1String("FCalcSalario")) {

@@ -42,14 +42,14 @@ void TestReportHost::cleanupTestCase() { F.reset(); }
 
 void TestReportHost::lifetimeFollowsFormAberto() {
     QVERIFY(!FormAberto(FBuilder));
-    TFBuilder *Host = GaranteBuilder();
+    TFBuilder *Host = GaranteBuilder(*Dm);
     QVERIFY(FormAberto(Host));
-    QCOMPARE(GaranteBuilder(), Host);
+    QCOMPARE(GaranteBuilder(*Dm), Host);
     LiberaBuilder();
     QVERIFY(FBuilder == nullptr);
     QVERIFY(!FormAberto(Host));
     LiberaBuilder(); // nothing open: nothing happens
-    QVERIFY(GaranteBuilder() != nullptr);
+    QVERIFY(GaranteBuilder(*Dm) != nullptr);
 }
 
 void TestReportHost::poolAtCreation_data() {
@@ -89,7 +89,7 @@ void TestReportHost::poolAtCreation() {
     QFETCH(QString, member);
     QFETCH(QString, name);
     LiberaBuilder();
-    TFBuilder *B = GaranteBuilder();
+    TFBuilder *B = GaranteBuilder(*Dm);
     const std::map<QString, zrep::Pipeline *> Pool = {{"PipeMaster", &B->PipeMaster},
                                                       {"Pipe1", &B->Pipe1},
                                                       {"Pipe6", &B->Pipe6},
@@ -111,7 +111,7 @@ void TestReportHost::poolAtCreation() {
 
 void TestReportHost::defaultsAndCompanyQuery() {
     LiberaBuilder();
-    TFBuilder *B = GaranteBuilder();
+    TFBuilder *B = GaranteBuilder(*Dm);
     B->SetPastaRelatorios(Pasta);
     QCOMPARE(B->windowTitle(), QStringLiteral("Relatório"));
     QVERIFY(!B->isVisible());
@@ -134,7 +134,7 @@ void TestReportHost::defaultsAndCompanyQuery() {
 }
 
 void TestReportHost::exportTextTwiceKeepsSecondLine() {
-    TFBuilder *B = GaranteBuilder();
+    TFBuilder *B = GaranteBuilder(*Dm);
     B->ExportaTexto(QStringLiteral("DEZEMBRO de 2004"), QStringLiteral("Periodo"));
     B->ExportaTexto(QStringLiteral("JANEIRO de 2005,ABC,DEF"), QStringLiteral("Periodo"));
     QCOMPARE(TFBuilder::ArquivoExporta(),
@@ -159,7 +159,7 @@ void TestReportHost::exportTextOnFullDiskKeepsTheLine() {
     const auto restore =
         qScopeGuard([home = qgetenv("ZELVORA_HOME")] { qputenv("ZELVORA_HOME", home); });
     qputenv("ZELVORA_HOME", QFile::encodeName(disk.path()));
-    TFBuilder *B = GaranteBuilder();
+    TFBuilder *B = GaranteBuilder(*Dm);
     B->ExportaTexto(QStringLiteral("DEZEMBRO de 2004"), QStringLiteral("Periodo"));
     disk.fill();
     try {
@@ -218,7 +218,7 @@ static QString PdfText(const QString &Pdf) {
 
 void TestReportHost::payrollTemplateOverDemoDatabase() {
     LiberaBuilder();
-    TFBuilder *B = GaranteBuilder();
+    TFBuilder *B = GaranteBuilder(*Dm);
     B->SetPastaRelatorios(Pasta);
     // the period of the demo movements: this month and the one before
     const QDate Hoje = QDate::currentDate();

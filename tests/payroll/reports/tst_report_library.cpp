@@ -58,7 +58,7 @@ void TestReportLibrary::cleanupTestCase() { F.reset(); }
 
 void TestReportLibrary::init() {
     Pasta = F->NovaPasta();
-    GaranteBuilder()->SetPastaRelatorios(Pasta);
+    GaranteBuilder(*Dm)->SetPastaRelatorios(Pasta);
     FBuilder->NovoModelo = [this] { return Escolha; };
     Dm->FiltraRelatorios(Folha);
 }

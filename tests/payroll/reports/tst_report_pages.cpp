@@ -152,7 +152,7 @@ void TstPaginasRelatorio::initTestCase() {
     Executa(QStringLiteral("UPDATE FILIAIS SET NOME = ? WHERE CODFILIAL = 2"), {Filial40});
     Executa(QStringLiteral("UPDATE EMPRESA SET RAZAOSOCIAL = ?, ENDERECO = ?, BAIRRO = ?"),
             {Razao40, Endereco40, Bairro30});
-    FRelMovFuncSalaraio = new TFRelMovFuncSalaraio; // the hidden instance of the start-up
+    FRelMovFuncSalaraio = new TFRelMovFuncSalaraio(*Dm); // the hidden instance of the start-up
     Executa(QStringLiteral("INSERT INTO TIPOMOVFUNC (CODTIPOMOVFUNC, DESCRICAO, TIPO, ACRESDESC, "
                            "FOLHA) VALUES (90, ?, 'A', 'A', 'S')"),
             {Tipo50});
@@ -212,7 +212,7 @@ void TstPaginasRelatorio::ConfereInteiros(const QString &Pdf, const QStringList 
 }
 
 void TstPaginasRelatorio::folha() {
-    QPointer<TFRelFolha> Tela = new TFRelFolha; // this month on opening
+    QPointer<TFRelFolha> Tela = new TFRelFolha(*Dm); // this month on opening
     const QString Pdf = Imprime(Tela, QStringLiteral("Folha Mensal"));
     QVERIFY2(Mensagens.isEmpty(), qPrintable(Mensagens.join(u'\n')));
     const QStringList Paginas = PaginasDoPdf(Pdf);
@@ -249,7 +249,7 @@ void TstPaginasRelatorio::folha() {
 }
 
 void TstPaginasRelatorio::vales() {
-    QPointer<TFRelVales> Tela = new TFRelVales;
+    QPointer<TFRelVales> Tela = new TFRelVales(*Dm);
     const QString Pdf = Imprime(Tela, QStringLiteral("Vales"));
     QVERIFY2(Mensagens.isEmpty(), qPrintable(Mensagens.join(u'\n')));
     const QStringList Paginas = PaginasDoPdf(Pdf);
@@ -274,7 +274,7 @@ void TstPaginasRelatorio::vales() {
 void TstPaginasRelatorio::pagamentos() {
     Dm->AbreQuery(Dm->QFuncionarios, true);
     QVERIFY(Dm->QFuncionarios.Locate(QStringLiteral("CODFUNCIONARIO"), Longo));
-    QPointer<TFRelPamentos> Tela = new TFRelPamentos(DataI.get(), DataF.get());
+    QPointer<TFRelPamentos> Tela = new TFRelPamentos(*Dm, DataI.get(), DataF.get());
     const QString Pdf = Imprime(Tela, QStringLiteral("Pagamentos"));
     QVERIFY2(Mensagens.isEmpty(), qPrintable(Mensagens.join(u'\n')));
     ConfereSemSobreposicao(Pdf);
@@ -283,7 +283,7 @@ void TstPaginasRelatorio::pagamentos() {
 }
 
 void TstPaginasRelatorio::recibo() {
-    QPointer<TFRelMovFuncSalaraio> Tela = new TFRelMovFuncSalaraio; // this month on showing
+    QPointer<TFRelMovFuncSalaraio> Tela = new TFRelMovFuncSalaraio(*Dm); // this month on showing
     const QString Pdf = Imprime(Tela, QStringLiteral("Recibo Salarial"));
     QVERIFY2(Mensagens.isEmpty(), qPrintable(Mensagens.join(u'\n')));
     const QStringList Paginas = PaginasDoPdf(Pdf);

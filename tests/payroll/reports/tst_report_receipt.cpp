@@ -65,7 +65,7 @@ class TstReciboSalarial : public QObject {
     // A window opened as the employee list (or the main menu) opens it (shown, not waited for).
     void Abre(TFRelMovFuncSalaraio::Abertura Abertura =
                   TFRelMovFuncSalaraio::Abertura::ListaDeFuncionarios) {
-        Tela = new TFRelMovFuncSalaraio(Abertura);
+        Tela = new TFRelMovFuncSalaraio(*Dm, Abertura);
         FBuilder->SetPastaRelatorios(Pasta);
         Tela->show();
         QVERIFY(QTest::qWaitForWindowExposed(Tela));
@@ -111,7 +111,7 @@ private slots:
 void TstReciboSalarial::initTestCase() {
     F = std::make_unique<ReportsFixture>();
     Pasta = F->NovaPasta();
-    FRelMovFuncSalaraio = new TFRelMovFuncSalaraio; // the hidden instance of the start-up
+    FRelMovFuncSalaraio = new TFRelMovFuncSalaraio(*Dm); // the hidden instance of the start-up
     // a row of the hidden instance's own type, which the screen never lists
     Executa(QStringLiteral("INSERT INTO RELATORIOS (CODRELATORIO, NOME, TIPO) VALUES (900, 'Recibo "
                            "Antigo', 'FRelMovFuncSalaraio')"));
@@ -491,7 +491,7 @@ void TstReciboSalarial::mesmoReciboNoBancoDaSuite() {
         F.reset();
         F = std::make_unique<ReportsFixture>(P);
         Pasta = F->NovaPasta();
-        FRelMovFuncSalaraio = new TFRelMovFuncSalaraio;
+        FRelMovFuncSalaraio = new TFRelMovFuncSalaraio(*Dm);
         Abre();
         QString Texto = Imprime();
         Texto.remove(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d")));

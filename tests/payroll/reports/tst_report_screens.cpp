@@ -66,11 +66,11 @@ class TstTelasRelatorio : public QObject {
     // A screen opened as the menu opens it (shown, not waited for), on the test's templates.
     void Abre(const QString &Qual) {
         if (Qual == QLatin1String("Folha"))
-            Tela = new TFRelFolha;
+            Tela = new TFRelFolha(*Dm);
         else if (Qual == QLatin1String("Vales"))
-            Tela = new TFRelVales;
+            Tela = new TFRelVales(*Dm);
         else
-            Tela = new TFRelPamentos(DataI.get(), DataF.get());
+            Tela = new TFRelPamentos(*Dm, DataI.get(), DataF.get());
         FBuilder->SetPastaRelatorios(Pasta);
         Tela->show();
         QVERIFY(QTest::qWaitForWindowExposed(Tela));

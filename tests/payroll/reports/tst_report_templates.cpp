@@ -273,7 +273,7 @@ private:
 void TestReportTemplates::initTestCase() {
     F = std::make_unique<ReportsFixture>();
     Pasta = F->NovaPasta();
-    B = GaranteBuilder();
+    B = GaranteBuilder(*Dm);
     B->SetPastaRelatorios(Pasta);
 }
 
@@ -589,7 +589,7 @@ void TestReportTemplates::sameOnSuiteDatabase() {
     F.reset();
     F = std::make_unique<ReportsFixture>(zdatabase::Procedures::ContractOnly);
     Pasta = F->NovaPasta();
-    B = GaranteBuilder();
+    B = GaranteBuilder(*Dm);
     B->SetPastaRelatorios(Pasta);
     payroll();
     QVERIFY(!B->Q1.FindField(QStringLiteral("VALORCALCULADO")));
