@@ -1,5 +1,7 @@
 #include "platform/desktop/EndSignals.h"
 
+#include "platform/desktop/ChildSignalMask.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -20,14 +22,10 @@ namespace {
 constexpr int EndSignalNumbers[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr time_t CleanupSeconds = 10;
 
-sigset_t g_shellMask;  // the mask the program was started with
 sigset_t g_endSignals; // the end signals it was not started to ignore
 int g_loopRead = -1;   // the watchdog writes the first signal's number here for the event loop
 int g_loopWrite = -1;
 std::atomic<int> g_taken{0};
-
-// In every child made by fork, before it runs anything: the mask of the shell.
-void restoreShellMask() { pthread_sigmask(SIG_SETMASK, &g_shellMask, nullptr); }
 
 // Ends the process by the signal's default action. Safe on any thread, whatever the others
 // hold: no lock is taken.
@@ -79,13 +77,19 @@ void CatchEndSignals() {
     if (caught)
         return;
     caught = true;
-    pthread_sigmask(SIG_SETMASK, nullptr, &g_shellMask);
+    sigset_t shellMask;
+    pthread_sigmask(SIG_SETMASK, nullptr, &shellMask);
     sigemptyset(&g_endSignals);
+    sigset_t blockedHere;
+    sigemptyset(&blockedHere);
     for (const int signalNumber : EndSignalNumbers) {
         struct sigaction current = {};
         sigaction(signalNumber, nullptr, &current);
-        if (current.sa_handler != SIG_IGN)
-            sigaddset(&g_endSignals, signalNumber);
+        if (current.sa_handler == SIG_IGN)
+            continue;
+        sigaddset(&g_endSignals, signalNumber);
+        if (sigismember(&shellMask, signalNumber) == 0)
+            sigaddset(&blockedHere, signalNumber);
     }
     int ends[2];
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -94,7 +98,7 @@ void CatchEndSignals() {
     }
     g_loopRead = ends[0];
     g_loopWrite = ends[1];
-    pthread_atfork(nullptr, nullptr, restoreShellMask);
+    GiveBackToChildren(blockedHere);
     pthread_sigmask(SIG_BLOCK, &g_endSignals, nullptr);
     std::thread(watch).detach();
 }

@@ -16,12 +16,9 @@
 // would shut the connections down on a thread of its own (its shutdown is refused too:
 // zdb::LeaveEndSignalsToProgram).
 //
-// A blocked mask would pass to every process the program starts, so every child made by
-// fork gets the mask the program was started with back before it runs anything
-// (pthread_atfork): StartDetached, QProcess::startDetached, a session bus that libdbus
-// starts on demand. QProcess::start on Qt 6.4 and posix_spawn make their child without fork
-// handlers and keep the blocked mask: the programs start nothing that way (the web engine's
-// processes set their own mask).
+// A blocked mask would pass to every process the program starts, so the signals blocked here
+// are unblocked in every child before its program runs, however it is made (fork, QProcess,
+// posix_spawn, a session bus that libdbus starts on demand): ChildSignalMask.h.
 
 #include <functional>
 

@@ -14,11 +14,13 @@
 #include "zelvora_build_config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/prctl.h>
@@ -115,9 +117,10 @@ private slots:
         QCOMPARE(st.st_uid, geteuid());
     }
 
-    // With no session bus, nothing the programs or their libraries start blocks the end
-    // signals (a session bus started on demand is left behind them: this process adopts it),
-    // and SIGTERM ends each of those.
+    // With no session bus and a child started through QProcess::start on the user-interface
+    // thread (preloaded), nothing the programs or their libraries start blocks the end signals
+    // (what is left behind them, the session bus started on demand and the orphaned child,
+    // this process adopts), and SIGTERM ends each of those.
     void startedProcessesKeepTheSignals_data() { noRuntimeFolderWarning_data(); }
     void startedProcessesKeepTheSignals() {
         QFETCH(QString, program);
@@ -132,6 +135,10 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ZELVORA_HOME", home);
         env.remove("DBUS_SESSION_BUS_ADDRESS");
+        env.insert("LD_PRELOAD", QStringLiteral(QPROCESS_CHILD_PRELOAD));
+        // A sanitized build's runtime must otherwise come first in the list of libraries.
+        env.insert("ASAN_OPTIONS",
+                   env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
@@ -142,6 +149,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ztest::JanelasDe(process.processId(), window).isEmpty(), 30000);
         QTest::qWait(500);
         QList<qint64> started = ztest::descendantsOf(process.processId());
+        auto endWhatIsLeft = qScopeGuard([&] { // when a check fails
+            for (const qint64 pid : started)
+                ::kill(pid_t(pid), SIGKILL);
+            process.kill();
+            process.waitForFinished(5000);
+        });
+        const auto isTheChild = [](qint64 pid) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            const QByteArrayList words = command.open(QIODevice::ReadOnly)
+                                             ? command.readAll().split('\0')
+                                             : QByteArrayList();
+            return words.size() == 3 && words[0].endsWith("sleep") && words[1] == "300";
+        };
+        QVERIFY2(std::any_of(started.cbegin(), started.cend(), isTheChild),
+                 "the child started through QProcess is not there");
         for (const qint64 pid : started)
             QVERIFY2(ztest::blockedEndSignals(pid).isEmpty(), qPrintable(QString::number(pid)));
 
@@ -160,6 +182,7 @@ private slots:
             QVERIFY2(ztest::processEnds(pid, 5000), qPrintable(QString::number(pid)));
             waitpid(pid_t(pid), nullptr, WNOHANG);
         }
+        endWhatIsLeft.dismiss();
     }
 
     void endsBySignal_data() {

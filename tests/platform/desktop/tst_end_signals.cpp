@@ -36,23 +36,28 @@ class TstEndSignals : public QObject {
     }
 
 private slots:
-    void childKeepsTheSignals() {
+    // However the child is made: fork (startDetached), clone without fork handlers
+    // (QProcess::start on this Qt), posix_spawn.
+    void childrenKeepTheSignals() {
         QProcess probe;
         QByteArrayList said;
-        QVERIFY(startProbe(probe, QStringLiteral("child"), said));
+        QVERIFY(startProbe(probe, QStringLiteral("children"), said));
         auto cleanup = qScopeGuard([&] {
             probe.kill();
             probe.waitForFinished();
         });
-        QCOMPARE(said.size(), 1);
-        QVERIFY(said[0].startsWith("child "));
-        const qint64 child = said[0].mid(6).toLongLong();
-        auto endChild = qScopeGuard([child] { ::kill(pid_t(child), SIGKILL); });
-        QCOMPARE(ztest::blockedEndSignals(child), QStringList());
-
-        ::kill(pid_t(child), SIGTERM);
-        QVERIFY(ztest::processEnds(child, 5000));
-        endChild.dismiss();
+        QCOMPARE(said.size(), 3);
+        for (const QByteArray &line : said) {
+            const QByteArrayList words = line.split(' ');
+            QCOMPARE(words.size(), 3);
+            const qint64 child = words[2].toLongLong();
+            auto endChild = qScopeGuard([child] { ::kill(pid_t(child), SIGKILL); });
+            QVERIFY2(ztest::blockedEndSignals(child).isEmpty(),
+                     qPrintable(words[1] + ": " + ztest::blockedEndSignals(child).join(' ')));
+            ::kill(pid_t(child), SIGTERM);
+            QVERIFY2(ztest::processEnds(child, 5000), words[1].constData());
+            endChild.dismiss();
+        }
         QCOMPARE(probe.state(), QProcess::Running); // the probe was not asked to end
     }
 
