@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -82,25 +83,24 @@ std::pair<double, double> UmaGeracao(const Estacao &estacao, const QString &mest
 
     // The window's loop, as "Iniciar" runs it on the employees the list shows: all of them,
     // in the order of the list (by name), as Enter in its empty search box leaves them.
-    Dm = new TDm;
-    auto *janelaCopia = new TFAddMovFunc(*Dm);
-    PesquisaPorInicio(Dm->QFuncionarios, zelvora::schema::FUNCIONARIOS::Table,
+    auto dm = std::make_unique<TDm>();
+    auto *janelaCopia = new TFAddMovFunc(*dm);
+    PesquisaPorInicio(dm->QFuncionarios, zelvora::schema::FUNCIONARIOS::Table,
                       zelvora::schema::FUNCIONARIOS::NOME, QString());
     janelaCopia->show();
     janelaCopia->findChild<QComboBox *>(QStringLiteral("EdMes"))->setEditText(MesDestino);
     janelaCopia->findChild<QLineEdit *>(QStringLiteral("EdAno"))
         ->setText(QString::number(Hoje.year()));
-    const int antes = Valor(Dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt();
+    const int antes = Valor(dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt();
     zforms::ScriptedPrompts resumo; // the message at the end is answered at once
     QElapsedTimer t;
     t.start();
     janelaCopia->SpeedButton1Click();
     const double janela = t.nsecsElapsed() / 1e9;
     const int copiasJanela =
-        Valor(Dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt() - antes;
+        Valor(dm->Db, QStringLiteral("SELECT COUNT(*) FROM MOVFUNCIONARIO")).toInt() - antes;
     delete janelaCopia;
-    delete Dm;
-    Dm = nullptr;
+    dm.reset();
 
     // The same copies in one statement: each active employee's last movement (highest key)
     // dated before June of the run's year.
@@ -180,7 +180,7 @@ void Calculo(int funcionarios) {
     Estacao estacao;
     QDir().mkpath(QFileInfo(estacao.banco()).absolutePath());
     Cria(estacao.banco(), funcionarios);
-    Dm = new TDm;
+    auto dm = std::make_unique<TDm>();
     const QDate inicio(Hoje.year(), Hoje.month(), 1);
     const QDate fim(Hoje.year(), Hoje.month(), 31);
     const int primeiro = 13; // the first synthetic employee
@@ -198,14 +198,14 @@ void Calculo(int funcionarios) {
                     ms.back());
     };
     mede("CalculaMovimentos + every row fetched", [&](int codigo) {
-        Dm->CalculaMovimentos(codigo, inicio, fim);
-        Dm->QSpMov.FetchAll();
-        Dm->QComissaoMov.FetchAll();
-        Dm->QTotalMovFunc.FetchAll();
+        dm->CalculaMovimentos(codigo, inicio, fim);
+        dm->QSpMov.FetchAll();
+        dm->QComissaoMov.FetchAll();
+        dm->QTotalMovFunc.FetchAll();
     });
     zdb::Query antigo;
-    antigo.SetDatabase(&Dm->Db);
-    antigo.SetTransaction(&Dm->Ts);
+    antigo.SetDatabase(&dm->Db);
+    antigo.SetTransaction(&dm->Ts);
     mede("for comparison: SPACRESDESCFUNC(period) restricted by the caller only", [&](int codigo) {
         antigo.Close();
         antigo.SetSQL({QStringLiteral("SELECT * FROM SPACRESDESCFUNC(:DATAI, :DATAF)"),
@@ -217,8 +217,7 @@ void Calculo(int funcionarios) {
         antigo.FetchAll();
     });
     antigo.Close();
-    delete Dm;
-    Dm = nullptr;
+    dm.reset();
 }
 
 } // namespace

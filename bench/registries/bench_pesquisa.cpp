@@ -36,6 +36,9 @@
 
 namespace {
 
+// The benchmark's data module, made by main once the workstation is ready.
+TDm *dm = nullptr;
+
 int Funcionarios() {
     const int n = qEnvironmentVariableIntValue("ZELVORA_BENCH_EMPLOYEES");
     return n > 0 ? n : 1000000;
@@ -85,7 +88,7 @@ protected:
 // Enter in the employee list's search box until the grid has painted the rows.
 void BM_ListaFuncionarios(benchmark::State &state) {
     const QString texto = QString::fromUtf8(Textos[state.range(0)]);
-    TFPesqFuncionario lista{*Dm, TEntradasFuncionario{}}; // the popup is not used
+    TFPesqFuncionario lista{*dm, TEntradasFuncionario{}}; // the popup is not used
     lista.Show();
     QCoreApplication::processEvents();
     auto *caixa = lista.findChild<QLineEdit *>(QStringLiteral("EdPesquisa"));
@@ -101,7 +104,7 @@ void BM_ListaFuncionarios(benchmark::State &state) {
         while (!pintura.pintou)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::processEvents(); // the rows the view asked for in the same pass
-        linhas = Dm->QFuncionarios.RecordCount();
+        linhas = dm->QFuncionarios.RecordCount();
     }
     state.counters["linhas_buscadas"] = linhas;
     state.SetLabel(texto.isEmpty() ? std::string("(vazio)") : texto.toStdString());
@@ -110,13 +113,13 @@ void BM_ListaFuncionarios(benchmark::State &state) {
 // The same select and parameter, alone: open and fetch as many rows as the grid fetched.
 void BM_MesmaConsultaSozinha(benchmark::State &state) {
     const QString texto = QString::fromUtf8(Textos[state.range(0)]);
-    PesquisaPorInicio(Dm->QFuncionarios, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"),
+    PesquisaPorInicio(dm->QFuncionarios, QStringLiteral("FUNCIONARIOS"), QStringLiteral("NOME"),
                       texto);
-    const QStringList sql = Dm->QFuncionarios.SQL();
-    const QVariant parametro = Dm->QFuncionarios.ParamByName(QStringLiteral("PESQUISA")).Value();
-    zdb::Transaction transacao(&Dm->Db);
+    const QStringList sql = dm->QFuncionarios.SQL();
+    const QVariant parametro = dm->QFuncionarios.ParamByName(QStringLiteral("PESQUISA")).Value();
+    zdb::Transaction transacao(&dm->Db);
     zdb::Query q;
-    q.SetDatabase(&Dm->Db);
+    q.SetDatabase(&dm->Db);
     q.SetTransaction(&transacao);
     q.SetSQL(sql);
     const int linhas = 100; // the grid's first fetch
@@ -150,10 +153,10 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     PreparaEstacao();
     zforms::Application app(argc, argv);
-    Dm = new TDm();
+    TDm modulo;
+    dm = &modulo;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete Dm;
     return 0;
 }

@@ -41,6 +41,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sys/resource.h>
 #include <vector>
 
@@ -95,10 +96,10 @@ int UmaRodada(const QString &Banco) {
     qputenv("ZELVORA_PRINTER_PDF", Pdf.toLocal8Bit());
 
     zforms::ScriptedPrompts Caixas; // an error box would be answered and reported below
-    Dm = new TDm;
-    auto *Tela = new TFRelFolha(*Dm);
+    auto dm = std::make_unique<TDm>();
+    auto *Tela = new TFRelFolha(*dm);
     FBuilder->SetPastaRelatorios(Modelos());
-    Dm->QRelatorios.First(); // "Folha Mensal", the demo's payroll template
+    dm->QRelatorios.First(); // "Folha Mensal", the demo's payroll template
     Tela->show();
     QApplication::processEvents();
     Tela->CbMes->setCurrentIndex(Hoje.month() - 1);
@@ -127,13 +128,12 @@ int UmaRodada(const QString &Banco) {
     const int Paginas =
         QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(Saida).captured(1).toInt();
     const int Funcionarios =
-        Dm->Db.Execute(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS")).value(0).toInt();
+        dm->Db.Execute(QStringLiteral("SELECT COUNT(*) FROM FUNCIONARIOS")).value(0).toInt();
     rusage Uso{};
     getrusage(RUSAGE_SELF, &Uso);
     std::printf("%lld %d %ld %d\n", Ms, Paginas, Uso.ru_maxrss, Funcionarios);
     Tela->Close();
-    delete Dm;
-    Dm = nullptr;
+    dm.reset();
     return 0;
 }
 

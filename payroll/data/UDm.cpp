@@ -11,8 +11,6 @@
 #include <cmath>
 #include <initializer_list>
 
-TDm *Dm = nullptr;
-
 namespace {
 
 namespace s = zelvora::schema;
@@ -78,8 +76,6 @@ TDm::~TDm() {
     QObject::disconnect(&Db, nullptr, this, nullptr);
     for (auto q = aberturas_.keyBegin(); q != aberturas_.keyEnd(); ++q)
         QObject::disconnect(*q, nullptr, this, nullptr);
-    if (Dm == this)
-        Dm = nullptr;
 }
 
 void TDm::ConfiguraComponentes() {

@@ -110,6 +110,3 @@ private:
     // AbreQuery's count per query, forgotten when the query is destroyed.
     QHash<const zdb::Query *, int> aberturas_;
 };
-
-// The one data module of the program.
-extern TDm *Dm;

@@ -6,7 +6,7 @@
 #include <functional>
 
 // Shows the locator modally and returns its modal result (mrOk when an employee was picked;
-// the choice is then the current row of Dm->QFuncionarios).
+// the choice is then the current row of the data module's QFuncionarios).
 using TLocalizador = std::function<int()>;
 
 void DefineLocalizador(TLocalizador localizador);

@@ -1,20 +1,19 @@
 #include "payroll/shell/LigacaoTelas.h"
 
-#include "payroll/data/UDm.h"
 #include "payroll/movements/LocalizadorFuncionario.h"
 #include "payroll/movements/UAddMovFunc.h"
 #include "payroll/movements/UMovFuncionarioSimples.h"
 #include "payroll/registries/ULocFunc.h"
 #include "payroll/reports/URelMovFuncSalaraio.h"
 
-TEntradasFuncionario EntradasDaListaDeFuncionarios() {
+TEntradasFuncionario EntradasDaListaDeFuncionarios(TDm &dm) {
     return {
-        .NovoMovimento = [](const QString &Tipo) { NovoMovimentoDoFuncionario(*Dm, Tipo); },
-        .CopiaMovimentacao = [] { (new TFAddMovFunc(*Dm))->ShowModal(); },
-        .ImprimeRecibo = [] { (new TFRelMovFuncSalaraio(*Dm))->ShowModal(); },
+        .NovoMovimento = [&dm](const QString &Tipo) { NovoMovimentoDoFuncionario(dm, Tipo); },
+        .CopiaMovimentacao = [&dm] { (new TFAddMovFunc(dm))->ShowModal(); },
+        .ImprimeRecibo = [&dm] { (new TFRelMovFuncSalaraio(dm))->ShowModal(); },
     };
 }
 
-void LigaLocalizador() {
-    DefineLocalizador([] { return FLocFunc.get(*Dm).ShowModal(); });
+void LigaLocalizador(TDm &dm) {
+    DefineLocalizador([&dm] { return FLocFunc.get(dm).ShowModal(); });
 }

@@ -6,8 +6,9 @@
 #include "payroll/registries/UPesqFuncionario.h"
 
 // The employee list's popup: the movement entry of a kind, the monthly generation and a new
-// salary receipt window.
-TEntradasFuncionario EntradasDaListaDeFuncionarios();
+// salary receipt window, each on the data module given.
+TEntradasFuncionario EntradasDaListaDeFuncionarios(TDm &dm);
 
-// The locator the movement windows run: the program's one TFLocFunc.
-void LigaLocalizador();
+// The locator the movement windows run: the program's one TFLocFunc, made on the data module
+// when first run.
+void LigaLocalizador(TDm &dm);

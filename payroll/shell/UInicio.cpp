@@ -34,14 +34,13 @@ bool dadosRecusados = false;
 // employee list opens are "FRelMovFuncSalaraio_1", their report type; nothing can open one
 // before the main window is up). A failure is shown and ends the program: the login ends
 // its modal loop (start-up then reports the failure), the main window its message loop.
-void DepoisDaPrimeiraPintura(QWidget *janela) {
-    zforms::AfterFirstPaint(janela, [janela] {
-        if (!Dm)
-            return;
+void DepoisDaPrimeiraPintura(QWidget *janela, TDm &dm) {
+    // The window goes before the data module (FinalizaPrograma): if it runs, dm is there.
+    zforms::AfterFirstPaint(janela, [janela, &dm] {
         try {
-            Dm->AbreDadosEmpresa();
+            dm.AbreDadosEmpresa();
             if (!FRelMovFuncSalaraio)
-                FRelMovFuncSalaraio = new TFRelMovFuncSalaraio(*Dm);
+                FRelMovFuncSalaraio = new TFRelMovFuncSalaraio(dm);
         } catch (const std::exception &erro) {
             dadosRecusados = true;
             zforms::Application::ShowException(erro);
@@ -57,26 +56,25 @@ void DepoisDaPrimeiraPintura(QWidget *janela) {
 
 // The login is asked for only when the user list holds someone; its window is created then
 // (and reads the list). `temUsuarios`: the answer start-up's own connection already has.
-bool Login(std::optional<bool> temUsuarios) {
+bool Login(TDm &dm, std::optional<bool> temUsuarios) {
     if (!temUsuarios) {
-        Dm->AbreUsuarioLogado(QString(), QString());
-        temUsuarios = !Dm->QUsuarioLogado.IsEmpty();
+        dm.AbreUsuarioLogado(QString(), QString());
+        temUsuarios = !dm.QUsuarioLogado.IsEmpty();
     }
     if (!*temUsuarios)
         return true;
-    FLogin = new TFLogin();
-    DepoisDaPrimeiraPintura(FLogin);
+    FLogin = new TFLogin(dm);
+    DepoisDaPrimeiraPintura(FLogin, dm);
     QuitWhenShown::InstallIfRequested(FLogin);
     return FLogin->ShowModal() == zforms::mrOk;
 }
 
 } // namespace
 
-TInicio IniciaPrograma(TConexaoAntecipada *Antecipada) {
+TInicio IniciaPrograma(std::unique_ptr<TDm> &Modulo, TConexaoAntecipada *Antecipada) {
     DefineSistema(TSistema::Folha);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zelvora-Folha de Pagamento"));
     dadosRecusados = false;
-    LigaLocalizador();
     std::unique_ptr<TFPRincipal> principal;
     try {
         // Only what the first window needs: the data module (settings, connection, the user
@@ -85,24 +83,26 @@ TInicio IniciaPrograma(TConexaoAntecipada *Antecipada) {
         // windows (alert, report host, locator, movement edit) are created when first used
         // (zforms::LazyInstance, CriaFMensagem, GaranteBuilder).
         auto modulo = std::make_unique<TDm>(TDm::TCriacao::SemConexao);
+        TDm &dm = *modulo;
+        LigaLocalizador(dm);
         std::optional<bool> temUsuarios;
         if (Antecipada && Antecipada->Iniciada()) {
             // The main window reads no data: while the connection is still being made on its
             // own thread, it is made in the meantime (and becomes the program's main window
             // after the login, when there is one).
             if (!Antecipada->Respondida())
-                principal = std::make_unique<TFPRincipal>();
+                principal = std::make_unique<TFPRincipal>(dm);
             temUsuarios = Antecipada->Entrega(modulo->Db);
         }
         if (!modulo->Db.Connected())
             modulo->Conecta();
-        Dm = modulo.release();
-        const bool entrou = Login(temUsuarios);
+        Modulo = std::move(modulo);
+        const bool entrou = Login(dm, temUsuarios);
         if (dadosRecusados)
             return TInicio::Falhou;
         if (!entrou)
             return TInicio::Encerra;
-        FPRincipal = principal ? principal.release() : new TFPRincipal();
+        FPRincipal = principal ? principal.release() : new TFPRincipal(dm);
     } catch (const EInstalacaoCancelada &) {
         return TInicio::Encerra;
     } catch (const std::exception &erro) {
@@ -110,13 +110,13 @@ TInicio IniciaPrograma(TConexaoAntecipada *Antecipada) {
         return TInicio::Falhou;
     }
     zdesktop::SetWindowClass(FPRincipal, QStringLiteral("TFPRincipal"));
-    DepoisDaPrimeiraPintura(FPRincipal);
+    DepoisDaPrimeiraPintura(FPRincipal, *Modulo);
     QuitWhenShown::InstallIfRequested(FPRincipal);
     FPRincipal->showMaximized();
     return TInicio::Continua;
 }
 
-void FinalizaPrograma() {
+void FinalizaPrograma(std::unique_ptr<TDm> &Modulo) {
     delete FLogin;
     delete FAlterarMov;
     delete FLocFunc;
@@ -125,5 +125,5 @@ void FinalizaPrograma() {
     delete FPRincipal;
     delete FMensagem;
     FMensagem = nullptr;
-    delete Dm;
+    Modulo.reset();
 }

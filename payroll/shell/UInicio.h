@@ -5,6 +5,9 @@
 // receipt screen is created right after the first window is painted, the other long-lived
 // windows when first used. FinalizaPrograma frees
 // them again, the data module last (closing the connection commits what is still active).
+// The data module is the caller's (main's): start-up makes it and every window gets it.
+
+#include <memory>
 
 enum class TInicio {
     Continua, // the main window is shown; run the message loop
@@ -13,8 +16,11 @@ enum class TInicio {
 };
 
 class TConexaoAntecipada;
+class TDm;
 
-// `Antecipada`: the connection main began on its own thread, taken over where the database is
-// first needed (nothing begun, or none given: the connection is made here).
-TInicio IniciaPrograma(TConexaoAntecipada *Antecipada = nullptr);
-void FinalizaPrograma();
+// `Modulo` receives the data module once it is connected (it stays empty when start-up ends
+// before). `Antecipada`: the connection main began on its own thread, taken over where the
+// database is first needed (nothing begun, or none given: the connection is made here).
+TInicio IniciaPrograma(std::unique_ptr<TDm> &Modulo, TConexaoAntecipada *Antecipada = nullptr);
+// Frees the long-lived windows, then the data module.
+void FinalizaPrograma(std::unique_ptr<TDm> &Modulo);

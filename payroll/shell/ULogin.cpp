@@ -38,7 +38,7 @@ const QString UsuarioNaoCadastrado = QStringLiteral("Usuário não cadastrado");
 
 } // namespace
 
-TFLogin::TFLogin(QWidget *parent) : zforms::Form(parent), ui(new Ui::TFLogin) {
+TFLogin::TFLogin(TDm &dm, QWidget *parent) : zforms::Form(parent), ui(new Ui::TFLogin), dm_(dm) {
     RegistraRecursosShell();
     ui->setupUi(this);
     setObjectName(QStringLiteral("FLogin"));
@@ -56,8 +56,8 @@ TFLogin::TFLogin(QWidget *parent) : zforms::Form(parent), ui(new Ui::TFLogin) {
     ui->EdSenha->installEventFilter(this);
     connect(ui->BtnSair, &QPushButton::clicked, this, &TFLogin::BtnSairClick);
 
-    Dm->AbreUsuarioLogado(QString(), QString());
-    Dm->QUsuarioLogado.FetchAll();
+    dm_.AbreUsuarioLogado(QString(), QString());
+    dm_.QUsuarioLogado.FetchAll();
 }
 
 TFLogin::~TFLogin() {
@@ -88,7 +88,7 @@ void TFLogin::FormShow() {
 void TFLogin::FormKeyDown(int &key, Qt::KeyboardModifiers) {
     switch (key) {
     case Qt::Key_F5:
-        Dm->AbreUsuarioLogado(QString(), QString());
+        dm_.AbreUsuarioLogado(QString(), QString());
         break;
     case Qt::Key_Escape:
         key = 0;
@@ -125,13 +125,13 @@ void TFLogin::EdSenhaEnter() { MostraAjuda(AjudaSenha); }
 
 void TFLogin::EdLoginKeyPressEnter() {
     zforms::Hourglass ampulheta;
-    Dm->AbreUsuarioLogado(QString(), QString());
-    if (Dm->QUsuarioLogado.IsEmpty()) {
+    dm_.AbreUsuarioLogado(QString(), QString());
+    if (dm_.QUsuarioLogado.IsEmpty()) {
         ui->EdSenha->setFocus();
         return;
     }
-    Dm->AbreUsuarioLogado(ui->EdLogin->text(), Usuario::LOGIN);
-    if (Dm->QUsuarioLogado.IsEmpty())
+    dm_.AbreUsuarioLogado(ui->EdLogin->text(), Usuario::LOGIN);
+    if (dm_.QUsuarioLogado.IsEmpty())
         VoltaAoLogin();
     else
         ui->EdSenha->setFocus();
@@ -163,25 +163,25 @@ bool TFLogin::FormCloseQuery() {
 bool TFLogin::LoginValido() {
     const QString login = ui->EdLogin->text();
     if (!login.isEmpty())
-        Dm->AbreUsuarioLogado(login, Usuario::LOGIN);
-    if (login.isEmpty() || Dm->QUsuarioLogado.IsEmpty()) {
+        dm_.AbreUsuarioLogado(login, Usuario::LOGIN);
+    if (login.isEmpty() || dm_.QUsuarioLogado.IsEmpty()) {
         VoltaAoLogin();
         return false;
     }
     const QString tabela = QStringLiteral("Folha de Pagamento"), acao = QStringLiteral("Acessar");
-    if (!Dm->VerificaAcesso(tabela, acao)) {
+    if (!dm_.VerificaAcesso(tabela, acao)) {
         zforms::Atencao(TDm::AcessoNegado(tabela, acao), zforms::MsgIcon::Information, zforms::Ok);
         return false;
     }
 
-    const int codUsuario = Dm->QUsuarioLogado.FieldByName(Usuario::CODUSUARIO)->AsInteger();
-    const QString armazenada = Dm->QUsuarioLogado.FieldByName(Usuario::SENHA)->AsString();
+    const int codUsuario = dm_.QUsuarioLogado.FieldByName(Usuario::CODUSUARIO)->AsInteger();
+    const QString armazenada = dm_.QUsuarioLogado.FieldByName(Usuario::SENHA)->AsString();
     if (SenhaArmazenada(ui->EdSenha->text(), codUsuario) != armazenada) {
         ui->EdSenha->clear();
         MostraErro(QStringLiteral("Senha Inválida!"));
         return false;
     }
-    Dm->RegistraLogin(codUsuario, QStringLiteral("S"));
+    dm_.RegistraLogin(codUsuario, QStringLiteral("S"));
     SetModalResult(zforms::mrOk);
     return true;
 }

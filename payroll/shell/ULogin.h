@@ -5,6 +5,7 @@
 
 #include "platform/forms/Form.h"
 
+class TDm;
 namespace Ui {
 class TFLogin;
 }
@@ -12,8 +13,8 @@ class TFLogin;
 class TFLogin : public zforms::Form {
     Q_OBJECT
 public:
-    // Loads the whole user list.
-    explicit TFLogin(QWidget *parent = nullptr);
+    // Loads the whole user list of the data module.
+    explicit TFLogin(TDm &dm, QWidget *parent = nullptr);
     ~TFLogin() override;
 
     // The stored form of a password: each character, as an 8-bit code, shifted by the user's
@@ -39,6 +40,7 @@ private:
     void VoltaAoLogin();
 
     Ui::TFLogin *ui;
+    TDm &dm_;
     bool saindo_ = false;
 };
 

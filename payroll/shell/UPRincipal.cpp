@@ -26,7 +26,8 @@ namespace s = zelvora::schema;
 
 TFPRincipal *FPRincipal = nullptr;
 
-TFPRincipal::TFPRincipal(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFPRincipal) {
+TFPRincipal::TFPRincipal(TDm &dm, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TFPRincipal), dm_(dm) {
     RegistraRecursosShell();
     ui->setupUi(this);
     ui->StatusBar->setSizeGripEnabled(false);
@@ -44,23 +45,26 @@ TFPRincipal::~TFPRincipal() {
 }
 
 void TFPRincipal::LigaTelas() {
-    connect(ui->MnFuncionarios, &QAction::triggered, this,
-            [] { (new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios()))->ShowModal(); });
-    connect(ui->MnCargos, &QAction::triggered, this, [] { (new TFPesqCargos(*Dm))->ShowModal(); });
+    connect(ui->MnFuncionarios, &QAction::triggered, this, [this] {
+        (new TFPesqFuncionario(dm_, EntradasDaListaDeFuncionarios(dm_)))->ShowModal();
+    });
+    connect(ui->MnCargos, &QAction::triggered, this,
+            [this] { (new TFPesqCargos(dm_))->ShowModal(); });
     connect(ui->MnDepartamentos, &QAction::triggered, this,
-            [] { (new TFPesqDepartamentos(*Dm))->ShowModal(); });
-    connect(ui->MnTipos, &QAction::triggered, this, [] { (new TFPesqTipoMov(*Dm))->ShowModal(); });
+            [this] { (new TFPesqDepartamentos(dm_))->ShowModal(); });
+    connect(ui->MnTipos, &QAction::triggered, this,
+            [this] { (new TFPesqTipoMov(dm_))->ShowModal(); });
     connect(ui->MnAcrescimos, &QAction::triggered, this,
             [this] { NovoMovimento(QStringLiteral("A")); });
     connect(ui->MnDescontos, &QAction::triggered, this,
             [this] { NovoMovimento(QStringLiteral("D")); });
     connect(ui->MnCalcularPagamento, &QAction::triggered, this,
-            [] { (new TFCalcSalario(*Dm))->ShowModal(); });
+            [this] { (new TFCalcSalario(dm_))->ShowModal(); });
     connect(ui->MnFolhaPagamento, &QAction::triggered, this,
-            [] { (new TFRelFolha(*Dm))->ShowModal(); });
-    connect(ui->MnVales, &QAction::triggered, this, [] { (new TFRelVales(*Dm))->ShowModal(); });
-    connect(ui->MnReciboPagamento, &QAction::triggered, this, [] {
-        (new TFRelMovFuncSalaraio(*Dm, TFRelMovFuncSalaraio::Abertura::Menu))->ShowModal();
+            [this] { (new TFRelFolha(dm_))->ShowModal(); });
+    connect(ui->MnVales, &QAction::triggered, this, [this] { (new TFRelVales(dm_))->ShowModal(); });
+    connect(ui->MnReciboPagamento, &QAction::triggered, this, [this] {
+        (new TFRelMovFuncSalaraio(dm_, TFRelMovFuncSalaraio::Abertura::Menu))->ShowModal();
     });
     // The installation settings of this workstation; what is saved is read at the next start.
     connect(ui->MnConfiguracoes, &QAction::triggered, this,
@@ -100,10 +104,10 @@ void TFPRincipal::paintEvent(QPaintEvent *event) {
 void TFPRincipal::NovoMovimento(const QString &Tipo) {
     {
         const zforms::Hourglass ampulheta;
-        Dm->FiltraTipoMov(Tipo);
-        Dm->AbreQuery(Dm->QMovFuncionarios, false);
+        dm_.FiltraTipoMov(Tipo);
+        dm_.AbreQuery(dm_.QMovFuncionarios, false);
     }
-    Dm->QMovFuncionarios.Append();
-    Dm->QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::TIPO)->SetAsString(Tipo);
-    (new TFMovFuncionarioSimples(*Dm))->ShowModal();
+    dm_.QMovFuncionarios.Append();
+    dm_.QMovFuncionarios.FieldByName(s::MOVFUNCIONARIO::TIPO)->SetAsString(Tipo);
+    (new TFMovFuncionarioSimples(dm_))->ShowModal();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TFPRincipal: the main window of remivo. Its menu and its shortcut bar open the screens of
-// the program, each as a new modal window.
+// the program, each as a new modal window on the data module the main window was given.
 
 #include <QMainWindow>
 
@@ -10,11 +10,12 @@ class TFPRincipal;
 
 class QAction;
 class QLabel;
+class TDm;
 
 class TFPRincipal : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFPRincipal(QWidget *parent = nullptr);
+    explicit TFPRincipal(TDm &dm, QWidget *parent = nullptr);
     ~TFPRincipal() override;
 
     // A new addition ("A") or discount ("D"): movement types of that kind, a new movement row
@@ -34,6 +35,7 @@ private:
     void LigaAtalho(QLabel *imagem, QLabel *rotulo, QAction *entrada);
 
     Ui::TFPRincipal *ui;
+    TDm &dm_;
 };
 
 extern TFPRincipal *FPRincipal;

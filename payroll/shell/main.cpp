@@ -13,6 +13,8 @@
 #include "platform/desktop/TopLevelWindow.h"
 #include "platform/forms/Application.h"
 
+#include <memory>
+
 int main(int argc, char **argv) {
     zdesktop::CatchEndSignals();
     zdesktop::EnsureRuntimeFolder();
@@ -29,15 +31,17 @@ int main(int argc, char **argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("remivo"));
     zforms::LoadPortugueseTranslations();
+    // The program's one data module, made by start-up and handed to every window.
+    std::unique_ptr<TDm> modulo;
     // SIGTERM, SIGINT, SIGHUP: what was not saved is rolled back, the database detached.
     zdb::LeaveEndSignalsToProgram();
-    zdesktop::HandleEndSignals([](int) {
-        if (Dm)
-            zdb::RollBackAndClose(Dm->Db);
+    zdesktop::HandleEndSignals([&modulo](int) {
+        if (modulo)
+            zdb::RollBackAndClose(modulo->Db);
     });
 
     int resultado = 0;
-    switch (IniciaPrograma(&conexao)) {
+    switch (IniciaPrograma(modulo, &conexao)) {
     case TInicio::Continua:
         resultado = app.exec();
         break;
@@ -47,6 +51,6 @@ int main(int argc, char **argv) {
         resultado = 1;
         break;
     }
-    FinalizaPrograma();
+    FinalizaPrograma(modulo);
     return resultado;
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/payroll/data/ModuloTeste.h"
 #include "zelvora_build_config.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ private slots:
     void init() { NovoDm(); }
     void cleanup() {
         delete Dm;
-        QCOMPARE(Dm, nullptr);
+        Dm = nullptr;
     }
     void cleanupTestCase() { estacao.reset(); }
 
@@ -387,6 +388,7 @@ private slots:
         std::unique_ptr<EstacaoTeste> outra;
         if (suite) {
             delete Dm;
+            Dm = nullptr;
             outra = std::make_unique<EstacaoTeste>(ztest::Content::Demo,
                                                    zdatabase::Procedures::ContractOnly);
             NovoDm();
@@ -574,6 +576,7 @@ private slots:
         Dm->TsSimples.Execute(insere, {91, QStringLiteral("SIMPLES")});
         Dm->TsCadSimples.Execute(insere, {92, QStringLiteral("CADSIMPLES")});
         delete Dm;
+        Dm = nullptr;
         const QVariant gravados =
             estacao->Valor(QStringLiteral("SELECT COUNT(*) FROM USUARIOS WHERE CODUSUARIO >= 90"));
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS WHERE CODUSUARIO >= 90"));

@@ -3,6 +3,7 @@
 #include "payroll/data/UDm.h"
 #include "platform/db/Errors.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/payroll/data/ModuloTeste.h"
 #include "tests/support/FirebirdInstance.h"
 
 #include <QApplication>
@@ -82,7 +83,10 @@ private slots:
         const QString campoA = QString::fromLatin1(c.campoA),
                       campoB = QString::fromLatin1(c.campoB);
         Dm = new TDm();
-        const auto fim = qScopeGuard([] { delete Dm; });
+        const auto fim = qScopeGuard([] {
+            delete Dm;
+            Dm = nullptr;
+        });
         TDm outra;
         QVERIFY(Dm->Db.DatabaseName().startsWith(ztest::testServer()));
         zdb::Query &a = Dm->*c.conjunto, &b = outra.*c.conjunto;
@@ -125,7 +129,10 @@ private slots:
     // connection again and saves; the datasets are open again on the rows they were on.
     void conexaoPerdidaERefeita() {
         Dm = new TDm();
-        const auto fim = qScopeGuard([] { delete Dm; });
+        const auto fim = qScopeGuard([] {
+            delete Dm;
+            Dm = nullptr;
+        });
         zdb::Query &q = Dm->QFuncionarios;
         Dm->AbreQuery(q, true);
         q.SetRecNo(3);
@@ -190,7 +197,10 @@ private slots:
         const auto volta =
             qScopeGuard([this] { estacao->GravaConfiguracao(ztest::testServerPassword()); });
         Dm = new TDm();
-        const auto fim = qScopeGuard([] { delete Dm; });
+        const auto fim = qScopeGuard([] {
+            delete Dm;
+            Dm = nullptr;
+        });
         QVERIFY(Dm->Db.DatabaseName().startsWith(servidor.Address()));
         zdb::Query &q = Dm->QFuncionarios;
         Dm->AbreQuery(q, true);

@@ -5,6 +5,7 @@
 // the other windows).
 
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/payroll/data/ModuloTeste.h"
 
 #include <QString>
 #include <QVariant>

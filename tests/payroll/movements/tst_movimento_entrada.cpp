@@ -84,7 +84,7 @@ class TstMovimentoEntrada : public QObject {
 private slots:
     void initTestCase() {
         programa = std::make_unique<ProgramaTeste>();
-        principal = std::make_unique<TFPRincipal>();
+        principal = std::make_unique<TFPRincipal>(*Dm);
     }
     void cleanupTestCase() {
         principal.reset();
@@ -358,7 +358,7 @@ private slots:
         else
             Dm->FiltraTipoMov(antes);
         QPointer<TFPesqFuncionario> lista =
-            new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios());
+            new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios(*Dm));
         lista->Show();
         auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("JO"));
@@ -512,7 +512,7 @@ private slots:
         const int antes = UltimoMovimento(*programa);
         Dm->FiltraTipoMov(QStringLiteral("A")); // as the main window's entry left it
         QPointer<TFPesqFuncionario> lista =
-            new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios());
+            new TFPesqFuncionario(*Dm, EntradasDaListaDeFuncionarios(*Dm));
         lista->Show();
         auto *pesquisa = Controle<QLineEdit>(lista, "EdPesquisa");
         QTest::keyClicks(pesquisa, QStringLiteral("JO"));

@@ -22,6 +22,7 @@
 #include "shared/LocalizacaoBanco.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/payroll/data/ModuloTeste.h"
 #include "tests/support/Telas.h"
 #include "zelvora_build_config.h"
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/payroll/data/ModuloTeste.h"
 #include "tests/support/FirebirdInstance.h"
 #include "tests/support/Telas.h"
 

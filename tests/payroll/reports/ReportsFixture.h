@@ -3,6 +3,7 @@
 // templates, for the tests of the report host and its template library.
 
 #include "database/ZelvoraDatabase.h"
+#include "tests/payroll/data/ModuloTeste.h"
 
 #include <QString>
 #include <QStringList>

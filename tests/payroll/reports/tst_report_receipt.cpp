@@ -447,7 +447,7 @@ void TstReciboSalarial::menuModelos() {
 
 // "Impressão" (Ctrl+P) of the employee list opens a new receipt window modally.
 void TstReciboSalarial::impressaoDaListaDeFuncionarios() {
-    TFPesqFuncionario Lista(*Dm, EntradasDaListaDeFuncionarios());
+    TFPesqFuncionario Lista(*Dm, EntradasDaListaDeFuncionarios(*Dm));
     Lista.show();
     QVERIFY(QTest::qWaitForWindowExposed(&Lista));
     QVERIFY(Lista.ImprimirReciboSalarial1->isEnabled());

@@ -70,13 +70,14 @@ class TstInicio : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EstacaoTeste> estacao;
+    std::unique_ptr<TDm> modulo; // as main holds it
 
 private slots:
     void init() { estacao = std::make_unique<EstacaoTeste>(); }
     void cleanup() {
-        FinalizaPrograma();
+        FinalizaPrograma(modulo);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(Dm, nullptr);
+        QVERIFY(!modulo);
         estacao.reset();
     }
 
@@ -86,31 +87,31 @@ private slots:
     void semUsuariosDiretoParaAJanelaPrincipal() {
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
         ScriptedPrompts caixas;
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
         QVERIFY(FPRincipal->isVisible());
         QVERIFY(FPRincipal->windowState() & Qt::WindowMaximized);
         QCOMPARE(FPRincipal->windowTitle(), QStringLiteral("Zelvora-Folha de Pagamento"));
         QCOMPARE(QGuiApplication::applicationDisplayName(),
                  QStringLiteral("Zelvora-Folha de Pagamento"));
         QCOMPARE(FLogin, nullptr);
-        for (zdb::Query *q :
-             {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+        for (zdb::Query *q : {&modulo->QConfiguracoes, &modulo->QEmpresa, &modulo->QFiliais,
+                              &modulo->QConfEstacaoZelvora})
             QVERIFY(!q->Active());
         QVERIFY(FMensagem == nullptr && FBuilder == nullptr && FLocFunc == nullptr &&
                 FAlterarMov == nullptr);
         QCOMPARE(FRelMovFuncSalaraio, nullptr);
 
         QVERIFY(QTest::qWaitForWindowExposed(FPRincipal));
-        for (zdb::Query *q :
-             {&Dm->QConfiguracoes, &Dm->QEmpresa, &Dm->QFiliais, &Dm->QConfEstacaoZelvora})
+        for (zdb::Query *q : {&modulo->QConfiguracoes, &modulo->QEmpresa, &modulo->QFiliais,
+                              &modulo->QConfEstacaoZelvora})
             QTRY_VERIFY(q->Active());
-        QCOMPARE(Dm->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
+        QCOMPARE(modulo->QEmpresa.FieldByName(QStringLiteral("CODEMPRESA"))->AsInteger(), 1);
         // The hidden salary receipt screen holds its name from then on.
         QVERIFY(FRelMovFuncSalaraio != nullptr);
         QCOMPARE(FRelMovFuncSalaraio->objectName(), QStringLiteral("FRelMovFuncSalaraio"));
         QVERIFY(!FRelMovFuncSalaraio->isVisible());
         // The locator the movement screens use is made on first use, once.
-        TFLocFunc *localizador = &FLocFunc.get(*Dm);
+        TFLocFunc *localizador = &FLocFunc.get(*modulo);
         QCOMPARE(static_cast<TFLocFunc *>(FLocFunc), localizador);
         QCOMPARE(caixas.messages.size(), 0);
     }
@@ -121,7 +122,7 @@ private slots:
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
         estacao->Executa(QStringLiteral("DROP TABLE CONFESTACAOZELVORA"));
         ScriptedPrompts caixas;
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
         QTRY_COMPARE(caixas.messages.size(), 1);
         QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
         QVERIFY2(caixas.messages.first().text.contains(QLatin1String("CONFESTACAOZELVORA")),
@@ -139,10 +140,10 @@ private slots:
             QTest::keyClicks(login->focusWidget(), QStringLiteral("1234"));
             QTest::keyClick(login->focusWidget(), Qt::Key_Return);
         });
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
         QVERIFY(!principalCriada);
         QVERIFY(FPRincipal->isVisible());
-        QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),
+        QCOMPARE(modulo->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),
                  QStringLiteral("ADMIN"));
         QCOMPARE(
             estacao->Valor(QStringLiteral("SELECT COUNT(*) FROM LOGUSUARIOS WHERE CODUSUARIO = 1"))
@@ -155,7 +156,7 @@ private slots:
         caixas.answer(zforms::Yes);
         QuandoAbrir(QStringLiteral("FLogin"),
                     [](QWidget *login) { QTest::keyClick(login->focusWidget(), Qt::Key_Escape); });
-        QCOMPARE(IniciaPrograma(), TInicio::Encerra);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Encerra);
         QCOMPARE(FPRincipal, nullptr);
         QCOMPARE(caixas.messages.size(), 1);
     }
@@ -165,14 +166,14 @@ private slots:
     void conexaoRecusada() {
         GravaIni(QStringLiteral("DADOS"), QStringLiteral("DIR"), QStringLiteral("/nao/existe"));
         ScriptedPrompts caixas;
-        QCOMPARE(IniciaPrograma(), TInicio::Falhou);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Falhou);
         QCOMPARE(caixas.messages.size(), 1);
         QCOMPARE(caixas.messages.first().icon, zforms::MsgIcon::Error);
         QVERIFY2(caixas.messages.first().text.contains(
                      QLatin1String("/nao/existe/zelvora/dados/zelvora.gdb")),
                  qPrintable(caixas.messages.first().text));
         QCOMPARE(FPRincipal, nullptr);
-        QCOMPARE(Dm, nullptr);
+        QVERIFY(!modulo);
     }
 
     // Without a settings file the installation dialog comes first; cancelling it ends the
@@ -185,7 +186,7 @@ private slots:
             QTest::mouseClick(registra->findChild<QPushButton *>(QStringLiteral("BtnCancelar")),
                               Qt::LeftButton);
         });
-        QCOMPARE(IniciaPrograma(), TInicio::Encerra);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Encerra);
         QVERIFY(dialogo);
         QVERIFY(!QFile::exists(ArquivoIni()));
         QCOMPARE(FPRincipal, nullptr);
@@ -232,7 +233,7 @@ private slots:
             });
         TConexaoAntecipada antecipada;
         QCOMPARE(antecipada.Iniciada(), caso != QLatin1String("semConfiguracao"));
-        const TInicio inicio = IniciaPrograma(&antecipada);
+        const TInicio inicio = IniciaPrograma(modulo, &antecipada);
         if (caso == QLatin1String("recusada")) {
             QCOMPARE(inicio, TInicio::Falhou);
             QCOMPARE(caixas.messages.size(), 1);
@@ -241,7 +242,7 @@ private slots:
                          QLatin1String("/nao/existe/zelvora/dados/zelvora.gdb")),
                      qPrintable(caixas.messages.first().text));
             QCOMPARE(FPRincipal, nullptr);
-            QCOMPARE(Dm, nullptr);
+            QVERIFY(!modulo);
             return;
         }
         if (caso == QLatin1String("semConfiguracao")) {
@@ -252,15 +253,15 @@ private slots:
         }
         QCOMPARE(inicio, TInicio::Continua);
         QVERIFY(FPRincipal->isVisible());
-        QVERIFY(Dm->Db.Connected());
-        QCOMPARE(Dm->Db.DatabaseName(), NomeBanco(LeConfiguracao()));
+        QVERIFY(modulo->Db.Connected());
+        QCOMPARE(modulo->Db.DatabaseName(), NomeBanco(LeConfiguracao()));
         if (caso == QLatin1String("semUsuarios")) {
             QCOMPARE(FLogin, nullptr);
-            QVERIFY(Dm->VerificaAcesso(QStringLiteral("Folha de Pagamento"),
-                                       QStringLiteral("Acessar")));
+            QVERIFY(modulo->VerificaAcesso(QStringLiteral("Folha de Pagamento"),
+                                           QStringLiteral("Acessar")));
         } else {
             QVERIFY(!principalNoLogin);
-            QCOMPARE(Dm->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),
+            QCOMPARE(modulo->QUsuarioLogado.FieldByName(QStringLiteral("LOGIN"))->AsString(),
                      QStringLiteral("ADMIN"));
         }
         QCOMPARE(caixas.messages.size(), 0);
@@ -268,7 +269,7 @@ private slots:
 
     void menusDaJanelaPrincipal() {
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
         QStringList menus;
         for (QAction *a : FPRincipal->menuBar()->actions()) {
             QStringList entradas;
@@ -313,7 +314,7 @@ private slots:
         Entrada("MnReciboPagamento")->trigger();
         QCOMPARE(recibo, QStringLiteral("FRelMovFuncSalaraio_1 modal"));
         QVERIFY(!porFuncionario);
-        QVERIFY(!Dm->QMovFuncionarios.Active());
+        QVERIFY(!modulo->QMovFuncionarios.Active());
     }
 
     // "Sistema › Configurações" shows this workstation's installation settings as the file
@@ -322,7 +323,7 @@ private slots:
     // on its database, and "Cancelar" only closes.
     void configuracoesDoMenu() {
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
         const QString banco = NomeBanco(LeConfiguracao());
         const auto dialogo = [](std::function<void(TFRegistra *)> acao) {
             bool aberto = false;
@@ -375,15 +376,15 @@ private slots:
         QCOMPARE(LeIni(QStringLiteral("DADOS"), QStringLiteral("DIR")).toUtf8(), gravado);
         // The program goes on, on the database it opened.
         QVERIFY(FPRincipal && FPRincipal->isVisible());
-        Dm->AbreQuery(Dm->QFuncionarios, true);
-        QVERIFY(!Dm->QFuncionarios.IsEmpty());
+        modulo->AbreQuery(modulo->QFuncionarios, true);
+        QVERIFY(!modulo->QFuncionarios.IsEmpty());
     }
 
     // The menus from the keyboard: Alt and each menu's underlined letter opens it, F10 opens the
     // first; the captions' texts stay as they are.
     void menusPeloTeclado() {
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
         FPRincipal->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(FPRincipal));
         QMenuBar *barra = FPRincipal->menuBar();
@@ -416,8 +417,8 @@ private slots:
     void acrescimosDuasVezes() {
         ScriptedPrompts caixas;
         estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
-        QCOMPARE(IniciaPrograma(), TInicio::Continua);
-        zdb::Query &mov = Dm->QMovFuncionarios;
+        QCOMPARE(IniciaPrograma(modulo), TInicio::Continua);
+        zdb::Query &mov = modulo->QMovFuncionarios;
         struct Visto {
             zdb::DatasetState estado;
             int codigo;
@@ -435,9 +436,10 @@ private slots:
                         mov.FieldByName(QStringLiteral("CODMOVFUNCIONARIO"))->AsInteger(),
                         mov.FieldByName(QStringLiteral("TIPO"))->AsString(),
                         {}};
-                zdb::Field *acresDesc = Dm->QTipoMovFunc.FieldByName(QStringLiteral("ACRESDESC"));
-                for (int i = 0; i < Dm->QTipoMovFunc.RecordCount(); ++i)
-                    v.tipos << Dm->QTipoMovFunc.RowValue(i, acresDesc).toString();
+                zdb::Field *acresDesc =
+                    modulo->QTipoMovFunc.FieldByName(QStringLiteral("ACRESDESC"));
+                for (int i = 0; i < modulo->QTipoMovFunc.RecordCount(); ++i)
+                    v.tipos << modulo->QTipoMovFunc.RowValue(i, acresDesc).toString();
                 v.tipos.removeDuplicates();
                 vistos << v;
                 respondeEsc(w);

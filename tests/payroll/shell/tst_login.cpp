@@ -6,6 +6,7 @@
 #include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
 #include "tests/payroll/data/EstacaoTeste.h"
+#include "tests/payroll/data/ModuloTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,10 +68,11 @@ private slots:
     }
     void cleanupTestCase() {
         delete Dm;
+        Dm = nullptr;
         estacao.reset();
     }
     void init() {
-        login = new TFLogin();
+        login = new TFLogin(*Dm);
         login->Show();
         QVERIFY(QTest::qWaitForWindowExposed(login));
         login->activateWindow();

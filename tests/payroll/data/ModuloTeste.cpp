@@ -1,0 +1,3 @@
+#include "tests/payroll/data/ModuloTeste.h"
+
+TDm *Dm = nullptr;
