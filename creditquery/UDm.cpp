@@ -6,7 +6,7 @@
 #include "platform/db/DeclareFields.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
-#include "shared/LocalizacaoBanco.h"
+#include "shared/Instalacao.h"
 
 TDm *Dm = nullptr;
 
@@ -78,7 +78,7 @@ void TDm::AbreCds(zdb::Query *cds) {
 
 bool TDm::Conecta() {
     try {
-        ConectaBanco(*Db);
+        ComInstalacao([this] { ConectaBanco(*Db); });
     } catch (const EInstalacaoCancelada &) {
         return false;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every C++ file of the tree is laid out as .clang-format says; with --fix,
-# rewrites the files that are not. Lists the files that differ and fails when any does.
+# rewrites the files that are not. Lists the files that differ and fails when any does; then
+# checks that the widget-free code includes no Qt Widgets (scripts/check-widget-free.py).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -21,3 +22,5 @@ if [[ ${#bad[@]} -gt 0 ]]; then
   exit 1
 fi
 echo "Formato: ${#files[@]} arquivos conferidos."
+# The data module and zshared_core include nothing of Qt Widgets.
+python3 "$root/scripts/check-widget-free.py"

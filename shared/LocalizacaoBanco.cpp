@@ -1,27 +1,13 @@
 #include "shared/LocalizacaoBanco.h"
 
 #include "platform/db/Database.h"
-#include "platform/forms/MessageBox.h"
 #include "shared/NomesIni.h"
-#include "shared/URegistra.h"
 
 #include <QDir>
-
-#include <memory>
 
 namespace {
 
 namespace D = zelvora::ini::DADOS;
-
-void MostraInstalacao() {
-    auto dialogo = std::make_unique<TFRegistra>(Sistema());
-    if (dialogo->ShowModal() != zforms::mrOk)
-        throw EInstalacaoCancelada();
-}
-
-} // namespace
-
-namespace {
 
 TConfiguracao ConfiguracaoDe(const TLeituraIni &leitura, const QString &caminho) {
     // A NUL would end the text where the database client reads it: another database opened,
@@ -48,43 +34,35 @@ TConfiguracao ConfiguracaoDe(const TLeituraIni &leitura, const QString &caminho)
 
 } // namespace
 
-std::optional<TConfiguracao> LeConfiguracaoPronta() {
-    try {
-        const QString caminho = ArquivoIni();
-        const TLeituraIni leitura = LeArquivoIni(caminho);
-        if (leitura.Estado != TLeituraIni::Legivel || !leitura.Ini.Find(D::Secao, D::TIPOSERVIDOR))
-            return std::nullopt;
-        return ConfiguracaoDe(leitura, caminho);
-    } catch (const std::exception &) {
-        return std::nullopt; // LeConfiguracao meets it again and says so
-    }
-}
+EInstalacaoPendente::EInstalacaoPendente(Falta falta, const QString &arquivo)
+    : falta_(falta),
+      mensagem_((falta == Falta::Arquivo
+                     ? QStringLiteral("O arquivo de configuração \"%1\" não existe.")
+                     : QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
+                                      "banco de dados utilizáveis (seção DADOS)."))
+                    .arg(QDir::toNativeSeparators(arquivo))),
+      what_(mensagem_.toStdString()) {}
 
 TConfiguracao LeConfiguracao() {
     const QString caminho = ArquivoIni();
-    TLeituraIni leitura = LeArquivoIni(caminho);
+    const TLeituraIni leitura = LeArquivoIni(caminho);
     if (leitura.Estado == TLeituraIni::Recusado)
         throw EErroConfiguracao(
             leitura.Motivo + QStringLiteral(" Corrija-o ou apague-o e inicie o programa de novo."));
-    if (leitura.Estado == TLeituraIni::Ausente) {
-        MostraInstalacao();
-        leitura = LeArquivoIni(caminho);
-    } else if (!leitura.Ini.Find(D::Secao, D::TIPOSERVIDOR)) {
-        // Nothing the location rule could use: asked before the dialog writes into the file.
-        if (zforms::Atencao(
-                QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
-                               "banco de dados utilizáveis (seção DADOS).\n\nDeseja "
-                               "informá-las agora na instalação do sistema? Elas serão "
-                               "gravadas nesse arquivo.")
-                    .arg(QDir::toNativeSeparators(caminho)),
-                zforms::MsgIcon::Question, zforms::Yes | zforms::No) != zforms::Yes)
-            throw EInstalacaoCancelada();
-        MostraInstalacao();
-        leitura = LeArquivoIni(caminho);
-    }
-    if (leitura.Estado == TLeituraIni::Recusado)
-        throw EErroConfiguracao(leitura.Motivo);
+    if (leitura.Estado == TLeituraIni::Ausente)
+        throw EInstalacaoPendente(EInstalacaoPendente::Falta::Arquivo, caminho);
+    // Nothing the location rule could use.
+    if (!leitura.Ini.Find(D::Secao, D::TIPOSERVIDOR))
+        throw EInstalacaoPendente(EInstalacaoPendente::Falta::Dados, caminho);
     return ConfiguracaoDe(leitura, caminho);
+}
+
+std::optional<TConfiguracao> LeConfiguracaoPronta() {
+    try {
+        return LeConfiguracao();
+    } catch (const std::exception &) {
+        return std::nullopt; // start-up meets it again and shows it
+    }
 }
 
 QString GravaInstalacaoLinux(const QString &dir, const QString &senha, const QString &ip) {

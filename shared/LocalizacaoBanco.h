@@ -1,6 +1,7 @@
 #pragma once
 // The installation settings (section "DADOS") and the database location rule of both
-// programs: which database to open and with which login, from the settings file.
+// programs: which database to open and with which login, from the settings file. Shows
+// nothing: what is missing is thrown, for the program's start to show (shared/Instalacao.h).
 
 #include "shared/Sistema.h"
 #include "shared/Ufuncoes.h"
@@ -8,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <optional>
+#include <string>
 
 namespace zdb {
 class Database;
@@ -24,20 +27,30 @@ struct TConfiguracao {
     QString Unidade;
 };
 
-// The installation dialog was cancelled: the program ends before any connection attempt.
-class EInstalacaoCancelada : public std::exception {
+// The settings file holds no database settings the location rule could use: the file is
+// missing (Falta::Arquivo) or its section "DADOS" has no TIPOSERVIDOR (Falta::Dados). Nothing
+// was shown and no connection attempted; the program's start shows the installation
+// (shared/Instalacao.h), which writes the section, and reads again.
+class EInstalacaoPendente : public std::exception {
 public:
-    const char *what() const noexcept override { return "Instalação do sistema cancelada"; }
+    enum class Falta { Arquivo, Dados };
+    EInstalacaoPendente(Falta falta, const QString &arquivo);
+    Falta Faltando() const { return falta_; }
+    // The sentence naming the file and what it lacks.
+    QString Mensagem() const { return mensagem_; }
+    const char *what() const noexcept override { return what_.c_str(); }
+
+private:
+    Falta falta_;
+    QString mensagem_;
+    std::string what_;
 };
 
-// Reads section "DADOS". When the settings file does not exist, first shows the
-// installation dialog modally; throws EInstalacaoCancelada when it is cancelled. A file
-// without the section's TIPOSERVIDOR first asks whether to show the dialog (No ends like
-// a cancel). A file that is refused (not a regular file, a link, too large: LeArquivoIni)
-// throws EErroConfiguracao naming it.
+// Reads section "DADOS"; shows nothing. Throws EInstalacaoPendente when the settings file is
+// missing or has no TIPOSERVIDOR there, and EErroConfiguracao naming the file when it is
+// refused (not a regular file, a link, too large: LeArquivoIni) or a value holds a NUL.
 TConfiguracao LeConfiguracao();
-// Section "Dados" when the settings file is there, accepted and holds TIPOSERVIDOR; otherwise
-// nothing (LeConfiguracao then asks what it asks). Shows nothing and throws nothing.
+// LeConfiguracao, or nothing where it would throw.
 std::optional<TConfiguracao> LeConfiguracaoPronta();
 
 // The database name: "W" joins IP, UNIDADE, DIR and "\Dados\Zelvora.gdb" (crivex:
@@ -56,6 +69,7 @@ QStringList ParametrosLogin(const TConfiguracao &config);
 QString GravaInstalacaoLinux(const QString &dir, const QString &senha,
                              const QString &ip = QString());
 
-// LeConfiguracao, the location rule and the connection opened on db. Errors of the
-// database rise as its exceptions; the settings file is left unchanged.
+// LeConfiguracao, the location rule and the connection opened on db: EInstalacaoPendente
+// before any connection attempt; errors of the database rise as its exceptions. The settings
+// file is left unchanged.
 void ConectaBanco(zdb::Database &db);

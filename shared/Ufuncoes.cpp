@@ -1,9 +1,8 @@
 #include "shared/Ufuncoes.h"
 
 #include "platform/db/Win1252.h"
-#include "platform/desktop/Desktop.h"
+#include "platform/desktop/Host.h"
 #include "platform/files/SafeFile.h"
-#include "platform/forms/FormRegistry.h"
 #include "shared/IniFile.h"
 
 #include <QDir>
@@ -198,5 +197,3 @@ QString DecodificaTexto(const QString &texto, int deslocamento) {
 QString NomeComputador() { return zdesktop::HostName(); }
 
 QString IPComputador() { return zdesktop::IPv4Address(); }
-
-bool FormAberto(const void *form) { return zforms::FormRegistry::contains(form); }

@@ -1,6 +1,6 @@
 #pragma once
 // Shared routines of both programs: the installation settings file, the password
-// scrambling, the workstation's name and address and the open-form test.
+// scrambling, the workstation's name and address (the open-form test: UfuncoesTela.h).
 
 #include "shared/IniFile.h"
 
@@ -72,6 +72,3 @@ QString DecodificaTexto(const QString &texto, int deslocamento);
 QString NomeComputador();
 // "%d.%d.%d.%d"; "127.0.0.1" when the host name does not resolve.
 QString IPComputador();
-
-// True when that very form instance exists now.
-bool FormAberto(const void *form);

@@ -25,17 +25,17 @@ public:
     // follows).
     enum class TCriacao { Completa, SoConexao, SemConexao };
 
-    // Reads the installation settings (the installation dialog first, when the file is
-    // missing), connects, and (TCriacao::Completa) opens the company, branch and
-    // configuration datasets. Throws when the connection cannot be made or the dialog was
-    // cancelled.
+    // Reads the installation settings, connects, and (TCriacao::Completa) opens the company,
+    // branch and configuration datasets. Throws when the connection cannot be made, and
+    // EInstalacaoPendente, before any attempt, when the settings file holds no database
+    // settings (the caller shows the installation, shared/Instalacao.h).
     explicit TDm(QObject *parent = nullptr);
     explicit TDm(TCriacao criacao, QObject *parent = nullptr);
     ~TDm() override;
 
     // Opens QConfiguracoes, QEmpresa, QFiliais and QConfEstacaoZelvora (when not open yet).
     void AbreDadosEmpresa();
-    // The connection of TCriacao::SemConexao: by the installation settings (the dialog first
+    // The connection of TCriacao::SemConexao: by the installation settings (EInstalacaoPendente
     // when they are missing) and the location rule, or taken over from a connection made
     // elsewhere (start-up's, made on a thread of its own while the first window is built).
     void Conecta();

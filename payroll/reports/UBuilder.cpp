@@ -9,6 +9,7 @@
 #include "platform/files/SafeFile.h"
 #include "platform/report/TemplateFile.h"
 #include "shared/Ufuncoes.h"
+#include "shared/UfuncoesTela.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 #include "platform/desktop/TopLevelWindow.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/FirstPaint.h"
-#include "shared/LocalizacaoBanco.h"
+#include "shared/Instalacao.h"
 #include "shared/UMensagem.h"
 #include "shared/Ufuncoes.h"
 
@@ -95,7 +95,7 @@ TInicio IniciaPrograma(std::unique_ptr<TDm> &Modulo, TConexaoAntecipada *Antecip
             temUsuarios = Antecipada->Entrega(modulo->Db);
         }
         if (!modulo->Db.Connected())
-            modulo->Conecta();
+            ComInstalacao([&] { modulo->Conecta(); });
         Modulo = std::move(modulo);
         const bool entrou = Login(dm, temUsuarios);
         if (dadosRecusados)

@@ -1,6 +1,6 @@
 #pragma once
-// Operating-system services of the workstation: host name and address, network-adapter
-// address, starting a program without waiting, the system beep.
+// Operating-system services of the workstation: network-adapter address, starting a program
+// without waiting, the system beep (the host name and address: Host.h).
 
 #include <QString>
 #include <QStringList>
@@ -9,14 +9,6 @@
 #include <cstdint>
 
 namespace zdesktop {
-
-// The workstation's host name (at most 255 bytes, cut at the first NUL).
-QString HostName();
-
-// The first IPv4 address the host name resolves to, as "%d.%d.%d.%d".
-// When the name does not resolve to an IPv4 address: "127.0.0.1".
-QString IPv4Address();
-inline constexpr const char *UnresolvedAddress = "127.0.0.1";
 
 // The network-adapter address as the node of the system's time-based identifiers: six bytes
 // as upper-case hexadecimal pairs joined by "-" (17 characters); empty when there is none.

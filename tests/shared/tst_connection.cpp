@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Errors.h"
 #include "platform/forms/Application.h"
+#include "shared/Instalacao.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/URegistra.h"
 #include "shared/Ufuncoes.h"
@@ -81,14 +82,18 @@ private slots:
         QCOMPARE(f.readAll(), before);
     }
 
+    // Without settings the connection is not attempted and nothing is shown; at a program's
+    // start the installation dialog comes first, and cancelling it ends before any attempt.
     void cancelledInstallationNeverConnects() {
+        zdb::Database db;
+        QVERIFY_THROWS_EXCEPTION(EInstalacaoPendente, ConectaBanco(db));
+        QVERIFY(db.DatabaseName().isEmpty());
         QTimer::singleShot(50, [] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *d = qobject_cast<TFRegistra *>(w))
                     QTest::mouseClick(d->findChild<QPushButton *>("BtnCancelar"), Qt::LeftButton);
         });
-        zdb::Database db;
-        QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, ConectaBanco(db));
+        QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, ComInstalacao([&] { ConectaBanco(db); }));
         QVERIFY(db.DatabaseName().isEmpty());
         QVERIFY(!db.Connected());
     }
@@ -124,7 +129,7 @@ private slots:
             }
         });
         zdb::Database db;
-        ConectaBanco(db);
+        ComInstalacao([&] { ConectaBanco(db); });
         QVERIFY(db.Connected());
         QCOMPARE(db.DatabaseName(), ztest::testServer() + ":" + file);
         QCOMPARE(LeIni("Dados", "MODO"), QString("CLIENTE"));

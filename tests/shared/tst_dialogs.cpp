@@ -2,6 +2,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
+#include "shared/Instalacao.h"
 #include "shared/LocalizacaoBanco.h"
 #include "shared/UMensagem.h"
 #include "shared/URegistra.h"
@@ -43,6 +44,14 @@ template <typename W> void whenShown(std::function<void(W *)> step) {
             }
     });
     poll->start();
+}
+
+// The settings as a program's start reads them: the installation first when they hold no
+// database settings.
+TConfiguracao readAtStart() {
+    TConfiguracao config;
+    ComInstalacao([&] { config = LeConfiguracao(); });
+    return config;
 }
 
 void choose(QComboBox *box, const QString &text) {
@@ -294,10 +303,20 @@ private slots:
     }
 
     void cancelEndsBeforeAnyConnection() {
+        // The reading alone shows nothing: it says what is missing.
+        try {
+            LeConfiguracao();
+            QFAIL("read");
+        } catch (const EInstalacaoPendente &e) {
+            QCOMPARE(e.Faltando(), EInstalacaoPendente::Falta::Arquivo);
+            QVERIFY(e.Mensagem().contains(QDir::toNativeSeparators(ArquivoIni())));
+        }
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!w->isVisible());
         whenShown<TFRegistra>([](TFRegistra *d) {
             QTest::mouseClick(Controle<QPushButton>(d, "BtnCancelar"), Qt::LeftButton);
         });
-        QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, LeConfiguracao());
+        QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, readAtStart());
         QVERIFY(!QFileInfo::exists(ArquivoIni()));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<TFRegistra *>(w));
@@ -385,12 +404,14 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         if (outcome == "read") {
-            const TConfiguracao config = LeConfiguracao();
+            const TConfiguracao config = readAtStart();
             QCOMPARE(config.TipoServidor, QString("L"));
             QCOMPARE(config.Dir, QString("/srv/zç")); // UTF-8 with or without the mark
             QCOMPARE(prompts.messages.size(), 0);
         } else if (outcome == "asked") {
-            QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, LeConfiguracao());
+            QVERIFY_THROWS_EXCEPTION(EInstalacaoPendente, LeConfiguracao());
+            QCOMPARE(prompts.messages.size(), 0); // the reading alone asks nothing
+            QVERIFY_THROWS_EXCEPTION(EInstalacaoCancelada, readAtStart());
             QCOMPARE(prompts.messages.size(), 1);
             QVERIFY2(prompts.messages[0].text.contains(message),
                      qPrintable(prompts.messages[0].text));
@@ -398,7 +419,7 @@ private slots:
             QCOMPARE(prompts.messages[0].buttons, int(zforms::Yes | zforms::No));
         } else {
             try {
-                LeConfiguracao();
+                readAtStart();
                 QFAIL("read");
             } catch (const EErroConfiguracao &e) {
                 QVERIFY2(e.Mensagem().contains(message), qPrintable(e.Mensagem()));
@@ -431,7 +452,7 @@ private slots:
             QTest::mouseClick(Controle<QRadioButton>(d, "CbLinux"), Qt::LeftButton);
             QTest::mouseClick(Controle<QPushButton>(d, "BtnGravar"), Qt::LeftButton);
         });
-        const TConfiguracao config = LeConfiguracao();
+        const TConfiguracao config = readAtStart();
         QCOMPARE(config.TipoServidor, QString("L"));
         QCOMPARE(LeIni("FOCO", "FRelFolha"), QString("I"));
     }

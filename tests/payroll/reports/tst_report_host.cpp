@@ -7,6 +7,7 @@
 #include "payroll/reports/UBuilder.h"
 #include "platform/report/TemplateFile.h"
 #include "shared/Ufuncoes.h"
+#include "shared/UfuncoesTela.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>

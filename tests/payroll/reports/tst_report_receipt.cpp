@@ -20,6 +20,7 @@
 #include "platform/forms/MessageBox.h"
 #include "shared/BtnMetal.h"
 #include "shared/Ufuncoes.h"
+#include "shared/UfuncoesTela.h"
 #include "tests/support/Telas.h"
 
 #include <QAction>

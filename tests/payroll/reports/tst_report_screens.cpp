@@ -19,6 +19,7 @@
 #include "platform/dbcontrols/MaskEdit.h"
 #include "platform/forms/MessageBox.h"
 #include "shared/Ufuncoes.h"
+#include "shared/UfuncoesTela.h"
 #include "tests/payroll/movements/ProgramaTeste.h"
 #include "tests/support/Telas.h"
 

@@ -192,6 +192,68 @@ private slots:
         QCOMPARE(FPRincipal, nullptr);
     }
 
+    // The installation that start-up shows when the settings hold no database (the data
+    // module only reports it): without a file the dialog, with a file lacking section DADOS
+    // the question first. Confirmed, the connection is made with what the dialog wrote (here
+    // Linux without a server address, which no database answers: its text is shown); No to
+    // the question ends the program without the dialog and leaves the file as it was.
+    void instalacaoNoInicio_data() {
+        QTest::addColumn<bool>("comArquivo");
+        QTest::addColumn<int>("resposta"); // to the question, when there is a file
+        QTest::newRow("sem arquivo") << false << int(zforms::NoButton);
+        QTest::newRow("sem DADOS, Sim") << true << int(zforms::Yes);
+        QTest::newRow("sem DADOS, Não") << true << int(zforms::No);
+    }
+    void instalacaoNoInicio() {
+        QFETCH(bool, comArquivo);
+        QFETCH(int, resposta);
+        estacao->Executa(QStringLiteral("DELETE FROM USUARIOS"));
+        QVERIFY(QFile::remove(ArquivoIni()));
+        if (comArquivo)
+            GravaIni(QStringLiteral("FOCO"), QStringLiteral("FRelFolha"), QStringLiteral("I"));
+        ScriptedPrompts caixas;
+        caixas.answer(zforms::MsgButton(resposta));
+        bool dialogo = false;
+        if (resposta != zforms::No)
+            QuandoAbrir(QStringLiteral("FRegistra"), [&](QWidget *w) {
+                auto *d = qobject_cast<TFRegistra *>(w);
+                dialogo = d && d->IsModal();
+                d->CbLinux->click();
+                d->EdDir->setText(QStringLiteral("/nao/existe"));
+                d->BtnGravar->click();
+            });
+        const TInicio inicio = IniciaPrograma();
+        if (comArquivo) {
+            QCOMPARE(caixas.messages.size(), resposta == zforms::No ? 1 : 2);
+            const zforms::MessageBoxRequest &pergunta = caixas.messages.first();
+            QCOMPARE(pergunta.icon, zforms::MsgIcon::Question);
+            QCOMPARE(pergunta.buttons, int(zforms::Yes | zforms::No));
+            QCOMPARE(pergunta.text,
+                     QStringLiteral("O arquivo de configuração \"%1\" não tem configurações do "
+                                    "banco de dados utilizáveis (seção DADOS).\n\nDeseja "
+                                    "informá-las agora na instalação do sistema? Elas serão "
+                                    "gravadas nesse arquivo.")
+                         .arg(ArquivoIni()));
+            QCOMPARE(LeIni(QStringLiteral("FOCO"), QStringLiteral("FRelFolha")),
+                     QStringLiteral("I"));
+        }
+        if (resposta == zforms::No) {
+            QCOMPARE(inicio, TInicio::Encerra);
+            QVERIFY(!dialogo);
+            QCOMPARE(LeIni(QStringLiteral("DADOS"), QStringLiteral("TIPOSERVIDOR")), QString());
+            QCOMPARE(FPRincipal, nullptr);
+            return;
+        }
+        QCOMPARE(inicio, TInicio::Falhou);
+        QVERIFY(dialogo);
+        const zforms::MessageBoxRequest &erro = caixas.messages.last();
+        QCOMPARE(erro.icon, zforms::MsgIcon::Error);
+        QVERIFY2(erro.text.contains(NomeBanco(LeConfiguracao())), qPrintable(erro.text));
+        QCOMPARE(LeIni(QStringLiteral("DADOS"), QStringLiteral("DIR")),
+                 QStringLiteral("/nao/existe"));
+        QCOMPARE(FPRincipal, nullptr);
+    }
+
     // The connection begun on a thread of its own as main does it: what a user sees is the
     // same. Without users the main window opens at once; with users the login comes first and
     // alone (the main window, made during the attach, is the program's only after it); a

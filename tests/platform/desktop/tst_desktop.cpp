@@ -1,4 +1,5 @@
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/Host.h"
 #include "platform/desktop/RuntimeFolder.h"
 #include "platform/desktop/TopLevelWindow.h"
 
