@@ -222,7 +222,7 @@ private slots:
                 d->EdDir->setText(QStringLiteral("/nao/existe"));
                 d->BtnGravar->click();
             });
-        const TInicio inicio = IniciaPrograma();
+        const TInicio inicio = IniciaPrograma(modulo);
         if (comArquivo) {
             QCOMPARE(caixas.messages.size(), resposta == zforms::No ? 1 : 2);
             const zforms::MessageBoxRequest &pergunta = caixas.messages.first();
