@@ -1,8 +1,10 @@
 #include "platform/forms/Application.h"
 
+#include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
 
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QTranslator>
 
 namespace zforms {
@@ -10,6 +12,7 @@ namespace zforms {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject *receiver, QEvent *event) {
+    const auto delivered = qScopeGuard([event] { KeyDeliveryEnded(event); });
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {

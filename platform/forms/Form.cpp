@@ -20,17 +20,24 @@ namespace {
 // Qt hands a key that a control ignores on to its parents, each time through the
 // application's filters again; such a hand-on is recognised and not previewed twice. The
 // window's key handler may run a nested modal loop that delivers other keys before the first
-// one is handed on, so the last few deliveries are remembered, not only the latest.
+// one is handed on, so the last few deliveries are remembered, not only the latest. A key is
+// known by its event's address, which a later key made in the same place reuses once the
+// first is delivered: the application tells when a delivery has ended (KeyDeliveryEnded),
+// and the key is forgotten then.
 // A key that the window leaves alone and that asks for a popup menu (Menu, Shift+F10) then
 // opens the control's, at its current item.
 class KeyPreviewFilter : public QObject {
 public:
     static void ensureInstalled() {
-        static KeyPreviewFilter *filter = nullptr;
-        if (!filter && qApp) {
-            filter = new KeyPreviewFilter(qApp);
-            qApp->installEventFilter(filter);
+        if (!instance_ && qApp) {
+            instance_ = new KeyPreviewFilter(qApp);
+            qApp->installEventFilter(instance_);
         }
+    }
+
+    static void forget(const QEvent *key) {
+        if (instance_)
+            instance_->deliveries_.removeIf([key](const Delivery &d) { return d.key == key; });
     }
 
 protected:
@@ -92,9 +99,15 @@ private:
     }
 
     QList<Delivery> deliveries_;
+    static inline QPointer<KeyPreviewFilter> instance_;
 };
 
 } // namespace
+
+void KeyDeliveryEnded(const QEvent *event) {
+    if (event->type() == QEvent::KeyPress)
+        KeyPreviewFilter::forget(event);
+}
 
 Form::Form(QWidget *parent) : QWidget(parent, Qt::Window) {
     KeyPreviewFilter::ensureInstalled();

@@ -102,4 +102,9 @@ private:
     QEventLoop *loop_ = nullptr;
 };
 
+// Told by the application object when it has delivered an event (handed on as far as Qt
+// took it): a key press is forgotten by the key preview then, so that a later key whose event
+// happens to reuse its address is previewed as a key of its own.
+void KeyDeliveryEnded(const QEvent *event);
+
 } // namespace zforms

@@ -182,6 +182,26 @@ private slots:
         QCOMPARE(form.f2, 2);
     }
 
+    // Keys made one after the other in the same place share their event's address: a key the
+    // edit took, then Esc sent to the window itself, is a new key to preview (the window
+    // closes), not the first one handed on.
+    void aKeyAtTheAddressOfADeliveredOneIsPreviewed() {
+        SampleForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.edit->setFocus();
+        const std::pair<QWidget *, Qt::Key> keys[] = {{form.edit, Qt::Key_A},
+                                                      {&form, Qt::Key_Escape}};
+        for (const auto &[receiver, key] : keys) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                            key == Qt::Key_A ? QStringLiteral("a") : QString());
+            QApplication::sendEvent(receiver, &press);
+        }
+        QCOMPARE(form.edit->text(), QString("a"));
+        QCOMPARE(form.closes, 1);
+        QVERIFY(!form.isVisible());
+    }
+
     void keyPreviewOffLeavesKeysToControls() {
         SampleForm form;
         form.SetKeyPreview(false);
