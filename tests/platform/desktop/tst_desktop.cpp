@@ -11,7 +11,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,12 @@ Uuid withNode(std::initializer_list<std::uint8_t> node, std::uint8_t timeLow = 0
     for (std::uint8_t b : node)
         id[i++] = b;
     return id;
+}
+
+// Waits until the X server has carried out every request sent on `c`: the functions under
+// test speak to the server on connections of their own, which may otherwise be served first.
+void sync(xcb_connection_t *c) {
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 } // namespace
@@ -178,7 +186,9 @@ private slots:
 
     void findAndRaiseTopLevelWindowByClassAndTitle() {
         requireDisplay();
-        xcb_connection_t *c = xcb_connect(g_display->name.constData(), nullptr);
+        const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+            xcb_connect(g_display->name.constData(), nullptr), &xcb_disconnect);
+        xcb_connection_t *c = connection.get();
         QVERIFY(!xcb_connection_has_error(c));
         xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         auto makeWindow = [&](const char *title) {
@@ -188,7 +198,7 @@ private slots:
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                                 std::strlen(title), title);
             xcb_map_window(c, w);
-            xcb_flush(c);
+            sync(c);
             return w;
         };
         const xcb_window_t other = makeWindow("Zelvora-Folha de Pagamento");
@@ -203,7 +213,7 @@ private slots:
         QCOMPARE(FindTopLevelWindow("TFOutra", "Zelvora RH"), WindowId(0));
 
         xcb_unmap_window(c, main);
-        xcb_flush(c);
+        sync(c);
         QVERIFY(BringToFront(main));
         auto attributes =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, main), nullptr);
@@ -211,9 +221,8 @@ private slots:
         QCOMPARE(int(attributes->map_state), int(XCB_MAP_STATE_VIEWABLE));
         free(attributes);
         xcb_destroy_window(c, main);
-        xcb_flush(c);
+        sync(c);
         QVERIFY(!BringToFront(main));
-        xcb_disconnect(c);
     }
 
     void qtWindowCarriesTheClassName() {
