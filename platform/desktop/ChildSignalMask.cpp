@@ -32,9 +32,14 @@ void unblockForChild() {
         pthread_sigmask(SIG_UNBLOCK, &g_blockedHere, nullptr);
 }
 
+// The exec path runs in children that share this program's memory (a clone or vfork) and
+// does not return when the exec succeeds: built with AddressSanitizer, its frames would leave
+// their guard marks on the parent's stack, which then reports its own later frames there.
+#define NOT_INSTRUMENTED __attribute__((no_sanitize_address))
+
 // Unblocks the signals for the exec, and blocks them again if the exec fails (in a thread
 // of this program that execs, rather than a child). Async-signal-safe.
-template <typename Exec> int execGivingBack(Exec exec) {
+template <typename Exec> NOT_INSTRUMENTED int execGivingBack(Exec exec) {
     sigset_t before;
     pthread_sigmask(SIG_SETMASK, nullptr, &before);
     unblockForChild();
@@ -88,19 +93,19 @@ void GiveBackToChildren(const sigset_t &blockedHere) {
 
 extern "C" {
 
-int execve(const char *path, char *const argv[], char *const envp[]) {
+NOT_INSTRUMENTED int execve(const char *path, char *const argv[], char *const envp[]) {
     return execGivingBack([&] { return g_execve(path, argv, envp); });
 }
 
-int execv(const char *path, char *const argv[]) {
+NOT_INSTRUMENTED int execv(const char *path, char *const argv[]) {
     return execGivingBack([&] { return g_execv(path, argv); });
 }
 
-int execvp(const char *file, char *const argv[]) {
+NOT_INSTRUMENTED int execvp(const char *file, char *const argv[]) {
     return execGivingBack([&] { return g_execvp(file, argv); });
 }
 
-int execvpe(const char *file, char *const argv[], char *const envp[]) {
+NOT_INSTRUMENTED int execvpe(const char *file, char *const argv[], char *const envp[]) {
     return execGivingBack([&] { return g_execvpe(file, argv, envp); });
 }
 
