@@ -1,7 +1,8 @@
 #pragma once
 // The application object of both programs. An exception that reaches the event loop is
 // shown in the standard error box (its text, an error icon, "OK") and the event loop goes
-// on: the window it came from stays as it was.
+// on: the window it came from stays as it was. Each delivered event is reported to the
+// windows' key preview (KeyDeliveryEnded), which tells a key handed on from a new one by it.
 
 #include <QApplication>
 
