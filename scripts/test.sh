@@ -8,7 +8,10 @@
 #               scripts/sanitizers/lsan.supp; the web engine's new/delete size mismatch
 #               (~WebContentsAdapter) cannot be suppressed by library with this compiler's
 #               runtime, so that check is off; leak scanning skips thread-local storage
-#               (use_tls=0), whose walk crashes once the Firebird engine has been unloaded
+#               (use_tls=0), whose walk crashes once the Firebird engine has been unloaded;
+#               programs on an X display (the end-to-end runs) draw without OpenGL and the
+#               web engine in software, because Mesa's GL driver leaks a few blocks and is
+#               unloaded before the leak check, so no suppression can name it
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ZELVORA_BUILD_DIR:-$root/build}"
@@ -22,6 +25,7 @@ if [[ ${1:-} == --sanitize ]]; then
   export ASAN_OPTIONS="detect_leaks=1:new_delete_type_mismatch=0"
   export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp:print_suppressions=0:use_tls=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export QT_XCB_GL_INTEGRATION=none QT_QUICK_BACKEND=software
 fi
 ZELVORA_BUILD_DIR="$build" "$root/scripts/build.sh" "${build_options[@]}"
 
