@@ -145,6 +145,24 @@ void EncerraComOQueIniciou(QProcess &programa) {
         ::kill(pid, SIGKILL);
 }
 
+// crivex started as the launching program starts it, in `ambiente`.
+void IniciaCrivex(QProcess &crivex, const QProcessEnvironment &ambiente) {
+    crivex.setProcessEnvironment(ambiente);
+    crivex.setProcessChannelMode(QProcess::ForwardedChannels);
+    crivex.start(CrivexFixture::Executavel(), {CrivexFixture::Token()});
+}
+
+// A workstation with credentials, the bureau at `scpc` and a person handed over to query.
+bool PreparaConsulta(CrivexFixture &fixture, const ServidorScpc &scpc) {
+    if (!fixture.Prepara())
+        return false;
+    fixture.GravaCredenciais("7766", "segredo");
+    fixture.GravaEnderecoScpc(
+        QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
+    fixture.Entrega(fixture.ClienteComPessoa());
+    return true;
+}
+
 } // namespace
 
 class TstCrivexE2e : public QObject {
@@ -170,9 +188,7 @@ private slots:
         QProcess crivex;
         QProcessEnvironment ambiente = xvfb.Ambiente(fixture.Home());
         ambiente.insert("LC_ALL", "en_US.UTF-8"); // the date is Brazilian whatever the locale
-        crivex.setProcessEnvironment(ambiente);
-        crivex.setProcessChannelMode(QProcess::ForwardedChannels);
-        crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+        IniciaCrivex(crivex, ambiente);
         QVERIFY(crivex.waitForStarted());
         auto encerra = qScopeGuard([&] {
             crivex.kill();
@@ -230,16 +246,10 @@ private slots:
         ServidorScpc scpc;
         QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
         CrivexFixture fixture;
-        QVERIFY(fixture.Prepara());
-        fixture.GravaCredenciais("7766", "segredo");
-        fixture.GravaEnderecoScpc(
-            QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
-        fixture.Entrega(fixture.ClienteComPessoa());
+        QVERIFY(PreparaConsulta(fixture, scpc));
 
         QProcess crivex;
-        crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
-        crivex.setProcessChannelMode(QProcess::ForwardedChannels);
-        crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+        IniciaCrivex(crivex, xvfb.Ambiente(fixture.Home()));
         QVERIFY(crivex.waitForStarted());
         QMap<int, QByteArray> doCrivex; // crivex and the browser's processes it started
         auto encerra = qScopeGuard([&] { EncerraComOQueIniciou(crivex); });
@@ -285,16 +295,10 @@ private slots:
         ServidorScpc scpc(PaginaDeAvisos);
         QVERIFY(scpc.servidor.listen(QHostAddress::LocalHost));
         CrivexFixture fixture;
-        QVERIFY(fixture.Prepara());
-        fixture.GravaCredenciais("7766", "segredo");
-        fixture.GravaEnderecoScpc(
-            QStringLiteral("http://127.0.0.1:%1").arg(scpc.servidor.serverPort()));
-        fixture.Entrega(fixture.ClienteComPessoa());
+        QVERIFY(PreparaConsulta(fixture, scpc));
 
         QProcess crivex;
-        crivex.setProcessEnvironment(xvfb.Ambiente(fixture.Home()));
-        crivex.setProcessChannelMode(QProcess::ForwardedChannels);
-        crivex.start(CrivexFixture::Executavel(), {fixture.Token()});
+        IniciaCrivex(crivex, xvfb.Ambiente(fixture.Home()));
         QVERIFY(crivex.waitForStarted());
         auto encerra = qScopeGuard([&] { EncerraComOQueIniciou(crivex); });
         const QString titulo = QStringLiteral("CONSULTA SCPC");

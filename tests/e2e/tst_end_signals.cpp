@@ -34,6 +34,19 @@ class TstEndSignals : public QObject {
     QTemporaryDir homes_[2][2];
     bool serverReady_ = false;
 
+    // The program as a user starts it (crivex as the launching program does), in `env` with
+    // the workstation folder `home`.
+    static void startProgram(QProcess &process, const QString &program, const QString &home,
+                             QProcessEnvironment env, QProcess::ProcessChannelMode channels) {
+        env.insert("ZELVORA_HOME", home);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(channels);
+        process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
+                      program == "crivex"
+                          ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
+                          : QStringList{});
+    }
+
     // A workstation folder with the demo database (and the suite's hand-over rows for
     // crivex); without users when asked, so that remivo starts into its main window.
     bool prepare(const QString &home, bool onServer, bool withUsers) {
@@ -93,14 +106,8 @@ private slots:
         GravaIni("SCPC", "CO", "7766");
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ZELVORA_HOME", home);
         env.remove("XDG_RUNTIME_DIR");
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
-                      program == "crivex"
-                          ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
-                          : QStringList{});
+        startProgram(process, program, home, env, QProcess::MergedChannels);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!ztest::JanelasDe(process.processId(), window).isEmpty(), 30000);
         ::kill(pid_t(process.processId()), SIGTERM);
@@ -133,18 +140,12 @@ private slots:
 
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ZELVORA_HOME", home);
         env.remove("DBUS_SESSION_BUS_ADDRESS");
         env.insert("LD_PRELOAD", QStringLiteral(QPROCESS_CHILD_PRELOAD));
         // A sanitized build's runtime must otherwise come first in the list of libraries.
         env.insert("ASAN_OPTIONS",
                    env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE),
-                      program == "crivex"
-                          ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
-                          : QStringList{});
+        startProgram(process, program, home, env, QProcess::ForwardedChannels);
         QVERIFY(process.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!ztest::JanelasDe(process.processId(), window).isEmpty(), 30000);
         QTest::qWait(500);
@@ -225,15 +226,8 @@ private slots:
         GravaIni("SCPC", {{"CO", withCredentials ? "7766" : ""}, {"KEY", ""}});
 
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ZELVORA_HOME", home);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        const QString exe =
-            program == "remivo" ? QStringLiteral(REMIVO_EXE) : QStringLiteral(CRIVEX_EXE);
-        process.start(exe, program == "crivex"
-                               ? QStringList{QString::fromUtf8(zelvora::build::LaunchToken)}
-                               : QStringList{});
+        startProgram(process, program, home, QProcessEnvironment::systemEnvironment(),
+                     QProcess::ForwardedChannels);
         QVERIFY(process.waitForStarted());
         auto cleanup = qScopeGuard([&] {
             if (process.state() != QProcess::NotRunning) {
